@@ -1,0 +1,13 @@
+# sarovan_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
+# One test executable, registered with CTest test by test. Discovery runs before
+# the tests, not at build time, so a sanitizer build does not run them twice.
+function(sarovan_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  sarovan_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SAROVAN_SOURCE_ROOT=${SAROVAN_SOURCE_ROOT}")
+endfunction()

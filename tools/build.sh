@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# tools/build.sh <release|asan> [ninja targets...]: configures and builds one build tree.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+kind="${1:-release}"
+shift || true
+case "$kind" in
+  release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
+  asan) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAROVAN_SANITIZE=ON -DSAROVAN_BUILD_BENCH=OFF) ;;
+  *) echo "unknown build kind '$kind' (use release or asan)" >&2; exit 2 ;;
+esac
+
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+cmake -S . -B "build/$kind" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "build/$kind" -j "$(nproc)" -- "$@"
