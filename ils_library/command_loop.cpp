@@ -1,0 +1,161 @@
+#include "command_loop.h"
+
+#include <string>
+
+#include "array_reader.h"
+#include "field_file.h"
+#include "flight_path.h"
+#include "line_scan.h"
+#include "progress.h"
+#include "run_error.h"
+#include "run_listing.h"
+#include "scatterer_commands.h"
+#include "text_input.h"
+#include "total_fields.h"
+#include "work_stores.h"
+
+namespace lanvik {
+namespace {
+
+struct DispatcherState {
+  bool sy_seen = false;
+  bool co_seen = false;
+  bool cl_seen = false;
+  bool fp_seen = false;
+  bool en_done = false;
+};
+
+enum class Command { CM, SY, CO, CL, FP, SG, SP, SW, EN, Unknown };
+
+struct CommandName {
+  const char* name;
+  Command command;
+};
+
+constexpr CommandName COMMANDS[] = {{"CM", Command::CM}, {"SY", Command::SY}, {"CO", Command::CO},
+                                    {"CL", Command::CL}, {"FP", Command::FP}, {"SG", Command::SG},
+                                    {"SP", Command::SP}, {"SW", Command::SW}, {"EN", Command::EN}};
+
+Command parse_command(const std::string& word, const char*& name) {
+  for (const CommandName& entry : COMMANDS) {
+    if (is_command(word, entry.name)) {
+      name = entry.name;
+      return entry.command;
+    }
+  }
+  return Command::Unknown;
+}
+
+// The first order rule that the command breaks, written into the listing; false if none.
+bool breaks_order_rule(Command command, const char* name, const DispatcherState& state,
+                       const SystemRecord& system, RunListing& listing) {
+  if (command == Command::CM || command == Command::SY || command == Command::Unknown)
+    return false;
+  if (!state.sy_seen) {
+    listing.print("ERROR! SY command must be input before %s command.\n", name);
+    return true;
+  }
+  if (command == Command::CL && system.two_frequency != 1) {
+    listing.write("ERROR! CL command encountered in self-clearing array.\n");
+    return true;
+  }
+  if (command == Command::CO || command == Command::CL)
+    return false;
+  if (!state.co_seen && !state.cl_seen) {
+    listing.print("ERROR! CO or CL command must be input before %s command.\n", name);
+    return true;
+  }
+  if (command != Command::FP && !state.fp_seen) {
+    listing.print("ERROR! FP command must be input before %s command.\n", name);
+    return true;
+  }
+  return false;
+}
+
+int dispatch(RunContext& run, DispatcherState& state, const std::string& word) {
+  const char* name = "";
+  const Command command = parse_command(word, name);
+  LibraryModel& model = run.model;
+  if (breaks_order_rule(command, name, state, model.system, run.listing))
+    return -1;
+  const ArrayReadOptions array_options{run.options.random_seed};
+  switch (command) {
+  case Command::SY:
+    state.sy_seen = true;
+    return read_system(run.input, run.listing, model.system, model.arrays);
+  case Command::CO:
+    state.co_seen = true;
+    return read_array(run.input, run.listing, word, COURSE_ARRAY, model.system, model.arrays,
+                      model.random, array_options);
+  case Command::CL:
+    state.cl_seen = true;
+    return read_array(run.input, run.listing, word, CLEARANCE_ARRAY, model.system, model.arrays,
+                      model.random, array_options);
+  case Command::FP: {
+    state.fp_seen = true;
+    const int result =
+        read_flight(run.input, run.listing, model.system.system_letter, run.stores, run.flight);
+    run.progress.flight_done();
+    return result;
+  }
+  case Command::CM:
+  case Command::SG:
+  case Command::SP:
+  case Command::SW: {
+    const ScattererOutcome outcome = handle_scatterer_command(word, run.listing);
+    if (outcome.card_read)
+      run.progress.card_done();
+    return outcome.result;
+  }
+  case Command::EN: {
+    const int result = total_fields(model.system, model.arrays, run.flight, run.stores,
+                                    run.field_file, run.listing, run.stop_requested);
+    state.en_done = true;
+    return result;
+  }
+  case Command::Unknown:
+    break;
+  }
+  run.listing.print("ERROR! Unknown instruction code: %s.\n", word.c_str());
+  return -1;
+}
+
+} // namespace
+
+int count_scatterer_cards(TextLineReader& input) {
+  int count = 0;
+  while (input.read_line()) {
+    const std::string word = command_word(input.line());
+    if (is_command(word, "EN"))
+      break;
+    if (is_command(word, "SP") || is_command(word, "SW"))
+      ++count;
+  }
+  input.rewind();
+  return count;
+}
+
+int ils_calc_thread(RunContext& run) {
+  run.progress.start(count_scatterer_cards(run.input));
+  DispatcherState state;
+  int result = 0;
+  while (result == 0 && !state.en_done) {
+    if (run.stop_requested.load()) {
+      run.listing.write("Calculation interrupted.\n");
+      return -1;
+    }
+    if (!run.input.read_line()) {
+      run.listing.write("ERROR! The input file ends before its EN command.\n");
+      return -1;
+    }
+    try {
+      result = dispatch(run, state, command_word(run.input.line()));
+    } catch (const RunError& error) {
+      run.listing.write(error.what());
+      return -1;
+    }
+  }
+  return result;
+}
+
+} // namespace lanvik

@@ -1,0 +1,100 @@
+// Loads libLanvik.so by name, as the main program's loader does, and drives a run
+// through the exports alone.
+#include <dlfcn.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "sarovan/navaid_exports.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Exports {
+  ILSCalc_Start_fn start = nullptr;
+  ILSCalc_Stop_fn stop = nullptr;
+  ILSCalc_GetProgress_fn get_progress = nullptr;
+  ILSPost_fn post = nullptr;
+};
+
+Exports resolve(void* library) {
+  Exports exports;
+  exports.start = reinterpret_cast<ILSCalc_Start_fn>(dlsym(library, "ILSCalc_Start"));
+  exports.stop = reinterpret_cast<ILSCalc_Stop_fn>(dlsym(library, "ILSCalc_Stop"));
+  exports.get_progress =
+      reinterpret_cast<ILSCalc_GetProgress_fn>(dlsym(library, "ILSCalc_GetProgress"));
+  exports.post = reinterpret_cast<ILSPost_fn>(dlsym(library, "ILSPost"));
+  return exports;
+}
+
+std::filesystem::path make_folder(const char* tag) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("lanvik_exports_" + std::string(tag) + std::to_string(::getpid()));
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path);
+  return path;
+}
+
+void copy_fixture(const std::filesystem::path& folder, const std::string& name) {
+  std::filesystem::copy_file(std::filesystem::path("testdata") / "localizer_direct.dat",
+                             folder / (name + ".dat"));
+}
+
+TEST(LanvikExports, ResolveByNameAndRunThroughTheExportsOnly) {
+  void* library = dlopen(LANVIK_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  const Exports exports = resolve(library);
+  ASSERT_NE(exports.start, nullptr);
+  ASSERT_NE(exports.stop, nullptr);
+  ASSERT_NE(exports.get_progress, nullptr);
+  ASSERT_NE(exports.post, nullptr);
+  EXPECT_EQ(dlsym(library, "_ZN6lanvik13RunController8instanceEv"), nullptr)
+      << "internals stay hidden";
+
+  int percent = -1;
+  EXPECT_EQ(exports.get_progress(&percent), RUN_STATE_IDLE);
+  EXPECT_EQ(percent, 0);
+
+  const std::filesystem::path folder = make_folder("run");
+  copy_fixture(folder, "loc");
+  const std::string dir = folder.string() + "/";
+  ASSERT_EQ(exports.start("loc", dir.c_str(), dir.c_str(), 0), ILS_START_OK);
+  const auto give_up = std::chrono::steady_clock::now() + 60s;
+  while (exports.get_progress(&percent) == RUN_STATE_RUNNING &&
+         std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(exports.get_progress(&percent), RUN_STATE_FINISHED);
+  EXPECT_EQ(percent, 100);
+  EXPECT_EQ(std::filesystem::file_size(folder / "scratch" / "loc.fld"), 20u + 3u * 312u);
+  exports.stop();
+  EXPECT_EQ(dlclose(library), 0);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(LanvikExports, UnloadingDuringARunJoinsTheWorker) {
+  const std::filesystem::path folder = make_folder("unload");
+  {
+    std::ofstream input(folder / "long.dat", std::ios::binary);
+    input << "SY\nLOC SINGLE AUTO GROUND\n110.1\nCO\n79 F M D\n0 0 8 0\n";
+    for (int i = 0; i < 79; ++i)
+      input << "E     0 " << i << " 0 1 0 1 0\n";
+    input << "D 0\nFP\nC F F F\n0 0 0\n0 360 0.001 20000 1000\n200\nEN\n";
+  }
+  void* library = dlopen(LANVIK_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  const Exports exports = resolve(library);
+  const std::string dir = folder.string() + "/";
+  ASSERT_EQ(exports.start("long", dir.c_str(), dir.c_str(), 0), ILS_START_OK);
+  std::this_thread::sleep_for(30ms);
+  EXPECT_EQ(dlclose(library), 0); // must not return while the worker still runs library code
+  std::filesystem::remove_all(folder);
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+#include "flight_path.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "constants.h"
+#include "line_scan.h"
+#include "run_listing.h"
+#include "text_input.h"
+#include "work_stores.h"
+
+namespace lanvik {
+namespace {
+
+// A receiver time constant of 84.39 feet of flight.
+constexpr double TIME_CONSTANT_FT = 84.39;
+
+double copy_sign(double a, double b) { return b >= 0.0 ? std::fabs(a) : -std::fabs(a); }
+
+double distance_between(const FlightPoint& a, const FlightPoint& b) {
+  const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+int too_few_points(RunListing& listing, long long count) {
+  listing.print("ERROR! Flight path has %lld point(s); it needs at least 2.\n", count);
+  return -1;
+}
+
+void set_up_approach(const FlightRecord& fp_record, char system_letter, FlightPlan& plan) {
+  const double factor = fp_record.distance_factor;
+  const double runway_length = fp_record.runway_length * factor;
+  plan.start = fp_record.start * factor;
+  plan.stop = fp_record.stop * factor;
+  plan.step = fp_record.step * factor;
+  plan.level_distance = fp_record.level_distance * factor;
+  double azimuth_deg = fp_record.azimuth_deg;
+  if (system_letter == 'G') {
+    plan.y0 = 0.0;
+    azimuth_deg = 0.0;
+  }
+  double s = -plan.x0;
+  if (plan.back_course) {
+    s = -plan.x0 - runway_length;
+    azimuth_deg += 180.0;
+  }
+  const double az = azimuth_deg * DEG_TO_RAD;
+  const double g = fp_record.path_angle_deg * DEG_TO_RAD;
+  plan.azimuth_rad = az;
+  plan.path_angle_rad = g;
+  plan.z_level = std::fabs(plan.level_distance) * std::tan(g) + plan.height_ft;
+  plan.d_min =
+      std::fabs(plan.level_distance) - (plan.z_level - plan.minimum_height_ft) / std::tan(g);
+  plan.offset = s / std::cos(az);
+  // Before the turn threshold the path runs along the x axis onto the runway.
+  if (std::fabs(az) < 0.0001)
+    plan.turn_threshold = std::max(plan.start, plan.stop) + 1.0;
+  else if (std::fabs(plan.y0) < 0.005)
+    plan.turn_threshold = -plan.offset;
+  else
+    plan.turn_threshold = std::min(plan.start, plan.stop) - 1.0;
+}
+
+void set_up_level_run(const FlightRecord& fp_record, FlightPlan& plan) {
+  double azimuth_deg = fp_record.azimuth_deg;
+  if (plan.back_course)
+    azimuth_deg += 180.0;
+  plan.azimuth_rad = azimuth_deg * DEG_TO_RAD;
+  // Elevation angles become ground distances at the level-run height.
+  plan.start = plan.height_ft / std::tan(fp_record.start * DEG_TO_RAD);
+  plan.stop = plan.height_ft / std::tan(fp_record.stop * DEG_TO_RAD);
+  plan.step = fp_record.step * fp_record.distance_factor;
+}
+
+void set_up_orbit(const FlightRecord& fp_record, FlightPlan& plan) {
+  plan.start = fp_record.start;
+  plan.stop = fp_record.stop;
+  if (plan.back_course) {
+    plan.start += 180.0;
+    plan.stop += 180.0;
+  }
+  plan.step = fp_record.step;
+  plan.radius = fp_record.radius * fp_record.distance_factor;
+}
+
+void approach_point(const FlightPlan& plan, double d, FlightPoint& point) {
+  const double v = plan.speed_ft_per_s;
+  const double az = plan.azimuth_rad;
+  const double p = d + plan.offset;
+  point.x = p * std::cos(az) + plan.x0;
+  if (d > plan.turn_threshold) {
+    point.y = p * std::sin(az) + plan.y0;
+    point.vx = v * std::cos(az);
+    point.vy = v * std::sin(az);
+  } else {
+    point.y = plan.y0;
+    point.vx = plan.back_course ? -v : v;
+    point.vy = 0.0;
+  }
+  if (d >= plan.level_distance) {
+    point.z = plan.z_level;
+    point.vz = 0.0;
+  } else if (d <= plan.d_min) {
+    point.z = plan.minimum_height_ft;
+    point.vz = 0.0;
+  } else {
+    const double g = plan.path_angle_rad;
+    point.z = d * std::tan(g) + plan.height_ft;
+    point.vz = v * std::sin(g);
+    point.vx *= std::cos(g);
+    point.vy *= std::cos(g);
+  }
+}
+
+int store_planned_points(const FlightPlan& plan, WorkStores& stores, FlightResults& results) {
+  const int n = plan.point_count;
+  stores.alloc_work_storage(static_cast<std::size_t>(n));
+  stores.flight_points.begin_writing();
+  double time_s = 0.0;
+  FlightPoint previous;
+  for (int i = 0; i < n; ++i) {
+    const FlightPoint point = flight_point(plan, i);
+    if (i > 0)
+      time_s += distance_between(point, previous) / std::fabs(plan.speed_ft_per_s);
+    stores.flight_points.put(point);
+    previous = point;
+  }
+  stores.flight_points.finish_writing();
+  results.flight_sample_time = time_s / (n - 1);
+  results.flight_time_constant = std::fabs(TIME_CONSTANT_FT / plan.speed_ft_per_s);
+  results.flight_point_count = n;
+  return 0;
+}
+
+// Pattern U: n points of position and velocity in free format after the count line.
+int store_user_profile(const FlightRecord& fp_record, TextLineReader& profile, RunListing& listing,
+                       WorkStores& stores, FlightResults& results) {
+  profile.read_line();
+  int n = 0;
+  if (scan_items(profile.line(), n) < 1) {
+    listing.input_error("FP User", 4, 1, profile);
+    return -1;
+  }
+  if (n < 2)
+    return too_few_points(listing, n);
+  stores.alloc_work_storage(static_cast<std::size_t>(n));
+  stores.flight_points.begin_writing();
+  FreeFormatReader numbers(profile);
+  const double x0 = fp_record.origin_x * fp_record.distance_factor;
+  const double y0 = fp_record.origin_y * fp_record.distance_factor;
+  double time_s = 0.0, speed_sum = 0.0;
+  FlightPoint previous;
+  for (int i = 0; i < n; ++i) {
+    double v[6];
+    bool complete = true;
+    for (double& value : v)
+      complete = complete && numbers.next_double(value);
+    if (!complete) {
+      listing.write("ERROR! Unexpected end of file while ");
+      listing.write("reading user-defined flight profile.\n");
+      return 1;
+    }
+    FlightPoint point;
+    point.x = v[0] * fp_record.distance_factor + x0;
+    point.y = v[1] * fp_record.distance_factor + y0;
+    point.z = v[2] * fp_record.distance_factor;
+    point.vx = v[3] * fp_record.velocity_factor;
+    point.vy = v[4] * fp_record.velocity_factor;
+    point.vz = v[5] * fp_record.velocity_factor;
+    const double speed = std::sqrt(point.vx * point.vx + point.vy * point.vy + point.vz * point.vz);
+    speed_sum += speed;
+    if (i > 0) {
+      // The time to a point is flown at that point's speed.
+      if (speed == 0.0) {
+        listing.print("ERROR! Point %d of the user-defined flight profile has speed 0.\n", i + 1);
+        return -1;
+      }
+      time_s += distance_between(point, previous) / speed;
+    }
+    stores.flight_points.put(point);
+    previous = point;
+  }
+  stores.flight_points.finish_writing();
+  profile.close();
+  const double mean_speed = speed_sum / n;
+  results.flight_sample_time = time_s / (n - 1);
+  results.flight_time_constant = std::fabs(TIME_CONSTANT_FT / mean_speed);
+  results.flight_point_count = n;
+  return 0;
+}
+
+} // namespace
+
+int plan_flight(const FlightRecord& fp_record, char system_letter, RunListing& listing,
+                FlightPlan& plan) {
+  plan = FlightPlan{};
+  plan.pattern_code = fp_record.pattern_code;
+  plan.back_course = fp_record.course_direction == 'B';
+  plan.x0 = fp_record.origin_x * fp_record.distance_factor;
+  plan.y0 = fp_record.origin_y * fp_record.distance_factor;
+  plan.height_ft = fp_record.height_ft;
+  plan.minimum_height_ft = fp_record.minimum_height_ft;
+  if (fp_record.pattern_code == 'A')
+    set_up_approach(fp_record, system_letter, plan);
+  else if (fp_record.pattern_code == 'B')
+    set_up_level_run(fp_record, plan);
+  else
+    set_up_orbit(fp_record, plan);
+
+  if (plan.step == 0.0) {
+    listing.print("ERROR! Flight path step is 0; give a step other than 0.\n");
+    return -1;
+  }
+  if (fp_record.speed == 0.0) {
+    listing.print("ERROR! Flight speed is 0; give a speed other than 0.\n");
+    return -1;
+  }
+  if (!std::isfinite(plan.start) || !std::isfinite(plan.stop)) {
+    listing.print("ERROR! Flight path start or stop lies at an infinite distance; "
+                  "check the start and stop values.\n");
+    return -1;
+  }
+  plan.step = copy_sign(plan.step, plan.stop - plan.start);
+  plan.speed_ft_per_s =
+      copy_sign(fp_record.speed, plan.stop - plan.start) * fp_record.velocity_factor;
+  const double count = (plan.stop - plan.start) / plan.step + 1.5;
+  if (!(count < static_cast<double>(INT_MAX))) {
+    listing.print("ERROR! Flight path has more than %d points; give a larger step.\n", INT_MAX);
+    return -1;
+  }
+  plan.point_count = static_cast<int>(count);
+  if (plan.point_count < 2)
+    return too_few_points(listing, plan.point_count);
+  return 0;
+}
+
+FlightPoint flight_point(const FlightPlan& plan, int index) {
+  FlightPoint point;
+  const double v = plan.speed_ft_per_s;
+  switch (plan.pattern_code) {
+  case 'A':
+    approach_point(plan, index * plan.step + plan.start, point);
+    break;
+  case 'B': {
+    const double d = index * plan.step + plan.start;
+    point.x = d * std::cos(plan.azimuth_rad) + plan.x0;
+    point.y = d * std::sin(plan.azimuth_rad);
+    point.z = plan.height_ft;
+    point.vx = v * std::cos(plan.azimuth_rad);
+    point.vy = v * std::sin(plan.azimuth_rad);
+    break;
+  }
+  default: { // orbit
+    const double a = (index * plan.step + plan.start) * DEG_TO_RAD;
+    point.x = plan.radius * std::cos(a) + plan.x0;
+    point.y = plan.radius * std::sin(a) + plan.y0;
+    point.z = plan.height_ft;
+    point.vx = -v * std::sin(a);
+    point.vy = v * std::cos(a);
+    break;
+  }
+  }
+  return point;
+}
+
+int read_flight(TextLineReader& input, RunListing& listing, char system_letter, WorkStores& stores,
+                FlightResults& results) {
+  FlightRecord fp_record;
+  TextLineReader profile;
+  if (read_flight_record(input, listing, fp_record, profile) != 0)
+    return -1;
+  if (fp_record.pattern_code == 'U')
+    return store_user_profile(fp_record, profile, listing, stores, results);
+  FlightPlan plan;
+  if (plan_flight(fp_record, system_letter, listing, plan) != 0)
+    return -1;
+  return store_planned_points(plan, stores, results);
+}
+
+} // namespace lanvik

@@ -1,0 +1,89 @@
+#include "plate_fields.h"
+
+#include <vector>
+
+#include "field_pass.h"
+#include "model_progress.h"
+#include "plate_scatter.h"
+#include "run_context.h"
+#include "run_listing.h"
+#include "scatterer_card.h"
+#include "system_record.h"
+
+namespace lanvik {
+namespace {
+
+// Lit patches computed per pass over the flight points: a bounded working set, and few
+// enough passes that a block store kept in a scratch file is rewritten rarely.
+constexpr std::size_t LIT_PATCHES_PER_PASS = 256;
+
+} // namespace
+
+void report_plate_too_close(RunContext& run, int plate_number, double nearest_array_ft) {
+  run.listing.print("ERROR! Reflective plate %d is %g feet from an antenna element, too close "
+                    "to be cut into Fresnel-zone patches. Move the plate away from the "
+                    "antennas.\n",
+                    plate_number, nearest_array_ft);
+}
+
+int plate_fields(RunContext& run, const ScattererCard& card, int plate_number) {
+  const SystemRecord& system = run.model.system;
+  const ArraySet& arrays = run.model.arrays;
+  PlateLayout layout;
+  if (!plate_layout(card, system, arrays, layout)) {
+    report_plate_too_close(run, plate_number, nearest_array_distance(card, arrays,
+                                                                     system.two_frequency == 1));
+    return -1;
+  }
+  const double point_count = run.flight.flight_point_count;
+  const double pairs = static_cast<double>(layout.patches_up) * layout.patches_along *
+                       layout.sources();
+  ModelProgress progress(run.progress, pairs * point_count);
+  const double clearance_weight = system.clearance_weight;
+
+  std::vector<LitPatch> lit;
+  lit.reserve(LIT_PATCHES_PER_PASS);
+  auto pass = [&] {
+    add_to_every_field_block(
+        run.stores.flight_points, run.stores.field_blocks,
+        [&](std::size_t, const FlightPoint& p, FieldBlock& block) {
+          const Vec3 point{p.x, p.y, p.z};
+          const Vec3 velocity{p.vx, p.vy, p.vz};
+          for (const LitPatch& patch : lit)
+            add_lit_patch(patch, layout, point, velocity, clearance_weight, block);
+        });
+    progress.advance(static_cast<double>(lit.size()) * point_count);
+    lit.clear();
+  };
+
+  double not_facing = 0.0;
+  for (int row = 0; row < layout.patches_up; ++row) {
+    for (int column = 0; column < layout.patches_along; ++column) {
+      const Vec3 centre = layout.patch_centre(row, column);
+      for (int a = 0; a < layout.array_count; ++a) {
+        for (int source = 0; source < layout.source_count[a]; ++source) {
+          const Vec3 source_point = plate_source(layout, arrays, a, source);
+          const Incidence in = incidence(source_point, centre, layout.axes);
+          if (in.n_in <= 0.0) {
+            not_facing += 1.0;
+            continue;
+          }
+          lit.push_back(light_patch(layout, card, arrays, a, source, source_point, centre, in));
+          if (lit.size() == LIT_PATCHES_PER_PASS)
+            pass();
+        }
+      }
+    }
+  }
+  if (!lit.empty())
+    pass();
+
+  if (not_facing > 0.0 && pairs > 0.0) {
+    run.listing.print("WARNING! %1.1f %% of reflective plate %1d is not facing\n",
+                      not_facing * 100.0 / pairs, plate_number);
+    run.listing.write("the system.  Part or all of the field is not calculated.\n");
+  }
+  return 0;
+}
+
+} // namespace lanvik

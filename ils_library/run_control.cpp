@@ -1,0 +1,155 @@
+#include "run_control.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "command_loop.h"
+#include "field_file.h"
+#include "file_resolver.h"
+#include "progress.h"
+#include "run_listing.h"
+#include "sarovan/navaid_exports.h"
+#include "text_input.h"
+#include "thread_locale.h"
+#include "work_stores.h"
+
+namespace lanvik {
+
+// The files of one run, opened by the start sequence and owned by the worker from then on.
+struct RunFiles {
+  std::filesystem::path scratch_dir;
+  RunListing listing;
+  TextLineReader input;
+  FieldFileWriter field_file;
+  RunOptions options;
+};
+
+namespace {
+
+std::string text_or_empty(const char* text) { return text ? std::string(text) : std::string(); }
+
+// The arrays and the far-field distance of a former run must not leak into this one.
+void reset_run_data(LibraryModel& model) {
+  for (ArrayRecord& record : model.arrays.record)
+    record.element_count = 0;
+  model.arrays.far_field_distance = 0.0;
+}
+
+} // namespace
+
+RunController& RunController::instance() {
+  static RunController controller;
+  return controller;
+}
+
+RunController::~RunController() {
+  stop_requested_.store(true);
+  wait();
+}
+
+void RunController::wait() {
+  if (worker_.joinable())
+    worker_.join();
+}
+
+int RunController::start(const char* name_text, const char* in_dir_text, const char* out_dir_text) {
+  if (state_.load() == RUN_STATE_RUNNING)
+    return ILS_START_ALREADY_RUNNING;
+  wait();
+
+  const std::string name = text_or_empty(name_text);
+  const std::string in_dir = text_or_empty(in_dir_text);
+  std::error_code error;
+  if (in_dir.empty() || !std::filesystem::is_directory(in_dir, error)) {
+    state_.store(RUN_STATE_FINISHED_WITH_ERROR);
+    return ILS_START_NO_INPUT_FOLDER;
+  }
+
+  auto files = std::make_unique<RunFiles>();
+  files->options = options_;
+  files->scratch_dir = std::filesystem::path(text_or_empty(out_dir_text)) / "scratch";
+  if (!std::filesystem::is_directory(files->scratch_dir, error))
+    std::filesystem::create_directory(files->scratch_dir, error);
+  if (!files->listing.create(files->scratch_dir / (name + ".out"))) {
+    state_.store(RUN_STATE_FINISHED_WITH_ERROR);
+    return ILS_START_CANNOT_CREATE_OUTPUT;
+  }
+  const std::filesystem::path input_path = resolve_case_insensitive(in_dir, name + ".dat");
+  if (!files->input.open(input_path)) {
+    files->listing.print("ERROR! Cannot open input file %s\n", input_path.c_str());
+    state_.store(RUN_STATE_FINISHED_WITH_ERROR);
+    return ILS_START_NO_INPUT;
+  }
+  const std::filesystem::path field_path = files->scratch_dir / (name + ".fld");
+  if (!files->field_file.create(field_path)) {
+    files->listing.print("ERROR! Cannot open field file %s\n", field_path.c_str());
+    state_.store(RUN_STATE_FINISHED_WITH_ERROR);
+    return ILS_START_CANNOT_CREATE_OUTPUT;
+  }
+
+  stop_requested_.store(false);
+  percent_.store(0);
+  state_.store(RUN_STATE_RUNNING);
+  RunFiles* handed_over = files.get();
+  try {
+    worker_ =
+        std::thread([this, handed_over] { run_worker(std::unique_ptr<RunFiles>(handed_over)); });
+  } catch (const std::system_error& failure) {
+    files->listing.print("ERROR! Cannot start the calculation thread: %s\n", failure.what());
+    state_.store(RUN_STATE_FINISHED_WITH_ERROR);
+    return ILS_START_CANNOT_CREATE_OUTPUT;
+  }
+  files.release(); // the worker owns the files now
+  return ILS_START_OK;
+}
+
+void RunController::stop() {
+  if (state_.load() == RUN_STATE_RUNNING)
+    stop_requested_.store(true);
+}
+
+int RunController::get_progress(int* percent) const {
+  const int state = state_.load();
+  int shown = 0;
+  if (state == RUN_STATE_RUNNING)
+    shown = std::clamp(percent_.load(), 1, 99);
+  else if (state == RUN_STATE_FINISHED || state == RUN_STATE_INTERRUPTED)
+    shown = 100;
+  if (percent)
+    *percent = shown;
+  return state;
+}
+
+void RunController::run_worker(std::unique_ptr<RunFiles> files) {
+  int result = -1;
+  {
+    ThreadLocaleScope locale;
+    reset_run_data(model_);
+    WorkStores stores;
+    stores.scratch_dir = files->scratch_dir;
+    stores.options.force_file_form = files->options.force_file_work_stores;
+    ProgressTracker progress(percent_);
+    RunContext run{files->input, files->listing,  files->field_file, model_, stores,
+                   progress,     stop_requested_, files->options,    {}};
+    try {
+      result = ils_calc_thread(run);
+    } catch (const std::exception& failure) {
+      files->listing.print("ERROR! The calculation failed: %s\n", failure.what());
+      result = -1;
+    }
+    stores.release();
+    if (files->field_file.is_open())
+      files->field_file.discard();
+    files.reset();
+  }
+  percent_.store(100);
+  if (result == 0)
+    state_.store(RUN_STATE_FINISHED);
+  else
+    state_.store(stop_requested_.load() ? RUN_STATE_INTERRUPTED : RUN_STATE_FINISHED_WITH_ERROR);
+}
+
+} // namespace lanvik

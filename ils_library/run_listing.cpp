@@ -1,0 +1,59 @@
+#include "run_listing.h"
+
+#include <cstdarg>
+#include <vector>
+
+#include "text_input.h"
+
+namespace lanvik {
+
+bool RunListing::create(const std::filesystem::path& path) {
+  file_.reset(std::fopen(path.c_str(), "wb"));
+  return file_ != nullptr;
+}
+
+void RunListing::write(std::string_view text) {
+  if (!file_)
+    return;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t newline = text.find('\n', start);
+    const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
+    std::fwrite(text.data() + start, 1, end - start, file_.get());
+    if (newline == std::string_view::npos)
+      break;
+    std::fwrite("\r\n", 1, 2, file_.get());
+    start = newline + 1;
+  }
+}
+
+void RunListing::print(const char* format, ...) {
+  char small[256];
+  std::va_list arguments;
+  va_start(arguments, format);
+  const int length = std::vsnprintf(small, sizeof small, format, arguments);
+  va_end(arguments);
+  if (length < 0)
+    return;
+  if (static_cast<std::size_t>(length) < sizeof small) {
+    write(std::string_view(small, static_cast<std::size_t>(length)));
+    return;
+  }
+  std::vector<char> large(static_cast<std::size_t>(length) + 1);
+  va_start(arguments, format);
+  std::vsnprintf(large.data(), large.size(), format, arguments);
+  va_end(arguments);
+  write(std::string_view(large.data(), static_cast<std::size_t>(length)));
+}
+
+void RunListing::input_error(std::string_view command, int line_number, int inputs,
+                             const TextLineReader& input) {
+  const std::string word(command);
+  print("ERROR! %2s command requires %d inputs on line %d.\n", word.c_str(), inputs, line_number);
+  write("Last line read:\n\t");
+  write(input.line());
+  if (input.line_had_end())
+    write("\n");
+}
+
+} // namespace lanvik

@@ -1,0 +1,39 @@
+// The run listing <name>.out: the only report of a run that the host can show. Text in
+// the user's locale (the worker's thread locale), CR LF line ends.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lanvik {
+
+class TextLineReader;
+
+class RunListing {
+public:
+  // Creates the listing, truncating an old one.
+  bool create(const std::filesystem::path& path);
+  bool is_open() const { return file_ != nullptr; }
+  void close() { file_.reset(); }
+
+  // Writes text; every "\n" becomes CR LF.
+  void write(std::string_view text);
+  void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+  // The common message for a record line with too few items: the command, the number
+  // of inputs required, the record's line number (1 = the line after the command line),
+  // then the line as read with its line end.
+  void input_error(std::string_view command, int line_number, int inputs,
+                   const TextLineReader& input);
+
+private:
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, FileCloser> file_;
+};
+
+} // namespace lanvik

@@ -1,0 +1,69 @@
+#include "work_stores.h"
+
+#include <gtest/gtest.h>
+
+#include "field_pass.h"
+#include "run_error.h"
+#include "test_support.h"
+
+namespace lanvik {
+namespace {
+
+// Stores n points, runs two model passes over the blocks and reads the blocks back.
+std::vector<FieldBlock> two_passes(const std::filesystem::path& scratch, bool file_form,
+                                   std::size_t count) {
+  WorkStores stores;
+  stores.scratch_dir = scratch;
+  stores.options.force_file_form = file_form;
+  stores.alloc_work_storage(count);
+  EXPECT_EQ(stores.flight_points.is_file(), file_form);
+  EXPECT_EQ(stores.field_blocks.is_file(), file_form);
+  stores.flight_points.begin_writing();
+  for (std::size_t i = 0; i < count; ++i)
+    stores.flight_points.put({static_cast<double>(i), 0.0, 0.0, 0.0, 0.0, 0.0});
+  stores.flight_points.finish_writing();
+  for (int pass = 1; pass <= 2; ++pass)
+    add_to_every_field_block(
+        stores.flight_points, stores.field_blocks,
+        [pass](std::size_t index, const FlightPoint& point, FieldBlock& block) {
+          block.crs_csb.re += point.x * pass;
+          block.csb_mag_b += static_cast<double>(index);
+        });
+  std::vector<FieldBlock> blocks(count);
+  FieldBlockStore::Reader reader(stores.field_blocks);
+  EXPECT_EQ(reader.read(blocks), count);
+  stores.release();
+  return blocks;
+}
+
+TEST(WorkStores, BothFormsGiveTheSameBlocksOverSeveralChunks) {
+  test::TempFolder folder;
+  const std::size_t count = 2 * WORK_CHUNK_POINTS + 7;
+  const std::vector<FieldBlock> memory = two_passes(folder.path(), false, count);
+  const std::vector<FieldBlock> file = two_passes(folder.path(), true, count);
+  for (std::size_t i = 0; i < count; i += 511) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(memory[i].crs_csb.re, 3.0 * static_cast<double>(i));
+    EXPECT_EQ(memory[i].csb_mag_b, 2.0 * static_cast<double>(i));
+    EXPECT_EQ(field_block_values(file[i]), field_block_values(memory[i]));
+  }
+  for (const char* name : {"flight.tmp", "fields.tmp", "fields1.tmp"})
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
+}
+
+TEST(WorkStores, UncreatableScratchFileIsARunError) {
+  test::TempFolder folder;
+  WorkStores stores;
+  stores.scratch_dir = folder.path() / "missing";
+  stores.options.force_file_form = true;
+  try {
+    stores.alloc_work_storage(4);
+    FAIL() << "no error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(std::string(error.what()), "ERROR! Cannot create work file " +
+                                             (stores.scratch_dir / "fields.tmp").string() + "\n");
+  }
+}
+
+} // namespace
+} // namespace lanvik
