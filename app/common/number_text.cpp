@@ -1,0 +1,316 @@
+#include "common/number_text.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/locale_seam.h"
+#include "common/run_time_error.h"
+
+namespace tessaly {
+namespace {
+
+// |value| as decimal digits d1 d2 ... with value = d1.d2... x 10^exponent, rounded to
+// `significant` digits, trailing zeros removed.
+struct DecimalDigits {
+  std::string digits = "0";
+  int exponent = 0;
+};
+
+DecimalDigits ToDigits(double value, int significant) {
+  DecimalDigits result;
+  if (value == 0 || !std::isfinite(value))
+    return result;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
+  std::string digits;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9')
+      digits.push_back(*p);
+  result.exponent = std::atoi(p + 1);
+  while (digits.size() > 1 && digits.back() == '0')
+    digits.pop_back();
+  result.digits = digits;
+  return result;
+}
+
+// Rounds to `decimals` places after the point, halves away from zero (on the digits).
+DecimalDigits RoundToDecimals(DecimalDigits value, int decimals) {
+  if (value.digits == "0")
+    return value;
+  const long keep = static_cast<long>(value.exponent) + 1 + decimals;
+  if (keep >= static_cast<long>(value.digits.size()))
+    return value;
+  if (keep < 0)
+    return DecimalDigits{};
+  const bool round_up = value.digits[static_cast<std::size_t>(keep)] >= '5';
+  std::string digits = value.digits.substr(0, static_cast<std::size_t>(keep));
+  if (round_up) {
+    int i = static_cast<int>(digits.size()) - 1;
+    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
+      digits[static_cast<std::size_t>(i)] = '0';
+      --i;
+    }
+    if (i >= 0) {
+      ++digits[static_cast<std::size_t>(i)];
+    } else {
+      digits.insert(digits.begin(), '1');
+      ++value.exponent;
+    }
+  }
+  while (!digits.empty() && digits.back() == '0')
+    digits.pop_back();
+  if (digits.empty())
+    return DecimalDigits{};
+  value.digits = digits;
+  return value;
+}
+
+// Integer and fraction digits of a positional form.
+void SplitPositional(const DecimalDigits& value, std::string& integer, std::string& fraction) {
+  if (value.exponent >= 0) {
+    const auto int_count = static_cast<std::size_t>(value.exponent) + 1;
+    integer = value.digits.substr(0, std::min(int_count, value.digits.size()));
+    if (integer.size() < int_count)
+      integer.append(int_count - integer.size(), '0');
+    fraction = value.digits.size() > int_count ? value.digits.substr(int_count) : "";
+  } else {
+    integer.assign(1, '0');
+    fraction = std::string(static_cast<std::size_t>(-value.exponent - 1), '0') + value.digits;
+  }
+}
+
+// Point writing and the general form share the layout; they differ in the separator,
+// the zero before it and the sign of a non-negative number.
+std::string WriteShortest(double value, int significant, const std::string& separator,
+                          bool zero_before_point, bool blank_for_positive) {
+  const DecimalDigits digits = ToDigits(value, significant);
+  std::string text = value < 0 ? "-" : (blank_for_positive ? " " : "");
+  if (digits.exponent >= significant || digits.exponent < -4) {
+    text += digits.digits.substr(0, 1);
+    if (digits.digits.size() > 1)
+      text += separator + digits.digits.substr(1);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "E%c%02d", digits.exponent < 0 ? '-' : '+',
+                  std::abs(digits.exponent));
+    return text + exponent;
+  }
+  std::string integer, fraction;
+  SplitPositional(digits, integer, fraction);
+  if (integer == "0" && !fraction.empty() && !zero_before_point)
+    integer.clear();
+  text += integer;
+  if (!fraction.empty())
+    text += separator + fraction;
+  return text;
+}
+
+// A finite double from a plain "[-]digits[.digits][e[-]digits]" text.
+double ParseCanonical(const std::string& canonical, bool raise_on_overflow) {
+  double result = 0;
+  const auto [end, error] =
+      std::from_chars(canonical.data(), canonical.data() + canonical.size(), result);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    // Tell overflow from underflow by the magnitude's decimal exponent.
+    const auto e_pos = canonical.find('e');
+    const std::string mantissa = canonical.substr(0, e_pos);
+    const long exponent = e_pos == std::string::npos ? 0 : std::atol(canonical.c_str() + e_pos + 1);
+    const auto point = mantissa.find('.');
+    const std::string int_part = mantissa.substr(0, point);
+    long magnitude = exponent;
+    const auto first_nonzero = int_part.find_first_not_of("-0");
+    if (first_nonzero != std::string::npos)
+      magnitude += static_cast<long>(int_part.size() - first_nonzero);
+    if (magnitude > 0) {
+      if (raise_on_overflow)
+        RaiseRunTimeError(kErrOverflow);
+      return 0;
+    }
+    return 0;
+  }
+  return result;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool StartsWith(std::string_view text, std::size_t at, const std::string& part) {
+  return !part.empty() && text.substr(at, part.size()) == part;
+}
+
+} // namespace
+
+double ReadLocaleNumber(std::string_view text) {
+  const NumericLocale locale = UserNumericLocale();
+  std::size_t i = 0;
+  std::size_t end = text.size();
+  while (i < end && (text[i] == ' ' || text[i] == '\t'))
+    ++i;
+  while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t'))
+    --end;
+  const std::string_view body = text.substr(i, end - i);
+
+  std::string canonical;
+  std::size_t k = 0;
+  if (k < body.size() && (body[k] == '+' || body[k] == '-')) {
+    if (body[k] == '-')
+      canonical.push_back('-');
+    ++k;
+  }
+  // Integer part: plain digits, or groups of three after the first 1 to 3 digits.
+  std::size_t digits_seen = 0;
+  std::size_t group_digits = 0;
+  bool grouped = false;
+  for (;;) {
+    if (k < body.size() && IsDigit(body[k])) {
+      canonical.push_back(body[k]);
+      ++k;
+      ++digits_seen;
+      ++group_digits;
+    } else if (StartsWith(body, k, locale.GroupSeparator) && digits_seen > 0 &&
+               (grouped ? group_digits == 3 : group_digits <= 3)) {
+      grouped = true;
+      group_digits = 0;
+      k += locale.GroupSeparator.size();
+    } else {
+      break;
+    }
+  }
+  if (grouped && group_digits != 3)
+    RaiseRunTimeError(kErrTypeMismatch);
+  if (StartsWith(body, k, locale.DecimalSeparator)) {
+    k += locale.DecimalSeparator.size();
+    canonical.push_back('.');
+    while (k < body.size() && IsDigit(body[k])) {
+      canonical.push_back(body[k]);
+      ++k;
+      ++digits_seen;
+    }
+  }
+  if (digits_seen == 0)
+    RaiseRunTimeError(kErrTypeMismatch);
+  if (k < body.size() && (body[k] == 'e' || body[k] == 'E' || body[k] == 'd' || body[k] == 'D')) {
+    ++k;
+    canonical.push_back('e');
+    if (k < body.size() && (body[k] == '+' || body[k] == '-')) {
+      canonical.push_back(body[k]);
+      ++k;
+    }
+    std::size_t exponent_digits = 0;
+    while (k < body.size() && IsDigit(body[k])) {
+      canonical.push_back(body[k]);
+      ++k;
+      ++exponent_digits;
+    }
+    if (exponent_digits == 0)
+      RaiseRunTimeError(kErrTypeMismatch);
+  }
+  if (k != body.size())
+    RaiseRunTimeError(kErrTypeMismatch);
+  return ParseCanonical(canonical, true);
+}
+
+float ReadLocaleSingle(std::string_view text) {
+  const double value = ReadLocaleNumber(text);
+  if (std::fabs(value) > FLT_MAX)
+    RaiseRunTimeError(kErrOverflow);
+  return static_cast<float>(value);
+}
+
+double ReadLeadingNumber(std::string_view text) {
+  // Blanks, tabs and line feeds are skipped wherever they stand.
+  std::string chars;
+  for (const char c : text)
+    if (c != ' ' && c != '\t' && c != '\n')
+      chars.push_back(c);
+  std::string canonical;
+  std::size_t k = 0;
+  if (k < chars.size() && (chars[k] == '+' || chars[k] == '-')) {
+    if (chars[k] == '-')
+      canonical.push_back('-');
+    ++k;
+  }
+  std::size_t digits = 0;
+  while (k < chars.size() && IsDigit(chars[k])) {
+    canonical.push_back(chars[k++]);
+    ++digits;
+  }
+  if (k < chars.size() && chars[k] == '.') {
+    ++k;
+    canonical.push_back('.');
+    while (k < chars.size() && IsDigit(chars[k])) {
+      canonical.push_back(chars[k++]);
+      ++digits;
+    }
+  }
+  if (digits == 0)
+    return 0;
+  if (k + 1 < chars.size() &&
+      (chars[k] == 'e' || chars[k] == 'E' || chars[k] == 'd' || chars[k] == 'D')) {
+    std::size_t e = k + 1;
+    std::string exponent = "e";
+    if (chars[e] == '+' || chars[e] == '-')
+      exponent.push_back(chars[e++]);
+    std::size_t exponent_digits = 0;
+    while (e < chars.size() && IsDigit(chars[e])) {
+      exponent.push_back(chars[e++]);
+      ++exponent_digits;
+    }
+    if (exponent_digits > 0)
+      canonical += exponent;
+  }
+  return ParseCanonical(canonical, false);
+}
+
+std::string FormatWithPattern(double value, std::string_view pattern) {
+  if (pattern.empty())
+    return WriteGeneralNumber(value);
+  int int_required = 0;
+  int dec_required = 0;
+  int dec_total = 0;
+  bool has_point = false;
+  for (const char c : pattern) {
+    if (c == '.') {
+      has_point = true;
+    } else if (c == '0' || c == '#') {
+      if (has_point) {
+        ++dec_total;
+        if (c == '0')
+          dec_required = dec_total;
+      } else if (c == '0') {
+        ++int_required;
+      }
+    }
+  }
+  const DecimalDigits rounded = RoundToDecimals(ToDigits(value, 15), dec_total);
+  std::string integer, fraction;
+  SplitPositional(rounded, integer, fraction);
+  if (static_cast<int>(fraction.size()) < dec_required)
+    fraction.append(static_cast<std::size_t>(dec_required) - fraction.size(), '0');
+  if (integer == "0")
+    integer.clear();
+  if (static_cast<int>(integer.size()) < int_required)
+    integer.insert(0, static_cast<std::size_t>(int_required) - integer.size(), '0');
+  std::string text = (value < 0 && rounded.digits != "0") ? "-" : "";
+  text += integer;
+  if (has_point)
+    text += UserNumericLocale().DecimalSeparator + fraction;
+  return text;
+}
+
+std::string WriteGeneralNumber(double value) {
+  return WriteShortest(value, 15, UserNumericLocale().DecimalSeparator, true, false);
+}
+
+std::string WriteGeneralSingle(float value) {
+  return WriteShortest(value, 7, UserNumericLocale().DecimalSeparator, true, false);
+}
+
+std::string WritePointNumber(double value) { return WriteShortest(value, 15, ".", false, true); }
+
+std::string WritePointSingle(float value) { return WriteShortest(value, 7, ".", false, true); }
+
+} // namespace tessaly

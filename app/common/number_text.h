@@ -1,0 +1,35 @@
+// The four ways the main program turns numbers into text and back:
+// - locale reading: the whole text is a number in the user locale's form (its decimal
+//   separator, digit grouping in groups of three, sign, exponent, blanks around);
+//   anything else raises the type-mismatch error;
+// - leading-number reading: the longest leading number with a point as separator,
+//   blanks inside skipped, 0 when there is none; never fails;
+// - pattern formatting: "0" a required digit, "#" an optional one, the pattern's point
+//   the locale's separator, rounded to the last place with halves away from zero; an
+//   empty pattern gives the general form;
+// - point writing: a point whatever the locale, the shortest digits (7 significant for
+//   single precision, 15 for double), no zero before the point (.99, -.5), exponent form
+//   beyond (1.234568E+07), and a leading blank for a number that is not negative.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+double ReadLocaleNumber(std::string_view text);
+float ReadLocaleSingle(std::string_view text); // overflow error beyond single range
+
+double ReadLeadingNumber(std::string_view text);
+
+std::string FormatWithPattern(double value, std::string_view pattern);
+
+// The general form: the digits the value needs (15 significant for double, 7 for
+// single), the locale's decimal separator, a zero before it, no leading blank.
+std::string WriteGeneralNumber(double value);
+std::string WriteGeneralSingle(float value);
+
+std::string WritePointNumber(double value);
+std::string WritePointSingle(float value);
+
+} // namespace tessaly

@@ -1,0 +1,151 @@
+#include "common/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/locale_seam.h"
+#include "common/run_time_error.h"
+
+namespace tessaly {
+namespace {
+
+TEST(ReadLocaleNumber, ReadsTheLocaleFormAndRejectsEverythingElse) {
+  struct Case {
+    const char* text;
+    double point;
+    double comma; // NAN-free marker: -12345 means a type mismatch
+  };
+  constexpr double kMismatch = -12345;
+  const Case cases[] = {
+      {"2.5", 2.5, kMismatch},
+      {"2,5", kMismatch, 2.5},
+      {" -7 ", -7, -7},
+      {"1,234.5", 1234.5, kMismatch},
+      {"1.234,5", kMismatch, 1234.5},
+      {"1e3", 1000, 1000},
+      {".5", 0.5, kMismatch},
+      {"1,5", kMismatch, 1.5},
+      {"12x", kMismatch, kMismatch},
+      {"", kMismatch, kMismatch},
+      {"+3", 3, 3},
+      {"1,23", kMismatch, 1.23},
+  };
+  for (const bool point : {true, false}) {
+    ScopedNumericLocale locale(point ? ScopedNumericLocale::Point() : ScopedNumericLocale::Comma());
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + (point ? " point" : " comma"));
+      const double expected = point ? c.point : c.comma;
+      if (expected == kMismatch) {
+        try {
+          ReadLocaleNumber(c.text);
+          ADD_FAILURE() << "expected a type mismatch";
+        } catch (const RunTimeError& error) {
+          EXPECT_EQ(error.Number(), kErrTypeMismatch);
+        }
+      } else {
+        EXPECT_DOUBLE_EQ(ReadLocaleNumber(c.text), expected);
+      }
+    }
+  }
+  ProgramError().Clear();
+}
+
+TEST(ReadLocaleSingle, OverflowsBeyondSinglePrecision) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  EXPECT_FLOAT_EQ(ReadLocaleSingle("110"), 110.0f);
+  EXPECT_THROW(ReadLocaleSingle("1e39"), RunTimeError);
+  ProgramError().Clear();
+}
+
+TEST(ReadLeadingNumber, ReadsThePointFormUpToTheFirstOtherCharacter) {
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  const Case cases[] = {
+      {"2km", 2}, {"5 kts", 5}, {"1 2 3", 123}, {"-.5", -0.5}, {"1.2.3", 1.2}, {"1,5", 1},
+      {"abc", 0}, {"", 0},      {"1e3x", 1000}, {"3e", 3},     {"10f", 10},    {" - 4", -4},
+  };
+  ScopedNumericLocale locale(ScopedNumericLocale::Comma()); // the locale does not matter
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(ReadLeadingNumber(c.text), c.expected);
+  }
+}
+
+TEST(FormatWithPattern, RoundsHalvesAwayFromZeroAndKeepsRequiredDigits) {
+  struct Case {
+    double value;
+    const char* pattern;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {5, "######0.0##", "5.0"},
+      {3.048, "######0.0##", "3.048"},
+      {6561.679790026247, "######0.0##", "6561.68"},
+      {168.780986, "######0.0##", "168.781"},
+      {2.345, "0.00", "2.35"}, // the decimal value's half, not the binary one
+      {-2.345, "0.00", "-2.35"},
+      {0, "0.00", "0.00"},
+      {-0.001, "0.00", "0.00"},
+      {0.5, "######0.000#", "0.500"},
+      {1.6404199475065617, "######0.00####", "1.64042"},
+      {9.9999, "0.00", "10.00"},
+      {12.5, "######0.000000#", "12.500000"},
+      {5.291666666666667, "######0.000000#", "5.2916667"},
+      {0.25, "#.##", ".25"},
+      {5, "#.##", "5."},
+  };
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
+    EXPECT_EQ(FormatWithPattern(c.value, c.pattern), c.expected);
+  }
+}
+
+TEST(FormatWithPattern, WritesTheLocaleSeparator) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Comma());
+  EXPECT_EQ(FormatWithPattern(5, "######0.000#"), "5,000");
+  EXPECT_EQ(FormatWithPattern(0.73, ""), "0,73");
+}
+
+TEST(WritePointNumber, WritesPointFormWithLeadingBlankAndNoZeroBeforeThePoint) {
+  struct Case {
+    double value;
+    bool single;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.99, true, " .99"},
+      {-0.5, true, "-.5"},
+      {2.34, true, " 2.34"},
+      {0, false, " 0"},
+      {12345678, true, " 1.234568E+07"},
+      {1234567, true, " 1234567"},
+      {0.1 + 0.2, false, " .3"},
+      {1e-5, false, " 1E-05"},
+      {350, false, " 350"},
+      {-1.5e20, false, "-1.5E+20"},
+  };
+  ScopedNumericLocale locale(ScopedNumericLocale::Comma()); // point writing ignores it
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(c.single ? WritePointSingle(static_cast<float>(c.value)) : WritePointNumber(c.value),
+              c.expected);
+  }
+}
+
+TEST(WriteGeneralNumber, KeepsTheZeroAndUsesTheLocale) {
+  {
+    ScopedNumericLocale locale(ScopedNumericLocale::Point());
+    EXPECT_EQ(WriteGeneralNumber(0.5), "0.5");
+    EXPECT_EQ(WriteGeneralNumber(-3), "-3");
+    EXPECT_EQ(WriteGeneralSingle(0.1f), "0.1");
+  }
+  ScopedNumericLocale locale(ScopedNumericLocale::Comma());
+  EXPECT_EQ(WriteGeneralNumber(0.5), "0,5");
+}
+
+} // namespace
+} // namespace tessaly

@@ -1,0 +1,24 @@
+#include "common/platform_hooks.h"
+
+namespace tessaly {
+
+PlatformHooks& Platform() {
+  static PlatformHooks hooks;
+  return hooks;
+}
+
+void ShowPlatformMessageBox(const std::string& text, const std::string& title) {
+  if (Platform().ShowMessageBox)
+    Platform().ShowMessageBox(text, title);
+}
+
+std::string ReadPlatformClipboardText() {
+  return Platform().ReadClipboardText ? Platform().ReadClipboardText() : std::string();
+}
+
+std::string ReadPlatformForegroundWindowTitle() {
+  return Platform().ReadForegroundWindowTitle ? Platform().ReadForegroundWindowTitle()
+                                              : std::string();
+}
+
+} // namespace tessaly

@@ -1,0 +1,25 @@
+// The few platform services that the plain helpers need (a message box, the clipboard,
+// the foreground window's title). The platform layer installs them at start-up; until
+// then each one does nothing visible and answers with an empty text.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tessaly {
+
+struct PlatformHooks {
+  // Shows a message box with an OK button; an empty title means the program's title.
+  std::function<void(const std::string& text, const std::string& title)> ShowMessageBox;
+  std::function<std::string()> ReadClipboardText;
+  std::function<std::string()> ReadForegroundWindowTitle;
+};
+
+PlatformHooks& Platform();
+
+// Calls through the hooks; each does nothing visible while its hook is not installed.
+void ShowPlatformMessageBox(const std::string& text, const std::string& title);
+std::string ReadPlatformClipboardText();
+std::string ReadPlatformForegroundWindowTitle();
+
+} // namespace tessaly

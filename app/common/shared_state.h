@@ -1,0 +1,87 @@
+// The program-wide records, paths, state bits and name catalogues of the main program.
+// The program owns one instance (`Shared()`); every window reads and writes it on the
+// user-interface thread. Tests build their own instance and pass it where needed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/fixed_text.h"
+#include "common/indexed_table.h"
+#include "common/records_scenario.h"
+#include "common/records_settings.h"
+
+namespace tessaly {
+
+// Bits of `lngStateBits`.
+constexpr int32_t kStateComputing = 1;
+constexpr int32_t kStateStopRequested = 2;
+constexpr int32_t kStateKeepFlightValues = 4;
+constexpr int32_t kStateZoomedByHand = 8;
+constexpr int32_t kStateShowAllScatterers = 128;
+constexpr int32_t kStateShowToolTips = 256;
+
+// How a Boolean is stored as a number: True is -1.
+constexpr int16_t BooleanValue(bool value) { return value ? -1 : 0; }
+
+// Element and array names of the parameter folder: at most 50 names of 20 characters.
+using NameCatalogue = IndexedTable<FixedText<20>, 1, 50>;
+constexpr uint8_t kCatalogueCapacity = 50;
+
+struct SharedState {
+  ScenarioRecord udtScenario;
+  AntennaArrayPair udtAntennaArray;
+  RunSettings udtRunSettings;
+  IterSettings udtIterSettings;
+  PlotSettings udtPlotSettings;
+  AnalysisResult udtAnalysisResult;
+
+  std::string strAppPath;
+  std::string strScatDir;
+  std::string strDataDir;
+  std::string strCurrentDatFile;
+  std::string strMsfFile;
+  std::string strItlFile;
+  std::string strPtsFile;
+  std::string strItResultsFile;
+  std::string strTrackFile;
+  std::string strConverterExe;
+  std::string strOverlayFile;
+
+  int32_t lngStateBits = kStateShowAllScatterers;
+  uint8_t bytMenuChoice = 0;
+  uint8_t bytUseAlphaBeta = 0;
+  uint8_t bytArrayGridIndex = 0;
+  int16_t intDecimalMode = -1;
+  int32_t lngValidateFromMenu = 0;
+
+  NameCatalogue strLocElementList;
+  uint8_t bytLocElementCount = 0;
+  NameCatalogue strGsElementList;
+  uint8_t bytGsElementCount = 0;
+  NameCatalogue strTacanElementList;
+  uint8_t bytTacanElementCount = 0;
+  NameCatalogue strLocArrayList;
+  uint8_t bytLocArrayCount = 0;
+  NameCatalogue strGsArrayList;
+  uint8_t bytGsArrayCount = 0;
+  NameCatalogue strTacanArrayList;
+  uint8_t bytTacanArrayCount = 0;
+};
+
+// The program's own instance.
+SharedState& Shared();
+
+// Clears what a new scenario starts without: the scenario, run, iteration and plot
+// records and the analysis result become zeros and empty texts, the scenario's file paths
+// are emptied, and the state values return to their reset values. The program folder,
+// the scatterer folder, the converter path, the catalogues and the antenna-array records
+// keep their values.
+void ResetSharedRecords(SharedState& state);
+
+// Appends a name to a catalogue while it has room (names beyond the 50th are ignored,
+// a name is cut to 20 characters). Returns false when the catalogue was full.
+bool AppendCatalogueName(NameCatalogue& catalogue, uint8_t& count, std::string_view name);
+
+} // namespace tessaly
