@@ -1,0 +1,139 @@
+#include "run_worker.h"
+
+#include <atomic>
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "name_tables.h"
+#include "test_support.h"
+
+namespace orvest {
+namespace {
+
+using orvest_test::copy_fixture;
+using orvest_test::read_bytes;
+using orvest_test::ScratchFolder;
+using orvest_test::testdata;
+
+// Stands in for a scatterer model: re-radiates a tenth of the direct field, in phase,
+// from 90 degrees beside the observer's azimuth, so every point shows the classical
+// error atan(0.1) = 5.710593 degrees.
+class QuarterTurnScatterer : public Scatterer {
+public:
+  explicit QuarterTurnScatterer(std::function<void()> on_field = {})
+      : on_field_(std::move(on_field)) {}
+  Complex ScatteredField(const Vec3& point_m, const VorSite& site, const GroundMedium&,
+                         ObservationRecord& record) const override {
+    if (on_field_)
+      on_field_();
+    const Vec3& reference = site.reference_point();
+    const double observer_azimuth = std::atan2(point_m.y - reference.y, point_m.x - reference.x);
+    const Complex field = record.direct_field() * 0.1;
+    record.add_scattered_field(field, observer_azimuth - 0.5 * 3.141592653589793);
+    return field;
+  }
+
+private:
+  std::function<void()> on_field_;
+};
+
+// Runs testdata/<name>.dat as the run <name> in a scratch folder.
+class RunWorker : public testing::Test {
+protected:
+  int run(const std::string& name, const ScattererFactory& factory = model_scatterer) {
+    name_ = name;
+    copy_fixture(name + ".dat", folder_.path(), name + ".dat");
+    return run_vor_model(folder_.folder_argument(), name, {stop_, progress_}, factory);
+  }
+  std::string output(const std::string& extension) const {
+    return read_bytes(folder_.path() / (name_ + extension));
+  }
+  std::string expected(const std::string& extension) const {
+    return read_bytes(testdata(name_ + extension));
+  }
+
+  ScratchFolder folder_;
+  std::string name_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> progress_{0};
+};
+
+TEST_F(RunWorker, OrbitAndRadialWithoutScatterers) {
+  EXPECT_EQ(run("orbit_radial"), RESULT_DONE);
+  EXPECT_EQ(output(".prn"), expected(".prn"));
+  EXPECT_EQ(output(".TXT"), expected(".TXT"));
+  EXPECT_EQ(progress_.load(), 100);
+}
+
+TEST_F(RunWorker, CommaLocaleReadsAndWritesDecimalCommas) {
+  orvest_test::CommaLocaleEnvironment comma;
+  if (!comma.available())
+    GTEST_SKIP() << "no locale with a decimal comma can be made on this machine";
+  EXPECT_EQ(run("orbit_radial_comma"), RESULT_DONE);
+  EXPECT_EQ(output(".prn"), expected(".prn"));
+  EXPECT_EQ(output(".TXT"), expected(".TXT"));
+}
+
+TEST_F(RunWorker, ShortSiteLineEndsWithTheFormatError) {
+  EXPECT_EQ(run("short_site"), RESULT_FORMAT_ERROR);
+  EXPECT_EQ(output(".prn"), expected(".prn"));
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / "short_site.TXT"));
+}
+
+TEST_F(RunWorker, StopDuringSegmentTwoKeepsSegmentOne) {
+  int objects_made = 0;
+  const ScattererFactory factory = [&](const VorModel&, int) -> std::unique_ptr<Scatterer> {
+    if (++objects_made == 2)
+      stop_.store(true); // the host presses Stop while segment 2 is computed
+    return std::make_unique<QuarterTurnScatterer>();
+  };
+  EXPECT_EQ(run("stop_run", factory), RESULT_STOPPED);
+  EXPECT_EQ(output(".prn"), expected(".prn"));
+}
+
+TEST_F(RunWorker, ProgressRisesToOneHundred) {
+  std::vector<int> seen;
+  const ScattererFactory factory = [&](const VorModel&, int) -> std::unique_ptr<Scatterer> {
+    return std::make_unique<QuarterTurnScatterer>([&] { seen.push_back(progress_.load()); });
+  };
+  progress_.store(57); // left over from an earlier run
+  EXPECT_EQ(run("stop_run", factory), RESULT_DONE);
+  ASSERT_EQ(seen.size(), 10u); // 5 + 5 points, one scatterer
+  EXPECT_EQ(seen.front(), 0);
+  for (std::size_t i = 1; i < seen.size(); ++i)
+    EXPECT_LE(seen[i - 1], seen[i]);
+  EXPECT_GE(seen[5], 50); // segment 2 starts from segment 1's share
+  EXPECT_EQ(progress_.load(), 100);
+}
+
+TEST_F(RunWorker, ScattererWithoutAFieldModelIsReportedNotSkipped) {
+  EXPECT_EQ(run("scatterers"), RESULT_RUNTIME_ERROR);
+  EXPECT_EQ(output(".prn"), expected(".prn"));
+  EXPECT_EQ(output(".TXT"), expected(".TXT"));
+}
+
+TEST_F(RunWorker, FindsTheInputWhateverItsLetterCase) {
+  name_ = "orbit_radial";
+  copy_fixture("orbit_radial.dat", folder_.path(), "ORBIT_RADIAL.DAT");
+  EXPECT_EQ(run_vor_model(folder_.folder_argument(), name_, {stop_, progress_}), RESULT_DONE);
+  // The results carry the exact names of the run.
+  EXPECT_EQ(output(".prn"), expected(".prn"));
+  EXPECT_EQ(output(".TXT"), expected(".TXT"));
+}
+
+TEST_F(RunWorker, SummaryThatCannotBeCreatedLeavesANoteAndTheRunGoesOn) {
+  std::filesystem::create_directory(folder_.path() / "orbit_radial.TXT");
+  EXPECT_EQ(run("orbit_radial"), RESULT_DONE);
+  const std::string note = "NOTE: Could not write the input summary file " +
+                           folder_.folder_argument() + "orbit_radial.TXT.\r\n";
+  const std::string without_note = expected(".prn");
+  const std::size_t first_segment = without_note.find("\"   Segment\"");
+  ASSERT_NE(first_segment, std::string::npos);
+  EXPECT_EQ(output(".prn"),
+            without_note.substr(0, first_segment) + note + without_note.substr(first_segment));
+}
+
+} // namespace
+} // namespace orvest
