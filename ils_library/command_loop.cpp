@@ -9,7 +9,7 @@
 #include "progress.h"
 #include "run_error.h"
 #include "run_listing.h"
-#include "scatterer_commands.h"
+#include "scatterer_handlers.h"
 #include "text_input.h"
 #include "total_fields.h"
 #include "work_stores.h"
@@ -23,6 +23,7 @@ struct DispatcherState {
   bool cl_seen = false;
   bool fp_seen = false;
   bool en_done = false;
+  ScattererRunState scatterers;
 };
 
 enum class Command { CM, SY, CO, CL, FP, SG, SP, SW, EN, Unknown };
@@ -99,14 +100,13 @@ int dispatch(RunContext& run, DispatcherState& state, const std::string& word) {
     return result;
   }
   case Command::CM:
+    return 0;
   case Command::SG:
+    return handle_sg_line(run, state.scatterers, run.input.line());
   case Command::SP:
-  case Command::SW: {
-    const ScattererOutcome outcome = handle_scatterer_command(word, run.listing);
-    if (outcome.card_read)
-      run.progress.card_done();
-    return outcome.result;
-  }
+    return handle_sp_card(run, state.scatterers, word);
+  case Command::SW:
+    return handle_sw_card(run, state.scatterers, word);
   case Command::EN: {
     const int result = total_fields(model.system, model.arrays, run.flight, run.stores,
                                     run.field_file, run.listing, run.stop_requested);

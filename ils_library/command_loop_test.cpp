@@ -139,19 +139,6 @@ const ErrorCase ERROR_CASES[] = {
     {FP_HEAD + "U F F F\n0 0 0\n{folder}/profile.flt\n",
      "ERROR! Point 2 of the user-defined flight profile has speed 0.\n",
      "2\n0 0 100 10 0 0\n100 0 100 0 0 0\n"},
-    // scatterer commands
-    {SY + CO + FP + "SP\nF 0 1 0\n0 0 10 0 0 50 0\nEN\n",
-     "ERROR! SP command: scatterer models are not available in this version of the library; "
-     "remove the scatterers from the scenario to run it.\n"},
-    {SY + CO + FP + "sw\n",
-     "ERROR! sw command: scatterer models are not available in this version of the library; "
-     "remove the scatterers from the scenario to run it.\n"},
-    {SY + CO + FP + "SG   0\n",
-     "ERROR! SG command: scatterer models are not available in this version of the library; "
-     "remove the scatterers from the scenario to run it.\n"},
-    {SY + CO + FP + "CM hangar.psc\nEN\n",
-     "ERROR! CM command: scatterer models are not available in this version of the library; "
-     "remove the scatterers from the scenario to run it.\n"},
 };
 
 std::string replace_folder(std::string text, const std::string& folder) {
@@ -204,9 +191,9 @@ TEST(CommandLoop, PreScanCountsTheCardsBeforeEnAndTheFlightTakesHalfAShare) {
   std::atomic<bool> stop{false};
   RunContext run{input, listing, field_file, *model, stores, progress, stop, {}, {}};
 
-  EXPECT_NE(ils_calc_thread(run), 0) << "the first SP card ends this run";
+  EXPECT_EQ(ils_calc_thread(run), 0);
   EXPECT_EQ(progress.card_count(), 5);
-  EXPECT_EQ(percent.load(), 8);
+  EXPECT_EQ(percent.load(), 91) << "half a share for the flight, a whole one per card";
   stores.release();
 }
 

@@ -13,9 +13,8 @@ namespace lanvik {
 class ModelProgress {
 public:
   ModelProgress(ProgressTracker& tracker, double work_units)
-      : tracker_(tracker),
-        units_per_step_(
-            std::max(1.0, std::trunc(work_units * tracker.card_count() / 100.0 + 0.5))) {}
+      : tracker_(tracker), units_per_step_(std::max(
+                               1.0, std::trunc(work_units * tracker.card_count() / 100.0 + 0.5))) {}
 
   void advance(double units) {
     done_ += units;

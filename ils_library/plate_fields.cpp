@@ -31,27 +31,27 @@ int plate_fields(RunContext& run, const ScattererCard& card, int plate_number) {
   const ArraySet& arrays = run.model.arrays;
   PlateLayout layout;
   if (!plate_layout(card, system, arrays, layout)) {
-    report_plate_too_close(run, plate_number, nearest_array_distance(card, arrays,
-                                                                     system.two_frequency == 1));
+    report_plate_too_close(run, plate_number,
+                           nearest_array_distance(card, arrays, system.two_frequency == 1));
     return -1;
   }
   const double point_count = run.flight.flight_point_count;
-  const double pairs = static_cast<double>(layout.patches_up) * layout.patches_along *
-                       layout.sources();
+  const double pairs =
+      static_cast<double>(layout.patches_up) * layout.patches_along * layout.sources();
   ModelProgress progress(run.progress, pairs * point_count);
   const double clearance_weight = system.clearance_weight;
 
   std::vector<LitPatch> lit;
   lit.reserve(LIT_PATCHES_PER_PASS);
   auto pass = [&] {
-    add_to_every_field_block(
-        run.stores.flight_points, run.stores.field_blocks,
-        [&](std::size_t, const FlightPoint& p, FieldBlock& block) {
-          const Vec3 point{p.x, p.y, p.z};
-          const Vec3 velocity{p.vx, p.vy, p.vz};
-          for (const LitPatch& patch : lit)
-            add_lit_patch(patch, layout, point, velocity, clearance_weight, block);
-        });
+    add_to_every_field_block(run.stores.flight_points, run.stores.field_blocks,
+                             [&](std::size_t, const FlightPoint& p, FieldBlock& block) {
+                               const Vec3 point{p.x, p.y, p.z};
+                               const Vec3 velocity{p.vx, p.vy, p.vz};
+                               for (const LitPatch& patch : lit)
+                                 add_lit_patch(patch, layout, point, velocity, clearance_weight,
+                                               block);
+                             });
     progress.advance(static_cast<double>(lit.size()) * point_count);
     lit.clear();
   };

@@ -12,8 +12,7 @@ Complex to_complex(std::complex<double> value) { return {value.real(), value.ima
 
 // The projection itself, valid away from normal incidence.
 Complex projected_factor(const ReflectionCoefficients& gamma, double sin_tau, double cos_tau,
-                         const Incidence& in, const IncidenceAngle& angle,
-                         const Observation& out) {
+                         const Incidence& in, const IncidenceAngle& angle, const Observation& out) {
   const double g_a = out.n_out * in.t_in + out.t_out * in.n_in;
   const double g_b = out.n_out * in.n_in - out.t_out * in.t_in;
   const double cos_i = angle.cos_i;
@@ -61,8 +60,7 @@ Incidence turned_incidence(const Incidence& in, double angle_rad) {
 } // namespace
 
 ReflectionCoefficients plate_reflection_coefficients(double mu, double eps, double sigma,
-                                                     double omega, double cos_i,
-                                                     double sin2_i) {
+                                                     double omega, double cos_i, double sin2_i) {
   using C = std::complex<double>;
   const C q = (mu * eps) * C(1.0, -sigma / (omega * eps));
   const C z_m = mu / std::sqrt(q);

@@ -18,8 +18,7 @@ struct ReflectionCoefficients {
 // SI units: permeability mu (H/m), permittivity eps (F/m), conductivity sigma (S/m),
 // angular frequency omega (rad/s); cos_i and sin2_i of the incidence angle.
 ReflectionCoefficients plate_reflection_coefficients(double mu, double eps, double sigma,
-                                                     double omega, double cos_i,
-                                                     double sin2_i);
+                                                     double omega, double cos_i, double sin2_i);
 
 // The incidence angle on the plate whose normal is cos tau n_h - sin tau z_hat.
 struct IncidenceAngle {

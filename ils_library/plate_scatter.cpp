@@ -46,35 +46,37 @@ bool plate_layout(const ScattererCard& card, const SystemRecord& system, const A
   const double up = std::trunc(card.plate_height / layout.patch_size_ft) + 1.0;
   if (!(along * up <= MAX_PLATE_PATCHES))
     return false;
-  layout.patches_along = static_cast<int>(along);
-  layout.patches_up = static_cast<int>(up);
-  layout.patch_length = card.horizontal_length / layout.patches_along;
-  layout.patch_height = card.plate_height / layout.patches_up;
+  cut_plate(card, static_cast<int>(along), static_cast<int>(up), layout);
+  return true;
+}
 
+void cut_plate(const ScattererCard& card, int patches_along, int patches_up, PlateLayout& layout) {
+  layout.patches_along = patches_along;
+  layout.patches_up = patches_up;
+  layout.patch_length = card.horizontal_length / patches_along;
+  layout.patch_height = card.plate_height / patches_up;
   const ScattererAxes& axes = layout.axes;
   // Up the plate from the bottom edge; the plate leans toward n_h by the tilt.
   const Vec3 up_unit{-axes.sin_tau * axes.sin_phi, axes.sin_tau * axes.cos_phi, axes.cos_tau};
-  layout.step_along = {(card.x2 - card.x1) / layout.patches_along,
-                       (card.y2 - card.y1) / layout.patches_along, 0.0};
+  layout.step_along = {(card.x2 - card.x1) / patches_along, (card.y2 - card.y1) / patches_along,
+                       0.0};
   layout.step_up = {layout.patch_height * up_unit.x, layout.patch_height * up_unit.y,
                     layout.patch_height * up_unit.z};
   layout.first_centre = {card.x1 + (layout.step_along.x + layout.step_up.x) / 2.0,
                          card.y1 + (layout.step_along.y + layout.step_up.y) / 2.0,
                          card.z1 + (layout.step_along.z + layout.step_up.z) / 2.0};
-  return true;
 }
 
-Vec3 plate_source(const PlateLayout& layout, const ArraySet& arrays, int array_index,
-                  int source) {
+Vec3 plate_source(const PlateLayout& layout, const ArraySet& arrays, int array_index, int source) {
   const ArrayRecord& array = arrays.record[static_cast<std::size_t>(array_index)];
   if (layout.mode == 'F')
     return {array.centroid_x, array.centroid_y, array.centroid_z};
   return array.element_position[static_cast<std::size_t>(source)];
 }
 
-LitPatch light_patch(const PlateLayout& layout, const ScattererCard& card,
-                     const ArraySet& arrays, int array_index, int source, const Vec3& source_point,
-                     const Vec3& centre, const Incidence& in) {
+LitPatch light_patch(const PlateLayout& layout, const ScattererCard& card, const ArraySet& arrays,
+                     int array_index, int source, const Vec3& source_point, const Vec3& centre,
+                     const Incidence& in) {
   const std::size_t a = static_cast<std::size_t>(array_index);
   const ArrayRecord& array = arrays.record[a];
   const ScattererAxes& axes = layout.axes;
@@ -102,9 +104,8 @@ LitPatch light_patch(const PlateLayout& layout, const ScattererCard& card,
   lit.j_sbo = (lit.i_sbo * -1.0) * ground;
 
   const double omega = C_FT_PER_S * k;
-  lit.gamma = plate_reflection_coefficients(card.permeability, card.permittivity,
-                                            card.conductivity, omega, lit.angle.cos_i,
-                                            lit.angle.sin2_i);
+  lit.gamma = plate_reflection_coefficients(card.permeability, card.permittivity, card.conductivity,
+                                            omega, lit.angle.cos_i, lit.angle.sin2_i);
   lit.along = in.c_in * in.t_in;
   lit.up = in.c_in * axes.sin_tau * in.n_in + in.s_in * axes.cos_tau;
   lit.image_shift = 2.0 * source_point.z * axes.cos_tau / in.rho_in;

@@ -45,9 +45,12 @@ struct PlateLayout {
 bool plate_layout(const ScattererCard& card, const SystemRecord& system, const ArraySet& arrays,
                   PlateLayout& layout);
 
+// Cuts the plate into patches_along x patches_up patches (sets the counts, sizes, steps
+// and the first centre).
+void cut_plate(const ScattererCard& card, int patches_along, int patches_up, PlateLayout& layout);
+
 // The radiating point of source `source` of array `array_index`.
-Vec3 plate_source(const PlateLayout& layout, const ArraySet& arrays, int array_index,
-                  int source);
+Vec3 plate_source(const PlateLayout& layout, const ArraySet& arrays, int array_index, int source);
 
 // One patch lit by one source: everything of the patch's field that does not depend on
 // the flight point.
@@ -68,9 +71,9 @@ struct LitPatch {
 
 // Lights the patch at `centre` from the source with incidence `in` (already known to face
 // the reflecting face, n_in > 0).
-LitPatch light_patch(const PlateLayout& layout, const ScattererCard& card,
-                     const ArraySet& arrays, int array_index, int source, const Vec3& source_point,
-                     const Vec3& centre, const Incidence& in);
+LitPatch light_patch(const PlateLayout& layout, const ScattererCard& card, const ArraySet& arrays,
+                     int array_index, int source, const Vec3& source_point, const Vec3& centre,
+                     const Incidence& in);
 
 // The lit patch's field at flight point `point`, weighted for the receiver with `velocity`
 // (of the point relative to the plate), added into the point's block. A point behind

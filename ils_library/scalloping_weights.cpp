@@ -15,8 +15,8 @@ ReceiverWeights scalloping_weights(const Vec3& source, const Vec3& scatterer, co
   const double scattered_dot = qx * velocity.x + qy * velocity.y + qz * velocity.z;
   const double direct_dot = sx * velocity.x + sy * velocity.y + sz * velocity.z;
   // k times the rate of change of the path difference is 2 pi f_s; u is pi f_s T.
-  const double u = (wave_number * scattered_dot / r2 - wave_number * direct_dot / r1) *
-                   (1.0 / 15.0) / 2.0;
+  const double u =
+      (wave_number * scattered_dot / r2 - wave_number * direct_dot / r1) * (1.0 / 15.0) / 2.0;
   ReceiverWeights weights;
   weights.w_c = sinc(u);
   weights.w_m = sinc(u + TONE_PHASE_60);

@@ -51,10 +51,10 @@ void set_observation_height(Observation& out, double dz_out) {
 
 double nearest_array_distance(const ScattererCard& card, const ArraySet& arrays,
                               bool two_frequency) {
-  const Vec3 ends[3] = {{card.x1, card.y1, card.z1},
-                        {card.x2, card.y2, card.z2},
-                        {(card.x1 + card.x2) / 2.0, (card.y1 + card.y2) / 2.0,
-                         (card.z1 + card.z2) / 2.0}};
+  const Vec3 ends[3] = {
+      {card.x1, card.y1, card.z1},
+      {card.x2, card.y2, card.z2},
+      {(card.x1 + card.x2) / 2.0, (card.y1 + card.y2) / 2.0, (card.z1 + card.z2) / 2.0}};
   double nearest = 1e20;
   const int array_count = two_frequency ? 2 : 1;
   for (int a = 0; a < array_count; ++a) {

@@ -15,7 +15,7 @@ inline constexpr int SIGN_SUBTRACT = 1;
 inline constexpr int SIGN_OMITTED = 2;
 
 // Vacuum constants in SI units, as the material model uses them.
-inline constexpr double MU_0 = 1.25663706143e-6;  // henry per metre
+inline constexpr double MU_0 = 1.25663706143e-6;   // henry per metre
 inline constexpr double EPS_0 = 8.85418781762e-12; // farad per metre
 
 enum class ScattererKind { Plate, Wire };

@@ -26,6 +26,15 @@ public:
 
   // Back to the start of the file.
   void rewind();
+  // Where the next line starts, and back there: a reader that scans ahead (a moving
+  // group looks for its centre) returns to where it was.
+  long tell() const { return file_ ? std::ftell(file_.get()) : -1L; }
+  void seek(long position) {
+    if (file_)
+      std::fseek(file_.get(), position, SEEK_SET);
+    line_.clear();
+    had_end_ = false;
+  }
 
 private:
   struct FileCloser {

@@ -1,0 +1,104 @@
+#include "wire_fields.h"
+
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+#include "field_pass.h"
+#include "model_progress.h"
+#include "run_context.h"
+#include "run_listing.h"
+#include "scatterer_card.h"
+#include "system_record.h"
+#include "wire_scatter.h"
+
+namespace lanvik {
+namespace {
+
+constexpr std::size_t LIT_SEGMENTS_PER_PASS = 256;
+constexpr std::size_t NO_POINT = std::numeric_limits<std::size_t>::max();
+
+// The first flight point at which the wire's field is undefined, and why.
+struct WireFault {
+  std::size_t index = NO_POINT;
+  FlightPoint point;
+  WirePointStatus status = WirePointStatus::Added;
+};
+
+void report_fault(RunListing& listing, const WireFault& fault, int wire_number) {
+  const FlightPoint& p = fault.point;
+  if (fault.status == WirePointStatus::OnWire)
+    listing.print("ERROR! Flight point %zu (%.2f, %.2f, %.2f) lies on wire %d, where its "
+                  "field is undefined. Move the wire or the flight path.\n",
+                  fault.index + 1, p.x, p.y, p.z, wire_number);
+  else
+    listing.print("ERROR! Flight point %zu (%.2f, %.2f, %.2f) lies on the line of wire %d, "
+                  "where the end terms of a wire shorter than %.0f feet are undefined. Move "
+                  "the wire or the flight path.\n",
+                  fault.index + 1, p.x, p.y, p.z, wire_number, LONG_WIRE_FT);
+}
+
+} // namespace
+
+int wire_fields(RunContext& run, const ScattererCard& card, int wire_number) {
+  const SystemRecord& system = run.model.system;
+  const ArraySet& arrays = run.model.arrays;
+  WireLayout layout;
+  if (!wire_layout(card, system, arrays, layout)) {
+    run.listing.print("ERROR! Wire %d is %g feet from an antenna element, too close to be cut "
+                      "into Fresnel-zone segments. Move the wire away from the antennas.\n",
+                      wire_number, layout.nearest_array_ft);
+    return 1;
+  }
+  WireArrayTerms terms[2];
+  for (int a = 0; a < layout.array_count; ++a) {
+    terms[a] = wire_array_terms(layout, card, arrays, a);
+    if (terms[a].sin_kl == 0.0) {
+      run.listing.write("ERROR! Resonant wire length.\n");
+      return 1;
+    }
+  }
+
+  const double point_count = run.flight.flight_point_count;
+  ModelProgress progress(run.progress, point_count * layout.segment_count * layout.array_count);
+  const double clearance_weight = system.clearance_weight;
+  std::vector<LitSegment> lit;
+  lit.reserve(LIT_SEGMENTS_PER_PASS);
+  WireFault fault;
+  auto pass = [&] {
+    add_to_every_field_block(run.stores.flight_points, run.stores.field_blocks,
+                             [&](std::size_t index, const FlightPoint& p, FieldBlock& block) {
+                               const Vec3 point{p.x, p.y, p.z};
+                               const Vec3 velocity{p.vx, p.vy, p.vz};
+                               for (const LitSegment& segment : lit) {
+                                 const WirePointStatus status =
+                                     add_lit_segment(segment, terms[segment.array_index], layout,
+                                                     point, velocity, clearance_weight, block);
+                                 if (status != WirePointStatus::Added) {
+                                   if (index < fault.index)
+                                     fault = {index, p, status};
+                                   return;
+                                 }
+                               }
+                             });
+    progress.advance(static_cast<double>(lit.size()) * point_count);
+    lit.clear();
+  };
+
+  for (int a = 0; a < layout.array_count && fault.index == NO_POINT; ++a) {
+    for (int s = 0; s < layout.segment_count && fault.index == NO_POINT; ++s) {
+      lit.push_back(light_segment(layout, terms[a], arrays, layout.segment_centre(s)));
+      if (lit.size() == LIT_SEGMENTS_PER_PASS)
+        pass();
+    }
+  }
+  if (!lit.empty() && fault.index == NO_POINT)
+    pass();
+  if (fault.index != NO_POINT) {
+    report_fault(run.listing, fault, wire_number);
+    return 1;
+  }
+  return 0;
+}
+
+} // namespace lanvik
