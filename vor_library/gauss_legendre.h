@@ -3,6 +3,7 @@
 // smallest tabulated order that is not smaller.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "complex.h"
@@ -26,19 +27,29 @@ std::span<const int> gauss_legendre_orders();
 // 512-point rule). Not meaningful for n == 1, which gauss_legendre takes as the midpoint.
 GaussRule gauss_legendre_rule(int n);
 
-// Integral of f(t) from a to b with about n nodes; n == 1 is the midpoint rule.
-template <class Function> Complex gauss_legendre(Function&& f, double a, double b, int n) {
+// The rule's sum over [a, b] built from the symmetric node pairs: pair_sum(i, lower, upper)
+// returns f(lower) + f(upper) for the i-th stored pair (outermost first). A caller that
+// has tabulated its integrand at the nodes beforehand looks the values up by i. n > 1.
+template <class PairSum>
+Complex gauss_legendre_pairs(PairSum&& pair_sum, double a, double b, int n) {
   const double middle = (a + b) * 0.5;
   const double width = b - a;
-  if (n == 1)
-    return f(middle) * width;
   const GaussRule rule = gauss_legendre_rule(n);
   Complex sum{0.0, 0.0};
-  for (const GaussNode& node : rule.positive_nodes) {
+  for (std::size_t i = 0; i < rule.positive_nodes.size(); ++i) {
+    const GaussNode& node = rule.positive_nodes[i];
     const double offset = width * node.abscissa * 0.5;
-    sum += (f(middle - offset) + f(middle + offset)) * node.weight;
+    sum += pair_sum(i, middle - offset, middle + offset) * node.weight;
   }
   return sum * 0.5 * width;
+}
+
+// Integral of f(t) from a to b with about n nodes; n == 1 is the midpoint rule.
+template <class Function> Complex gauss_legendre(Function&& f, double a, double b, int n) {
+  if (n == 1)
+    return f((a + b) * 0.5) * (b - a);
+  return gauss_legendre_pairs(
+      [&f](std::size_t, double lower, double upper) { return f(lower) + f(upper); }, a, b, n);
 }
 
 } // namespace orvest

@@ -69,17 +69,6 @@ void write_segment(TextFile& out, int number, const SegmentRecord& segment) {
   out.write("\n");
 }
 
-const char* scatterer_heading(const ScattererRecord& scatterer) {
-  switch (scatterer.kind) {
-  case SCATTERER_RECTANGLE:
-    return scatterer.negative == 1 ? "Negative Rectangle" : "Rectangle";
-  case SCATTERER_CYLINDER:
-    return scatterer.negative == 1 ? "Negative Cylinder" : "Cylinder";
-  default:
-    return "Wire";
-  }
-}
-
 void write_ground_plane(TextFile& out, const ScattererRecord& scatterer) {
   out.print(scatterer.ground_plane ? "%5sGround Plane Present\n"
                                    : "%5sGround Plane Not Considered\n",
@@ -87,7 +76,7 @@ void write_ground_plane(TextFile& out, const ScattererRecord& scatterer) {
 }
 
 void write_scatterer(TextFile& out, int number, const ScattererRecord& scatterer) {
-  out.print(" Scatterer %1d:  %s\n", number, scatterer_heading(scatterer));
+  out.print(" Scatterer %1d:  %s\n", number, std::string(scatterer_kind_name(scatterer)).c_str());
   pair_line(out, kPair1f2f, "Range (Ft)", scatterer.range_ft, "Azimuth (Deg)",
             scatterer.azimuth_deg);
   if (scatterer.kind == SCATTERER_WIRE) {

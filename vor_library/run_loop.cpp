@@ -9,7 +9,6 @@
 
 #include "name_tables.h"
 #include "result_listing.h"
-#include "scatterer_models.h"
 
 namespace orvest {
 namespace {
@@ -35,6 +34,33 @@ void publish_progress(RunSignals& signals, double percent) {
   signals.progress_percent.store(static_cast<int>(std::trunc(percent)));
 }
 
+// The elements a scatterer kind is cut into, as the listing names them.
+const char* element_name(int kind) {
+  switch (kind) {
+  case SCATTERER_RECTANGLE:
+    return "patches";
+  case SCATTERER_CYLINDER:
+    return "facets";
+  default:
+    return "segments";
+  }
+}
+
+// A scatterer left out of the run is named in the listing, before the first segment's
+// block, so that its missing field is not mistaken for a small one.
+void write_left_out_note(TextFile& listing, int number, const ScattererRecord& record,
+                         ElementGrid grid) {
+  const std::string kind(scatterer_kind_name(record));
+  if (grid == ElementGrid::NoGrid)
+    listing.print("NOTE: Scatterer %d (%s) adds no field: it cannot be cut into %s, as it "
+                  "touches the VOR or a size is not usable. Check its range, azimuth and size.\n",
+                  number, kind.c_str(), element_name(record.kind));
+  else
+    listing.print("NOTE: Scatterer %d (%s) adds no field: it would need more than %.0f %s. "
+                  "Check its size and its distance from the VOR.\n",
+                  number, kind.c_str(), MAX_SCATTERING_ELEMENTS, element_name(record.kind));
+}
+
 void write_segment_block(TextFile& listing, int segment_number, const FlightSegment& segment,
                          const std::vector<SegmentPoint>& points,
                          const std::vector<ObservationRecord>& records) {
@@ -48,7 +74,7 @@ void write_segment_block(TextFile& listing, int segment_number, const FlightSegm
 }
 
 int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
-                 const ScattererFactory& make_scatterer, int& current_scatterer) {
+                 const ScattererFactory& make_scatterer) {
   const GroundMedium ground = model.make_ground();
   const VorSite site = model.make_site();
   const int segment_count = model.segment_count();
@@ -73,10 +99,12 @@ int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
     publish_progress(signals, static_cast<double>(progress.steps_done) + base_percent);
 
     for (int j = 0; j < scatterer_count; ++j) {
-      current_scatterer = j;
       const std::unique_ptr<Scatterer> scatterer = make_scatterer(model, j);
       if (!scatterer)
         return RESULT_NO_MEMORY;
+      const ElementGrid grid = scatterer->prepare(site, ground);
+      if (grid != ElementGrid::Formed && i == 0)
+        write_left_out_note(listing, j + 1, model.scatterer(j), grid);
       for (int p = 0; p < point_count; ++p) {
         if (signals.stop_requested.load())
           return RESULT_STOPPED;
@@ -113,13 +141,8 @@ ObservationRecord observe_site_field(const VorSite& site, const GroundMedium& gr
 
 int run_flight_segments(const VorModel& model, TextFile& listing, RunSignals signals,
                         const ScattererFactory& make_scatterer) {
-  int current_scatterer = 0;
   try {
-    return run_segments(model, listing, signals, make_scatterer, current_scatterer);
-  } catch (const ScattererModelUnavailable& unavailable) {
-    listing.print("ERROR! Scatterer %d (%s): this version of Orvest cannot compute its field.\n",
-                  current_scatterer + 1, unavailable.kind_name().c_str());
-    return RESULT_RUNTIME_ERROR;
+    return run_segments(model, listing, signals, make_scatterer);
   } catch (const std::bad_alloc&) {
     return RESULT_NO_MEMORY;
   } catch (...) {

@@ -24,6 +24,7 @@ class QuarterTurnScatterer : public Scatterer {
 public:
   explicit QuarterTurnScatterer(std::function<void()> on_field = {})
       : on_field_(std::move(on_field)) {}
+  ElementGrid prepare(const VorSite&, const GroundMedium&) override { return ElementGrid::Formed; }
   Complex ScatteredField(const Vec3& point_m, const VorSite& site, const GroundMedium&,
                          ObservationRecord& record) const override {
     if (on_field_)
@@ -108,10 +109,19 @@ TEST_F(RunWorker, ProgressRisesToOneHundred) {
   EXPECT_EQ(progress_.load(), 100);
 }
 
-TEST_F(RunWorker, ScattererWithoutAFieldModelIsReportedNotSkipped) {
-  EXPECT_EQ(run("scatterers"), RESULT_RUNTIME_ERROR);
+TEST_F(RunWorker, ScatterersOfEveryKindAddTheirFields) {
+  // Rectangle, negative rectangle, cylinder sector, negative cylinder and wire, seen by a
+  // Doppler VOR along an RNAV leg.
+  EXPECT_EQ(run("scatterers"), RESULT_DONE);
   EXPECT_EQ(output(".prn"), expected(".prn"));
   EXPECT_EQ(output(".TXT"), expected(".TXT"));
+}
+
+TEST_F(RunWorker, ScatterersThatCannotBeCutIntoElementsAreNamedAndLeftOut) {
+  // A plate whose bottom edge passes through the VOR's reference point and a wire a
+  // million miles long; the cylinder beside them still adds its field.
+  EXPECT_EQ(run("left_out"), RESULT_DONE);
+  EXPECT_EQ(output(".prn"), expected(".prn"));
 }
 
 TEST_F(RunWorker, FindsTheInputWhateverItsLetterCase) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "complex.h"
+#include "element_grid.h"
 #include "ground_medium.h"
 #include "observation_record.h"
 #include "vec3.h"
@@ -13,6 +14,12 @@ namespace orvest {
 class Scatterer {
 public:
   virtual ~Scatterer() = default;
+
+  // Cuts the scatterer into its elements for this station and computes all that does not
+  // depend on the observation point (the station's wave at every element, the slab's
+  // reflection). Runs once before the points; ScatteredField must then be given the same
+  // site and ground. A grid that is not Formed leaves the scatterer silent.
+  virtual ElementGrid prepare(const VorSite& site, const GroundMedium& ground) = 0;
 
   // Adds each contribution (patch, facet or segment) to `record` with the azimuth at which
   // it left the site, and returns their sum. The point is in metres.

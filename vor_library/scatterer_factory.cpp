@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "constants.h"
-#include "scatterer_models.h"
+#include "cylinder_scatterer.h"
+#include "rectangle_scatterer.h"
 #include "vor_model.h"
+#include "wire_scatterer.h"
 
 namespace orvest {
 
@@ -18,19 +20,19 @@ std::unique_ptr<Scatterer> VorModel::create_scatterer(int index) const {
                                 record.base_height_ft + record.ground_elevation_ft);
   switch (record.kind) {
   case SCATTERER_RECTANGLE:
-    return make_rectangle_scatterer(reference_point_ft, record.length_or_diameter_ft,
-                                    record.height_or_diameter_ft, record.rotation_deg,
-                                    record.tilt_deg, record.material_index, record.negative,
-                                    record.ground_plane, record.ground_elevation_ft);
+    return std::make_unique<RectangleScatterer>(
+        reference_point_ft, record.length_or_diameter_ft, record.height_or_diameter_ft,
+        record.rotation_deg, record.tilt_deg, record.material_index, record.negative,
+        record.ground_plane, record.ground_elevation_ft);
   case SCATTERER_CYLINDER:
-    return make_cylinder_scatterer(
+    return std::make_unique<CylinderScatterer>(
         reference_point_ft, record.length_or_diameter_ft, record.height_or_diameter_ft,
         record.rotation_deg, record.tilt_deg, record.sector_start_deg, record.sector_end_deg,
         record.material_index, record.negative, record.ground_plane, record.ground_elevation_ft);
   default:
-    return make_wire_scatterer(reference_point_ft, record.length_or_diameter_ft,
-                               record.height_or_diameter_ft, record.rotation_deg, record.tilt_deg,
-                               record.ground_plane, record.ground_elevation_ft);
+    return std::make_unique<WireScatterer>(
+        reference_point_ft, record.length_or_diameter_ft, record.height_or_diameter_ft,
+        record.rotation_deg, record.tilt_deg, record.ground_plane, record.ground_elevation_ft);
   }
 }
 

@@ -6,6 +6,18 @@
 #include "scatterer.h"
 
 namespace orvest {
+
+std::string_view scatterer_kind_name(const ScattererRecord& record) {
+  switch (record.kind) {
+  case SCATTERER_RECTANGLE:
+    return record.negative == 1 ? "Negative Rectangle" : "Rectangle";
+  case SCATTERER_CYLINDER:
+    return record.negative == 1 ? "Negative Cylinder" : "Cylinder";
+  default:
+    return "Wire";
+  }
+}
+
 namespace {
 
 // Negative or undefined lengths are refused; so are infinite ones, which would turn every

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flight_segment.h"
@@ -33,6 +34,9 @@ struct ScattererRecord {
   unsigned char negative = 0;
   unsigned char ground_plane = 0;
 };
+
+// "Rectangle", "Negative Rectangle", "Cylinder", "Negative Cylinder" or "Wire".
+std::string_view scatterer_kind_name(const ScattererRecord& record);
 
 struct SiteParameters {
   int vor_type = 1;

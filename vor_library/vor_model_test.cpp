@@ -7,7 +7,6 @@
 
 #include "name_tables.h"
 #include "scatterer.h"
-#include "scatterer_models.h"
 
 namespace orvest {
 namespace {
@@ -155,18 +154,13 @@ TEST(VorModel, ScattererRecordByTypeCode) {
   EXPECT_EQ(wire.base_height_ft, 25.0);
 }
 
-TEST(VorModel, FactoryRefusesIndicesOutsideTheTableAndReportsMissingModels) {
+TEST(VorModel, FactoryRefusesIndicesOutsideTheTable) {
   VorModel model;
   ASSERT_EQ(model.set_scatterer_count(1), 0);
   ASSERT_EQ(model.set_scatterer(0, 6, 100, 90, 25, 150, 0.05, 0, 0, 0, 0, 0, 0, 1), 0);
   EXPECT_EQ(model.create_scatterer(-1), nullptr);
   EXPECT_EQ(model.create_scatterer(1), nullptr);
-  try {
-    model.create_scatterer(0);
-    FAIL() << "the wire model is not part of this build";
-  } catch (const ScattererModelUnavailable& unavailable) {
-    EXPECT_EQ(unavailable.kind_name(), "Wire");
-  }
+  EXPECT_NE(model.create_scatterer(0), nullptr);
 }
 
 TEST(VorModel, SiteIsBuiltFromTheOffsetAndCounterpoiseHeight) {

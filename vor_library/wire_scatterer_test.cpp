@@ -1,0 +1,159 @@
+#include "wire_scatterer.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "constants.h"
+#include "scatterer_test_support.h"
+
+namespace orvest {
+namespace {
+
+using orvest_test::evaluate;
+using orvest_test::mountain_top_site;
+using orvest_test::untouched;
+
+TEST(WireScatterer, RotationAndTiltTurnTheAxis) {
+  const double h = std::sqrt(0.5);
+  struct Case {
+    double rotation_deg, tilt_deg;
+    Vec3 axis, across;
+  };
+  const Case cases[] = {
+      {0, 0, {0, 0, 1}, {1, 0, 0}},     // vertical
+      {0, 90, {0, -1, 0}, {1, 0, 0}},   // horizontal, from north to south
+      {90, 90, {-1, 0, 0}, {0, -1, 0}}, // horizontal, from east to west
+      // Leaning from the vertical towards the compass azimuth rotation + 180 (south).
+      {0, 45, {0, -h, h}, {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "rotation " << c.rotation_deg << ", tilt " << c.tilt_deg);
+    const WireFrame frame = wire_frame(c.rotation_deg, c.tilt_deg);
+    EXPECT_NEAR(frame.axis.x, c.axis.x, 1e-15);
+    EXPECT_NEAR(frame.axis.y, c.axis.y, 1e-15);
+    EXPECT_NEAR(frame.axis.z, c.axis.z, 1e-15);
+    EXPECT_NEAR(frame.across.x, c.across.x, 1e-15);
+    EXPECT_NEAR(frame.across.y, c.across.y, 1e-15);
+    EXPECT_EQ(frame.across.z, 0.0);
+  }
+}
+
+TEST(WireScatterer, WiresUpTo200FeetGetTheFiniteLengthCorrection) {
+  struct Case {
+    double length_ft;
+    bool long_wire;
+  };
+  for (const Case c :
+       {Case{150.0, false}, Case{200.0, false}, Case{200.0001, true}, Case{1500.0, true}}) {
+    SCOPED_TRACE(c.length_ft);
+    EXPECT_EQ(WireScatterer({0, 0, 0}, c.length_ft, 0.05, 0, 90, 0, 0).long_wire(), c.long_wire);
+  }
+  // Across the boundary the geometry hardly changes but the correction drops out.
+  const VorSite site = mountain_top_site({0.0, 0.0, 30.0});
+  const GroundMedium ground(2);
+  const Vec3 point_m(-1200.0, 2500.0, 300.0);
+  WireScatterer at_limit({600.0, 300.0, 25.0}, 200.0, 0.05, 30.0, 90.0, 0, 0.0);
+  WireScatterer just_over({600.0, 300.0, 25.0}, 200.0001, 0.05, 30.0, 90.0, 0, 0.0);
+  const Complex with_correction = evaluate(at_limit, site, ground, point_m).field;
+  const Complex without = evaluate(just_over, site, ground, point_m).field;
+  EXPECT_GT(abs(with_correction - without), 0.01 * abs(without));
+}
+
+TEST(WireScatterer, SinKLOfZeroLeavesTheRecordUntouched) {
+  // At 0 MHz the wavenumber is 0, so sin(k L) is exactly 0 whatever the wire.
+  const VorSite site = mountain_top_site({0.0, 0.0, 30.0}, 0.0);
+  for (double length_ft : {150.0, 1500.0}) {
+    SCOPED_TRACE(length_ft);
+    WireScatterer wire({300.0, 200.0, 25.0}, length_ft, 0.05, 45.0, 90.0, 0, 0.0);
+    const auto result = evaluate(wire, site, GroundMedium(1), {-900.0, 1200.0, 300.0});
+    EXPECT_EQ(result.grid, ElementGrid::Formed);
+    EXPECT_EQ(result.field, Complex(0.0, 0.0));
+    EXPECT_TRUE(untouched(result.record));
+    EXPECT_EQ(wire.segment_count(), 0);
+  }
+}
+
+TEST(WireScatterer, EndOnSegmentsInduceNothing) {
+  // A horizontal wire running east (rotation 270, tilt 90: g points exactly north) with the
+  // station in its vertical plane: every segment sees the wave arrive in that plane
+  // (î·g = 0), so no segment is driven.
+  const VorSite site = mountain_top_site({0.0, 0.0, 30.0});
+  WireScatterer wire({300.0, 0.0, 25.0}, 150.0, 0.1, 270.0, 90.0, 0, 0.0);
+  const auto result = evaluate(wire, site, GroundMedium(1), {-900.0, 1200.0, 300.0});
+  EXPECT_EQ(result.grid, ElementGrid::Formed);
+  EXPECT_GT(wire.segment_count(), 0);
+  EXPECT_EQ(result.field, Complex(0.0, 0.0));
+  EXPECT_TRUE(untouched(result.record));
+}
+
+TEST(WireScatterer, GroundPlaneFlagChangesNothing) {
+  const VorSite site = mountain_top_site({0.0, 0.0, 30.0});
+  const GroundMedium ground(2);
+  const Vec3 point_m(-900.0, 1200.0, 300.0);
+  for (double length_ft : {150.0, 800.0}) {
+    SCOPED_TRACE(length_ft);
+    WireScatterer without({300.0, 200.0, 25.0}, length_ft, 0.05, 45.0, 80.0, 0, 0.0);
+    WireScatterer with({300.0, 200.0, 25.0}, length_ft, 0.05, 45.0, 80.0, 1, 0.0);
+    const Complex field = evaluate(without, site, ground, point_m).field;
+    ASSERT_NE(field, Complex(0.0, 0.0));
+    EXPECT_EQ(evaluate(with, site, ground, point_m).field, field);
+  }
+}
+
+TEST(WireScatterer, SegmentAtTheHeightOfThePointOrOnTheGroundGivesNothing) {
+  const VorSite site = mountain_top_site({0.0, 0.0, 30.0});
+  // A horizontal wire 25 ft above its ground, seen from a point at exactly its height;
+  // then the same wire lying on its ground.
+  WireScatterer level({300.0, 200.0, 25.0}, 150.0, 0.05, 45.0, 90.0, 0, 0.0);
+  EXPECT_EQ(evaluate(level, site, GroundMedium(1), {-900.0, 1200.0, 25.0 * M_PER_FT}).field,
+            Complex(0.0, 0.0));
+  WireScatterer on_ground({300.0, 200.0, 0.0}, 150.0, 0.05, 45.0, 90.0, 0, 0.0);
+  EXPECT_EQ(evaluate(on_ground, site, GroundMedium(1), {-900.0, 1200.0, 300.0}).field,
+            Complex(0.0, 0.0));
+}
+
+TEST(WireScatterer, StationAtTheWireLeavesItSilent) {
+  // A conventional VOR: the reference point is the counterpoise centre, (0, 0, 20) ft.
+  const VorSite site(1, 113.0, {0.0, 0.0, 20.0}, 10.0, 4.0, 0.0);
+  WireScatterer wire({0.0, 0.0, 20.0}, 150.0, 0.05, 45.0, 90.0, 0, 0.0);
+  const auto result = evaluate(wire, site, GroundMedium(1), {-900.0, 1200.0, 300.0});
+  EXPECT_EQ(result.grid, ElementGrid::NoGrid);
+  EXPECT_TRUE(untouched(result.record));
+}
+
+TEST(WireScatterer, PointOnTheWireAxisGetsAFiniteField) {
+  // Seen exactly along its axis (ŝ·u = 1) the end correction of a short wire is 0/0; it
+  // takes its limit, so the field and the bearing stay numbers.
+  const VorSite site = mountain_top_site({-100.0, 50.0, 30.0});
+  WireScatterer wire({300.0, 0.0, 25.0}, 150.0, 0.1, 270.0, 90.0, 0, 0.0);
+  const auto result = evaluate(wire, site, GroundMedium(2), {2000.0, 0.0, 25.0 * M_PER_FT});
+  EXPECT_TRUE(std::isfinite(result.field.re) && std::isfinite(result.field.im));
+  EXPECT_TRUE(std::isfinite(result.record.bearing_error()));
+}
+
+// Values of testdata/scatterer_reference.py (an independent evaluation from the model's
+// description): a 150 ft wire tilted 80 degrees, 25 ft above its ground.
+TEST(WireScatterer, AgreesWithTheIndependentReference) {
+  struct Case {
+    int ground_type;
+    Complex expected;
+  };
+  const Case cases[] = {
+      {1, {-1.306010903858984e-06, 2.4789569990977847e-06}},
+      {2, {-1.2084153351931798e-06, 2.395868293223498e-06}},
+  };
+  const VorSite site = mountain_top_site({-40.0, 25.0, 1220.0});
+  const Vec3 reference_ft(300.0 * std::cos(-110.0 * DEG_TO_RAD),
+                          300.0 * std::sin(-110.0 * DEG_TO_RAD), 1215.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ground_type);
+    WireScatterer wire(reference_ft, 150.0, 0.05, 45.0, 80.0, 0, 1190.0);
+    const auto result = evaluate(wire, site, GroundMedium(c.ground_type), {-2000.0, 4000.0, 900.0});
+    EXPECT_NEAR(result.field.re, c.expected.re, 1e-9 * abs(c.expected));
+    EXPECT_NEAR(result.field.im, c.expected.im, 1e-9 * abs(c.expected));
+  }
+}
+
+} // namespace
+} // namespace orvest
