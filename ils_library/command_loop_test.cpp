@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "field_file.h"
+#include "point_workers.h"
 #include "progress.h"
 #include "run_listing.h"
 #include "test_support.h"
@@ -189,7 +190,8 @@ TEST(CommandLoop, PreScanCountsTheCardsBeforeEnAndTheFlightTakesHalfAShare) {
   std::atomic<int> percent{0};
   ProgressTracker progress(percent);
   std::atomic<bool> stop{false};
-  RunContext run{input, listing, field_file, *model, stores, progress, stop, {}, {}};
+  PointWorkers workers(1);
+  RunContext run{input, listing, field_file, *model, stores, progress, stop, workers, {}, {}};
 
   EXPECT_EQ(ils_calc_thread(run), 0);
   EXPECT_EQ(progress.card_count(), 5);
@@ -210,7 +212,8 @@ TEST(CommandLoop, AStopBeforeTheNextCommandInterrupts) {
   std::atomic<int> percent{0};
   ProgressTracker progress(percent);
   std::atomic<bool> stop{true};
-  RunContext run{input, listing, field_file, *model, stores, progress, stop, {}, {}};
+  PointWorkers workers(1);
+  RunContext run{input, listing, field_file, *model, stores, progress, stop, workers, {}, {}};
   EXPECT_EQ(ils_calc_thread(run), -1);
   listing.close();
   EXPECT_EQ(test::read_file(folder.path() / "run.out"), "Calculation interrupted.\r\n");
