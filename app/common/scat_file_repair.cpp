@@ -1,0 +1,106 @@
+#include "common/scat_file_repair.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "common/service_dialogs.h"
+
+namespace tessaly {
+namespace {
+
+bool ReadAllBytes(const std::filesystem::path& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool UserAgreesToRepair() {
+  MessageDialogRequest request;
+  request.lines = {std::string("A Scat. file might have been corrupted"),
+                   std::string("by an email client. It might be fixable"),
+                   std::string("Attempt to fix file?")};
+  request.ok_caption = "Yes";
+  request.cancel_caption = "No";
+  request.hide_ok_mid = true;
+  return AskThroughMessageDialog(request) == "Y";
+}
+
+// Writes beside the target and renames over it, so a failure never leaves half a file.
+bool ReplaceFileContents(const std::filesystem::path& path, const std::string& bytes,
+                         std::string& reason) {
+  std::filesystem::path temporary = path;
+  temporary += ".repair-tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      reason = "the new file could not be written";
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    reason = error.message();
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  return true;
+}
+
+void ReportRepairFailure(const std::filesystem::path& path, const std::string& reason) {
+  ShowServiceMessageBox("Could not repair the scatterer file '" + path.string() + "': " + reason +
+                            ". The file was left as it was.",
+                        MessageBoxIcon::Critical);
+}
+
+} // namespace
+
+bool HasDamagedLineEnds(const std::string& bytes) {
+  const std::size_t first_cr = bytes.find('\r');
+  const std::size_t first_lf = bytes.find('\n');
+  return first_lf != std::string::npos && (first_cr == std::string::npos || first_lf < first_cr);
+}
+
+std::string RepairedLineEnds(const std::string& bytes) {
+  std::string repaired;
+  repaired.reserve(bytes.size() + bytes.size() / 16 + 2);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+      repaired += '\r';
+    repaired += bytes[i];
+  }
+  if (repaired.size() < 2 || repaired.compare(repaired.size() - 2, 2, "\r\n") != 0)
+    repaired += "\r\n";
+  return repaired;
+}
+
+void RepairScatFile(const std::filesystem::path& path) {
+  std::string bytes;
+  if (!ReadAllBytes(path, bytes) || !HasDamagedLineEnds(bytes))
+    return;
+  if (!UserAgreesToRepair())
+    return;
+
+  std::filesystem::path backup = path.parent_path() / path.stem();
+  backup += ".bak";
+  std::error_code error;
+  std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing,
+                             error);
+  if (error) {
+    ReportRepairFailure(path, "its backup " + backup.string() + " could not be written (" +
+                                  error.message() + ")");
+    return;
+  }
+  std::string reason;
+  if (!ReplaceFileContents(path, RepairedLineEnds(bytes), reason))
+    ReportRepairFailure(path, reason);
+}
+
+} // namespace tessaly

@@ -1,0 +1,25 @@
+// Repair of scatterer files whose CR LF line ends were turned into bare LFs on the way
+// (mail clients do this). The program's own readers take CR as the line end, so such a
+// file reads as one long line; the repair writes the CR LF ends back and keeps the old
+// bytes in a backup beside it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tessaly {
+
+// True when the file's first line, read up to the first CR, holds a LF.
+bool HasDamagedLineEnds(const std::string& bytes);
+
+// The bytes with every LF that follows no CR turned into CR LF, ending in CR LF.
+std::string RepairedLineEnds(const std::string& bytes);
+
+// Offers the repair through the message dialog when the file's line ends are damaged. On
+// the answer "Y" the old bytes go to <folder>/<base name>.bak (an older backup is
+// replaced) and the file is rewritten with CR LF line ends; the file is only replaced once
+// the new bytes are complete. Any other answer, or a file that reads fine, changes
+// nothing. A failing backup or write leaves the file as it was and says why.
+void RepairScatFile(const std::filesystem::path& path);
+
+} // namespace tessaly

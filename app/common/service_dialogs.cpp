@@ -1,0 +1,21 @@
+#include "common/service_dialogs.h"
+
+namespace tessaly {
+
+ServiceDialogHooks& ServiceDialogs() {
+  static ServiceDialogHooks hooks;
+  return hooks;
+}
+
+std::string AskThroughMessageDialog(const MessageDialogRequest& request) {
+  if (!ServiceDialogs().AskMessageDialog)
+    return request.mailbox;
+  return ServiceDialogs().AskMessageDialog(request);
+}
+
+void ShowServiceMessageBox(const std::string& text, MessageBoxIcon icon) {
+  if (ServiceDialogs().ShowMessageBox)
+    ServiceDialogs().ShowMessageBox(text, icon);
+}
+
+} // namespace tessaly

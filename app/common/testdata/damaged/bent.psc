@@ -1,0 +1,2 @@
+CM  BENT.PSC       Bent plate
+SP 1 2 3

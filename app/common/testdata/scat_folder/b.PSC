@@ -1,0 +1,2 @@
+CM  B.PSC       Bravo plate
+SP 1 2 3

@@ -1,0 +1,2 @@
+TANK.CSC  Fuel tank
+1 2
