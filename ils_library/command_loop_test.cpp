@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "field_file.h"
-#include "point_workers.h"
 #include "progress.h"
 #include "run_listing.h"
 #include "test_support.h"
@@ -190,8 +189,7 @@ TEST(CommandLoop, PreScanCountsTheCardsBeforeEnAndTheFlightTakesHalfAShare) {
   std::atomic<int> percent{0};
   ProgressTracker progress(percent);
   std::atomic<bool> stop{false};
-  PointWorkers workers(1);
-  RunContext run{input, listing, field_file, *model, stores, progress, stop, workers, {}, {}};
+  RunContext run{input, listing, field_file, *model, stores, progress, stop, {}, {}};
 
   EXPECT_EQ(ils_calc_thread(run), 0);
   EXPECT_EQ(progress.card_count(), 5);
@@ -212,8 +210,7 @@ TEST(CommandLoop, AStopBeforeTheNextCommandInterrupts) {
   std::atomic<int> percent{0};
   ProgressTracker progress(percent);
   std::atomic<bool> stop{true};
-  PointWorkers workers(1);
-  RunContext run{input, listing, field_file, *model, stores, progress, stop, workers, {}, {}};
+  RunContext run{input, listing, field_file, *model, stores, progress, stop, {}, {}};
   EXPECT_EQ(ils_calc_thread(run), -1);
   listing.close();
   EXPECT_EQ(test::read_file(folder.path() / "run.out"), "Calculation interrupted.\r\n");

@@ -28,13 +28,6 @@ int ProgressTracker::units_per_step(int work_units) const {
       1, static_cast<int>(std::trunc(static_cast<double>(work_units) * card_count_ / 100.0 + 0.5)));
 }
 
-// The threads of a pass publish their steps in any order, and a card's steps can rise past
-// the next card's base; the host sees the highest value so far, never a fall.
-void ProgressTracker::publish(double value) {
-  const int percent = static_cast<int>(value);
-  int shown = percent_.load();
-  while (percent > shown && !percent_.compare_exchange_weak(shown, percent)) {
-  }
-}
+void ProgressTracker::publish(double value) { percent_.store(static_cast<int>(value)); }
 
 } // namespace lanvik

@@ -1,7 +1,5 @@
 // The run's progress percentage: one share per scatterer card plus one for the rest, half
 // a share once the flight path stands, and whole steps while a model computes a card.
-// The percentage never falls during a run; model_step may be called from the threads of
-// a pass (the base changes only between passes, on the run's thread).
 #pragma once
 
 #include <atomic>

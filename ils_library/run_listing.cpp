@@ -56,9 +56,4 @@ void RunListing::input_error(std::string_view command, int line_number, int inpu
     write("\n");
 }
 
-int report_interrupted(RunListing& listing) {
-  listing.write("Calculation interrupted.\n");
-  return -1;
-}
-
 } // namespace lanvik

@@ -4,8 +4,8 @@
 
 namespace lanvik::test {
 
-ScatterRun::ScatterRun(const std::string& input, int cards, bool force_file_stores, int threads)
-    : model_(std::make_unique<LibraryModel>()), workers_(threads) {
+ScatterRun::ScatterRun(const std::string& input, int cards, bool force_file_stores)
+    : model_(std::make_unique<LibraryModel>()) {
   write_file(folder_.path() / "run.dat", input);
   input_.open(folder_.path() / "run.dat");
   listing_.create(folder_.path() / "run.out");
@@ -13,7 +13,7 @@ ScatterRun::ScatterRun(const std::string& input, int cards, bool force_file_stor
   stores_.options.force_file_form = force_file_stores;
   progress_.start(cards);
   context_ = std::make_unique<RunContext>(
-      RunContext{input_, listing_, field_file_, *model_, stores_, progress_, stop_, workers_, {}, {}});
+      RunContext{input_, listing_, field_file_, *model_, stores_, progress_, stop_, {}, {}});
   set_system('L', 'A', FREQUENCY_110_MHZ);
 }
 

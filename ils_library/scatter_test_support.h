@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "field_file.h"
-#include "point_workers.h"
 #include "progress.h"
 #include "run_context.h"
 #include "run_listing.h"
@@ -23,9 +22,8 @@ inline constexpr double FREQUENCY_110_MHZ = 110e6;
 class ScatterRun {
 public:
   // `input` is what follows the command line in the input file; `cards` the number of
-  // scatterer cards the progress is shared among; `threads` those of the run's passes.
-  explicit ScatterRun(const std::string& input = "", int cards = 1, bool force_file_stores = false,
-                      int threads = 1);
+  // scatterer cards the progress is shared among.
+  explicit ScatterRun(const std::string& input = "", int cards = 1, bool force_file_stores = false);
   ~ScatterRun();
 
   LibraryModel& model() { return *model_; }
@@ -56,7 +54,6 @@ private:
   std::atomic<int> percent_{0};
   ProgressTracker progress_{percent_};
   std::atomic<bool> stop_{false};
-  PointWorkers workers_;
   std::unique_ptr<RunContext> context_;
 };
 
