@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev libgl-dev libegl-dev
+  qt6-base-dev libgl-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   locales
 )
 

@@ -1,0 +1,44 @@
+#include "platform/file_dialog.h"
+
+#include <filesystem>
+
+#include <QFileDialog>
+
+#include "platform/modal.h"
+#include "platform/text_1252.h"
+
+namespace platform {
+
+std::string QtFileFilter(const std::string& filter) {
+  const QStringList parts = FromWindows1252(filter).split('|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    // "*.*" means every file, with or without an extension.
+    patterns.replace("*.*", "*");
+    entries.append(parts[i] + " (" + patterns + ")");
+  }
+  return ToWindows1252(entries.join(";;"));
+}
+
+std::optional<std::string> AskFileName(QWidget* owner, const FileDialogRequest& request) {
+  if (ModalResponder* responder = CurrentModalResponder())
+    return responder->AnswerFileDialog(request);
+
+  std::filesystem::path start(request.initial_folder);
+  if (!request.file_name.empty())
+    start /= std::filesystem::path(request.file_name);
+  QFileDialog dialog(owner, FromWindows1252(request.title), FromWindows1252(start.string()),
+                     FromWindows1252(QtFileFilter(request.filter)));
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (request.save)
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  ShowModal(dialog);
+  if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return ToWindows1252(dialog.selectedFiles().front());
+}
+
+} // namespace platform

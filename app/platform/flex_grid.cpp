@@ -1,0 +1,104 @@
+#include "platform/flex_grid.h"
+
+#include <QHeaderView>
+
+#include "platform/text_1252.h"
+
+namespace platform {
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  connect(this, &QTableWidget::itemSelectionChanged, this, &FlexGrid::TrackSelection);
+}
+
+void FlexGrid::SetRows(int rows) {
+  setRowCount(rows);
+  RestyleAll();
+}
+
+void FlexGrid::SetCols(int cols) {
+  setColumnCount(cols);
+  RestyleAll();
+}
+
+void FlexGrid::SetFixedRows(int rows) {
+  fixedRows_ = rows;
+  RestyleAll();
+}
+
+void FlexGrid::SetFixedCols(int cols) {
+  fixedCols_ = cols;
+  RestyleAll();
+}
+
+std::string FlexGrid::TextMatrix(int row, int col) const {
+  const QTableWidgetItem* cell = item(row, col);
+  return cell != nullptr ? ToWindows1252(cell->text()) : std::string();
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, std::string_view text) {
+  if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+    return;
+  QTableWidgetItem* cell = item(row, col);
+  if (cell == nullptr) {
+    setItem(row, col, new QTableWidgetItem());
+    StyleCell(row, col);
+    cell = item(row, col);
+  }
+  cell->setText(FromWindows1252(text));
+}
+
+void FlexGrid::SetCurrentCell(int row, int col) {
+  setCurrentCell(row, col, QItemSelectionModel::ClearAndSelect);
+  rowSel_ = row;
+  colSel_ = col;
+}
+
+void FlexGrid::SetSelectionCorner(int row_sel, int col_sel) {
+  const int row = currentRow();
+  const int col = currentColumn();
+  clearSelection();
+  setRangeSelected(QTableWidgetSelectionRange(std::min(row, row_sel), std::min(col, col_sel),
+                                              std::max(row, row_sel), std::max(col, col_sel)),
+                   true);
+  rowSel_ = row_sel;
+  colSel_ = col_sel;
+}
+
+void FlexGrid::StyleCell(int row, int col) {
+  QTableWidgetItem* cell = item(row, col);
+  if (cell == nullptr)
+    return;
+  if (row < fixedRows_ || col < fixedCols_) {
+    cell->setFlags(Qt::ItemIsEnabled);
+    cell->setBackground(palette().button());
+  } else {
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    cell->setBackground(palette().base());
+  }
+}
+
+void FlexGrid::RestyleAll() {
+  for (int row = 0; row < rowCount(); ++row)
+    for (int col = 0; col < columnCount(); ++col)
+      StyleCell(row, col);
+}
+
+// The far corner is the corner of the selected block opposite the current cell.
+void FlexGrid::TrackSelection() {
+  const int row = currentRow();
+  const int col = currentColumn();
+  rowSel_ = row;
+  colSel_ = col;
+  for (const QTableWidgetSelectionRange& range : selectedRanges()) {
+    if (row < range.topRow() || row > range.bottomRow() || col < range.leftColumn() ||
+        col > range.rightColumn())
+      continue;
+    rowSel_ = row == range.topRow() ? range.bottomRow() : range.topRow();
+    colSel_ = col == range.leftColumn() ? range.rightColumn() : range.leftColumn();
+  }
+}
+
+} // namespace platform

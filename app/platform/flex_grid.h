@@ -1,0 +1,52 @@
+// The flexible grid of the program's tables on a QTableWidget: cells addressed by row and
+// column from 0 with fixed header rows and columns inside the grid (row 0 the header), a
+// current cell (Row, Col) and the far corner of the selection (RowSel, ColSel).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QTableWidget>
+
+namespace platform {
+
+class FlexGrid : public QTableWidget {
+  Q_OBJECT
+
+public:
+  explicit FlexGrid(QWidget* parent = nullptr);
+
+  int Rows() const { return rowCount(); }
+  void SetRows(int rows);
+  int Cols() const { return columnCount(); }
+  void SetCols(int cols);
+  int FixedRows() const { return fixedRows_; }
+  void SetFixedRows(int rows);
+  int FixedCols() const { return fixedCols_; }
+  void SetFixedCols(int cols);
+
+  // Cell texts in Windows-1252; an empty text for a cell outside the grid.
+  std::string TextMatrix(int row, int col) const;
+  void SetTextMatrix(int row, int col, std::string_view text);
+
+  int Row() const { return currentRow(); }
+  int Col() const { return currentColumn(); }
+  int RowSel() const { return rowSel_; }
+  int ColSel() const { return colSel_; }
+  // Makes a cell current and the selection that one cell.
+  void SetCurrentCell(int row, int col);
+  // Extends the selection from the current cell to this corner.
+  void SetSelectionCorner(int row_sel, int col_sel);
+
+private:
+  void StyleCell(int row, int col);
+  void RestyleAll();
+  void TrackSelection();
+
+  int fixedRows_ = 1;
+  int fixedCols_ = 1;
+  int rowSel_ = -1;
+  int colSel_ = -1;
+};
+
+} // namespace platform

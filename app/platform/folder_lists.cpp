@@ -1,0 +1,47 @@
+#include "platform/folder_lists.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
+  addItem(QDir::rootPath());
+  connect(this, &QComboBox::currentTextChanged, this, &DriveListBox::DriveChanged);
+}
+
+void DriveListBox::SetDriveText(const QString& path) {
+  const QString root = QFileInfo(path).isAbsolute() || path.isEmpty() ? QDir::rootPath() : path;
+  if (findText(root) < 0)
+    addItem(root);
+  setCurrentText(root);
+}
+
+DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
+  connect(this, &QListWidget::itemActivated, this, &DirListBox::OpenItem);
+  SetPath(QDir::rootPath());
+}
+
+void DirListBox::SetPath(const QString& path) {
+  const QDir folder(path);
+  if (!folder.exists())
+    return;
+  path_ = QDir::cleanPath(folder.absolutePath());
+  clear();
+  if (!folder.isRoot())
+    addItem("[..]");
+  const QStringList names =
+      folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QString& name : names)
+    addItem(name);
+  emit PathChanged(path_);
+}
+
+void DirListBox::OpenItem(QListWidgetItem* item) {
+  if (item == nullptr)
+    return;
+  const QDir folder(path_);
+  SetPath(item->text() == "[..]" ? QFileInfo(path_).absolutePath() : folder.filePath(item->text()));
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+// The drive list and folder list of the folder choosers. Every drive letter of the Windows
+// original stands for the one file tree here, so the drive list holds its root.
+#pragma once
+
+#include <string>
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace platform {
+
+class DriveListBox : public QComboBox {
+  Q_OBJECT
+  Q_PROPERTY(QString drive READ DriveText WRITE SetDriveText USER true)
+
+public:
+  explicit DriveListBox(QWidget* parent = nullptr);
+  QString DriveText() const { return currentText(); }
+  // Takes the root of any path ("/home/x" selects "/").
+  void SetDriveText(const QString& path);
+
+signals:
+  void DriveChanged(const QString& drive);
+};
+
+// The sub-folders of the current folder, with "[..]" for the folder above; a double
+// click (or Enter) opens a folder.
+class DirListBox : public QListWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString path READ Path WRITE SetPath USER true)
+
+public:
+  explicit DirListBox(QWidget* parent = nullptr);
+  QString Path() const { return path_; }
+  // Opens a folder; a path that names no folder leaves the list where it is.
+  void SetPath(const QString& path);
+
+signals:
+  void PathChanged(const QString& path);
+
+private:
+  void OpenItem(QListWidgetItem* item);
+  QString path_;
+};
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "common/platform_hooks.h"
+#include "platform/modal.h"
+#include "platform/text_1252.h"
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageBoxIcon icon) {
+  switch (icon) {
+  case MessageBoxIcon::Critical:
+    return QMessageBox::Critical;
+  case MessageBoxIcon::Exclamation:
+    return QMessageBox::Warning;
+  case MessageBoxIcon::Information:
+    return QMessageBox::Information;
+  case MessageBoxIcon::None:
+    break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void ShowMessageBox(const std::string& text, const std::string& title, MessageBoxIcon icon) {
+  QMessageBox box(ToQtIcon(icon), FromWindows1252(title.empty() ? kProgramTitle : title),
+                  FromWindows1252(text), QMessageBox::NoButton, QApplication::activeWindow());
+  box.setObjectName("MsgBox");
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  ok->setObjectName("OK");
+  ShowModal(box);
+}
+
+void InstallPlatformHooks() {
+  tessaly::PlatformHooks& hooks = tessaly::Platform();
+  hooks.ShowMessageBox = [](const std::string& text, const std::string& title) {
+    ShowMessageBox(text, title);
+  };
+  hooks.ReadClipboardText = [] {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard != nullptr ? ToWindows1252(clipboard->text()) : std::string();
+  };
+  hooks.ReadForegroundWindowTitle = [] {
+    const QWidget* window = QApplication::activeWindow();
+    return window != nullptr ? ToWindows1252(window->windowTitle()) : std::string();
+  };
+}
+
+} // namespace platform

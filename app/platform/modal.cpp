@@ -1,0 +1,79 @@
+#include "platform/modal.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+ModalResponder*& Responder() {
+  static ModalResponder* responder = nullptr;
+  return responder;
+}
+
+// Ends a local event loop when the watched window hides or is destroyed.
+class HideWatcher : public QObject {
+public:
+  HideWatcher(QWidget& window, QEventLoop& loop) : loop_(loop) { window.installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy)
+      loop_.quit();
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QEventLoop& loop_;
+};
+
+} // namespace
+
+ModalResponder* InstallModalResponder(ModalResponder* responder) {
+  ModalResponder* previous = Responder();
+  Responder() = responder;
+  return previous;
+}
+
+ModalResponder* CurrentModalResponder() { return Responder(); }
+
+void ShowModal(QWidget& window) {
+  if (ModalResponder* responder = Responder()) {
+    responder->AnswerModal(window);
+    return;
+  }
+  if (auto* dialog = qobject_cast<QDialog*>(&window)) {
+    dialog->exec();
+    return;
+  }
+  QPointer<QWidget> guard(&window);
+  window.setWindowModality(Qt::ApplicationModal);
+  window.show();
+  QEventLoop loop;
+  HideWatcher watcher(window, loop);
+  if (guard && guard->isVisible())
+    loop.exec();
+  if (guard)
+    guard->setWindowModality(Qt::NonModal);
+}
+
+void ShowModeless(QWidget& window) {
+  window.show();
+  window.raise();
+  if (ModalResponder* responder = Responder())
+    responder->ShownModeless(window);
+}
+
+void LetEventsRun() {
+  QCoreApplication::processEvents();
+  if (ModalResponder* responder = Responder())
+    responder->Poll();
+}
+
+std::string LayoutCodeOf(const QWidget& window) {
+  return window.property("layoutCode").toString().toStdString();
+}
+
+} // namespace platform

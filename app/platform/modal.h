@@ -1,0 +1,44 @@
+// Showing windows modally and without waiting. Every modal show of the program goes
+// through ShowModal, so that in tests a scripted responder answers the window instead of
+// a user (see scripted_responder.h) and nothing blocks.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace platform {
+
+struct FileDialogRequest;
+
+// Whoever answers windows while no user does. Installed by the test responder.
+class ModalResponder {
+public:
+  virtual ~ModalResponder() = default;
+  // A window shown modally: answer it until it closes.
+  virtual void AnswerModal(QWidget& window) = 0;
+  // A window shown without waiting (a progress display).
+  virtual void ShownModeless(QWidget& window) = 0;
+  // The caller lets window events run between two steps of its work.
+  virtual void Poll() = 0;
+  // A file dialog: the chosen path, or nothing for Cancel.
+  virtual std::optional<std::string> AnswerFileDialog(const FileDialogRequest& request) = 0;
+};
+
+// Puts a responder in place (nullptr removes it); returns the previous one.
+ModalResponder* InstallModalResponder(ModalResponder* responder);
+ModalResponder* CurrentModalResponder();
+
+// Shows the window modally and returns when it has closed.
+void ShowModal(QWidget& window);
+// Shows the window and returns at once; the caller keeps working and polls.
+void ShowModeless(QWidget& window);
+// Lets pending window events run (clicks on a progress display's Stop, key presses).
+void LetEventsRun();
+
+// The name of the layout a window shows, for responders and records: the window's
+// "layoutCode" property (the message dialog's code), empty when it has none.
+std::string LayoutCodeOf(const QWidget& window);
+
+} // namespace platform

@@ -1,0 +1,167 @@
+#include "platform/scripted_responder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QMouseEvent>
+
+#include "platform/file_dialog.h"
+#include "platform/text_1252.h"
+
+namespace platform {
+namespace {
+
+std::string Name(const QObject& object) { return object.objectName().toStdString(); }
+
+std::optional<QString> VisibleText(const QWidget& widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(&widget))
+    return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+    return button->text();
+  if (const auto* box = qobject_cast<const QLineEdit*>(&widget))
+    return box->text();
+  if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+    return combo->currentText();
+  return std::nullopt;
+}
+
+// A click as the mouse gives it, for controls that are no buttons (menu labels).
+void ClickWidget(QWidget& widget) {
+  const QPointF centre(widget.width() / 2.0, widget.height() / 2.0);
+  const QPointF global = widget.mapToGlobal(centre);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &release);
+}
+
+} // namespace
+
+ShownWindow SnapshotWindow(const QWidget& window) {
+  ShownWindow shown;
+  shown.window = Name(window);
+  shown.layout = LayoutCodeOf(window);
+  shown.caption = ToWindows1252(window.windowTitle());
+  for (const QWidget* child : window.findChildren<QWidget*>()) {
+    if (child->objectName().isEmpty() || !child->isVisibleTo(&window))
+      continue;
+    if (const auto text = VisibleText(*child))
+      shown.texts[Name(*child)] = ToWindows1252(*text);
+  }
+  return shown;
+}
+
+ScriptedResponder::ScriptedResponder() : previous_(InstallModalResponder(this)) {}
+
+ScriptedResponder::~ScriptedResponder() { InstallModalResponder(previous_); }
+
+ScriptedResponder& ScriptedResponder::Then(ScriptedAnswer answer) {
+  script_.push_back(std::move(answer));
+  return *this;
+}
+
+bool ScriptedResponder::Fits(const ScriptedAnswer& answer, const QWidget& window) const {
+  return answer.window == Name(window) &&
+         (answer.layout.empty() || answer.layout == LayoutCodeOf(window));
+}
+
+bool ScriptedResponder::ApplyNext(QWidget& window, std::size_t record) {
+  if (script_.empty() || !Fits(script_.front(), window)) {
+    Problem("no answer for " + Name(window) + " showing layout '" + LayoutCodeOf(window) + "'" +
+            (script_.empty() ? "" : ", next answer is for " + script_.front().window));
+    return false;
+  }
+  const ScriptedAnswer answer = script_.front();
+  script_.pop_front();
+  for (const auto& [control_name, value] : answer.inputs) {
+    auto* control = window.findChild<QWidget*>(QString::fromStdString(control_name));
+    const QMetaProperty property =
+        control != nullptr ? control->metaObject()->userProperty() : QMetaProperty();
+    if (!property.isValid() || !control->isVisibleTo(&window) || !control->isEnabled()) {
+      Problem("cannot enter a value into " + control_name + " of " + Name(window));
+      continue;
+    }
+    control->setFocus();
+    property.write(control, FromWindows1252(value));
+  }
+  shown_[record].pressed.push_back(answer.button);
+  if (answer.button.empty()) {
+    window.close();
+    return true;
+  }
+  auto* control = window.findChild<QWidget*>(QString::fromStdString(answer.button));
+  if (control == nullptr || !control->isVisibleTo(&window) || !control->isEnabled()) {
+    Problem("cannot press " + answer.button + " of " + Name(window));
+    window.close();
+    return true;
+  }
+  control->setFocus();
+  if (auto* button = qobject_cast<QAbstractButton*>(control))
+    button->click();
+  else
+    ClickWidget(*control);
+  return true;
+}
+
+void ScriptedResponder::AnswerModal(QWidget& window) {
+  QPointer<QWidget> guard(&window);
+  window.show();
+  QCoreApplication::processEvents();
+  const std::size_t record = shown_.size();
+  shown_.push_back(SnapshotWindow(window));
+  // A window may stay open after a button (a file search, a failed entry): answer again.
+  while (guard && guard->isVisible()) {
+    if (!ApplyNext(*guard, record)) {
+      guard->close();
+      break;
+    }
+    QCoreApplication::processEvents();
+  }
+}
+
+void ScriptedResponder::ShownModeless(QWidget& window) {
+  modeless_.push_back({QPointer<QWidget>(&window), shown_.size(), 0});
+  shown_.push_back(SnapshotWindow(window));
+}
+
+void ScriptedResponder::Poll() {
+  for (Watched& watched : modeless_) {
+    if (!watched.window || !watched.window->isVisible())
+      continue;
+    ++watched.polls;
+    if (!script_.empty() && Fits(script_.front(), *watched.window) &&
+        watched.polls >= script_.front().at_poll)
+      ApplyNext(*watched.window, watched.record);
+  }
+  QCoreApplication::processEvents();
+}
+
+std::optional<std::string> ScriptedResponder::AnswerFileDialog(const FileDialogRequest& request) {
+  ShownWindow shown;
+  shown.window = "FileDialog";
+  shown.caption = request.title;
+  shown.texts = {{"FileName", request.file_name},
+                 {"Folder", request.initial_folder},
+                 {"Filter", request.filter}};
+  shown_.push_back(shown);
+  if (script_.empty() || script_.front().window != "FileDialog") {
+    Problem("no answer for the file dialog '" + request.title + "'");
+    return std::nullopt;
+  }
+  const ScriptedAnswer answer = script_.front();
+  script_.pop_front();
+  shown_.back().pressed.push_back(answer.button);
+  if (answer.button == "Cancel")
+    return std::nullopt;
+  for (const auto& [name, value] : answer.inputs)
+    if (name == "FileName")
+      return value;
+  return std::string();
+}
+
+} // namespace platform

@@ -1,0 +1,129 @@
+#include "platform/scripted_responder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "platform/file_dialog.h"
+#include "platform/flex_grid.h"
+#include "platform/message_box.h"
+#include "platform/text_1252.h"
+
+namespace platform {
+namespace {
+
+void EnsureApplication() {
+  if (QApplication::instance() == nullptr) {
+    static int argc = 1;
+    static char name[] = "platform_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+  }
+}
+
+// A small question window: a label, a box and an OK button that closes it.
+class AskName : public QDialog {
+public:
+  AskName() {
+    setObjectName("frmAskName");
+    setProperty("layoutCode", "23");
+    auto* label = new QLabel("Name:", this);
+    label->setObjectName("lblPrompt");
+    box = new QLineEdit(this);
+    box->setObjectName("txtName");
+    box->move(0, 20);
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("cmdOK");
+    ok->move(0, 50);
+    connect(ok, &QPushButton::clicked, this, [this] {
+      answer = box->text().toStdString();
+      accept();
+    });
+  }
+  QLineEdit* box;
+  std::string answer;
+};
+
+TEST(ScriptedResponder, TypesIntoTheWindowPressesItsButtonAndRecordsIt) {
+  EnsureApplication();
+  ScriptedResponder responder;
+  responder.Then({"frmAskName", "23", {{"txtName", "KJFK"}}, "cmdOK"});
+  AskName window;
+  ShowModal(window);
+  EXPECT_EQ(window.answer, "KJFK");
+  EXPECT_FALSE(window.isVisible());
+  ASSERT_EQ(responder.Shown().size(), 1u);
+  EXPECT_EQ(responder.Shown()[0].layout, "23");
+  EXPECT_EQ(responder.Shown()[0].texts.at("lblPrompt"), "Name:");
+  EXPECT_EQ(responder.Shown()[0].pressed, std::vector<std::string>{"cmdOK"});
+  EXPECT_TRUE(responder.Problems().empty());
+}
+
+TEST(ScriptedResponder, AWindowWithoutAFittingAnswerIsClosedAndReported) {
+  EnsureApplication();
+  ScriptedResponder responder;
+  responder.Then({"frmAskName", "7", {}, "cmdOK"});
+  AskName window;
+  ShowModal(window);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.answer, "");
+  ASSERT_EQ(responder.Problems().size(), 1u);
+  EXPECT_EQ(responder.Pending(), 1u);
+}
+
+TEST(ScriptedResponder, AnswersFileDialogsAndMessageBoxes) {
+  EnsureApplication();
+  ScriptedResponder responder;
+  responder.Then({"FileDialog", "", {{"FileName", "/data/a.dat"}}, "Open"})
+      .Then({"FileDialog", "", {}, "Cancel"})
+      .Then({"MsgBox", "", {}, "OK"});
+  FileDialogRequest request;
+  request.title = "Open Scenario";
+  EXPECT_EQ(AskFileName(nullptr, request), std::optional<std::string>("/data/a.dat"));
+  EXPECT_EQ(AskFileName(nullptr, request), std::nullopt);
+  ShowMessageBox("Scatterer Limit of 200 Reached!", "");
+  ASSERT_EQ(responder.Shown().size(), 3u);
+  EXPECT_EQ(responder.Shown()[2].caption, kProgramTitle);
+  EXPECT_EQ(responder.Shown()[2].texts.at("qt_msgbox_label"), "Scatterer Limit of 200 Reached!");
+  EXPECT_TRUE(responder.Problems().empty());
+}
+
+TEST(FileDialogFilter, TranslatesPairsOfDescriptionAndPatterns) {
+  EXPECT_EQ(QtFileFilter("LFCU Executable|lfcu.exe"), "LFCU Executable (lfcu.exe)");
+  EXPECT_EQ(QtFileFilter("*.*|*.*"), "*.* (*)");
+  EXPECT_EQ(QtFileFilter("Text|*.txt;*.prn|All|*.*"), "Text (*.txt *.prn);;All (*)");
+}
+
+TEST(Windows1252, RoundTripsTheHighCharacters) {
+  const std::string bytes = "12\xB0 \x80 \x93quoted\x94";
+  const QString text = FromWindows1252(bytes);
+  EXPECT_EQ(text, QString::fromUtf8("12\u00B0 \u20AC \u201Cquoted\u201D"));
+  EXPECT_EQ(ToWindows1252(text), bytes);
+  EXPECT_EQ(ToWindows1252(QString::fromUtf8("\u4E00")), "?");
+}
+
+TEST(FlexGrid, TracksTheCurrentCellAndTheSelectionCorner) {
+  EnsureApplication();
+  FlexGrid grid;
+  grid.SetRows(4);
+  grid.SetCols(4);
+  grid.SetTextMatrix(0, 1, "Name");
+  grid.SetTextMatrix(2, 3, "12.5");
+  EXPECT_EQ(grid.TextMatrix(2, 3), "12.5");
+  EXPECT_EQ(grid.TextMatrix(1, 1), "");
+  EXPECT_EQ(grid.TextMatrix(9, 9), "");
+  grid.SetCurrentCell(3, 3);
+  EXPECT_EQ(grid.RowSel(), 3);
+  grid.SetSelectionCorner(1, 2);
+  EXPECT_EQ(grid.Row(), 3);
+  EXPECT_EQ(grid.Col(), 3);
+  EXPECT_EQ(grid.RowSel(), 1);
+  EXPECT_EQ(grid.ColSel(), 2);
+  EXPECT_FALSE(grid.item(0, 1)->flags() & Qt::ItemIsEditable); // the header row is fixed
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,69 @@
+#include "shell/frmMenu.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace tessaly {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+} // namespace
+
+frmMenu::frmMenu(SharedState& shared, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint), shared_(shared) {
+  setObjectName("frmMenu");
+  resize(1335 / kTwipsPerPixel, 1140 / kTwipsPerPixel);
+  QFont font("Arial");
+  font.setPointSizeF(8.25);
+  font.setBold(true);
+  for (int i = 0; i < 5; ++i) {
+    lblMenu[i] = new QLabel("lblmenu", this);
+    lblMenu[i]->setObjectName("lblMenu(" + QString::number(i) + ")");
+    lblMenu[i]->setFont(font);
+    lblMenu[i]->setAutoFillBackground(true);
+    lblMenu[i]->setGeometry(0, (15 + 210 * i) / kTwipsPerPixel, 1245 / kTwipsPerPixel,
+                            210 / kTwipsPerPixel);
+    lblMenu[i]->setMouseTracking(true);
+    lblMenu[i]->installEventFilter(this);
+    lblMenu[i]->hide();
+    Paint(i, false);
+  }
+}
+
+// Item colours are the system's button colours; the highlighted item shows them inverted.
+void frmMenu::Paint(int index, bool inverted) {
+  QPalette colours = lblMenu[index]->palette();
+  const QColor face = palette().color(QPalette::Button);
+  const QColor text = palette().color(QPalette::ButtonText);
+  colours.setColor(QPalette::Window, inverted ? text : face);
+  colours.setColor(QPalette::WindowText, inverted ? face : text);
+  lblMenu[index]->setPalette(colours);
+}
+
+void frmMenu::lblMenu_MouseMove(int index) {
+  if (index != highlighted_) {
+    Paint(highlighted_, false);
+    highlighted_ = index;
+  }
+  Paint(highlighted_, true);
+}
+
+void frmMenu::lblMenu_Click(int index) {
+  shared_.bytMenuChoice = static_cast<uint8_t>(index);
+  close();
+}
+
+bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
+  for (int i = 0; i < 5; ++i) {
+    if (watched != lblMenu[i])
+      continue;
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+      lblMenu_MouseMove(i);
+    else if (event->type() == QEvent::MouseButtonRelease)
+      lblMenu_Click(i);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tessaly

@@ -1,0 +1,63 @@
+#include "shell/window_test_support.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "shell/critical_area_link.h"
+#include "shell/message_requests.h"
+#include "shell/scatter_grid_links.h"
+
+namespace tessaly::testing {
+
+void EnsureApplication() {
+  if (QApplication::instance() == nullptr) {
+    static int argc = 1;
+    static char name[] = "shell_window_test";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: the input devices that key and mouse events create are torn down
+    // with the process, after the statics the application's destructor would still need.
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+  }
+}
+
+void PressKey(QWidget* control, int key, Qt::KeyboardModifiers modifiers) {
+  QString text;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    text = "\r";
+  else if (key == Qt::Key_Escape)
+    text = QString(QChar(27));
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QCoreApplication::sendEvent(control, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QCoreApplication::sendEvent(control, &release);
+}
+
+void TypeText(QWidget* control, const QString& text) {
+  for (const QChar ch : text) {
+    const int key = ch.isLetter() ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : ch.unicode();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+    QCoreApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+    QCoreApplication::sendEvent(control, &release);
+  }
+}
+
+WindowTest::WindowTest() {
+  EnsureApplication();
+  locale_.emplace(ScopedNumericLocale::Point());
+  responder_.emplace();
+  MainMailbox() = Mailbox();
+  Shared() = SharedState();
+  MessageForm().Unload();
+}
+
+WindowTest::~WindowTest() {
+  MessageForm().Unload();
+  CriticalArea() = CriticalAreaLink();
+  ScatterGrids() = ScatterGridLinks();
+  responder_.reset();
+  locale_.reset();
+}
+
+} // namespace tessaly::testing
