@@ -109,7 +109,7 @@ int dispatch(RunContext& run, DispatcherState& state, const std::string& word) {
     return handle_sw_card(run, state.scatterers, word);
   case Command::EN: {
     const int result = total_fields(model.system, model.arrays, run.flight, run.stores,
-                                    run.field_file, run.listing, run.stop_requested);
+                                    run.field_file, run.listing, run.workers, run.stop_requested);
     state.en_done = true;
     return result;
   }
@@ -140,10 +140,8 @@ int ils_calc_thread(RunContext& run) {
   DispatcherState state;
   int result = 0;
   while (result == 0 && !state.en_done) {
-    if (run.stop_requested.load()) {
-      run.listing.write("Calculation interrupted.\n");
-      return -1;
-    }
+    if (run.stop_requested.load())
+      return report_interrupted(run.listing);
     if (!run.input.read_line()) {
       run.listing.write("ERROR! The input file ends before its EN command.\n");
       return -1;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "field_file.h"
+#include "point_workers.h"
 #include "progress.h"
 #include "run_listing.h"
 #include "test_support.h"
@@ -141,12 +142,6 @@ const ErrorCase ERROR_CASES[] = {
      "2\n0 0 100 10 0 0\n100 0 100 0 0 0\n"},
 };
 
-std::string replace_folder(std::string text, const std::string& folder) {
-  for (std::size_t at = text.find("{folder}"); at != std::string::npos; at = text.find("{folder}"))
-    text.replace(at, 8, folder);
-  return text;
-}
-
 TEST(CommandLoop, ErrorsEndTheRunWithTheirListingLine) {
   for (const ErrorCase& c : ERROR_CASES) {
     SCOPED_TRACE(c.input);
@@ -155,11 +150,11 @@ TEST(CommandLoop, ErrorsEndTheRunWithTheirListingLine) {
     if (!c.profile.empty())
       test::write_file(folder.path() / "profile.flt", c.profile);
     const test::RunOutcome run =
-        test::run_input(folder, "case", replace_folder(c.input, folder_text));
+        test::run_input(folder, "case", test::with_folder(c.input, folder_text));
     EXPECT_EQ(run.start_result, 0);
     EXPECT_EQ(run.state, 3);
     EXPECT_EQ(run.percent, 0);
-    EXPECT_EQ(run.listing, crlf(replace_folder(c.listing, folder_text)));
+    EXPECT_EQ(run.listing, crlf(test::with_folder(c.listing, folder_text)));
     EXPECT_EQ(std::filesystem::file_size(folder.path() / "scratch" / "case.fld"), 0u)
         << "an unfinished run leaves an empty field file";
   }
@@ -189,7 +184,8 @@ TEST(CommandLoop, PreScanCountsTheCardsBeforeEnAndTheFlightTakesHalfAShare) {
   std::atomic<int> percent{0};
   ProgressTracker progress(percent);
   std::atomic<bool> stop{false};
-  RunContext run{input, listing, field_file, *model, stores, progress, stop, {}, {}};
+  PointWorkers workers(1);
+  RunContext run{input, listing, field_file, *model, stores, progress, stop, workers, {}, {}};
 
   EXPECT_EQ(ils_calc_thread(run), 0);
   EXPECT_EQ(progress.card_count(), 5);
@@ -210,7 +206,8 @@ TEST(CommandLoop, AStopBeforeTheNextCommandInterrupts) {
   std::atomic<int> percent{0};
   ProgressTracker progress(percent);
   std::atomic<bool> stop{true};
-  RunContext run{input, listing, field_file, *model, stores, progress, stop, {}, {}};
+  PointWorkers workers(1);
+  RunContext run{input, listing, field_file, *model, stores, progress, stop, workers, {}, {}};
   EXPECT_EQ(ils_calc_thread(run), -1);
   listing.close();
   EXPECT_EQ(test::read_file(folder.path() / "run.out"), "Calculation interrupted.\r\n");

@@ -1,20 +1,40 @@
 // The seam through which a scatterer model adds its field into every flight point's
-// field block. The pass runs in point order over both work stores in either form; the
-// contribution must be a pure function of the point and of data prepared before the
-// pass (no allocation or I/O), so the points of a chunk can be computed in any order.
+// field block. The pass reads both work stores in point order, chunk by chunk, in either
+// form; the points of a chunk are shared among the run's threads in slices and the chunk
+// is written back in point order. The contribution must be a pure function of the point
+// and of data prepared before the pass (no allocation, I/O or locks): each point's
+// additions then happen in the same order whatever the number of threads.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <span>
 #include <vector>
 
+#include "model_progress.h"
+#include "point_workers.h"
 #include "work_stores.h"
 
 namespace lanvik {
 
-// Calls contribution(index, point, block) for every flight point, then stores the blocks.
+// Points per work unit of a pass: enough work to outweigh handing the unit out, few
+// enough that a stop is honoured promptly and the threads end a chunk together.
+inline constexpr std::size_t PASS_SLICE_POINTS = 16;
+
+// What a model's pass needs of the run besides the stores.
+struct PointPass {
+  PointWorkers& workers;
+  const std::atomic<bool>& stop_requested;
+  ModelProgress& progress;
+};
+
+// Calls contribution(worker, index, point, block) for every flight point, then stores the
+// blocks; each finished slice advances the progress by units_per_point per point.
+// Returns false when a stop cut the pass short (the blocks are then incomplete and the
+// run must end).
 template <typename Contribution>
-void add_to_every_field_block(const FlightPointStore& points, FieldBlockStore& blocks,
+bool add_to_every_field_block(const PointPass& pass, const FlightPointStore& points,
+                              FieldBlockStore& blocks, double units_per_point,
                               Contribution&& contribution) {
   FlightPointStore::Reader point_reader(points);
   FieldBlockStore::Update update(blocks);
@@ -27,12 +47,20 @@ void add_to_every_field_block(const FlightPointStore& points, FieldBlockStore& b
       break;
     const std::span<FieldBlock> chunk = std::span(block_chunk).first(count);
     update.read(chunk);
-    for (std::size_t i = 0; i < count; ++i)
-      contribution(first_index + i, point_chunk[i], chunk[i]);
+    const bool finished = pass.workers.for_each_slice(
+        count, PASS_SLICE_POINTS, pass.stop_requested,
+        [&](int worker, std::size_t begin, std::size_t end) {
+          for (std::size_t i = begin; i < end; ++i)
+            contribution(worker, first_index + i, point_chunk[i], chunk[i]);
+          pass.progress.advance(static_cast<double>(end - begin) * units_per_point);
+        });
+    if (!finished)
+      return false;
     update.write(chunk);
     first_index += count;
   }
   update.commit();
+  return true;
 }
 
 } // namespace lanvik

@@ -1,10 +1,14 @@
 // The progress a scatterer model reports while it computes one card: whole steps of
 // max(1, trunc(W N / 100 + 0.5)) work units, W the card's work units and N the run's
-// scatterer cards, each step raising the percentage by one above the card's base.
+// scatterer cards, each step raising the percentage by one above the card's base. The
+// threads of a pass report their finished units here at once; the count is atomic and
+// the percentage only ever rises.
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 
 #include "progress.h"
 
@@ -13,23 +17,29 @@ namespace lanvik {
 class ModelProgress {
 public:
   ModelProgress(ProgressTracker& tracker, double work_units)
-      : tracker_(tracker), units_per_step_(std::max(
-                               1.0, std::trunc(work_units * tracker.card_count() / 100.0 + 0.5))) {}
+      : tracker_(tracker),
+        units_per_step_(static_cast<std::uint64_t>(
+            std::max(1.0, std::trunc(work_units * tracker.card_count() / 100.0 + 0.5)))) {}
 
+  // `units` finished work units (a whole number); safe from any thread of the pass.
   void advance(double units) {
-    done_ += units;
-    const double steps = std::floor(done_ / units_per_step_);
-    if (steps > published_) {
-      published_ = steps;
-      tracker_.model_step(static_cast<int>(steps));
+    const std::uint64_t done =
+        done_.fetch_add(static_cast<std::uint64_t>(units)) + static_cast<std::uint64_t>(units);
+    const std::uint64_t steps = done / units_per_step_;
+    std::uint64_t published = published_.load();
+    while (steps > published) {
+      if (published_.compare_exchange_weak(published, steps)) {
+        tracker_.model_step(static_cast<int>(steps));
+        return;
+      }
     }
   }
 
 private:
   ProgressTracker& tracker_;
-  double units_per_step_;
-  double done_ = 0.0;
-  double published_ = 0.0;
+  std::uint64_t units_per_step_;
+  std::atomic<std::uint64_t> done_{0};
+  std::atomic<std::uint64_t> published_{0};
 };
 
 } // namespace lanvik

@@ -8,6 +8,7 @@
 #include "line_scan.h"
 #include "model_progress.h"
 #include "plate_scatter.h"
+#include "point_workers.h"
 #include "run_context.h"
 #include "run_listing.h"
 #include "scatterer_card.h"
@@ -17,6 +18,11 @@
 #include "work_stores.h"
 
 namespace lanvik {
+namespace {
+
+constexpr std::size_t MOVING_SLICE_POINTS = 4;
+
+} // namespace
 
 int read_dynamic_group(RunContext& run, std::string_view path_text, MovingGroup& group) {
   const std::string path = trim(path_text);
@@ -144,6 +150,7 @@ int moving_plate_fields(RunContext& run, const ScattererCard& card, int plate_nu
   std::vector<FlightPoint> points(WORK_CHUNK_POINTS);
   std::vector<FieldBlock> blocks(WORK_CHUNK_POINTS);
   std::vector<DynamicRecord> records(WORK_CHUNK_POINTS);
+  std::vector<MovingPlateTally> tallies(WORK_CHUNK_POINTS);
   MovingPlateTally total;
   for (std::size_t first = 0;;) {
     const std::size_t count = point_reader.read(points);
@@ -152,10 +159,20 @@ int moving_plate_fields(RunContext& run, const ScattererCard& card, int plate_nu
     const std::span<FieldBlock> block_chunk = std::span(blocks).first(count);
     block_update.read(block_chunk);
     record_reader.read(std::span(records).first(count));
+    // Every point re-places and re-cuts the plate: a heavy unit, so short slices.
+    const bool finished = run.workers.for_each_slice(
+        count, MOVING_SLICE_POINTS, run.stop_requested,
+        [&](int, std::size_t begin, std::size_t end) {
+          for (std::size_t i = begin; i < end; ++i)
+            tallies[i] = add_moving_plate(card, group.centre, records[i], points[i],
+                                          run.model.system, run.model.arrays, block_chunk[i]);
+          progress.advance(static_cast<double>(end - begin));
+        });
+    if (!finished)
+      return report_interrupted(run.listing);
+    // The tallies are summed, and a plate too close found, in point order.
     for (std::size_t i = 0; i < count; ++i) {
-      const MovingPlateTally tally =
-          add_moving_plate(card, group.centre, records[i], points[i], run.model.system,
-                           run.model.arrays, block_chunk[i]);
+      const MovingPlateTally& tally = tallies[i];
       if (tally.too_close) {
         const ScattererCard moved = moved_plate(card, group.centre, records[i]);
         run.listing.print(
@@ -169,7 +186,6 @@ int moving_plate_fields(RunContext& run, const ScattererCard& card, int plate_nu
       }
       total.examined += tally.examined;
       total.not_facing += tally.not_facing;
-      progress.advance(1.0);
     }
     block_update.write(block_chunk);
     first += count;

@@ -54,7 +54,8 @@ MovingPlateTally add_moving_plate(const ScattererCard& card, const GroupCentre& 
                                   FieldBlock& block);
 
 // Adds the moving plate's field into every flight point's block and writes the
-// not-facing warning. Returns 0, or -1 after an error line.
+// not-facing warning. Returns 0, or -1 after an error line (or after "Calculation
+// interrupted." when a stop cut the computation short).
 int moving_plate_fields(RunContext& run, const ScattererCard& card, int plate_number,
                         const MovingGroup& group);
 

@@ -39,21 +39,24 @@ int plate_fields(RunContext& run, const ScattererCard& card, int plate_number) {
   const double pairs =
       static_cast<double>(layout.patches_up) * layout.patches_along * layout.sources();
   ModelProgress progress(run.progress, pairs * point_count);
+  const PointPass point_pass{run.workers, run.stop_requested, progress};
   const double clearance_weight = system.clearance_weight;
 
   std::vector<LitPatch> lit;
   lit.reserve(LIT_PATCHES_PER_PASS);
+  // False when a stop cut the pass short.
   auto pass = [&] {
-    add_to_every_field_block(run.stores.flight_points, run.stores.field_blocks,
-                             [&](std::size_t, const FlightPoint& p, FieldBlock& block) {
-                               const Vec3 point{p.x, p.y, p.z};
-                               const Vec3 velocity{p.vx, p.vy, p.vz};
-                               for (const LitPatch& patch : lit)
-                                 add_lit_patch(patch, layout, point, velocity, clearance_weight,
-                                               block);
-                             });
-    progress.advance(static_cast<double>(lit.size()) * point_count);
+    const bool finished = add_to_every_field_block(
+        point_pass, run.stores.flight_points, run.stores.field_blocks,
+        static_cast<double>(lit.size()),
+        [&](int, std::size_t, const FlightPoint& p, FieldBlock& block) {
+          const Vec3 point{p.x, p.y, p.z};
+          const Vec3 velocity{p.vx, p.vy, p.vz};
+          for (const LitPatch& patch : lit)
+            add_lit_patch(patch, layout, point, velocity, clearance_weight, block);
+        });
     lit.clear();
+    return finished;
   };
 
   double not_facing = 0.0;
@@ -69,14 +72,14 @@ int plate_fields(RunContext& run, const ScattererCard& card, int plate_number) {
             continue;
           }
           lit.push_back(light_patch(layout, card, arrays, a, source, source_point, centre, in));
-          if (lit.size() == LIT_PATCHES_PER_PASS)
-            pass();
+          if (lit.size() == LIT_PATCHES_PER_PASS && !pass())
+            return report_interrupted(run.listing);
         }
       }
     }
   }
-  if (!lit.empty())
-    pass();
+  if (!lit.empty() && !pass())
+    return report_interrupted(run.listing);
 
   if (not_facing > 0.0 && pairs > 0.0) {
     run.listing.print("WARNING! %1.1f %% of reflective plate %1d is not facing\n",

@@ -1,5 +1,7 @@
 // The run's progress percentage: one share per scatterer card plus one for the rest, half
 // a share once the flight path stands, and whole steps while a model computes a card.
+// The percentage never falls during a run; model_step may be called from the threads of
+// a pass (the base changes only between passes, on the run's thread).
 #pragma once
 
 #include <atomic>
@@ -15,7 +17,8 @@ public:
   void flight_done();
   // After a card read without error, computed or omitted.
   void card_done();
-  // After step k (1, 2, ...) of a model computing one card.
+  // After step k (1, 2, ...) of a model computing one card; at most one share above the
+  // card's base.
   void model_step(int step);
   // Work units per step of a model with `work_units` units for one card.
   int units_per_step(int work_units) const;

@@ -15,6 +15,7 @@
 namespace lanvik {
 
 class FieldFileWriter;
+class PointWorkers;
 class ProgressTracker;
 class RunListing;
 class TextLineReader;
@@ -30,6 +31,7 @@ struct LibraryModel {
 struct RunOptions {
   bool force_file_work_stores = false;
   std::optional<std::uint32_t> random_seed; // none: seeded from the calendar time
+  std::optional<int> thread_count;          // none: default_thread_count()
 };
 
 struct RunContext {
@@ -40,6 +42,7 @@ struct RunContext {
   WorkStores& stores;
   ProgressTracker& progress;
   const std::atomic<bool>& stop_requested;
+  PointWorkers& workers; // the run's threads, shared by every pass over the flight points
   RunOptions options;
   FlightResults flight;
 };

@@ -9,6 +9,7 @@
 #include "command_loop.h"
 #include "field_file.h"
 #include "file_resolver.h"
+#include "point_workers.h"
 #include "progress.h"
 #include "run_listing.h"
 #include "sarovan/navaid_exports.h"
@@ -70,6 +71,8 @@ int RunController::start(const char* name_text, const char* in_dir_text, const c
 
   auto files = std::make_unique<RunFiles>();
   files->options = options_;
+  if (!files->options.thread_count)
+    files->options.thread_count = default_thread_count(); // the environment is read here, once
   files->scratch_dir = std::filesystem::path(text_or_empty(out_dir_text)) / "scratch";
   if (!std::filesystem::is_directory(files->scratch_dir, error))
     std::filesystem::create_directory(files->scratch_dir, error);
@@ -132,8 +135,10 @@ void RunController::run_worker(std::unique_ptr<RunFiles> files) {
     stores.scratch_dir = files->scratch_dir;
     stores.options.force_file_form = files->options.force_file_work_stores;
     ProgressTracker progress(percent_);
-    RunContext run{files->input, files->listing,  files->field_file, model_, stores,
-                   progress,     stop_requested_, files->options,    {}};
+    // The run's threads live as long as the run: made here once, shared by every pass.
+    PointWorkers workers(*files->options.thread_count);
+    RunContext run{files->input, files->listing,  files->field_file, model_,         stores,
+                   progress,     stop_requested_, workers,           files->options, {}};
     try {
       result = ils_calc_thread(run);
     } catch (const std::exception& failure) {

@@ -56,4 +56,9 @@ void RunListing::input_error(std::string_view command, int line_number, int inpu
     write("\n");
 }
 
+int report_interrupted(RunListing& listing) {
+  listing.write("Calculation interrupted.\n");
+  return -1;
+}
+
 } // namespace lanvik

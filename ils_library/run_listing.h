@@ -36,4 +36,8 @@ private:
   std::unique_ptr<std::FILE, FileCloser> file_;
 };
 
+// Writes the last line of a run that a stop ended, "Calculation interrupted."; returns
+// the run's result for it, -1.
+int report_interrupted(RunListing& listing);
+
 } // namespace lanvik

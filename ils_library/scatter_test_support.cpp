@@ -4,16 +4,16 @@
 
 namespace lanvik::test {
 
-ScatterRun::ScatterRun(const std::string& input, int cards, bool force_file_stores)
-    : model_(std::make_unique<LibraryModel>()) {
+ScatterRun::ScatterRun(const std::string& input, int cards, bool force_file_stores, int threads)
+    : model_(std::make_unique<LibraryModel>()), workers_(threads) {
   write_file(folder_.path() / "run.dat", input);
   input_.open(folder_.path() / "run.dat");
   listing_.create(folder_.path() / "run.out");
   stores_.scratch_dir = folder_.path();
   stores_.options.force_file_form = force_file_stores;
   progress_.start(cards);
-  context_ = std::make_unique<RunContext>(
-      RunContext{input_, listing_, field_file_, *model_, stores_, progress_, stop_, {}, {}});
+  context_ = std::make_unique<RunContext>(RunContext{
+      input_, listing_, field_file_, *model_, stores_, progress_, stop_, workers_, {}, {}});
   set_system('L', 'A', FREQUENCY_110_MHZ);
 }
 

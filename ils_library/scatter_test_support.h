@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "field_file.h"
+#include "point_workers.h"
 #include "progress.h"
 #include "run_context.h"
 #include "run_listing.h"
@@ -22,8 +23,9 @@ inline constexpr double FREQUENCY_110_MHZ = 110e6;
 class ScatterRun {
 public:
   // `input` is what follows the command line in the input file; `cards` the number of
-  // scatterer cards the progress is shared among.
-  explicit ScatterRun(const std::string& input = "", int cards = 1, bool force_file_stores = false);
+  // scatterer cards the progress is shared among; `threads` those of the run's passes.
+  explicit ScatterRun(const std::string& input = "", int cards = 1, bool force_file_stores = false,
+                      int threads = 1);
   ~ScatterRun();
 
   LibraryModel& model() { return *model_; }
@@ -43,6 +45,8 @@ public:
   // The listing so far (closes it: call once, at the end).
   std::string listing();
   int percent() const { return percent_.load(); }
+  // As the host's stop does: the passes test it before each work unit.
+  void request_stop() { stop_.store(true); }
 
 private:
   TempFolder folder_;
@@ -54,6 +58,7 @@ private:
   std::atomic<int> percent_{0};
   ProgressTracker progress_{percent_};
   std::atomic<bool> stop_{false};
+  PointWorkers workers_;
   std::unique_ptr<RunContext> context_;
 };
 

@@ -6,19 +6,13 @@
 namespace lanvik {
 namespace {
 
-std::string with_folder(std::string text, const std::string& folder) {
-  for (std::size_t at = text.find("{folder}"); at != std::string::npos; at = text.find("{folder}"))
-    text.replace(at, 8, folder);
-  return text;
-}
-
 test::RunOutcome run_site(const test::TempFolder& folder, bool file_stores) {
   test::write_file(folder.path() / "taxi.trk", test::read_fixture("scat_taxi.trk"));
   RunOptions options;
   options.force_file_work_stores = file_stores;
-  return test::run_input(folder, "site",
-                         with_folder(test::read_fixture("scat_site.dat"), folder.path().string()),
-                         options);
+  return test::run_input(
+      folder, "site",
+      test::with_folder(test::read_fixture("scat_site.dat"), folder.path().string()), options);
 }
 
 TEST(ScattererRun, PlatesWiresAndAMovingGroupRunToTheEnd) {

@@ -48,6 +48,13 @@ std::string crlf(std::string_view text) {
   return out;
 }
 
+std::string with_folder(std::string text, const std::string& folder) {
+  for (std::size_t at = text.find("{folder}"); at != std::string::npos;
+       at = text.find("{folder}", at + folder.size()))
+    text.replace(at, 8, folder);
+  return text;
+}
+
 RunOutcome run_input(const TempFolder& folder, const std::string& name, std::string_view input,
                      const RunOptions& options) {
   write_file(folder.path() / (name + ".dat"), input);

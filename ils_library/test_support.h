@@ -31,6 +31,8 @@ std::string read_file(const std::filesystem::path& path);
 std::string read_fixture(const std::string& name);
 // LF line ends turned into CR LF, to compare with what the library writes.
 std::string crlf(std::string_view text);
+// The text with every "{folder}" replaced by `folder` (fixtures that name files of a run).
+std::string with_folder(std::string text, const std::string& folder);
 
 struct RunOutcome {
   int start_result = -1;

@@ -6,6 +6,8 @@
 
 #include "array_fields.h"
 #include "field_file.h"
+#include "field_pass.h"
+#include "point_workers.h"
 #include "run_listing.h"
 #include "system_record.h"
 #include "work_stores.h"
@@ -19,6 +21,11 @@ bool all_finite(const FieldBlock& block) {
       return false;
   return true;
 }
+
+// The listing's magnitudes of one point: |CSB| and |SBO| of each array's total field.
+struct TotalMagnitudes {
+  double value[4] = {};
+};
 
 // The incident block of one point, and the listing's magnitudes of the total fields (the
 // scattered field as the receiver weights it plus the incident field) for each array.
@@ -51,7 +58,7 @@ FieldBlock incident_block(const SystemRecord& system, const ArraySet& arrays, in
 
 int total_fields(const SystemRecord& system, const ArraySet& arrays, const FlightResults& flight,
                  WorkStores& stores, FieldFileWriter& field_file, RunListing& listing,
-                 const std::atomic<bool>& stop_requested) {
+                 PointWorkers& workers, const std::atomic<bool>& stop_requested) {
   const bool two_frequency = system.two_frequency == 1;
   const int array_count = two_frequency ? 2 : 1;
   field_file.write_header(flight.flight_point_count, flight.flight_sample_time,
@@ -65,22 +72,28 @@ int total_fields(const SystemRecord& system, const ArraySet& arrays, const Fligh
   FieldBlockStore::Reader block_reader(stores.field_blocks);
   std::vector<FlightPoint> points(WORK_CHUNK_POINTS);
   std::vector<FieldBlock> blocks(WORK_CHUNK_POINTS);
+  std::vector<FieldBlock> incident_blocks(WORK_CHUNK_POINTS);
+  std::vector<TotalMagnitudes> magnitudes(WORK_CHUNK_POINTS);
   std::size_t index = 0;
   for (;;) {
-    // A long table stops promptly: the stop is tested once per chunk of points.
-    if (stop_requested.load()) {
-      listing.write("Calculation interrupted.\n");
-      return -1;
-    }
+    // A long table stops promptly: the stop is tested before every chunk and work unit.
+    if (stop_requested.load())
+      return report_interrupted(listing);
     const std::size_t count = point_reader.read(points);
     if (count == 0)
       break;
     block_reader.read(std::span(blocks).first(count));
+    const bool finished = workers.for_each_slice(
+        count, PASS_SLICE_POINTS, stop_requested, [&](int, std::size_t begin, std::size_t end) {
+          for (std::size_t i = begin; i < end; ++i)
+            incident_blocks[i] = incident_block(system, arrays, array_count, points[i], blocks[i],
+                                                magnitudes[i].value);
+        });
+    if (!finished)
+      return report_interrupted(listing);
     for (std::size_t i = 0; i < count; ++i, ++index) {
       const FlightPoint& point = points[i];
-      double magnitudes[4] = {};
-      const FieldBlock incident =
-          incident_block(system, arrays, array_count, point, blocks[i], magnitudes);
+      const FieldBlock& incident = incident_blocks[i];
       if (!all_finite(incident) || !all_finite(blocks[i])) {
         listing.print("ERROR! The field at flight point %zu (%.2f, %.2f, %.2f) is not finite: "
                       "the point lies on an antenna element or its image.\n",
@@ -90,7 +103,7 @@ int total_fields(const SystemRecord& system, const ArraySet& arrays, const Fligh
       field_file.write_point(point, blocks[i], incident);
       listing.print("%10.2f %10.2f %10.2f", point.x, point.y, point.z);
       for (int a = 0; a < array_count; ++a)
-        listing.print(" %10.4e %10.4e", magnitudes[2 * a], magnitudes[2 * a + 1]);
+        listing.print(" %10.4e %10.4e", magnitudes[i].value[2 * a], magnitudes[i].value[2 * a + 1]);
       listing.write("\n");
     }
   }

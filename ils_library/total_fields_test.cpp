@@ -100,7 +100,7 @@ TEST(TotalFields, FileFormStoresGiveTheSameFieldFile) {
   test::TempFolder memory_folder, file_folder;
   const std::string input = test::read_fixture("localizer_direct.dat");
   const test::RunOutcome memory = test::run_input(memory_folder, "loc", input);
-  const test::RunOutcome file = test::run_input(file_folder, "loc", input, {true, {}});
+  const test::RunOutcome file = test::run_input(file_folder, "loc", input, {true, {}, {}});
   ASSERT_EQ(memory.state, 2);
   ASSERT_EQ(file.state, 2) << file.listing;
   EXPECT_EQ(test::read_file(file_folder.path() / "scratch" / "loc.fld"),

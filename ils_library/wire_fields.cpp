@@ -61,39 +61,50 @@ int wire_fields(RunContext& run, const ScattererCard& card, int wire_number) {
 
   const double point_count = run.flight.flight_point_count;
   ModelProgress progress(run.progress, point_count * layout.segment_count * layout.array_count);
+  const PointPass point_pass{run.workers, run.stop_requested, progress};
   const double clearance_weight = system.clearance_weight;
   std::vector<LitSegment> lit;
   lit.reserve(LIT_SEGMENTS_PER_PASS);
+  // Each thread keeps the first fault among its own points; the run reports the first of
+  // all, the same point whatever the number of threads.
+  std::vector<WireFault> faults(static_cast<std::size_t>(run.workers.thread_count()));
   WireFault fault;
+  // False when a stop cut the pass short.
   auto pass = [&] {
-    add_to_every_field_block(run.stores.flight_points, run.stores.field_blocks,
-                             [&](std::size_t index, const FlightPoint& p, FieldBlock& block) {
-                               const Vec3 point{p.x, p.y, p.z};
-                               const Vec3 velocity{p.vx, p.vy, p.vz};
-                               for (const LitSegment& segment : lit) {
-                                 const WirePointStatus status =
-                                     add_lit_segment(segment, terms[segment.array_index], layout,
-                                                     point, velocity, clearance_weight, block);
-                                 if (status != WirePointStatus::Added) {
-                                   if (index < fault.index)
-                                     fault = {index, p, status};
-                                   return;
-                                 }
-                               }
-                             });
-    progress.advance(static_cast<double>(lit.size()) * point_count);
+    const bool finished = add_to_every_field_block(
+        point_pass, run.stores.flight_points, run.stores.field_blocks,
+        static_cast<double>(lit.size()),
+        [&](int worker, std::size_t index, const FlightPoint& p, FieldBlock& block) {
+          const Vec3 point{p.x, p.y, p.z};
+          const Vec3 velocity{p.vx, p.vy, p.vz};
+          for (const LitSegment& segment : lit) {
+            const WirePointStatus status =
+                add_lit_segment(segment, terms[segment.array_index], layout, point, velocity,
+                                clearance_weight, block);
+            if (status != WirePointStatus::Added) {
+              WireFault& first = faults[static_cast<std::size_t>(worker)];
+              if (index < first.index)
+                first = {index, p, status};
+              return;
+            }
+          }
+        });
+    for (const WireFault& found : faults)
+      if (found.index < fault.index)
+        fault = found;
     lit.clear();
+    return finished;
   };
 
   for (int a = 0; a < layout.array_count && fault.index == NO_POINT; ++a) {
     for (int s = 0; s < layout.segment_count && fault.index == NO_POINT; ++s) {
       lit.push_back(light_segment(layout, terms[a], arrays, layout.segment_centre(s)));
-      if (lit.size() == LIT_SEGMENTS_PER_PASS)
-        pass();
+      if (lit.size() == LIT_SEGMENTS_PER_PASS && !pass())
+        return report_interrupted(run.listing);
     }
   }
-  if (!lit.empty() && fault.index == NO_POINT)
-    pass();
+  if (!lit.empty() && fault.index == NO_POINT && !pass())
+    return report_interrupted(run.listing);
   if (fault.index != NO_POINT) {
     report_fault(run.listing, fault, wire_number);
     return 1;

@@ -22,13 +22,18 @@ std::vector<FieldBlock> two_passes(const std::filesystem::path& scratch, bool fi
   for (std::size_t i = 0; i < count; ++i)
     stores.flight_points.put({static_cast<double>(i), 0.0, 0.0, 0.0, 0.0, 0.0});
   stores.flight_points.finish_writing();
+  std::atomic<int> percent{0};
+  ProgressTracker tracker(percent);
+  ModelProgress progress(tracker, 2.0 * static_cast<double>(count));
+  PointWorkers workers(1);
+  const std::atomic<bool> stop{false};
   for (int pass = 1; pass <= 2; ++pass)
-    add_to_every_field_block(
-        stores.flight_points, stores.field_blocks,
-        [pass](std::size_t index, const FlightPoint& point, FieldBlock& block) {
+    EXPECT_TRUE(add_to_every_field_block(
+        {workers, stop, progress}, stores.flight_points, stores.field_blocks, 1.0,
+        [pass](int, std::size_t index, const FlightPoint& point, FieldBlock& block) {
           block.crs_csb.re += point.x * pass;
           block.csb_mag_b += static_cast<double>(index);
-        });
+        }));
   std::vector<FieldBlock> blocks(count);
   FieldBlockStore::Reader reader(stores.field_blocks);
   EXPECT_EQ(reader.read(blocks), count);

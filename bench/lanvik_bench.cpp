@@ -1,0 +1,178 @@
+// Lanvik on a large localizer case: twelve antennas, 20 reflecting plates around the
+// runway, a taxiing aircraft (a moving group of three plates), a power line and a short
+// wire, and a 5,000-point approach. Runs the whole computation at 1 thread, 2 threads and
+// every hardware thread, and reports flight points per second and the speed-up over one
+// thread; a run whose listing or field file differs from the one-thread run is an error.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "run_control.h"
+#include "sarovan/navaid_exports.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int APPROACH_POINTS = 5000;
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void write_bytes(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A plate whose reflecting face looks toward the antennas at the origin: the face is on
+// the right of the edge from end 1 to end 2.
+std::string plate_card(double x, double y, double length, double height, int material) {
+  const double x1 = y > 0.0 ? x : x + length;
+  const double x2 = y > 0.0 ? x + length : x;
+  char card[160];
+  std::snprintf(card, sizeof card, "SP\nF 0 1 %d\n%g %g %g %g 0 %g 0\n", material, x1, y, x2, y,
+                height);
+  return card;
+}
+
+std::string large_localizer_case(const fs::path& folder) {
+  std::string text = "SY\nLOC SINGLE AUTO GROUND\n110.1\nCO\n12 F M D\n0 0 0 0 0\n";
+  const double csb[6] = {0.18, 0.35, 0.55, 0.75, 0.92, 1.0};
+  const double sbo[6] = {0.35, 0.7, 0.95, 1.0, 0.8, 0.4};
+  for (int e = 0; e < 12; ++e) {
+    const int from_centre = e < 6 ? 5 - e : e - 6; // 0 next to the centre line
+    char line[120];
+    std::snprintf(line, sizeof line, "E%-5d0 %g 8 %g 0 %g %d\n", e + 1, (e - 5.5) * 6.5,
+                  csb[5 - from_centre], sbo[from_centre], e < 6 ? 0 : 180);
+    text += line;
+  }
+  text += "M 0\nFP\nA F F F\n10000 0 0\n";
+  char approach[120];
+  std::snprintf(approach, sizeof approach, "%d 10 10 0 3 50000 50\n140\n",
+                10 + 10 * (APPROACH_POINTS - 1));
+  text += approach;
+  // Hangars, terminals and sheds on both sides of the runway, the nearest ones inside
+  // the array's far-field distance so they are lit element by element.
+  for (int i = 0; i < 20; ++i) {
+    const double side = i % 2 == 0 ? 1.0 : -1.0;
+    text += plate_card(400.0 + 450.0 * i, side * (500.0 + 90.0 * (i % 5)), 120.0 + 20.0 * (i % 4),
+                       35.0 + 5.0 * (i % 3), i % 3);
+  }
+  // An aircraft taxiing across the approach end: fuselage, wing and tail fin.
+  text += "SG 1   " + (folder / "taxi.trk").string() + "\n";
+  text += "SP\nF 0 1 1\n1400 40 1400 -80 0 18 0\n";
+  text += "SP\nF 0 1 1\n1420 -20 1380 -20 8 6 0\n";
+  text += "SP\nF 0 1 1\n1440 -60 1440 -80 18 20 0\n";
+  text += "SG    0\n";
+  text += "SW\nF 0 0\n3000 -2000 3200 2000 45 50 0.08\n";
+  text += "SW\nF 0 0\n900 -700 960 -600 15 25 0.05\n";
+  text += "EN\n";
+  // The track's nodes are the group's displacements from where its cards put it.
+  write_bytes(folder / "taxi.trk", "0\n3\n0 -900 0 0 25\n0 900 0 0 25\n-200 1200 0 30 25\n");
+  return text;
+}
+
+class LargeCase {
+public:
+  LargeCase()
+      : folder_(fs::temp_directory_path() / ("lanvik_bench_" + std::to_string(::getpid()))) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    write_bytes(folder_ / "large.dat", large_localizer_case(folder_));
+  }
+  ~LargeCase() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  // One whole run; false if it did not reach its end.
+  bool run(int threads) const {
+    lanvik::RunController controller;
+    lanvik::RunOptions options;
+    options.thread_count = threads;
+    controller.set_options(options);
+    const std::string dir = folder_.string() + "/";
+    if (controller.start("large", dir.c_str(), dir.c_str()) != ILS_START_OK)
+      return false;
+    controller.wait();
+    return controller.get_progress(nullptr) == RUN_STATE_FINISHED;
+  }
+  std::string outputs() const {
+    return read_bytes(folder_ / "scratch" / "large.out") +
+           read_bytes(folder_ / "scratch" / "large.fld");
+  }
+
+private:
+  fs::path folder_;
+};
+
+// The one-thread figures the other thread counts are compared with.
+struct OneThread {
+  double seconds_per_run = 0.0;
+  std::string outputs;
+};
+
+void BM_LanvikLargeLocalizer(benchmark::State& state, const LargeCase& large, int threads,
+                             OneThread& one_thread) {
+  double seconds = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool finished = large.run(threads);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!finished) {
+      state.SkipWithError("the run did not finish; see the listing in the temporary folder");
+      return;
+    }
+  }
+  const double seconds_per_run = seconds / static_cast<double>(state.iterations());
+  const std::string outputs = large.outputs();
+  if (threads == 1) {
+    one_thread = {seconds_per_run, outputs};
+  } else if (!one_thread.outputs.empty() && outputs != one_thread.outputs) {
+    state.SkipWithError("the listing or field file differs from the one-thread run");
+    return;
+  }
+  state.counters["threads"] = threads;
+  state.counters["points_per_second"] = APPROACH_POINTS / seconds_per_run;
+  if (one_thread.seconds_per_run > 0.0) // not when a filter left out the one-thread run
+    state.counters["speed_up"] = one_thread.seconds_per_run / seconds_per_run;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  const LargeCase large;
+  OneThread one_thread;
+  const int all = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  std::vector<int> counts = {1, 2, all};
+  std::sort(counts.begin(), counts.end());
+  counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+  for (const int threads : counts)
+    benchmark::RegisterBenchmark(
+        ("LanvikLargeLocalizer/threads:" + std::to_string(threads)).c_str(),
+        [&large, threads, &one_thread](benchmark::State& state) {
+          BM_LanvikLargeLocalizer(state, large, threads, one_thread);
+        })
+        ->Iterations(3)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,126 @@
+// Whole runs on several threads write the same bytes as on one: the listing and the field
+// file, with the work stores in memory and in scratch files, for the direct field and
+// every kind of scatterer.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "scatter_test_support.h"
+#include "scatterer_handlers.h"
+#include "test_support.h"
+
+namespace lanvik {
+namespace {
+
+struct RunResult {
+  test::RunOutcome outcome;
+  std::string field_file;
+};
+
+struct Setting {
+  int threads;
+  bool file_stores;
+};
+
+RunResult run_fixture(const std::string& fixture, const Setting& setting) {
+  test::TempFolder folder;
+  test::write_file(folder.path() / "par_taxi.trk", test::read_fixture("par_taxi.trk"));
+  RunOptions options;
+  options.thread_count = setting.threads;
+  options.force_file_work_stores = setting.file_stores;
+  RunResult files;
+  files.outcome = test::run_input(
+      folder, "par", test::with_folder(test::read_fixture(fixture), folder.path().string()),
+      options);
+  files.field_file = test::read_file(folder.path() / "scratch" / "par.fld");
+  for (const char* work_file : {"flight.tmp", "fields.tmp", "fields1.tmp", "dynscat.tmp"})
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "scratch" / work_file)) << work_file;
+  return files;
+}
+
+// Each fixture spans more than one chunk of work-store points, so the threads' slices
+// meet chunk ends as well.
+struct ParallelCase {
+  const char* fixture;
+  int final_state;
+};
+
+const ParallelCase CASES[] = {
+    {"par_direct.dat", 2},       // the arrays' direct field only, 2601 points
+    {"par_plates.dat", 2},       // static plates: far field, element by element, subtracted
+    {"par_moving.dat", 2},       // a moving group of two plates on a track
+    {"par_wires.dat", 2},        // a long and a short wire, two frequencies
+    {"par_wire_on_line.dat", 3}, // the last 287 points lie on a short wire's line
+};
+
+const Setting PARALLEL_SETTINGS[] = {{4, false}, {4, true}, {3, false}, {1, true}};
+
+TEST(ParallelRun, EveryThreadCountAndStoreFormWritesTheOneThreadBytes) {
+  for (const ParallelCase& c : CASES) {
+    SCOPED_TRACE(c.fixture);
+    const RunResult reference = run_fixture(c.fixture, {1, false});
+    ASSERT_EQ(reference.outcome.start_result, 0);
+    ASSERT_EQ(reference.outcome.state, c.final_state) << reference.outcome.listing;
+    if (c.final_state == 2) {
+      EXPECT_NE(reference.outcome.listing.find("End of Run.\r\n"), std::string::npos);
+      EXPECT_GT(reference.field_file.size(), 20u);
+    }
+    for (const Setting& setting : PARALLEL_SETTINGS) {
+      SCOPED_TRACE(std::to_string(setting.threads) +
+                   (setting.file_stores ? " threads, files" : " threads, memory"));
+      const RunResult run = run_fixture(c.fixture, setting);
+      EXPECT_EQ(run.outcome.state, c.final_state);
+      EXPECT_EQ(run.outcome.percent, reference.outcome.percent);
+      EXPECT_TRUE(run.outcome.listing == reference.outcome.listing) << run.outcome.listing;
+      EXPECT_TRUE(run.field_file == reference.field_file) << "the field files differ";
+    }
+  }
+}
+
+TEST(ParallelRun, TheFirstPointOnAWireLineIsReportedWhateverThreadFindsIt) {
+  const RunResult run = run_fixture("par_wire_on_line.dat", {4, false});
+  EXPECT_EQ(run.outcome.listing,
+            test::crlf("ERROR! Flight point 815 (2860.00, 0.00, 200.00) lies on the line of wire "
+                       "1, where the end terms of a wire shorter than 200 feet are undefined. Move "
+                       "the wire or the flight path.\n"));
+}
+
+// A stop reaches the threads of a pass before their next work unit; the card's model then
+// ends the run with the interrupted line and adds nothing more.
+TEST(ParallelRun, AStopEndsEachModelBeforeItsNextWorkUnit) {
+  struct StopCase {
+    const char* kind;
+    std::string input;
+  };
+  const StopCase cases[] = {
+      {"plate", "F 0 1 0\n500 200 500 -200 0 60 0\n"},
+      {"wire", "F 0 0\n300 -50 300 50 20 20 0.05\n"},
+      {"moving plate", "F 0 1 0\n500 200 500 -200 0 60 0\n"},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    test::ScatterRun run(c.input, 1, false, 4);
+    run.add_element(0, {0.0, 0.0, 8.0}, {1.0, 0.0}, {0.0, 0.3});
+    run.set_flight(test::straight_flight({-5000, 300, 500}, {25, 0, -1}, 300, {-200, 0, 8}));
+    ScattererRunState state;
+    const std::string kind = c.kind;
+    if (kind == "moving plate") {
+      test::write_file(run.folder().path() / "still.trk", "0\n1\n0 0 0 0 0\n");
+      ASSERT_EQ(handle_sg_line(run.context(), state,
+                               "SG 1   " + (run.folder().path() / "still.trk").string()),
+                0);
+    }
+    run.request_stop();
+    const int result = kind == "wire" ? handle_sw_card(run.context(), state, "SW")
+                                      : handle_sp_card(run.context(), state, "SP");
+    EXPECT_EQ(result, -1);
+    for (const FieldBlock& block : run.blocks())
+      EXPECT_EQ(field_block_values(block), field_block_values(FieldBlock{}));
+    EXPECT_EQ(run.listing(), "Calculation interrupted.\r\n");
+    state.group.records.release();
+  }
+}
+
+} // namespace
+} // namespace lanvik
