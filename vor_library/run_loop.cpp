@@ -1,38 +1,18 @@
 #include "run_loop.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "name_tables.h"
+#include "point_sweep.h"
 #include "result_listing.h"
+#include "run_progress.h"
+#include "worker_pool.h"
 
 namespace orvest {
 namespace {
-
-// Progress bookkeeping: one work unit is one scatterer field at one point; the direct
-// phase of a segment counts as 2 x (n / 10) units. The percentage moves once per `step`
-// units, about one per cent of the whole run.
-struct SegmentProgress {
-  std::int64_t units_done;
-  std::int64_t step;
-  std::int64_t steps_done;
-};
-
-SegmentProgress start_segment_progress(int point_count, int scatterer_count, int segment_count) {
-  const auto direct_units = static_cast<std::int64_t>(0.1 * point_count);
-  const double total_units =
-      (static_cast<double>(point_count) * scatterer_count + 2.0 * direct_units) * segment_count;
-  const auto step = std::max<std::int64_t>(1, static_cast<std::int64_t>(total_units * 0.01 + 0.5));
-  return {direct_units, step, direct_units / step};
-}
-
-void publish_progress(RunSignals& signals, double percent) {
-  signals.progress_percent.store(static_cast<int>(std::trunc(percent)));
-}
 
 // The elements a scatterer kind is cut into, as the listing names them.
 const char* element_name(int kind) {
@@ -73,13 +53,45 @@ void write_segment_block(TextFile& listing, int segment_number, const FlightSegm
   }
 }
 
+// The direct and ground-reflected field of the site at every point of the segment, as the
+// points' records before any scatterer adds to them. Not stopped by a stop request.
+int compute_site_fields(WorkerPool& pool, const FlightSegment& segment, const VorSite& site,
+                        const GroundMedium& ground, std::vector<SegmentPoint>& points,
+                        std::vector<ObservationRecord>& records) {
+  PointSweep sweep(segment.point_count(), pool.worker_count());
+  auto visit = [&](int p) {
+    points[p] = segment.segment_point(p);
+    records[p] = observe_site_field(site, ground, points[p].position_m);
+  };
+  auto job = [&](int) { sweep.work(visit, nullptr, nullptr); };
+  pool.run_on_all(job);
+  return sweep.outcome().failure;
+}
+
+// One scatterer's field added to the record of every point, the stop request tested
+// before each point.
+SweepOutcome add_scattered_fields(WorkerPool& pool, const Scatterer& scatterer, const VorSite& site,
+                                  const GroundMedium& ground,
+                                  const std::vector<SegmentPoint>& points,
+                                  std::vector<ObservationRecord>& records,
+                                  const std::atomic<bool>& stop_requested, RunProgress& progress) {
+  PointSweep sweep(static_cast<int>(points.size()), pool.worker_count());
+  auto visit = [&](int p) {
+    scatterer.ScatteredField(points[p].position_m, site, ground, records[p]);
+  };
+  auto job = [&](int) { sweep.work(visit, &stop_requested, &progress); };
+  pool.run_on_all(job);
+  return sweep.outcome();
+}
+
 int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
-                 const ScattererFactory& make_scatterer) {
+                 const ScattererFactory& make_scatterer, int thread_count) {
   const GroundMedium ground = model.make_ground();
   const VorSite site = model.make_site();
   const int segment_count = model.segment_count();
   const int scatterer_count = model.scatterer_count();
-  double base_percent = 0.0;
+  WorkerPool pool(thread_count);
+  RunProgress progress(signals, segment_count);
   std::vector<SegmentPoint> points;
   std::vector<ObservationRecord> records;
 
@@ -90,13 +102,11 @@ int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
     const int point_count = segment->point_count();
     points.resize(static_cast<std::size_t>(point_count));
     records.resize(static_cast<std::size_t>(point_count));
-    SegmentProgress progress = start_segment_progress(point_count, scatterer_count, segment_count);
 
-    for (int p = 0; p < point_count; ++p) {
-      points[p] = segment->segment_point(p);
-      records[p] = observe_site_field(site, ground, points[p].position_m);
-    }
-    publish_progress(signals, static_cast<double>(progress.steps_done) + base_percent);
+    if (const int failure = compute_site_fields(pool, *segment, site, ground, points, records);
+        failure != RESULT_DONE)
+      return failure;
+    progress.start_segment(i, point_count, scatterer_count);
 
     for (int j = 0; j < scatterer_count; ++j) {
       const std::unique_ptr<Scatterer> scatterer = make_scatterer(model, j);
@@ -105,21 +115,17 @@ int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
       const ElementGrid grid = scatterer->prepare(site, ground);
       if (grid != ElementGrid::Formed && i == 0)
         write_left_out_note(listing, j + 1, model.scatterer(j), grid);
-      for (int p = 0; p < point_count; ++p) {
-        if (signals.stop_requested.load())
-          return RESULT_STOPPED;
-        if (progress.units_done % progress.step == 0) {
-          publish_progress(signals, static_cast<double>(progress.steps_done) + base_percent);
-          ++progress.steps_done;
-        }
-        ++progress.units_done;
-        scatterer->ScatteredField(points[p].position_m, site, ground, records[p]);
-      }
+      const SweepOutcome outcome = add_scattered_fields(pool, *scatterer, site, ground, points,
+                                                        records, signals.stop_requested, progress);
+      // A failure outranks a stop that came at the same time: the listing names it.
+      if (outcome.failure != RESULT_DONE)
+        return outcome.failure;
+      if (outcome.stopped)
+        return RESULT_STOPPED;
     }
 
     write_segment_block(listing, i + 1, *segment, points, records);
-    base_percent = (i + 1) * 100.0 / segment_count;
-    publish_progress(signals, base_percent);
+    progress.finish_segment(i);
   }
   return RESULT_DONE;
 }
@@ -140,9 +146,9 @@ ObservationRecord observe_site_field(const VorSite& site, const GroundMedium& gr
 }
 
 int run_flight_segments(const VorModel& model, TextFile& listing, RunSignals signals,
-                        const ScattererFactory& make_scatterer) {
+                        const ScattererFactory& make_scatterer, int thread_count) {
   try {
-    return run_segments(model, listing, signals, make_scatterer);
+    return run_segments(model, listing, signals, make_scatterer, thread_count);
   } catch (const std::bad_alloc&) {
     return RESULT_NO_MEMORY;
   } catch (...) {

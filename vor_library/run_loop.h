@@ -11,6 +11,7 @@
 #include "scatterer.h"
 #include "text_file.h"
 #include "vor_model.h"
+#include "worker_pool.h"
 
 namespace orvest {
 
@@ -32,8 +33,10 @@ ObservationRecord observe_site_field(const VorSite& site, const GroundMedium& gr
                                      const Vec3& point_m);
 
 // Runs every segment and writes its block. Returns 0, -1 when stopped, 4 when an object
-// cannot be made, 5 on any other failure.
+// cannot be made, 5 on any other failure. The points of a segment are shared among
+// `thread_count` threads; the listing is the same for any count.
 int run_flight_segments(const VorModel& model, TextFile& listing, RunSignals signals,
-                        const ScattererFactory& make_scatterer = model_scatterer);
+                        const ScattererFactory& make_scatterer = model_scatterer,
+                        int thread_count = run_thread_count());
 
 } // namespace orvest

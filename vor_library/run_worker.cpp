@@ -32,7 +32,7 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
 }
 
 int read_and_compute(const std::string& folder, const std::string& name, TextFile& listing,
-                     RunSignals signals, const ScattererFactory& make_scatterer) {
+                     RunSignals signals, const ScattererFactory& make_scatterer, int thread_count) {
   VorModel model;
   const std::string input_file_name = name + ".dat";
   const std::string input_path = folder + input_file_name;
@@ -53,20 +53,20 @@ int read_and_compute(const std::string& folder, const std::string& name, TextFil
   if (!write_input_summary(model))
     listing.print("NOTE: Could not write the input summary file %s.\n",
                   input_summary_path(model).c_str());
-  return run_flight_segments(model, listing, signals, make_scatterer);
+  return run_flight_segments(model, listing, signals, make_scatterer, thread_count);
 }
 
 } // namespace
 
 int run_vor_model(const std::string& folder, const std::string& name, RunSignals signals,
-                  const ScattererFactory& make_scatterer) {
+                  const ScattererFactory& make_scatterer, int thread_count) {
   ThreadLocaleScope user_locale;
   TextFile listing;
   if (!listing.create(folder + name + ".prn"))
     return RESULT_FILE_ERROR;
   int result = RESULT_DONE;
   try {
-    result = read_and_compute(folder, name, listing, signals, make_scatterer);
+    result = read_and_compute(folder, name, listing, signals, make_scatterer, thread_count);
   } catch (const std::bad_alloc&) {
     result = RESULT_NO_MEMORY;
   } catch (...) {

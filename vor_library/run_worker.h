@@ -10,8 +10,10 @@ namespace orvest {
 
 // `folder` ends with a separator; the files are <folder><name>.dat, .prn and .TXT.
 // Numbers are read and written in the user's locale, set for this thread only. Returns
-// the run's result code (0, -1 stopped, 1-5); both files are closed on return.
+// the run's result code (0, -1 stopped, 1-5); both files are closed on return. The
+// computation runs on `thread_count` threads.
 int run_vor_model(const std::string& folder, const std::string& name, RunSignals signals,
-                  const ScattererFactory& make_scatterer = model_scatterer);
+                  const ScattererFactory& make_scatterer = model_scatterer,
+                  int thread_count = run_thread_count());
 
 } // namespace orvest

@@ -43,10 +43,12 @@ private:
 // Runs testdata/<name>.dat as the run <name> in a scratch folder.
 class RunWorker : public testing::Test {
 protected:
-  int run(const std::string& name, const ScattererFactory& factory = model_scatterer) {
+  int run(const std::string& name, const ScattererFactory& factory = model_scatterer,
+          int thread_count = run_thread_count()) {
     name_ = name;
     copy_fixture(name + ".dat", folder_.path(), name + ".dat");
-    return run_vor_model(folder_.folder_argument(), name, {stop_, progress_}, factory);
+    return run_vor_model(folder_.folder_argument(), name, {stop_, progress_}, factory,
+                         thread_count);
   }
   std::string output(const std::string& extension) const {
     return read_bytes(folder_.path() / (name_ + extension));
@@ -100,7 +102,8 @@ TEST_F(RunWorker, ProgressRisesToOneHundred) {
     return std::make_unique<QuarterTurnScatterer>([&] { seen.push_back(progress_.load()); });
   };
   progress_.store(57); // left over from an earlier run
-  EXPECT_EQ(run("stop_run", factory), RESULT_DONE);
+  // One thread, so that the percentage seen at each point is the serial one.
+  EXPECT_EQ(run("stop_run", factory, 1), RESULT_DONE);
   ASSERT_EQ(seen.size(), 10u); // 5 + 5 points, one scatterer
   EXPECT_EQ(seen.front(), 0);
   for (std::size_t i = 1; i < seen.size(); ++i)
