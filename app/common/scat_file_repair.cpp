@@ -4,6 +4,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "common/atomic_file.h"
 #include "common/service_dialogs.h"
 
 namespace tessaly {
@@ -26,32 +27,6 @@ bool UserAgreesToRepair() {
   request.cancel_caption = "No";
   request.hide_ok_mid = true;
   return AskThroughMessageDialog(request) == "Y";
-}
-
-// Writes beside the target and renames over it, so a failure never leaves half a file.
-bool ReplaceFileContents(const std::filesystem::path& path, const std::string& bytes,
-                         std::string& reason) {
-  std::filesystem::path temporary = path;
-  temporary += ".repair-tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      reason = "the new file could not be written";
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    reason = error.message();
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
 }
 
 void ReportRepairFailure(const std::filesystem::path& path, const std::string& reason) {
@@ -99,7 +74,7 @@ void RepairScatFile(const std::filesystem::path& path) {
     return;
   }
   std::string reason;
-  if (!ReplaceFileContents(path, RepairedLineEnds(bytes), reason))
+  if (!WriteFileAtomically(path, RepairedLineEnds(bytes), reason))
     ReportRepairFailure(path, reason);
 }
 

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/atomic_file.h"
 #include "common/file_resolver.h"
 #include "common/number_text.h"
 #include "common/paths.h"
@@ -82,30 +83,6 @@ private:
   std::string format_;
   std::ostringstream out_;
 };
-
-bool WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out)
-      return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
-}
 
 } // namespace
 
@@ -187,7 +164,8 @@ AdjustResult AdjustToStep(const std::string& strInFile, const std::string& strOu
   } catch (const GridIndexTooLarge&) {
     return AdjustResult::GridIndexTooLarge;
   }
-  return WriteWhole(strOutFile, writer.Text()) ? AdjustResult::Written
+  std::string ignored;
+  return WriteFileAtomically(strOutFile, writer.Text(), ignored) ? AdjustResult::Written
                                                : AdjustResult::CannotWriteOutput;
 }
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/imaging/atomic_file.h"
+#include "common/atomic_file.h"
 #include "common/imaging/cDib.h"
 
 namespace imaging {
@@ -154,7 +154,7 @@ bool WriteBitmapFile(const std::filesystem::path& path, const cDib& image, std::
     const std::uint8_t* row = image.Row(y);
     bytes.insert(bytes.end(), row, row + image.BytesPerScanLine());
   }
-  return WriteFileAtomically(path, bytes, errorText);
+  return tessaly::WriteFileAtomically(path, bytes, errorText);
 }
 
 } // namespace imaging

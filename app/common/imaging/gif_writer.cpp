@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/imaging/atomic_file.h"
+#include "common/atomic_file.h"
 #include "common/imaging/cDib.h"
 #include "common/imaging/cPal8bpp.h"
 #include "common/imaging/colour_reduction.h"
@@ -93,7 +93,7 @@ bool WriteGifFile(const std::filesystem::path& path, const cDib& image, const cP
   LzwCompress(pixels, minimumCodeSize + 1, bytes);
   bytes.push_back(0x00);
   bytes.push_back(0x3B);
-  return WriteFileAtomically(path, bytes, errorText);
+  return tessaly::WriteFileAtomically(path, bytes, errorText);
 }
 
 bool ConvertBitmapToGif(const std::filesystem::path& bmpPath, const std::filesystem::path& gifPath,

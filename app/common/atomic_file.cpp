@@ -1,11 +1,11 @@
-#include "common/imaging/atomic_file.h"
+#include "common/atomic_file.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 #include <unistd.h>
 
-namespace imaging {
+namespace tessaly {
 
 namespace {
 
@@ -26,6 +26,12 @@ std::string Failure(const char* what, const std::filesystem::path& path,
 } // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                         std::string& errorText) {
+  return WriteFileAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), errorText);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string& errorText) {
   std::filesystem::path temporary = path;
   temporary += ".tmp-" + std::to_string(::getpid());
@@ -63,4 +69,4 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<st
   return true;
 }
 
-} // namespace imaging
+} // namespace tessaly

@@ -4,14 +4,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace imaging {
+namespace tessaly {
 
 // Writes bytes to a temporary file beside path and renames it over path once it is complete
 // and flushed. On failure path is untouched, the temporary file is removed and errorText says
 // why; the result is then false.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string& errorText);
 bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                          std::string& errorText);
 
-} // namespace imaging
+} // namespace tessaly
