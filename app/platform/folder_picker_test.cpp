@@ -9,19 +9,14 @@
 
 #include <filesystem>
 
+#include "platform/test_application.h"
+
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-void EnsureApplication() {
-  if (QApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "platform_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-  }
-}
+using platform::testing::EnsureApplication;
 
 // Answers the next modal folder dialog once it is up: records what it showed, then moves
 // to `choose` and accepts, or cancels when `choose` is empty.

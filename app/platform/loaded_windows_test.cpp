@@ -10,17 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/test_application.h"
+
 namespace platform {
 namespace {
 
-void EnsureApplication() {
-  if (QApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "platform_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-  }
-}
+using platform::testing::EnsureApplication;
 
 QPointer<QWidget> MakeWindow(const char* name) {
   auto* window = new QWidget;

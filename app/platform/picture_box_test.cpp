@@ -9,17 +9,12 @@
 #include "platform/printer_page.h"
 #include "platform/windows_colour.h"
 
+#include "platform/test_application.h"
+
 namespace platform {
 namespace {
 
-void EnsureApplication() {
-  if (QApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "platform_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-  }
-}
+using platform::testing::EnsureApplication;
 
 class PictureBoxTest : public ::testing::Test {
 protected:

@@ -12,17 +12,12 @@
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
 
+#include "platform/test_application.h"
+
 namespace platform {
 namespace {
 
-void EnsureApplication() {
-  if (QApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "platform_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-  }
-}
+using platform::testing::EnsureApplication;
 
 // A small question window: a label, a box and an OK button that closes it.
 class AskName : public QDialog {

@@ -3,23 +3,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "platform/test_application.h"
 #include "shell/critical_area_link.h"
 #include "shell/message_requests.h"
 #include "shell/scatter_grid_links.h"
 
 namespace tessaly::testing {
 
-void EnsureApplication() {
-  if (QApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "shell_window_test";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: the input devices that key and mouse events create are torn down
-    // with the process, after the statics the application's destructor would still need.
-    static QApplication* application = new QApplication(argc, argv);
-    (void)application;
-  }
-}
+void EnsureApplication() { platform::testing::EnsureApplication(); }
 
 void PressKey(QWidget* control, int key, Qt::KeyboardModifiers modifiers) {
   QString text;

@@ -1,17 +1,7 @@
 #include "common/graphics/test_application.h"
 
-#include <QApplication>
 
 namespace graphics::testing {
-
-void EnsureApplication() {
-  if (QApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "graphics_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-  }
-}
 
 QRect InkBounds(const QImage& image, QRgb background) {
   QRect bounds;

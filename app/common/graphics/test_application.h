@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QRect>
 
+#include "platform/test_application.h"
+
 namespace graphics::testing {
 
 // Creates the application on first use (offscreen in the tests).
-void EnsureApplication();
+using platform::testing::EnsureApplication;
 
 // The smallest rectangle holding every pixel that differs from the background.
 QRect InkBounds(const QImage& image, QRgb background);
