@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/thread_scaling.h"
 #include "run_control.h"
 #include "sarovan/navaid_exports.h"
 
@@ -119,60 +120,13 @@ private:
   fs::path folder_;
 };
 
-// The one-thread figures the other thread counts are compared with.
-struct OneThread {
-  double seconds_per_run = 0.0;
-  std::string outputs;
-};
-
-void BM_LanvikLargeLocalizer(benchmark::State& state, const LargeCase& large, int threads,
-                             OneThread& one_thread) {
-  double seconds = 0.0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const bool finished = large.run(threads);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!finished) {
-      state.SkipWithError("the run did not finish; see the listing in the temporary folder");
-      return;
-    }
-  }
-  const double seconds_per_run = seconds / static_cast<double>(state.iterations());
-  const std::string outputs = large.outputs();
-  if (threads == 1) {
-    one_thread = {seconds_per_run, outputs};
-  } else if (!one_thread.outputs.empty() && outputs != one_thread.outputs) {
-    state.SkipWithError("the listing or field file differs from the one-thread run");
-    return;
-  }
-  state.counters["threads"] = threads;
-  state.counters["points_per_second"] = APPROACH_POINTS / seconds_per_run;
-  if (one_thread.seconds_per_run > 0.0) // not when a filter left out the one-thread run
-    state.counters["speed_up"] = one_thread.seconds_per_run / seconds_per_run;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
   const LargeCase large;
-  OneThread one_thread;
-  const int all = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-  std::vector<int> counts = {1, 2, all};
-  std::sort(counts.begin(), counts.end());
-  counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
-  for (const int threads : counts)
-    benchmark::RegisterBenchmark(
-        ("LanvikLargeLocalizer/threads:" + std::to_string(threads)).c_str(),
-        [&large, threads, &one_thread](benchmark::State& state) {
-          BM_LanvikLargeLocalizer(state, large, threads, one_thread);
-        })
-        ->Iterations(3)
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunThreadScaling(argc, argv,
+                                 {"LanvikLargeLocalizer", APPROACH_POINTS,
+                                  [&large](int threads) { return large.run(threads); },
+                                  [&large](int) { return large.outputs(); },
+                                  "see the listing in the temporary folder"});
 }

@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/thread_scaling.h"
 #include "vor_library/name_tables.h"
 #include "vor_library/run_worker.h"
 
@@ -103,59 +104,13 @@ private:
   std::string input_;
 };
 
-// The one-thread figures the other thread counts are compared with.
-struct OneThread {
-  double seconds_per_run = 0.0;
-  std::string listing;
-};
-
-void BM_OrvestLargeOrbit(benchmark::State& state, const LargeCase& large, int threads,
-                         OneThread& one_thread) {
-  double seconds = 0.0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const bool finished = large.run(threads);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!finished) {
-      state.SkipWithError("the run did not succeed; see its .prn in the temporary folder");
-      return;
-    }
-  }
-  const double seconds_per_run = seconds / static_cast<double>(state.iterations());
-  const std::string listing = large.listing(threads);
-  if (threads == 1) {
-    one_thread = {seconds_per_run, listing};
-  } else if (!one_thread.listing.empty() && listing != one_thread.listing) {
-    state.SkipWithError("the result listing differs from the one-thread run");
-    return;
-  }
-  state.counters["threads"] = threads;
-  state.counters["points_per_second"] = ORBIT_POINTS / seconds_per_run;
-  if (one_thread.seconds_per_run > 0.0) // not when a filter left out the one-thread run
-    state.counters["speed_up"] = one_thread.seconds_per_run / seconds_per_run;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
   const LargeCase large;
-  OneThread one_thread;
-  const int all = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-  std::vector<int> counts = {1, 2, all};
-  std::sort(counts.begin(), counts.end());
-  counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
-  for (const int threads : counts)
-    benchmark::RegisterBenchmark(("OrvestLargeOrbit/threads:" + std::to_string(threads)).c_str(),
-                                 [&large, threads, &one_thread](benchmark::State& state) {
-                                   BM_OrvestLargeOrbit(state, large, threads, one_thread);
-                                 })
-        ->Iterations(3)
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunThreadScaling(argc, argv,
+                                 {"OrvestLargeOrbit", ORBIT_POINTS,
+                                  [&large](int threads) { return large.run(threads); },
+                                  [&large](int threads) { return large.listing(threads); },
+                                  "see its .prn in the temporary folder"});
 }
