@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
-  locales
+  locales xvfb xauth
 )
 
 # Tests read and write numbers under a point and a comma locale.

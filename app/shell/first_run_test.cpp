@@ -1,0 +1,176 @@
+#include "shell/first_run.h"
+
+#include <fstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "shell/command_line.h"
+#include "shell/main_defaults.h"
+#include "shell/other_ini.h"
+#include "shell/recent_updates.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramFolderTest : public ::testing::Test {
+protected:
+  ProgramFolderTest() {
+    folder_ = fs::temp_directory_path() /
+              (std::string("first_run_test_") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  ~ProgramFolderTest() override {
+    std::error_code ignored;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(folder_);
+  }
+  void Write(const fs::path& relative, const std::string& bytes) {
+    fs::create_directories((folder_ / relative).parent_path());
+    std::ofstream(folder_ / relative, std::ios::binary) << bytes;
+  }
+  std::string Read(const fs::path& relative) {
+    std::ifstream in(folder_ / relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  fs::path folder_;
+};
+
+TEST_F(ProgramFolderTest, CopiesTheSetOfTheDecimalSeparator) {
+  Write("para/Normal/a.gdu", "0.5");
+  Write("para/Normal/b.lel", "1.0");
+  Write("para/Regional/a.gdu", "0,5");
+  FileSetCopy point = CopyFileSet(folder_, "para", "para", true);
+  EXPECT_TRUE(point.attempted);
+  EXPECT_EQ(point.copied, 2);
+  EXPECT_EQ(Read("para/a.gdu"), "0.5");
+  EXPECT_EQ(FileSetCopyMessage(point, "Para"),
+            "2 Para Files copied from\n" + (folder_ / "para" / "Normal").string());
+
+  fs::remove(folder_ / "para/a.gdu");
+  fs::remove(folder_ / "para/b.lel");
+  const FileSetCopy comma = CopyFileSet(folder_, "para", "para", false);
+  EXPECT_EQ(comma.copied, 1);
+  EXPECT_EQ(Read("para/a.gdu"), "0,5");
+
+  // A folder that holds a file already is left as it is; subfolders do not count.
+  const FileSetCopy again = CopyFileSet(folder_, "para", "para", true);
+  EXPECT_FALSE(again.attempted);
+  fs::create_directories(folder_ / "Validation/Normal");
+  const FileSetCopy empty = CopyFileSet(folder_, "Validation", "Validation", true);
+  EXPECT_TRUE(empty.attempted) << "only subfolders in Validation";
+  EXPECT_EQ(FileSetCopyMessage(empty, "Validation").substr(0, 28), "0 Validation Files copied fr");
+}
+
+TEST_F(ProgramFolderTest, AFileThatCannotBeCopiedIsNotCountedButNamed) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "file permissions do not bind the superuser";
+  Write("para/Normal/a.gdu", "x");
+  Write("para/Normal/locked.gdu", "x");
+  fs::permissions(folder_ / "para/Normal/locked.gdu", fs::perms::none);
+  const FileSetCopy copy = CopyFileSet(folder_, "para", "para", true);
+  EXPECT_EQ(copy.copied, 1);
+  ASSERT_EQ(copy.failed.size(), 1u);
+  EXPECT_NE(FileSetCopyMessage(copy, "Para").find("could not be copied:\nlocked.gdu"),
+            std::string::npos);
+}
+
+TEST_F(ProgramFolderTest, ChoosesAndFillsTheProgramFolder) {
+  EXPECT_EQ(ChooseProgramFolder(folder_, "/override", "/xdg", "/home/u"), "/override");
+  EXPECT_EQ(ChooseProgramFolder(folder_, "", "/xdg", "/home/u"), folder_);
+  EXPECT_EQ(ChooseProgramFolder("/proc/1", "", "/xdg", "/home/u"), "/xdg/sarovan");
+  EXPECT_EQ(ChooseProgramFolder("/proc/1", "", "", "/home/u"), "/home/u/.local/share/sarovan");
+
+  Write("install/para/Normal/a.gdu", "x");
+  Write("install/Validation/Regional/c.dat", "y");
+  const fs::path data = folder_ / "data";
+  EXPECT_TRUE(FillProgramFolder(data, folder_ / "install").empty());
+  EXPECT_EQ(Read("data/para/Normal/a.gdu"), "x");
+  EXPECT_EQ(Read("data/Validation/Regional/c.dat"), "y");
+
+  fs::create_directories(folder_ / "data/scratch");
+  EXPECT_TRUE(CreateWorkingFolders(data).empty());
+  for (const char* name : {"Data", "Para", "Temp", "Validation"})
+    EXPECT_TRUE(fs::is_directory(data / name) || fs::is_directory(data / "para")) << name;
+  EXPECT_FALSE(fs::exists(data / "Scratch")) << "scratch exists in another letter case";
+  EXPECT_FALSE(fs::exists(data / "Para")) << "para exists in another letter case";
+  EXPECT_FALSE(CreateWorkingFolders(folder_ / "missing" / "deeper").empty());
+}
+
+TEST(DiskSpace, WarnsBelowTwentyMegabytes) {
+  EXPECT_TRUE(DiskSpaceIsLow(19.9));
+  EXPECT_FALSE(DiskSpaceIsLow(20.0));
+  EXPECT_TRUE(FreeSpaceMB(fs::temp_directory_path()).has_value());
+}
+
+TEST_F(ProgramFolderTest, OtherIniRoundTripsAQuotedConverterPath) {
+  std::string converter = "kept";
+  ReadOtherINI(folder_, converter);
+  EXPECT_EQ(converter, "kept") << "no file leaves the path as it was";
+  Write("Other.ini", "");
+  ReadOtherINI(folder_, converter);
+  EXPECT_EQ(converter, "kept") << "an empty file too";
+
+  Write("Other.ini", "  \"/opt/lfcu/lfcu.exe\"  \r\n\"/usr/bin/sysinfo\"\r\n");
+  ReadOtherINI(folder_, converter);
+  EXPECT_EQ(converter, "/opt/lfcu/lfcu.exe");
+  EXPECT_EQ(WriteOtherINI(folder_, "/my files/conv \"x\".exe"), "");
+  EXPECT_EQ(Read("Other.ini"), "\"/my files/conv \"x\".exe\"\r\n\"/usr/bin/sysinfo\"\r\n");
+  ReadOtherINI(folder_, converter);
+  EXPECT_EQ(converter, "/my files/conv \"x\".exe");
+}
+
+TEST_F(ProgramFolderTest, ChangeNoticeOncePerVersion) {
+  EXPECT_TRUE(ChangeNoticeNeeded(folder_));
+  Write("RecentUpdates.tmp", "");
+  EXPECT_EQ(ReadShownVersion(folder_), "Error");
+  EXPECT_TRUE(ChangeNoticeNeeded(folder_));
+  Write("RecentUpdates.tmp", "061010b\r\n");
+  EXPECT_TRUE(ChangeNoticeNeeded(folder_));
+  EXPECT_EQ(WriteShownVersion(folder_), "");
+  EXPECT_EQ(Read("RecentUpdates.tmp"), "062310a\r\n");
+  EXPECT_FALSE(ChangeNoticeNeeded(folder_));
+}
+
+TEST(CommandLine, RecognisesAQuotedScenarioOrPlotPath) {
+  struct Case {
+    const char* line;
+    bool plot;
+    const char* scenario;
+  };
+  const Case cases[] = {
+      {"", false, ""},
+      {"\"/runs/Site A.DAT\"", false, "/runs/Site A.DAT"},
+      {"\"/runs/Site A.PTS\"", true, "/runs/Site A.dat"},
+      {"\"/runs/a.dat\" \"/runs/a.pts\"", false, "/runs/a.dat"},
+      {"/runs/a.pts", false, ""}, // no closing quote: not recognised
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const CommandLineFile file = ReadCommandLineFile(c.line);
+    EXPECT_EQ(file.plot_after_activation, c.plot);
+    EXPECT_EQ(file.scenario_path, c.scenario);
+  }
+}
+
+TEST(StartupDefaults, MetersScaleTheLengths) {
+  SharedState state;
+  state.udtRunSettings.bytDistUnits = 1;
+  ApplyStartupDefaults(state, false);
+  EXPECT_NEAR(state.udtScenario.IlsPointCDistance, 304.8, 1e-3);
+  EXPECT_NEAR(state.udtScenario.RunwayWidth, 30.48, 1e-3);
+  EXPECT_NEAR(state.udtScenario.RunwayLength, 3048.0, 1e-9);
+  EXPECT_NEAR(state.udtIterSettings.dblRestrictFar, 24304 / 3.280839895013123, 1e-9);
+  EXPECT_NEAR(state.udtIterSettings.dblRestrictNear, 3500 / 3.280839895013123, 1e-9);
+  EXPECT_EQ(state.udtPlotSettings.bytXUnits, 4);
+  EXPECT_DOUBLE_EQ(state.udtPlotSettings.dblXUnitFactor, 1 / 3.280839895013123 / 1000);
+  EXPECT_EQ(state.udtIterSettings.strSecondaryDelimiter.Padded(), "/\\   ");
+  EXPECT_EQ(state.intDecimalMode, 0);
+}
+
+} // namespace
+} // namespace tessaly

@@ -1,0 +1,192 @@
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "platform/flex_grid.h"
+#include "platform/modal.h"
+#include "platform/picture_box.h"
+#include "shell/frmAbout.h"
+#include "shell/message_requests.h"
+#include "shell/program_version.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+QAction* MenuEntry(QMenu* menu, const char* name, const QString& caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  return action;
+}
+
+} // namespace
+
+std::string MainWindowCaption() { return std::string("Zeb Sarovan v") + kProgramVersion; }
+
+frmMain::frmMain(std::filesystem::path program_folder, std::string command_line, QWidget* parent)
+    : QMainWindow(parent), lblTemp(MainMailbox().lblTemp),
+      lblTempFilename(MainMailbox().lblTempFilename), program_folder_(std::move(program_folder)),
+      command_line_(std::move(command_line)) {
+  setObjectName("frmMain");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromStdString(MainWindowCaption()));
+  resize(1000, 700);
+  BuildControls();
+  BuildMenus();
+  // The program-wide dialog belongs to the main window from now on: it centres over it and
+  // stays above it.
+  MessageForm().setParent(this, MessageForm().windowFlags() | Qt::Dialog);
+  Form_Load();
+}
+
+frmMain::~frmMain() {
+  // The message dialog outlives the main window; it is owned by the program.
+  if (MessageForm().parentWidget() == this)
+    MessageForm().setParent(nullptr, MessageForm().windowFlags() | Qt::Dialog);
+}
+
+void frmMain::BuildControls() {
+  auto* central = new QWidget(this);
+  auto* layout = new QGridLayout(central);
+  lblStartDir = new QLabel(central);
+  lblStartDir->setObjectName("lblStartDir");
+  lblScatDir = new QLabel(central);
+  lblScatDir->setObjectName("lblScatDir");
+  layout->addWidget(lblStartDir, 0, 0, 1, 2);
+  layout->addWidget(lblScatDir, 1, 0, 1, 2);
+
+  // The parameter panel's boxes; their labels and choice lists come with the panel.
+  auto* panel = new QWidget(central);
+  panel->setObjectName("fraParameters");
+  auto* boxes = new QGridLayout(panel);
+  boxes->setSpacing(2);
+  for (std::size_t i = 0; i < txtInData.size(); ++i) {
+    txtInData[i] = new QLineEdit(panel);
+    txtInData[i]->setObjectName(QString("txtInData(%1)").arg(i));
+    txtInData[i]->setMaximumWidth(110);
+    boxes->addWidget(txtInData[i], static_cast<int>(i % 25), static_cast<int>(i / 25));
+  }
+  layout->addWidget(panel, 2, 0);
+
+  Plotter = new platform::PictureBox(central);
+  Plotter->setObjectName("Plotter");
+  Plotter->setMinimumSize(400, 300);
+  layout->addWidget(Plotter, 2, 1);
+
+  grdSelect = new platform::FlexGrid(central);
+  grdSelect->setObjectName("grdSelect");
+  layout->addWidget(grdSelect, 3, 0, 1, 2);
+  layout->setColumnStretch(1, 1);
+  layout->setRowStretch(2, 1);
+  setCentralWidget(central);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1);
+  connect(Timer1, &QTimer::timeout, this,
+          [this] { PlanViewSeam(*this, PlanViewStep::CameraTick); });
+}
+
+void frmMain::BuildMenus() {
+  mnuFile = menuBar()->addMenu("&File");
+  mnuFile->setObjectName("mnuFile");
+  mnuExit = MenuEntry(mnuFile, "mnuExit", "E&xit");
+  connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* parameters = menuBar()->addMenu("&Parameters");
+  parameters->setObjectName("mnuParameters");
+  QMenu* switch_to = parameters->addMenu("Switch to");
+  mnuSwitchGS = MenuEntry(switch_to, "mnuSwitchGS", "Glide Slope");
+  mnuSwitchLoc = MenuEntry(switch_to, "mnuSwitchLoc", "Localizer");
+  mnuNavdex = MenuEntry(parameters, "mnuNavdex", "Get Info From Navdex");
+  connect(mnuNavdex, &QAction::triggered, this, [] { ToolWindowSeam(ToolWindow::Navdex); });
+
+  QMenu* tools = menuBar()->addMenu("&Tools");
+  tools->setObjectName("mnuTools");
+  mnuDigitizer = MenuEntry(tools, "mnuDigitizer", "Record Digitizer");
+  mnuDimensionScaler = MenuEntry(tools, "mnuDimensionScaler", "Dimension Scaler");
+  mnuLoadScatTextFile = MenuEntry(tools, "mnuLoadScatTextFile", "Load Scat List Text File");
+  mnuLine7 = tools->addSeparator();
+  mnuLine7->setObjectName("mnuLine7");
+  mnuTest = MenuEntry(tools, "mnuTest", "Run Validation");
+  mnuTest->setShortcut(QKeySequence(Qt::Key_F11));
+  connect(mnuDigitizer, &QAction::triggered, this, [] { ToolWindowSeam(ToolWindow::Digitizer); });
+  connect(mnuDimensionScaler, &QAction::triggered, this,
+          [] { ToolWindowSeam(ToolWindow::DimensionScaler); });
+  connect(mnuLoadScatTextFile, &QAction::triggered, this,
+          [] { ToolWindowSeam(ToolWindow::LoadScatTextFile); });
+  connect(mnuTest, &QAction::triggered, this, [] { SelfValidationSeam(); });
+
+  QMenu* help = menuBar()->addMenu("&Help");
+  help->setObjectName("mnuHelp");
+  mnuAbout = MenuEntry(help, "mnuAbout", "About");
+  connect(mnuAbout, &QAction::triggered, this, [this] {
+    auto* about = new frmAbout(program_folder_, this);
+    platform::ShowModal(*about);
+  });
+}
+
+void frmMain::RebuildRecentMenu(const std::vector<std::string>& recent_files) {
+  for (QAction* action : mnuRecent)
+    delete action;
+  mnuRecent.clear();
+  int number = 1;
+  for (const std::string& path : recent_files) {
+    auto* action =
+        new QAction(QString("&%1 %2").arg(number).arg(QString::fromStdString(path)), mnuFile);
+    action->setObjectName(QString("mnuPrevious(%1)").arg(number++));
+    mnuFile->insertAction(mnuExit, action);
+    connect(action, &QAction::triggered, this,
+            [this, path] { ScenarioFilesSeam(*this, ScenarioStep::OpenFile, path); });
+    mnuRecent.push_back(action);
+  }
+}
+
+void frmMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow())
+      Form_Activate();
+    else
+      Form_Deactivate();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // A display without a window manager may never activate the window; the start-up
+  // must run all the same.
+  if (bytFirstActivation == 0)
+    QTimer::singleShot(0, this, [this] {
+      if (bytFirstActivation == 0)
+        Form_Activate();
+    });
+}
+
+void frmMain::focusInEvent(QFocusEvent* event) {
+  Form_GotFocus();
+  QMainWindow::focusInEvent(event);
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 || event->key() == Qt::Key_F12) {
+    Form_KeyDown(event->key() == Qt::Key_F10 ? 121 : 123);
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  EndExit();
+  event->accept();
+}
+
+} // namespace tessaly

@@ -1,0 +1,124 @@
+// frmMain: the main window, the hub of the program. This file holds its frame and life
+// cycle: the load, the first activation with the start-up defaults, later activations,
+// F10 and F12, and the unload with EndExit. The panels of the other subsystems fill it
+// through the seams of subsystem_seams.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+
+#include "common/vector3.h"
+#include "shell/mailbox.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTimer;
+
+namespace platform {
+class FlexGrid;
+class PictureBox;
+} // namespace platform
+
+namespace tessaly {
+
+class frmMain : public QMainWindow {
+  Q_OBJECT
+
+public:
+  // `command_line` is the program's arguments, each in double quotes.
+  frmMain(std::filesystem::path program_folder, std::string command_line,
+          QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  // Event handlers, as the window system calls them; tests call them directly.
+  void Form_Activate();
+  void Form_Deactivate();
+  void Form_GotFocus();
+  void Form_KeyDown(int key_code);
+  void EndExit();
+
+  void InitMainDefaults(const std::string& strFile);
+  std::string ReadUnitsAndLastFile();
+  void ReadOtherINI();
+  void WriteOtherINI();
+
+  // The mailbox: the program's two hidden labels, which this window owns.
+  MailboxLabel& lblTemp;
+  MailboxLabel& lblTempFilename;
+
+  QLabel* lblStartDir;
+  QLabel* lblScatDir;
+  std::array<QLineEdit*, 50> txtInData{};
+  platform::FlexGrid* grdSelect;
+  platform::PictureBox* Plotter;
+  QTimer* Timer1;
+
+  QMenu* mnuFile;
+  QAction* mnuExit;
+  std::vector<QAction*> mnuRecent;
+  QAction* mnuSwitchGS;
+  QAction* mnuSwitchLoc;
+  QAction* mnuNavdex;
+  QAction* mnuDigitizer;
+  QAction* mnuDimensionScaler;
+  QAction* mnuLoadScatTextFile;
+  QAction* mnuLine7;
+  QAction* mnuTest;
+  QAction* mnuAbout;
+
+  // Window state of the life cycle.
+  uint8_t bytFirstActivation = 0;
+  uint8_t bytPlotAfterActivation = 0;
+  uint8_t bytFileBeingOpened = 0;
+  uint8_t bytModified = 0;
+  uint8_t bytPanelFill = 0;
+  uint8_t bytScatEditorFlag1 = 0;
+  uint8_t bytScatEditorFlag2 = 0;
+  uint8_t bytScenarioFlags = 0; // bit 0: a new scenario from no file
+  uint8_t bytMouseMode = 0;
+  uint8_t bytRememberedDrawings = 0;
+  uint8_t bytOpenChoiceBox = 0;
+  uint8_t bytScatListState = 0;
+  udtVector EyePoint{};
+  udtVector LookAtPoint{};
+  float sngZoomFactor = 1.0f;
+  std::string strListSeparator;
+
+  const std::filesystem::path& ProgramFolder() const { return program_folder_; }
+  const std::string& StartupScenarioPath() const { return command_line_scenario_; }
+
+protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void BuildControls();
+  void BuildMenus();
+  void Form_Load();
+  void ToggleUnits();
+  void ShowChangeNotice();
+  void RebuildRecentMenu(const std::vector<std::string>& recent_files);
+  void LayOutScatterTable();
+  void StartupPanelTexts();
+  void ReportFailures(const std::vector<std::string>& problems);
+
+  std::filesystem::path program_folder_;
+  std::string command_line_;
+  std::string command_line_scenario_;
+  bool ended_ = false;
+};
+
+// The main window's caption: "Zeb Sarovan v" and the version.
+std::string MainWindowCaption();
+
+} // namespace tessaly

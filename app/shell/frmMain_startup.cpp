@@ -1,0 +1,271 @@
+// The main window's life cycle: load, first and later activations, the start-up defaults,
+// the units toggle and the shutdown.
+#include "shell/frmMain.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "common/number_helpers.h"
+#include "common/number_text.h"
+#include "common/shared_state.h"
+#include "common/text_basics.h"
+#include "platform/flex_grid.h"
+#include "platform/loaded_windows.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/picture_box.h"
+#include "shell/command_line.h"
+#include "shell/first_run.h"
+#include "shell/frmRecentUpdates.h"
+#include "shell/main_defaults.h"
+#include "shell/other_ini.h"
+#include "shell/recent_updates.h"
+#include "shell/settings_file.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+constexpr const char* kScatterGridFormat =
+    "#  |<X |<ST|<Scatterer                     |<Description                                 "
+    "                         |<X Offset        |<Y Offset        |<Z Offset        |<Angle    "
+    "       |";
+
+// A flexible grid's format string: columns separated by "|", an alignment mark in front.
+void ApplyFormatString(platform::FlexGrid& grid, const std::string& format) {
+  std::vector<std::string> titles;
+  std::size_t start = 0;
+  for (std::size_t bar; (bar = format.find('|', start)) != std::string::npos; start = bar + 1)
+    titles.push_back(format.substr(start, bar - start));
+  if (start < format.size())
+    titles.push_back(format.substr(start));
+  grid.SetCols(static_cast<int>(titles.size()));
+  QFontMetrics metrics(grid.font());
+  for (std::size_t col = 0; col < titles.size(); ++col) {
+    std::string title = titles[col];
+    if (!title.empty() && (title[0] == '<' || title[0] == '>' || title[0] == '^'))
+      title.erase(0, 1);
+    grid.SetTextMatrix(0, static_cast<int>(col), title);
+    grid.setColumnWidth(static_cast<int>(col),
+                        metrics.horizontalAdvance(QString::fromStdString(titles[col])) + 8);
+  }
+}
+
+} // namespace
+
+void frmMain::Form_Load() {
+  ParameterPanelSeam(*this, PanelStep::WriteDefaultGSArrayFiles);
+  bytScatEditorFlag2 = 0;
+  bytPlotAfterActivation = 0;
+  const CommandLineFile file = ReadCommandLineFile(command_line_);
+  command_line_scenario_ = file.scenario_path;
+  if (file.plot_after_activation)
+    bytPlotAfterActivation = 1;
+  SharedState& shared = Shared();
+  shared.strConverterExe.clear();
+  ReadOtherINI();
+}
+
+void frmMain::ReadOtherINI() { tessaly::ReadOtherINI(program_folder_, Shared().strConverterExe); }
+
+void frmMain::WriteOtherINI() {
+  const std::string failure = tessaly::WriteOtherINI(program_folder_, Shared().strConverterExe);
+  if (!failure.empty())
+    platform::ShowMessageBox(failure, "", platform::MessageBoxIcon::Critical);
+}
+
+void frmMain::Form_Activate() {
+  Timer1->start();
+  if (bytFirstActivation != 0) {
+    if (bytPlotAfterActivation == 1) {
+      bytPlotAfterActivation = 0;
+      ApproachPlotSeam(*this, PlotStep::PlotClick);
+    }
+    return;
+  }
+  bytFirstActivation = 1;
+  // A True answer would only close a splash still on the screen; the splash has closed
+  // before this window was shown, so the answer changes nothing here.
+  const ValidationCheck validation = ValidationNeeded(
+      program_folder_, QCoreApplication::applicationFilePath().toStdString(),
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "libLanvik.so");
+  if (!validation.error.empty())
+    platform::ShowMessageBox(validation.error, "");
+  SharedState& shared = Shared();
+  ResetSharedRecords(shared);
+  shared.intDecimalMode = -1;
+  shared.lngStateBits = 0;
+  ParameterPanelSeam(*this, PanelStep::ResetScenario);
+  InitMainDefaults("");
+  if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
+    shared.udtRunSettings.bytScaleUpdate |= 1;
+    ScenarioFilesSeam(*this, ScenarioStep::GoOpenFile, shared.strCurrentDatFile);
+    bytModified = 0;
+  }
+  ShowChangeNotice();
+  ParameterPanelSeam(*this, PanelStep::PromptMoveGSAntennas);
+}
+
+void frmMain::ShowChangeNotice() {
+  if (!ChangeNoticeNeeded(program_folder_))
+    return;
+  auto* notice = new frmRecentUpdates(program_folder_, this);
+  platform::ShowModal(*notice);
+}
+
+void frmMain::Form_Deactivate() { Timer1->stop(); }
+
+void frmMain::Form_GotFocus() {
+  ParameterPanelSeam(*this, PanelStep::GetValues);
+  bytScatEditorFlag1 = 0;
+  PlanViewSeam(*this, PlanViewStep::DrawAllCloseUp);
+}
+
+void frmMain::Form_KeyDown(int key_code) {
+  if (key_code == 121)
+    RunControlSeam(*this);
+  else if (key_code == 123)
+    ToggleUnits();
+}
+
+void frmMain::ToggleUnits() {
+  const DistanceToggle toggle = ToggleDistanceUnit(program_folder_);
+  if (!toggle.error.empty()) {
+    platform::ShowMessageBox("'" + toggle.error + "' in Form/KeyDown", "");
+    return;
+  }
+  const std::string message = DistanceToggleMessage(toggle.old_code);
+  if (!message.empty())
+    platform::ShowMessageBox(message, "");
+  close();
+}
+
+std::string frmMain::ReadUnitsAndLastFile() {
+  const UnitsAndLastFile read =
+      tessaly::ReadUnitsAndLastFile(program_folder_, Shared().udtRunSettings);
+  if (read.distance_box)
+    txtInData[11]->setText(QString::fromStdString(*read.distance_box));
+  if (read.speed_box)
+    txtInData[12]->setText(QString::fromStdString(*read.speed_box));
+  return read.last_file;
+}
+
+void frmMain::ReportFailures(const std::vector<std::string>& problems) {
+  if (problems.empty())
+    return;
+  std::string text;
+  for (const std::string& problem : problems)
+    text += problem + "\n";
+  platform::ShowMessageBox(text + "Please check the rights on the program folder.", "",
+                           platform::MessageBoxIcon::Critical);
+}
+
+void frmMain::LayOutScatterTable() {
+  grdSelect->SetRows(101);
+  ApplyFormatString(*grdSelect, kScatterGridFormat);
+  grdSelect->SetFixedCols(1);
+  grdSelect->SetCurrentCell(1, 1);
+}
+
+void frmMain::InitMainDefaults(const std::string& strFile) {
+  SharedState& shared = Shared();
+  const bool decimal_is_point = DecimalIsPoint();
+  EyePoint = VecMake(500, 500, 500);
+  LookAtPoint = VecMake(20, 20, 0);
+  bytMouseMode = 10;
+  bytScenarioFlags = 1;
+  bytRememberedDrawings = 0;
+  bytFileBeingOpened = 0;
+  setWindowTitle(QString::fromStdString(MainWindowCaption()));
+  shared.strCurrentDatFile = ReadUnitsAndLastFile();
+  shared.strAppPath = program_folder_.string();
+  lblStartDir->setText(QString::fromStdString(shared.strAppPath));
+  shared.strScatDir = (program_folder_ / "para").string();
+  lblScatDir->setText(QString::fromStdString(shared.strScatDir));
+  ReportFailures(CreateWorkingFolders(program_folder_));
+  for (int i = 0; i <= 2; ++i)
+    for (int box : {16 + i, 19 + i, 22 + i, 43 + i})
+      txtInData[box]->setText("0.0");
+  ParameterPanelSeam(*this, PanelStep::GetLELandLDU);
+  LayOutScatterTable();
+  bytOpenChoiceBox = 0;
+  bytScatListState = 0;
+  ApplyStartupDefaults(shared, decimal_is_point);
+  ParameterPanelSeam(*this, PanelStep::InitILS3);
+  for (int row = 1; row < grdSelect->Rows(); ++row)
+    grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
+  strListSeparator = shared.udtIterSettings.strSecondaryDelimiter.Trimmed();
+  sngZoomFactor = 1.0f;
+  Plotter->ScaleWidth(13000);
+  Plotter->ScaleLeft(-12000);
+  Plotter->ScaleTop(5000);
+  Plotter->ScaleHeight(-10000);
+  ParameterPanelSeam(*this, PanelStep::SetToggleBoxes);
+  ParameterPanelSeam(*this, PanelStep::InitVORAndLocalizer);
+  bytPanelFill = 1;
+  ParameterPanelSeam(*this, PanelStep::CheckCaptureEffect);
+  bytPanelFill = 0;
+  const PlotSettings& plot = shared.udtPlotSettings;
+  txtInData[32]->setText(
+      QString::fromStdString(TrimBlanks(FormatWithPattern(plot.dblTraceClrCrsSep[1], "###0.0"))));
+  txtInData[33]->setText(
+      QString::fromStdString(TrimBlanks(FormatWithPattern(plot.dblTraceCaptureAng[1], "###0.00"))));
+  txtInData[11]->setText(
+      QString::fromStdString(DistanceUnitText(shared.udtRunSettings.bytDistUnits)));
+  if (const auto speed = SpeedUnitText(shared.udtRunSettings.bytSpeedUnits))
+    txtInData[12]->setText(QString::fromStdString(*speed));
+  if (!strFile.empty())
+    shared.strCurrentDatFile = strFile;
+  if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
+    bytFileBeingOpened = 1;
+    ScenarioFilesSeam(*this, ScenarioStep::OpenFile, TrimBlanks(shared.strCurrentDatFile));
+    shared.lngStateBits &= ~1;
+    ParameterPanelSeam(*this, PanelStep::ShowFacilityValues);
+    bytScatEditorFlag1 = bytScatEditorFlag2 = 0;
+    PlanViewSeam(*this, PlanViewStep::DrawAllCloseUp);
+    std::filesystem::path plot_points(shared.strCurrentDatFile);
+    plot_points.replace_extension(".pts");
+    if (std::filesystem::exists(plot_points))
+      shared.strPtsFile = plot_points.string();
+    bytFileBeingOpened = 0;
+  } else {
+    ParameterPanelSeam(*this, PanelStep::ShowFacilityValues);
+    bytScatEditorFlag1 = bytScatEditorFlag2 = 0;
+    PlanViewSeam(*this, PlanViewStep::DrawAllCloseUp);
+  }
+  ScatterTableSeam(*this);
+  ApproachPlotSeam(*this, PlotStep::SetScales);
+  const RecentFilesUpdate recent = PreviousMenuUpdate(program_folder_, "", 0, shared);
+  if (recent.distance_box)
+    txtInData[11]->setText(QString::fromStdString(*recent.distance_box));
+  RebuildRecentMenu(recent.recent_files);
+  if (!recent.error.empty())
+    platform::ShowMessageBox(recent.error, "", platform::MessageBoxIcon::Critical);
+  bytModified = 0;
+  PlanViewSeam(*this, PlanViewStep::StorePlotterScale);
+  mnuLine7->setVisible(false);
+  mnuTest->setVisible(false);
+  const uint8_t navaid = shared.udtScenario.NavaidType;
+  mnuSwitchGS->setEnabled(navaid == 0);
+  mnuSwitchLoc->setEnabled(navaid == 1);
+}
+
+void frmMain::EndExit() {
+  if (ended_)
+    return;
+  ended_ = true;
+  SharedState& shared = Shared();
+  if (!shared.strCurrentDatFile.empty()) {
+    const RecentFilesUpdate recent =
+        PreviousMenuUpdate(program_folder_, shared.strCurrentDatFile, 0, shared);
+    if (!recent.error.empty())
+      platform::ShowMessageBox(recent.error, "", platform::MessageBoxIcon::Critical);
+  }
+  Timer1->stop();
+  platform::UnloadAllButValidate();
+  PlanViewSeam(*this, PlanViewStep::ReleaseOpenGL);
+}
+
+} // namespace tessaly

@@ -1,0 +1,21 @@
+// The start-up defaults of the shared records that the main window's first activation
+// applies after clearing them: the scenario, plot, run and iteration settings of a new
+// session in the distance unit of the settings file.
+#pragma once
+
+#include "common/shared_state.h"
+
+namespace tessaly {
+
+// Display units per foot: 1 for feet, 1/3.280839895013123 for meters.
+double LengthUnitFactorFor(uint8_t dist_units);
+
+// Sets intDecimalMode, lngStateBits, LengthUnitFactor and the scenario, plot, run and
+// iteration defaults. The units (bytDistUnits, bytSpeedUnits) must already be read.
+void ApplyStartupDefaults(SharedState& state, bool decimal_is_point);
+
+// The 1-based place of an element name (trimmed, case ignored) in the localizer element
+// catalogue; 0 when it is not there.
+uint8_t LocalizerElementCode(const SharedState& state, std::string_view name);
+
+} // namespace tessaly

@@ -1,0 +1,46 @@
+#include "shell/service_dialog_hooks.h"
+
+#include "common/service_dialogs.h"
+#include "platform/message_box.h"
+#include "shell/message_requests.h"
+
+namespace tessaly {
+namespace {
+
+std::string AskOnMessageDialog(const MessageDialogRequest& request) {
+  MainMailbox().lblTemp.SetCaption(request.mailbox);
+  if (request.lay_out_for_mailbox)
+    MessageForm().UpdateMessage();
+  MessageForm().Edit([&](MessageDialogState& dialog) {
+    if (request.title) {
+      dialog.caption = *request.title;
+      dialog.lblTitle = *request.title;
+    }
+    for (std::size_t i = 0; i < request.lines.size(); ++i)
+      if (request.lines[i])
+        dialog.lblmessage[i] = *request.lines[i];
+    if (request.ok_caption)
+      dialog.cmdOK = {*request.ok_caption, true};
+    if (request.cancel_caption)
+      dialog.cmdCancel = {*request.cancel_caption, true};
+    if (request.hide_ok_mid)
+      dialog.cmdOKMid.visible = false;
+  });
+  ShowMessageModal();
+  return MainMailbox().lblTemp.Caption();
+}
+
+void ShowOnMessageBox(const std::string& text, MessageBoxIcon icon) {
+  platform::ShowMessageBox(text, "",
+                           icon == MessageBoxIcon::Critical ? platform::MessageBoxIcon::Critical
+                                                            : platform::MessageBoxIcon::None);
+}
+
+} // namespace
+
+void InstallServiceDialogHooks() {
+  ServiceDialogs().AskMessageDialog = &AskOnMessageDialog;
+  ServiceDialogs().ShowMessageBox = &ShowOnMessageBox;
+}
+
+} // namespace tessaly

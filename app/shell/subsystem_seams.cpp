@@ -1,0 +1,50 @@
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+
+SubsystemSeams& Seams() {
+  static SubsystemSeams seams;
+  return seams;
+}
+
+void ScenarioFilesSeam(frmMain& main, ScenarioStep step, const std::string& path) {
+  if (Seams().ScenarioFiles)
+    Seams().ScenarioFiles(main, step, path);
+}
+
+void ParameterPanelSeam(frmMain& main, PanelStep step) {
+  if (Seams().ParameterPanel)
+    Seams().ParameterPanel(main, step);
+}
+
+void ScatterTableSeam(frmMain& main) {
+  if (Seams().ScatterTable)
+    Seams().ScatterTable(main);
+}
+
+void PlanViewSeam(frmMain& main, PlanViewStep step) {
+  if (Seams().PlanView)
+    Seams().PlanView(main, step);
+}
+
+void ApproachPlotSeam(frmMain& main, PlotStep step) {
+  if (Seams().ApproachPlot)
+    Seams().ApproachPlot(main, step);
+}
+
+void RunControlSeam(frmMain& main) {
+  if (Seams().RunAndFlip)
+    Seams().RunAndFlip(main);
+}
+
+void SelfValidationSeam() {
+  if (Seams().SelfValidation)
+    Seams().SelfValidation();
+}
+
+void ToolWindowSeam(ToolWindow window) {
+  if (Seams().ShowToolWindow)
+    Seams().ShowToolWindow(window);
+}
+
+} // namespace tessaly

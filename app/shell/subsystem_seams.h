@@ -1,0 +1,53 @@
+// Where the main window's life cycle calls subsystems that join the program later: the
+// scenario files, the parameter panel, the scatterer table, the plan view, the approach
+// plot, run control, the self-validation and the tool windows. Each seam is one function;
+// it does nothing until the subsystem installs its hook in Seams().
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tessaly {
+
+class frmMain;
+
+enum class PanelStep {
+  WriteDefaultGSArrayFiles, // main window load
+  ResetScenario,            // the panel's own state; the records are reset by the shell
+  GetLELandLDU,
+  InitILS3,
+  SetToggleBoxes, // boxes 0, 1, 9, 10, 13 and 11, 12 from the records
+  InitVORAndLocalizer,
+  CheckCaptureEffect,
+  ShowFacilityValues,
+  PromptMoveGSAntennas,
+  GetValues, // main window got the focus
+};
+enum class ScenarioStep { GoOpenFile, OpenFile };
+enum class PlanViewStep { DrawAllCloseUp, StorePlotterScale, CameraTick, ReleaseOpenGL };
+enum class PlotStep { SetScales, PlotClick };
+enum class ToolWindow { Digitizer, DimensionScaler, Navdex, LoadScatTextFile };
+
+struct SubsystemSeams {
+  std::function<void(frmMain&, ScenarioStep, const std::string& path)> ScenarioFiles;
+  std::function<void(frmMain&, PanelStep)> ParameterPanel;
+  std::function<void(frmMain&)> ScatterTable; // the table after the start-up laid it out
+  std::function<void(frmMain&, PlanViewStep)> PlanView;
+  std::function<void(frmMain&, PlotStep)> ApproachPlot;
+  std::function<void(frmMain&)> RunAndFlip; // F10
+  std::function<void()> SelfValidation;
+  std::function<void(ToolWindow)> ShowToolWindow;
+};
+
+SubsystemSeams& Seams();
+
+void ScenarioFilesSeam(frmMain& main, ScenarioStep step, const std::string& path);
+void ParameterPanelSeam(frmMain& main, PanelStep step);
+void ScatterTableSeam(frmMain& main);
+void PlanViewSeam(frmMain& main, PlanViewStep step);
+void ApproachPlotSeam(frmMain& main, PlotStep step);
+void RunControlSeam(frmMain& main);
+void SelfValidationSeam();
+void ToolWindowSeam(ToolWindow window);
+
+} // namespace tessaly

@@ -1,0 +1,47 @@
+// Starts the program on a virtual display (xvfb-run) with a throwaway program folder and
+// checks the picture of its main window: the caption and something drawn.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "platform/process_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TessalyOnADisplay, MainWindowShowsCaptionAndContent) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run is not installed (tools/setup.sh installs it)";
+  const fs::path folder = fs::temp_directory_path() / "tessaly_display_test";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  // An installed program folder: no first-run question, the change notice already seen.
+  std::ofstream(folder / "Veltrane.ini", std::ios::binary) << "0\r\n\"\"\r\n0\r\n2\r\n";
+  std::ofstream(folder / "RecentUpdates.tmp", std::ios::binary) << "062310a\r\n";
+  const fs::path picture = folder / "main.png";
+  ::setenv("TESSALY_PROGRAM_FOLDER", folder.c_str(), 1);
+  ::setenv("TESSALY_SCREENSHOT", picture.c_str(), 1);
+  ::unsetenv("QT_QPA_PLATFORM");
+  const int exit_code =
+      platform::RunAndWait("timeout", {"60", "xvfb-run", "-a", TESSALY_EXECUTABLE});
+  ASSERT_EQ(exit_code, 0);
+
+  QImage image;
+  ASSERT_TRUE(image.load(QString::fromStdString(picture.string())));
+  EXPECT_EQ(image.text("Title").toStdString(), "Zeb Sarovan v062310a");
+  EXPECT_GT(image.width(), 400);
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 4)
+    for (int x = 0; x < image.width(); x += 4)
+      colours.insert(image.pixel(x, y));
+  EXPECT_GT(colours.size(), 5u) << "the window is blank";
+  EXPECT_TRUE(fs::is_directory(folder / "Scratch"));
+  fs::remove_all(folder);
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// Tessaly's start: the application object, the platform services, the splash and then the
+// main window.
+//
+// Environment:
+//   TESSALY_PROGRAM_FOLDER=<folder>  use this program folder (settings, para, scratch, ...)
+//                                    instead of the executable's folder
+//   TESSALY_SCREENSHOT=<file.png>    once the main window has started, save a picture of it
+//                                    (its caption in the PNG text "Title") and quit
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+
+#include <cstdlib>
+
+#include "platform/message_box.h"
+#include "shell/first_run.h"
+#include "shell/frmMain.h"
+#include "shell/frmTitle.h"
+#include "shell/service_dialog_hooks.h"
+
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+// The arguments as one command line, each in double quotes.
+std::string QuotedArguments(const QStringList& arguments) {
+  std::string line;
+  for (qsizetype i = 1; i < arguments.size(); ++i)
+    line += (line.empty() ? "\"" : " \"") + arguments[i].toStdString() + "\"";
+  return line;
+}
+
+void SaveScreenshotAndQuit(QWidget& window, const QString& file) {
+  QTimer::singleShot(500, &window, [&window, file] {
+    // The picture carries the window's caption, which a bare display draws nowhere.
+    QImage picture = window.grab().toImage();
+    picture.setText("Title", window.windowTitle());
+    const bool saved = picture.save(file, "PNG");
+    QCoreApplication::exit(saved ? 0 : 3);
+  });
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  // Never destroyed: windows that outlive the event loop are torn down with the process.
+  auto* application = new QApplication(argc, argv);
+  platform::InstallPlatformHooks();
+  tessaly::InstallServiceDialogHooks();
+
+  const std::filesystem::path executable_folder =
+      QCoreApplication::applicationDirPath().toStdString();
+  const std::filesystem::path program_folder =
+      tessaly::ChooseProgramFolder(executable_folder, Environment("TESSALY_PROGRAM_FOLDER"),
+                                   Environment("XDG_DATA_HOME"), Environment("HOME"));
+  const std::vector<std::string> problems =
+      tessaly::FillProgramFolder(program_folder, executable_folder);
+  if (!problems.empty()) {
+    std::string text;
+    for (const std::string& problem : problems)
+      text += problem + "\n";
+    platform::ShowMessageBox(text, "", platform::MessageBoxIcon::Critical);
+  }
+
+  const std::string command_line = QuotedArguments(QCoreApplication::arguments());
+  const QString screenshot = QString::fromStdString(Environment("TESSALY_SCREENSHOT"));
+  auto* splash = new tessaly::frmTitle(program_folder, [program_folder, command_line, screenshot] {
+    auto* main_window = new tessaly::frmMain(program_folder, command_line);
+    main_window->show();
+    if (!screenshot.isEmpty())
+      SaveScreenshotAndQuit(*main_window, screenshot);
+  });
+  splash->show();
+  QTimer::singleShot(0, splash, [splash] { splash->Form_Load(); });
+  return application->exec();
+}
