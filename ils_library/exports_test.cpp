@@ -27,6 +27,11 @@ struct Exports {
   ILSPost_fn post = nullptr;
 };
 
+// As the main program does: the library by its name, from the program's own folder.
+std::filesystem::path library_path() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libLanvik.so";
+}
+
 Exports resolve(void* library) {
   Exports exports;
   exports.start = reinterpret_cast<ILSCalc_Start_fn>(dlsym(library, "ILSCalc_Start"));
@@ -93,7 +98,7 @@ std::vector<double> plotted_values(const std::filesystem::path& plot_file) {
 }
 
 TEST(LanvikExports, ResolveByNameAndRunThroughTheExportsOnly) {
-  void* library = dlopen(LANVIK_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(library_path().c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
   const Exports exports = resolve(library);
   ASSERT_NE(exports.start, nullptr);
@@ -127,7 +132,7 @@ TEST(LanvikExports, ResolveByNameAndRunThroughTheExportsOnly) {
 // run and the post-processor together give DDM 0 on the course, opposite signs either
 // side of it and a deviation that grows linearly near the course.
 TEST(LanvikExports, RunThenPostGivesAZeroCourseWithLinearDeviationEitherSide) {
-  void* library = dlopen(LANVIK_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(library_path().c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
   const Exports exports = resolve(library);
   const std::filesystem::path folder = make_folder("post");
@@ -164,7 +169,7 @@ TEST(LanvikExports, UnloadingDuringARunJoinsTheWorker) {
       input << "E     0 " << i << " 0 1 0 1 0\n";
     input << "D 0\nFP\nC F F F\n0 0 0\n0 360 0.001 20000 1000\n200\nEN\n";
   }
-  void* library = dlopen(LANVIK_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(library_path().c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
   const Exports exports = resolve(library);
   const std::string dir = folder.string() + "/";

@@ -24,12 +24,14 @@ std::filesystem::path resolve_case_insensitive(const std::filesystem::path& fold
   const std::string wanted = lower(file_name);
   std::filesystem::path best;
   std::string best_name;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
+  // A folder that cannot be read to the end gives the names seen so far, never a throw.
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
     if (lower(name) != wanted)
       continue;
     if (best.empty() || name < best_name) {
-      best = entry.path();
+      best = entry->path();
       best_name = name;
     }
   }

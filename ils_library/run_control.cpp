@@ -41,6 +41,17 @@ void reset_run_data(LibraryModel& model) {
 
 } // namespace
 
+int run_reporting_failures(RunListing& listing, const std::function<int()>& calculation) {
+  try {
+    return calculation();
+  } catch (const std::exception& failure) {
+    listing.print("ERROR! The calculation failed: %s\n", failure.what());
+  } catch (...) {
+    listing.write("ERROR! The calculation failed for an unknown reason.\n");
+  }
+  return -1;
+}
+
 RunController& RunController::instance() {
   static RunController controller;
   return controller;
@@ -56,7 +67,18 @@ void RunController::wait() {
     worker_.join();
 }
 
-int RunController::start(const char* name_text, const char* in_dir_text, const char* out_dir_text) {
+int RunController::start(const char* name, const char* in_dir, const char* out_dir) noexcept {
+  try {
+    return start_run(name, in_dir, out_dir);
+  } catch (...) {
+    // Out of memory or a file system failure before the worker owns the run.
+    state_.store(RUN_STATE_FINISHED_WITH_ERROR);
+    return ILS_START_CANNOT_CREATE_OUTPUT;
+  }
+}
+
+int RunController::start_run(const char* name_text, const char* in_dir_text,
+                             const char* out_dir_text) {
   if (state_.load() == RUN_STATE_RUNNING)
     return ILS_START_ALREADY_RUNNING;
   wait();
@@ -99,7 +121,7 @@ int RunController::start(const char* name_text, const char* in_dir_text, const c
   RunFiles* handed_over = files.get();
   try {
     worker_ =
-        std::thread([this, handed_over] { run_worker(std::unique_ptr<RunFiles>(handed_over)); });
+        start_thread_([this, handed_over] { run_worker(std::unique_ptr<RunFiles>(handed_over)); });
   } catch (const std::system_error& failure) {
     files->listing.print("ERROR! Cannot start the calculation thread: %s\n", failure.what());
     state_.store(RUN_STATE_FINISHED_WITH_ERROR);
@@ -128,6 +150,7 @@ int RunController::get_progress(int* percent) const {
 
 void RunController::run_worker(std::unique_ptr<RunFiles> files) {
   int result = -1;
+  bool listing_complete = false;
   {
     ThreadLocaleScope locale;
     reset_run_data(model_);
@@ -135,23 +158,24 @@ void RunController::run_worker(std::unique_ptr<RunFiles> files) {
     stores.scratch_dir = files->scratch_dir;
     stores.options.force_file_form = files->options.force_file_work_stores;
     ProgressTracker progress(percent_);
-    // The run's threads live as long as the run: made here once, shared by every pass.
-    PointWorkers workers(*files->options.thread_count);
-    RunContext run{files->input, files->listing,  files->field_file, model_,         stores,
-                   progress,     stop_requested_, workers,           files->options, {}};
-    try {
-      result = ils_calc_thread(run);
-    } catch (const std::exception& failure) {
-      files->listing.print("ERROR! The calculation failed: %s\n", failure.what());
-      result = -1;
-    }
+    result = run_reporting_failures(files->listing, [&] {
+      // The run's threads live as long as the run: made here once, shared by every pass.
+      PointWorkers workers(*files->options.thread_count);
+      RunContext run{files->input, files->listing,  files->field_file, model_,         stores,
+                     progress,     stop_requested_, workers,           files->options, {}};
+      return ils_calc_thread(run);
+    });
     stores.release();
     if (files->field_file.is_open())
       files->field_file.discard();
+    listing_complete = files->listing.close();
     files.reset();
   }
   percent_.store(100);
-  if (result == 0)
+  // A listing cut short (a full disk) is the run's only report: the run has failed.
+  if (result == 0 && !listing_complete)
+    state_.store(RUN_STATE_FINISHED_WITH_ERROR);
+  else if (result == 0)
     state_.store(RUN_STATE_FINISHED);
   else
     state_.store(stop_requested_.load() ? RUN_STATE_INTERRUPTED : RUN_STATE_FINISHED_WITH_ERROR);

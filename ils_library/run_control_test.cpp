@@ -1,10 +1,15 @@
 #include "run_control.h"
 
 #include <chrono>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "run_listing.h"
 #include "sarovan/navaid_exports.h"
 #include "test_support.h"
 
@@ -120,6 +125,94 @@ TEST(RunControl, ProgressWhileRunningAndAPromptStop) {
   EXPECT_EQ(std::filesystem::file_size(folder.path() / "scratch" / "long.fld"), 0u);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "scratch" / "flight.tmp"));
   EXPECT_EQ(std::filesystem::current_path(), working_folder);
+}
+
+TEST(RunControl, AListingThatCannotBeWrittenFailsTheRun) {
+  // A full disk: the listing <name>.out is /dev/full, so every write of it fails. The
+  // calculation itself succeeds, but its only report is lost.
+  if (!std::filesystem::exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full on this machine";
+  test::TempFolder folder;
+  const std::string dir = folder.with_separator();
+  test::write_file(folder.path() / "loc.dat", test::read_fixture("localizer_direct.dat"));
+  std::filesystem::create_directory(folder.path() / "scratch");
+  std::filesystem::create_symlink("/dev/full", folder.path() / "scratch" / "loc.out");
+  RunController controller;
+  ASSERT_EQ(controller.start("loc", dir.c_str(), dir.c_str()), ILS_START_OK);
+  controller.wait();
+  int percent = -1;
+  EXPECT_EQ(controller.get_progress(&percent), RUN_STATE_FINISHED_WITH_ERROR);
+  EXPECT_EQ(percent, 0);
+
+  RunListing listing;
+  ASSERT_TRUE(listing.create("/dev/full"));
+  listing.write("Calculation complete.\n");
+  EXPECT_FALSE(listing.close());
+}
+
+TEST(RunControl, EveryExceptionOfTheCalculationBecomesAListingLine) {
+  struct Case {
+    const char* what;
+    std::function<int()> calculation;
+    int result;
+    std::string listing;
+  };
+  const Case cases[] = {
+      {"success", [] { return 0; }, 0, ""},
+      {"error result", [] { return -1; }, -1, ""},
+      {"std::exception", []() -> int { throw std::runtime_error("disk gone"); }, -1,
+       "ERROR! The calculation failed: disk gone\r\n"},
+      {"anything else", []() -> int { throw 42; }, -1,
+       "ERROR! The calculation failed for an unknown reason.\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    RunListing listing;
+    ASSERT_TRUE(listing.create(folder.path() / "run.out"));
+    EXPECT_EQ(run_reporting_failures(listing, c.calculation), c.result);
+    EXPECT_TRUE(listing.close());
+    EXPECT_EQ(test::read_file(folder.path() / "run.out"), c.listing);
+  }
+}
+
+TEST(RunControl, AThreadThatCannotStartGivesStateThree) {
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    std::string listing;
+  };
+  const std::system_error refused(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                  "no thread");
+  const Case cases[] = {
+      {"system_error", [&] { throw refused; },
+       std::string("ERROR! Cannot start the calculation thread: ") + refused.what() + "\r\n"},
+      // Out of memory while the thread is made: the start guard catches it.
+      {"bad_alloc", [] { throw std::bad_alloc(); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    const std::string dir = folder.with_separator();
+    test::write_file(folder.path() / "loc.dat", test::read_fixture("localizer_direct.dat"));
+    RunController controller;
+    bool refuse = true;
+    controller.set_thread_starter([&](std::function<void()> job) {
+      if (refuse)
+        c.fail();
+      return std::thread(std::move(job));
+    });
+    int percent = -1;
+    EXPECT_EQ(controller.start("loc", dir.c_str(), dir.c_str()), ILS_START_CANNOT_CREATE_OUTPUT);
+    EXPECT_EQ(controller.get_progress(&percent), RUN_STATE_FINISHED_WITH_ERROR);
+    EXPECT_EQ(percent, 0);
+    EXPECT_EQ(test::read_file(folder.path() / "scratch" / "loc.out"), c.listing);
+
+    refuse = false;
+    ASSERT_EQ(controller.start("loc", dir.c_str(), dir.c_str()), ILS_START_OK);
+    controller.wait();
+    EXPECT_EQ(controller.get_progress(&percent), RUN_STATE_FINISHED);
+  }
 }
 
 } // namespace

@@ -8,8 +8,20 @@
 namespace lanvik {
 
 bool RunListing::create(const std::filesystem::path& path) {
+  failed_ = false;
   file_.reset(std::fopen(path.c_str(), "wb"));
   return file_ != nullptr;
+}
+
+bool RunListing::close() {
+  if (file_ && std::fclose(file_.release()) != 0)
+    failed_ = true;
+  return !failed_;
+}
+
+void RunListing::put(const char* bytes, std::size_t count) {
+  if (std::fwrite(bytes, 1, count, file_.get()) != count)
+    failed_ = true;
 }
 
 void RunListing::write(std::string_view text) {
@@ -19,10 +31,10 @@ void RunListing::write(std::string_view text) {
   while (start < text.size()) {
     const std::size_t newline = text.find('\n', start);
     const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
-    std::fwrite(text.data() + start, 1, end - start, file_.get());
+    put(text.data() + start, end - start);
     if (newline == std::string_view::npos)
       break;
-    std::fwrite("\r\n", 1, 2, file_.get());
+    put("\r\n", 2);
     start = newline + 1;
   }
 }

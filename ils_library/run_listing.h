@@ -17,7 +17,9 @@ public:
   // Creates the listing, truncating an old one.
   bool create(const std::filesystem::path& path);
   bool is_open() const { return file_ != nullptr; }
-  void close() { file_.reset(); }
+  // Closes the listing; false when any write or the close failed (a full disk), so that
+  // a cut listing does not pass for a finished run.
+  bool close();
 
   // Writes text; every "\n" becomes CR LF.
   void write(std::string_view text);
@@ -33,7 +35,10 @@ private:
   struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
+  void put(const char* bytes, std::size_t count);
+
   std::unique_ptr<std::FILE, FileCloser> file_;
+  bool failed_ = false;
 };
 
 // Writes the last line of a run that a stop ended, "Calculation interrupted."; returns

@@ -1,5 +1,6 @@
 // The exports of libOrvest.so. One run controller per loaded library; unloading the
-// library stops a running computation and waits for its worker.
+// library stops a running computation and waits for its worker. No exception may cross
+// into the host, so each export ends every one here.
 #include "run_controller.h"
 #include "sarovan/navaid_exports.h"
 
@@ -15,8 +16,27 @@ orvest::RunController& controller() {
 
 } // namespace
 
-int VORCalc_Start(const char* name, const char* folder) { return controller().start(name, folder); }
+int VORCalc_Start(const char* name, const char* folder) {
+  try {
+    return controller().start(name, folder);
+  } catch (...) {
+    return VOR_START_THREAD_FAILED;
+  }
+}
 
-void VORCalc_Stop(void) { controller().stop(); }
+void VORCalc_Stop(void) {
+  try {
+    controller().stop();
+  } catch (...) {
+  }
+}
 
-int VORCalc_GetProgress(int* percent) { return controller().progress(percent); }
+int VORCalc_GetProgress(int* percent) {
+  try {
+    return controller().progress(percent);
+  } catch (...) {
+    if (percent != nullptr)
+      *percent = 0;
+    return RUN_STATE_FINISHED_WITH_ERROR;
+  }
+}

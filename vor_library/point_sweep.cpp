@@ -4,7 +4,10 @@ namespace orvest {
 
 SweepOutcome PointSweep::outcome() const {
   const std::int64_t failure = failure_.load();
-  return {stopped_.load(), failure == kNoFailure ? RESULT_DONE : static_cast<int>(failure % 8)};
+  if (failure == kNoFailure)
+    return {stopped_.load(), RESULT_DONE, -1, {}};
+  return {stopped_.load(), static_cast<int>(failure % 8), static_cast<int>(failure / 8),
+          failure_message_};
 }
 
 int PointSweep::batch_size(int point_count, int worker_count) {
@@ -16,10 +19,16 @@ int PointSweep::batch_size(int point_count, int worker_count) {
   return std::clamp(point_count / batches, 1, kLargestBatch);
 }
 
-void PointSweep::note_failure(int point, int code) {
+void PointSweep::note_failure(int point, int code, const char* message) {
   const std::int64_t value = static_cast<std::int64_t>(point) * 8 + code;
-  std::int64_t current = failure_.load();
-  while (value < current && !failure_.compare_exchange_weak(current, value)) {
+  const std::lock_guard<std::mutex> lock(failure_mutex_);
+  if (value < failure_.load()) {
+    failure_.store(value);
+    try {
+      failure_message_ = message;
+    } catch (const std::bad_alloc&) {
+      failure_message_.clear(); // the result code alone still names the failure
+    }
   }
 }
 

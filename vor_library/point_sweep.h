@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <new>
+#include <string>
 
 #include "name_tables.h"
 #include "run_progress.h"
@@ -17,6 +20,8 @@ namespace orvest {
 struct SweepOutcome {
   bool stopped = false;      // a point was left because the stop request was seen
   int failure = RESULT_DONE; // the failure of the lowest point that failed
+  int failed_point = -1;     // that point, or -1
+  std::string message;       // what its exception said, if anything
 };
 
 class PointSweep {
@@ -48,10 +53,13 @@ public:
           visit(point);
         }
       } catch (const std::bad_alloc&) {
-        note_failure(point, RESULT_NO_MEMORY);
+        note_failure(point, RESULT_NO_MEMORY, "");
+        return;
+      } catch (const std::exception& failure) {
+        note_failure(point, RESULT_RUNTIME_ERROR, failure.what());
         return;
       } catch (...) {
-        note_failure(point, RESULT_RUNTIME_ERROR);
+        note_failure(point, RESULT_RUNTIME_ERROR, "");
         return;
       }
       if (progress != nullptr)
@@ -68,13 +76,15 @@ private:
 
   static int batch_size(int point_count, int worker_count);
   std::int64_t lowest_failed_point() const { return failure_.load(std::memory_order_relaxed) / 8; }
-  void note_failure(int point, int code);
+  void note_failure(int point, int code, const char* message);
 
   const int point_count_;
   const int batch_size_;
   std::atomic<std::int64_t> next_batch_{0};
   std::atomic<bool> stopped_{false};
   std::atomic<std::int64_t> failure_{kNoFailure};
+  std::mutex failure_mutex_; // failures are rare: the message is kept under a lock
+  std::string failure_message_;
 };
 
 } // namespace orvest

@@ -14,11 +14,16 @@ int vor_run(const std::string& folder, const std::string& name, RunSignals signa
   return run_vor_model(folder, name, signals);
 }
 
+std::thread start_std_thread(std::function<void()> job) { return std::thread(std::move(job)); }
+
 } // namespace
 
 RunController::RunController() : RunController(vor_run) {}
 
-RunController::RunController(RunBody body) : body_(std::move(body)), state_(RUN_STATE_IDLE) {}
+RunController::RunController(RunBody body) : RunController(std::move(body), start_std_thread) {}
+
+RunController::RunController(RunBody body, ThreadStarter start_thread)
+    : body_(std::move(body)), start_thread_(std::move(start_thread)), state_(RUN_STATE_IDLE) {}
 
 RunController::~RunController() {
   stop();
@@ -26,7 +31,17 @@ RunController::~RunController() {
     worker_.join();
 }
 
-int RunController::start(const char* name, const char* folder) {
+int RunController::start(const char* name, const char* folder) noexcept {
+  try {
+    return start_run(name, folder);
+  } catch (...) {
+    // Out of memory before the worker owns the run.
+    state_.store(RUN_STATE_FINISHED_WITH_ERROR);
+    return VOR_START_THREAD_FAILED;
+  }
+}
+
+int RunController::start_run(const char* name, const char* folder) {
   if (state_.load() == RUN_STATE_RUNNING)
     return VOR_START_ALREADY_RUNNING;
   // The previous worker has published its final state and is about to end.
@@ -40,8 +55,10 @@ int RunController::start(const char* name, const char* folder) {
   stop_requested_.store(false);
   state_.store(RUN_STATE_RUNNING);
   try {
-    worker_ =
-        std::thread(&RunController::run_worker, this, std::move(run_folder), std::move(run_name));
+    worker_ = start_thread_(
+        [this, run_folder = std::move(run_folder), run_name = std::move(run_name)]() mutable {
+          run_worker(std::move(run_folder), std::move(run_name));
+        });
   } catch (const std::system_error&) {
     state_.store(RUN_STATE_FINISHED_WITH_ERROR);
     return VOR_START_THREAD_FAILED;

@@ -2,6 +2,9 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,49 @@ TEST(RunControllerUnload, StopsAndJoinsARunningWorker) {
     ASSERT_EQ(controller.start("run", "/data/"), VOR_START_OK);
   }
   EXPECT_TRUE(saw_stop.load());
+}
+
+TEST(RunControllerThreadStart, AThreadThatCannotStartGivesStateThree) {
+  // The system refuses the thread, or memory runs out while it is made: the start fails
+  // with code 3, the run never began, and the next start may still succeed.
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+  };
+  const Case cases[] = {
+      {"system_error",
+       [] {
+         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+       }},
+      {"bad_alloc", [] { throw std::bad_alloc(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool body_ran = false;
+    bool refuse = true;
+    RunController controller(
+        [&](const std::string&, const std::string&, RunSignals) {
+          body_ran = true;
+          return static_cast<int>(RESULT_DONE);
+        },
+        [&](std::function<void()> job) {
+          if (refuse)
+            c.fail();
+          return std::thread(std::move(job));
+        });
+    int percent = -1;
+    EXPECT_EQ(controller.start("run", "/data/"), VOR_START_THREAD_FAILED);
+    EXPECT_EQ(controller.progress(&percent), RUN_STATE_FINISHED_WITH_ERROR);
+    EXPECT_EQ(percent, 0);
+    EXPECT_FALSE(body_ran);
+
+    refuse = false;
+    ASSERT_EQ(controller.start("run", "/data/"), VOR_START_OK);
+    while (controller.progress(&percent) == RUN_STATE_RUNNING)
+      std::this_thread::yield();
+    EXPECT_EQ(controller.progress(&percent), RUN_STATE_FINISHED);
+    EXPECT_TRUE(body_ran);
+  }
 }
 
 } // namespace

@@ -41,6 +41,34 @@ void write_left_out_note(TextFile& listing, int number, const ScattererRecord& r
                   number, kind.c_str(), MAX_SCATTERING_ELEMENTS, element_name(record.kind));
 }
 
+// A scatterer whose field could not be computed at a point is named in the listing with
+// the point, before the result line, so that the user knows what to move.
+void write_point_failure(TextFile& listing, int scatterer_number, int segment_number,
+                         const SweepOutcome& outcome) {
+  if (outcome.message.empty())
+    return;
+  listing.print("ERROR! Scatterer %d, observation point %d of flight segment %d: %s. Move the "
+                "scatterer or the flight segment.\n",
+                scatterer_number, outcome.failed_point + 1, segment_number,
+                outcome.message.c_str());
+}
+
+// The first point whose listed values are not all finite numbers, or -1. A NaN or an
+// infinity in a finished listing would pass for a result.
+int first_non_finite_point(const std::vector<SegmentPoint>& points,
+                           const std::vector<ObservationRecord>& records) {
+  for (std::size_t p = 0; p < points.size(); ++p) {
+    const ObservationRecord& record = records[p];
+    for (const double value :
+         {points[p].distance_value, record.bearing_error(), abs(record.direct_field()),
+          abs(record.scattered_field()), abs(record.total_field())}) {
+      if (!std::isfinite(value))
+        return static_cast<int>(p);
+    }
+  }
+  return -1;
+}
+
 void write_segment_block(TextFile& listing, int segment_number, const FlightSegment& segment,
                          const std::vector<SegmentPoint>& points,
                          const std::vector<ObservationRecord>& records) {
@@ -118,12 +146,20 @@ int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
       const SweepOutcome outcome = add_scattered_fields(pool, *scatterer, site, ground, points,
                                                         records, signals.stop_requested, progress);
       // A failure outranks a stop that came at the same time: the listing names it.
-      if (outcome.failure != RESULT_DONE)
+      if (outcome.failure != RESULT_DONE) {
+        write_point_failure(listing, j + 1, i + 1, outcome);
         return outcome.failure;
+      }
       if (outcome.stopped)
         return RESULT_STOPPED;
     }
 
+    if (const int point = first_non_finite_point(points, records); point >= 0) {
+      listing.print("ERROR! The field at observation point %d of flight segment %d is not a "
+                    "finite number. Check the scatterers close to that point.\n",
+                    point + 1, i + 1);
+      return RESULT_RUNTIME_ERROR;
+    }
     write_segment_block(listing, i + 1, *segment, points, records);
     progress.finish_segment(i);
   }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -121,10 +122,66 @@ TEST_F(RunWorker, ScatterersOfEveryKindAddTheirFields) {
 }
 
 TEST_F(RunWorker, ScatterersThatCannotBeCutIntoElementsAreNamedAndLeftOut) {
-  // A plate whose bottom edge passes through the VOR's reference point and a wire a
-  // million miles long; the cylinder beside them still adds its field.
+  // A plate whose bottom edge passes through the VOR's reference point, a wire a million
+  // miles long and a cylinder 200 ft across standing around the VOR; the cylinder beside
+  // them still adds its field.
   EXPECT_EQ(run("left_out"), RESULT_DONE);
   EXPECT_EQ(output(".prn"), expected(".prn"));
+}
+
+// Stands in for a scatterer whose field at the third point it is asked for cannot be
+// given: it throws, or it hands the record a NaN.
+class FailingScatterer : public Scatterer {
+public:
+  explicit FailingScatterer(bool throws) : throws_(throws) {}
+  ElementGrid prepare(const VorSite&, const GroundMedium&) override { return ElementGrid::Formed; }
+  Complex ScatteredField(const Vec3&, const VorSite&, const GroundMedium&,
+                         ObservationRecord& record) const override {
+    const bool failing_point = ++calls_ == 3;
+    if (failing_point && throws_)
+      throw std::domain_error("the observation point lies on a segment centre");
+    const Complex field = failing_point ? Complex{std::nan(""), 0.0} : Complex{0.0, 0.0};
+    record.add_scattered_field(field, 0.0);
+    return field;
+  }
+
+private:
+  bool throws_;
+  mutable int calls_ = 0;
+};
+
+TEST_F(RunWorker, AFieldThatCannotBeComputedEndsTheRunWithARunTimeError) {
+  struct Case {
+    bool throws;
+    const char* error_line;
+  };
+  const Case cases[] = {
+      {true, "ERROR! Scatterer 1, observation point 3 of flight segment 2: the observation "
+             "point lies on a segment centre. Move the scatterer or the flight segment.\r\n"},
+      {false, "ERROR! The field at observation point 3 of flight segment 2 is not a finite "
+              "number. Check the scatterers close to that point.\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.throws ? "throws" : "NaN");
+    int objects_made = 0;
+    const ScattererFactory factory = [&](const VorModel&, int) -> std::unique_ptr<Scatterer> {
+      if (++objects_made == 2) // segment 2
+        return std::make_unique<FailingScatterer>(c.throws);
+      return std::make_unique<QuarterTurnScatterer>();
+    };
+    // One thread, so that the third call is the third point.
+    EXPECT_EQ(run("stop_run", factory, 1), RESULT_RUNTIME_ERROR);
+    const std::string listing = output(".prn");
+    EXPECT_NE(listing.find(c.error_line), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("nan"), std::string::npos) << listing;
+    // Segment 1 stands; segment 2 has no block.
+    EXPECT_NE(listing.find("\"   Segment\""), std::string::npos);
+    EXPECT_EQ(listing.find("\"   Segment\"", listing.find("\"   Segment\"") + 1),
+              std::string::npos);
+    const std::string last_line = "ERROR:  Run-time error.\r\n";
+    ASSERT_GE(listing.size(), last_line.size());
+    EXPECT_EQ(listing.substr(listing.size() - last_line.size()), last_line);
+  }
 }
 
 TEST_F(RunWorker, FindsTheInputWhateverItsLetterCase) {

@@ -139,6 +139,11 @@ Complex WireScatterer::segment_field(const Segment& segment, const Vec3& point_m
   const Vec3& u = frame_.axis;
   const Vec3 to_point = point_m - segment.centre_m;
   const double distance = to_point.norm();
+  // The segment's line-source field grows without bound towards its centre: at the centre
+  // itself there is no field to report, and the run must say so rather than list a NaN.
+  if (!(distance > 0.0))
+    throw std::domain_error("the observation point lies on the centre of a wire segment, "
+                            "where the wire's field is not defined");
   const Vec3 scattered = to_point / distance;
   const Vec3 scattered_horizontal = unit_or_diagonal(Vec3(-scattered.y, scattered.x, 0.0));
   const double cs = dot(scattered, u);

@@ -1,6 +1,7 @@
 #include "wire_scatterer.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,42 @@ TEST(WireScatterer, PointOnTheWireAxisGetsAFiniteField) {
   const auto result = evaluate(wire, site, GroundMedium(2), {2000.0, 0.0, 25.0 * M_PER_FT});
   EXPECT_TRUE(std::isfinite(result.field.re) && std::isfinite(result.field.im));
   EXPECT_TRUE(std::isfinite(result.record.bearing_error()));
+}
+
+TEST(WireScatterer, EndStraightAboveTheStationGetsAFiniteField) {
+  // A short horizontal wire running north-south whose north end lies exactly straight
+  // above the station's reference point: the end correction sees the station at
+  // horizontal distance 0 and must clamp it as the segments do.
+  WireScatterer wire({0.0, -75.0, 100.0}, 150.0, 0.05, 0.0, 90.0, 0, 0.0);
+  ASSERT_FALSE(wire.long_wire());
+  // The axis carries a rounding remainder in x; the station is put on it to the last bit.
+  double station_x_ft = wire.end_1().x / M_PER_FT;
+  while (station_x_ft * M_PER_FT < wire.end_1().x)
+    station_x_ft = std::nextafter(station_x_ft, 1.0);
+  while (station_x_ft * M_PER_FT > wire.end_1().x)
+    station_x_ft = std::nextafter(station_x_ft, -1.0);
+  const VorSite site = mountain_top_site({station_x_ft, 0.0, 30.0});
+  ASSERT_EQ(site.reference_point().x, wire.end_1().x);
+  ASSERT_EQ(site.reference_point().y, wire.end_1().y);
+  const auto result = evaluate(wire, site, GroundMedium(2), {-1200.0, 2500.0, 300.0});
+  ASSERT_EQ(result.grid, ElementGrid::Formed);
+  EXPECT_TRUE(std::isfinite(result.field.re) && std::isfinite(result.field.im));
+  EXPECT_GT(abs(result.field), 0.0);
+  EXPECT_TRUE(std::isfinite(result.record.bearing_error()));
+}
+
+TEST(WireScatterer, PointOnASegmentCentreIsAnError) {
+  // The line-source field has no value at the segment's own centre; a NaN there would
+  // reach the listing.
+  const VorSite site = mountain_top_site({0.0, 0.0, 30.0});
+  const GroundMedium ground(2);
+  WireScatterer wire({600.0, 300.0, 25.0}, 150.0, 0.05, 30.0, 90.0, 0, 0.0);
+  ASSERT_EQ(wire.prepare(site, ground), ElementGrid::Formed);
+  ASSERT_GT(wire.segment_count(), 0);
+  const Vec3 step = wire.frame().axis * (150.0 * M_PER_FT / wire.segment_count());
+  const Vec3 first_centre_m = wire.end_1() + step * 0.5;
+  ObservationRecord record = orvest_test::fresh_record(site, first_centre_m);
+  EXPECT_THROW(wire.ScatteredField(first_centre_m, site, ground, record), std::domain_error);
 }
 
 // Values of testdata/scatterer_reference.py (an independent evaluation from the model's

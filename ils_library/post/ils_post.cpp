@@ -59,12 +59,12 @@ int run_ils_post(const std::string &dir) {
 } // namespace lanvik
 
 extern "C" int ILSPost(const char *dir) {
-  std::string folder = dir != nullptr ? dir : "";
-  if (!folder.empty() && folder.back() != '/')
-    folder += '/';
-  if (!lanvik::can_enter_folder(folder))
-    return ILS_POST_NO_FOLDER;
   try {
+    std::string folder = dir != nullptr ? dir : "";
+    if (!folder.empty() && folder.back() != '/')
+      folder += '/';
+    if (!lanvik::can_enter_folder(folder))
+      return ILS_POST_NO_FOLDER;
     return lanvik::run_ils_post(folder);
   } catch (...) {
     // Nothing may cross the C boundary of the library.

@@ -10,9 +10,9 @@
 namespace lanvik {
 namespace {
 
-// Lines 1-3 hold paths and names (a 260-byte buffer on the original platform), the others
-// numbers (256 bytes); the line end counts as one character of the line.
-constexpr std::size_t NAME_LINE_CHARS = 259;
+// Lines 1-3 hold a folder and file names, read whole whatever their length; the others
+// hold numbers, read in pieces of 255 characters (the line end counts as one) as the
+// request format always has.
 constexpr std::size_t NUMBER_LINE_CHARS = 255;
 
 constexpr double NOMINAL_DEPTH_LOCALIZER = 0.2;
@@ -74,7 +74,7 @@ private:
   int read_names() {
     std::string *targets[] = {&request_.output_dir, &request_.fld_name, &request_.pts_name};
     for (int line = 1; line <= 3; ++line) {
-      const std::string text = trim(lines_.read_line(NAME_LINE_CHARS));
+      const std::string text = trim(lines_.read_whole_line());
       if (text.empty()) {
         post_input_error(log_, "SY", line, 1, text);
         return -1;

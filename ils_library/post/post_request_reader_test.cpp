@@ -119,5 +119,30 @@ TEST(ReadPostRequest, DistanceFactorByUnitCode) {
   }
 }
 
+TEST(ReadPostRequest, ReadsLongFolderAndFileNamesWhole) {
+  // A deep output folder of 400 characters and long names: each is one line, however
+  // long, and the numbers after them stay on their own lines.
+  std::string folder = "/";
+  while (folder.size() < 399)
+    folder += "scenario_folder/";
+  folder.resize(399);
+  folder += "/";
+  ASSERT_EQ(folder.size(), 400u);
+  const std::string field_name(300, 'f');
+  const std::string pts_name(270, 'p');
+  const std::string text = folder + "\r\n" + field_name + "\r\n" + pts_name +
+                           "\r\n 1             84\r\n  10000.00        0.00        0.00\r\n"
+                           " 0  0  0\r\n" +
+                           kDisabledBlock + kDisabledBlock + kDisabledBlock + kDisabledBlock;
+  PostRequest request;
+  PostLog log;
+  ASSERT_EQ(parse(text, request, log), 0) << log.text();
+  EXPECT_EQ(request.output_dir, folder);
+  EXPECT_EQ(request.fld_name, field_name);
+  EXPECT_EQ(request.pts_name, pts_name);
+  EXPECT_EQ(request.ILS_type, ILS_GLIDE_SLOPE);
+  EXPECT_DOUBLE_EQ(request.runway_length, 10000.0);
+}
+
 } // namespace
 } // namespace lanvik

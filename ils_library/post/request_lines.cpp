@@ -21,4 +21,8 @@ std::string RequestLineReader::read_line(std::size_t max_chars) {
   return line;
 }
 
+std::string RequestLineReader::read_whole_line() {
+  return read_line(std::numeric_limits<std::size_t>::max());
+}
+
 } // namespace lanvik
