@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,7 @@ std::filesystem::path make_folder(const char* tag) {
 
 void copy_fixture(const std::filesystem::path& folder, const std::string& name,
                   const char* fixture = "localizer_direct.dat") {
-  std::filesystem::copy_file(std::filesystem::path("testdata") / fixture,
-                             folder / (name + ".dat"));
+  std::filesystem::copy_file(std::filesystem::path("testdata") / fixture, folder / (name + ".dat"));
 }
 
 void wait_for_end(const Exports& exports) {

@@ -4,11 +4,11 @@
 
 namespace lanvik {
 
-int cdi_filter(double dt, double tau, std::vector<double> &y, PostLog &log) {
+int cdi_filter(double dt, double tau, std::vector<double>& y, PostLog& log) {
   std::vector<double> x;
   try {
     x = y;
-  } catch (const std::bad_alloc &) {
+  } catch (const std::bad_alloc&) {
     log.write("ERROR! allocating array space to filter in cdi_filter().\n");
     return 1;
   }

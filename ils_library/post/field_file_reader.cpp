@@ -11,21 +11,21 @@ constexpr std::int64_t HEADER_BYTES = 20;
 constexpr std::int64_t POINT_RECORD_BYTES = 24 + 2 * 144;
 
 // The file is little-endian whatever the machine: assemble each value byte by byte.
-std::uint64_t read_le(const unsigned char *bytes, int size) {
+std::uint64_t read_le(const unsigned char* bytes, int size) {
   std::uint64_t value = 0;
   for (int i = size - 1; i >= 0; --i)
     value = (value << 8) | bytes[i];
   return value;
 }
 
-double double_at(const unsigned char *bytes) { return std::bit_cast<double>(read_le(bytes, 8)); }
+double double_at(const unsigned char* bytes) { return std::bit_cast<double>(read_le(bytes, 8)); }
 
-bool read_bytes(std::ifstream &file, unsigned char *bytes, std::size_t count) {
-  file.read(reinterpret_cast<char *>(bytes), static_cast<std::streamsize>(count));
+bool read_bytes(std::ifstream& file, unsigned char* bytes, std::size_t count) {
+  file.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(count));
   return static_cast<std::size_t>(file.gcount()) == count;
 }
 
-template <std::size_t N> bool read_doubles(std::ifstream &file, std::array<double, N> &values) {
+template <std::size_t N> bool read_doubles(std::ifstream& file, std::array<double, N>& values) {
   unsigned char bytes[8 * N];
   if (!read_bytes(file, bytes, sizeof bytes))
     return false;
@@ -36,7 +36,7 @@ template <std::size_t N> bool read_doubles(std::ifstream &file, std::array<doubl
 
 } // namespace
 
-int FieldFileReader::open(const std::filesystem::path &path, PostLog &log) {
+int FieldFileReader::open(const std::filesystem::path& path, PostLog& log) {
   const std::string name = path.string();
   file_.open(path, std::ios::binary);
   if (!file_.is_open()) {
@@ -78,7 +78,7 @@ int FieldFileReader::open(const std::filesystem::path &path, PostLog &log) {
   return 0;
 }
 
-int FieldFileReader::read_point(int index, FieldPointRecord &record, PostLog &log) {
+int FieldFileReader::read_point(int index, FieldPointRecord& record, PostLog& log) {
   if (!read_doubles(file_, record.position_ft)) {
     log.printf("ERROR! Reading observation point %d\n", index + 1);
     return 1;

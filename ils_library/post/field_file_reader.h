@@ -28,12 +28,12 @@ class FieldFileReader {
 public:
   // Opens the file and reads its header; checks the size against the point count before
   // anyone allocates for it. Returns 0, or non-zero after writing the error into the log.
-  int open(const std::filesystem::path &path, PostLog &log);
+  int open(const std::filesystem::path& path, PostLog& log);
 
-  const FieldFileHeader &header() const { return header_; }
+  const FieldFileHeader& header() const { return header_; }
 
   // Reads the record of point `index` (counted from 0; records are read in order).
-  int read_point(int index, FieldPointRecord &record, PostLog &log);
+  int read_point(int index, FieldPointRecord& record, PostLog& log);
 
 private:
   std::ifstream file_;

@@ -16,7 +16,7 @@
 namespace lanvik {
 namespace {
 
-bool can_enter_folder(const std::string &dir) {
+bool can_enter_folder(const std::string& dir) {
   std::error_code error;
   return !dir.empty() && std::filesystem::is_directory(dir, error) &&
          ::access(dir.c_str(), X_OK) == 0;
@@ -24,7 +24,7 @@ bool can_enter_folder(const std::string &dir) {
 
 } // namespace
 
-int run_ils_post(const std::string &dir) {
+int run_ils_post(const std::string& dir) {
   // The request, the log and the plot file use the user's decimal separator.
   ThreadLocaleScope locale;
 
@@ -58,7 +58,7 @@ int run_ils_post(const std::string &dir) {
 
 } // namespace lanvik
 
-extern "C" int ILSPost(const char *dir) {
+extern "C" int ILSPost(const char* dir) {
   try {
     std::string folder = dir != nullptr ? dir : "";
     if (!folder.empty() && folder.back() != '/')

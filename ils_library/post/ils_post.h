@@ -7,6 +7,6 @@ namespace lanvik {
 
 // Post-processes the request in `dir` (a folder path ending in '/'): returns 0 done,
 // 2 no request file, 3 invalid request, 4 processing error (IlsPostResult).
-int run_ils_post(const std::string &dir);
+int run_ils_post(const std::string& dir);
 
 } // namespace lanvik

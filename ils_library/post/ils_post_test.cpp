@@ -17,7 +17,7 @@ namespace {
 
 // A valid request for one localizer CDI trace in microamperes over distance in feet,
 // reading the field file "run" and writing "run.PTS" into `output_dir`.
-std::vector<std::string> base_request(const std::string &output_dir) {
+std::vector<std::string> base_request(const std::string& output_dir) {
   const std::string disabled_code = " 0  0  0  2  0  0  0";
   const std::string course = "      4.00      0.000        0.0  1.000000";
   const std::string no_clearance =
@@ -42,9 +42,9 @@ std::vector<std::string> base_request(const std::string &output_dir) {
           no_clearance};
 }
 
-void write_request(const std::filesystem::path &path, const std::vector<std::string> &lines) {
+void write_request(const std::filesystem::path& path, const std::vector<std::string>& lines) {
   std::string text;
-  for (const auto &line : lines)
+  for (const auto& line : lines)
     text += line + "\r\n";
   post_test::write_file(path, text);
 }
@@ -81,7 +81,7 @@ TEST_F(IlsPostTest, MissingRequestReturns2AndNamesIt) {
 TEST_F(IlsPostTest, InvalidRequestsReturn3WithTheirLogText) {
   struct Case {
     std::vector<std::pair<int, std::string>> replaced_lines; // index from 0
-    const char *expected_log;
+    const char* expected_log;
   };
   const Case kCases[] = {
       {{{1, "   "}}, "ERROR! SY command requires 1 inputs on line 2.\r\nLast line read:\r\n\t"},
@@ -119,10 +119,10 @@ TEST_F(IlsPostTest, InvalidRequestsReturn3WithTheirLogText) {
       {{{6, " 0  0  0  2  0  0  0"}, {9, " 1  0  0"}},
        "ERROR! P2 command requires 7 inputs on line 4.\r\nLast line read:\r\n\t 1  0  0\r\n"},
   };
-  for (const auto &c : kCases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.expected_log);
     auto lines = base_request(folder_.dir());
-    for (const auto &[index, text] : c.replaced_lines)
+    for (const auto& [index, text] : c.replaced_lines)
       lines[static_cast<std::size_t>(index)] = text;
     write_request(folder_.path() / "ILSPOST.TMP", lines);
     post_test::write_field_file(folder_.path() / "run.FLD", {course_point(100.0, 0.0)});
@@ -162,7 +162,7 @@ TEST_F(IlsPostTest, FieldFileErrorsReturn4) {
            " announces -1 flight points. Run the computation "
            "again.\r\n"},
   };
-  for (const auto &c : kCases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.expected_log);
     std::filesystem::remove(field_path);
     if (!c.field_bytes.empty())
@@ -223,8 +223,8 @@ TEST_F(IlsPostTest, LocalizerCourseGivesZeroOnTheCentrelineAndGrowsLinearlyEithe
 // Sets LC_ALL for one test and puts the old value back.
 class ScopedLcAll {
 public:
-  explicit ScopedLcAll(const char *value) {
-    if (const char *old = std::getenv("LC_ALL")) {
+  explicit ScopedLcAll(const char* value) {
+    if (const char* old = std::getenv("LC_ALL")) {
       had_old_ = true;
       old_ = old;
     }
@@ -243,7 +243,7 @@ private:
 };
 
 TEST_F(IlsPostTest, RequestAndPlotFileUseTheUserDecimalSeparator) {
-  constexpr const char *kCommaLocale = "de_DE.UTF-8";
+  constexpr const char* kCommaLocale = "de_DE.UTF-8";
   const locale_t probe = newlocale(LC_ALL_MASK, kCommaLocale, static_cast<locale_t>(0));
   if (probe == static_cast<locale_t>(0))
     GTEST_SKIP() << kCommaLocale << " is not installed";

@@ -6,7 +6,7 @@
 
 namespace lanvik {
 
-bool PostLog::create(const std::filesystem::path &path) {
+bool PostLog::create(const std::filesystem::path& path) {
   file_.open(path, std::ios::binary | std::ios::trunc);
   return file_.is_open();
 }
@@ -20,7 +20,7 @@ void PostLog::write(std::string_view text) {
   }
 }
 
-void PostLog::printf(const char *format, ...) {
+void PostLog::printf(const char* format, ...) {
   va_list args;
   va_start(args, format);
   const std::string text = vformat_text(format, args);
@@ -28,8 +28,8 @@ void PostLog::printf(const char *format, ...) {
   write(text);
 }
 
-void post_input_error(PostLog &log, const std::string &label, int line, int inputs,
-                      const std::string &text) {
+void post_input_error(PostLog& log, const std::string& label, int line, int inputs,
+                      const std::string& text) {
   log.printf("ERROR! %2s command requires %d inputs on line %d.\n", label.c_str(), inputs, line);
   log.write("Last line read:\n\t");
   log.write(text);

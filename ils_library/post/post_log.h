@@ -12,15 +12,15 @@ namespace lanvik {
 class PostLog {
 public:
   // Creates (truncates) the log; false when the file cannot be created.
-  bool create(const std::filesystem::path &path);
+  bool create(const std::filesystem::path& path);
 
   // Appends `text`, each "\n" written as CR LF.
   void write(std::string_view text);
-  void printf(const char *format, ...) __attribute__((format(printf, 2, 3)));
+  void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   // Every text written since the log was created, with "\n" line ends; lets a caller
   // without a file (a test) see what was reported.
-  const std::string &text() const { return text_; }
+  const std::string& text() const { return text_; }
 
 private:
   std::ofstream file_;
@@ -30,7 +30,7 @@ private:
 // The two-line report of a request line with too few items: the label of the record
 // ("SY", "FP", "P1" .. "P4"), the line number within it, the items needed and the line
 // as read.
-void post_input_error(PostLog &log, const std::string &label, int line, int inputs,
-                      const std::string &text);
+void post_input_error(PostLog& log, const std::string& label, int line, int inputs,
+                      const std::string& text);
 
 } // namespace lanvik

@@ -55,7 +55,7 @@ bool valid_ref_variable(int code) {
 
 class RequestParser {
 public:
-  RequestParser(RequestLineReader &lines, PostLog &log, PostRequest &request)
+  RequestParser(RequestLineReader& lines, PostLog& log, PostRequest& request)
       : lines_(lines), log_(log), request_(request) {}
 
   int parse() {
@@ -63,7 +63,7 @@ public:
       return -1;
     request_.traces.clear();
     int trace_line = 0;
-    for (const char *label : {"P1", "P2", "P3", "P4"}) {
+    for (const char* label : {"P1", "P2", "P3", "P4"}) {
       if (read_trace_block(label, trace_line) != 0)
         return -1;
     }
@@ -72,7 +72,7 @@ public:
 
 private:
   int read_names() {
-    std::string *targets[] = {&request_.output_dir, &request_.fld_name, &request_.pts_name};
+    std::string* targets[] = {&request_.output_dir, &request_.fld_name, &request_.pts_name};
     for (int line = 1; line <= 3; ++line) {
       const std::string text = trim(lines_.read_whole_line());
       if (text.empty()) {
@@ -133,7 +133,7 @@ private:
 
   // One block: the code line, the course line and the clearance line. `line` counts the
   // lines of all four blocks, disabled ones included.
-  int read_trace_block(const std::string &label, int &line) {
+  int read_trace_block(const std::string& label, int& line) {
     const std::string code_text = lines_.read_line(NUMBER_LINE_CHARS);
     ++line;
     std::array<int, 7> codes{};
@@ -176,7 +176,7 @@ private:
     return -1;
   }
 
-  int check_codes(PostTrace &trace) {
+  int check_codes(PostTrace& trace) {
     const int type = trace.output_type;
     if (type < OUTPUT_CDI_DIGITAL || type > OUTPUT_SBO_LEVEL) {
       log_.printf("ERROR! Invalid output type code: %d\n", type);
@@ -241,7 +241,7 @@ private:
   }
 
   // Depths of the two tones around the nominal depth, and the SBO as amplitude and phase.
-  void set_array_terms(PostTrace &trace, int a, double sbo_amplitude) const {
+  void set_array_terms(PostTrace& trace, int a, double sbo_amplitude) const {
     trace.modulation_depth[a][0] = nominal_depth() - trace.mod_balance[a] / 2.0;
     trace.modulation_depth[a][1] = nominal_depth() + trace.mod_balance[a] / 2.0;
     const double phase_rad = trace.sbo_phase[a] * DEG_TO_RAD;
@@ -249,7 +249,7 @@ private:
                                sbo_amplitude * std::sin(phase_rad)};
   }
 
-  int read_course(PostTrace &trace, const std::string &label, int line, const std::string &text) {
+  int read_course(PostTrace& trace, const std::string& label, int line, const std::string& text) {
     std::array<double, 4> items{};
     if (scan_items(text, items[0], items[1], items[2], items[3]) < 4) {
       post_input_error(log_, label, line, 4, text);
@@ -262,8 +262,8 @@ private:
     return 0;
   }
 
-  int read_clearance(PostTrace &trace, const std::string &label, int line,
-                     const std::string &text) {
+  int read_clearance(PostTrace& trace, const std::string& label, int line,
+                     const std::string& text) {
     std::array<double, 7> items{};
     if (scan_items(text, items[0], items[1], items[2], items[3], items[4], items[5], items[6]) <
         7) {
@@ -280,14 +280,14 @@ private:
     return 0;
   }
 
-  RequestLineReader &lines_;
-  PostLog &log_;
-  PostRequest &request_;
+  RequestLineReader& lines_;
+  PostLog& log_;
+  PostRequest& request_;
 };
 
 } // namespace
 
-int read_post_request(RequestLineReader &lines, PostLog &log, PostRequest &request) {
+int read_post_request(RequestLineReader& lines, PostLog& log, PostRequest& request) {
   return RequestParser(lines, log, request).parse();
 }
 

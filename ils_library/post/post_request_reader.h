@@ -9,6 +9,6 @@ namespace lanvik {
 
 // Fills `request` from the request lines; 0 when it is valid, -1 after writing the first
 // error into the log.
-int read_post_request(RequestLineReader &lines, PostLog &log, PostRequest &request);
+int read_post_request(RequestLineReader& lines, PostLog& log, PostRequest& request);
 
 } // namespace lanvik

@@ -10,9 +10,9 @@
 namespace lanvik {
 namespace {
 
-constexpr const char *kNoClearance =
+constexpr const char* kNoClearance =
     "      0.00      0.000        0.0       0.00       0.00          1          1\r\n";
-constexpr const char *kDisabledBlock = " 0  0  0  2  0  0  0\r\n"
+constexpr const char* kDisabledBlock = " 0  0  0  2  0  0  0\r\n"
                                        "      0.00      0.000        0.0  1.000000\r\n"
                                        "      0.00      0.000        0.0       0.00       0.00  "
                                        "        1          1\r\n";
@@ -22,7 +22,7 @@ std::string header(int ils_type) {
          "             84\r\n  10000.00        0.00        0.00\r\n 0  0  0\r\n";
 }
 
-int parse(const std::string &text, PostRequest &request, PostLog &log) {
+int parse(const std::string& text, PostRequest& request, PostLog& log) {
   std::istringstream in(text);
   RequestLineReader lines(in);
   return read_post_request(lines, log, request);
@@ -49,7 +49,7 @@ TEST(ReadPostRequest, ReadsTheHeaderAndNumbersEnabledBlocksInFileOrder) {
   EXPECT_DOUBLE_EQ(request.distance_factor, 1.0);
   ASSERT_EQ(request.traces.size(), 2u);
 
-  const PostTrace &cdi = request.traces[0];
+  const PostTrace& cdi = request.traces[0];
   EXPECT_EQ(cdi.output_type, OUTPUT_CDI_ANALOG);
   EXPECT_EQ(cdi.cdi_filter, 1);
   EXPECT_EQ(cdi.flight_corrections, 1);
@@ -60,7 +60,7 @@ TEST(ReadPostRequest, ReadsTheHeaderAndNumbersEnabledBlocksInFileOrder) {
   EXPECT_NEAR(cdi.sbo_adjustment[0].imag(), 0.5 * std::sin(10.0 * DEG_TO_RAD), 1e-15);
 
   // A clearance level trace reads only the clearance line; its codes are forced.
-  const PostTrace &csb = request.traces[1];
+  const PostTrace& csb = request.traces[1];
   EXPECT_EQ(csb.field_type, FIELD_SCATTERED);
   EXPECT_EQ(csb.cdi_filter, 0);
   EXPECT_EQ(csb.width[0], 0.0);
@@ -87,7 +87,7 @@ TEST(ReadPostRequest, OutputScaleByOutputTypeUnitsAndIlsType) {
       {0, 1, 1, 1.0},
       {1, 2, 1, 1.0},
   };
-  for (const auto &c : kCases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message()
                  << "ils " << c.ils_type << " output " << c.output_type << " units " << c.units);
     const std::string text = header(c.ils_type) + " 1  " + std::to_string(c.output_type) +

@@ -28,10 +28,10 @@ public:
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }
-  ScratchFolder(const ScratchFolder &) = delete;
-  ScratchFolder &operator=(const ScratchFolder &) = delete;
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  const std::filesystem::path &path() const { return path_; }
+  const std::filesystem::path& path() const { return path_; }
   // The folder as ILSPost takes it, with its trailing '/'.
   std::string dir() const { return path_.string() + "/"; }
 
@@ -39,12 +39,12 @@ private:
   std::filesystem::path path_;
 };
 
-inline std::string read_file(const std::filesystem::path &path) {
+inline std::string read_file(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-inline void write_file(const std::filesystem::path &path, const std::string &bytes) {
+inline void write_file(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
@@ -83,7 +83,7 @@ public:
     put_double(sample_time_s);
     put_double(time_constant_s);
   }
-  void add(const FieldPoint &point) {
+  void add(const FieldPoint& point) {
     for (double value : point.position_ft)
       put_double(value);
     for (double value : point.scattered)
@@ -91,7 +91,7 @@ public:
     for (double value : point.incident)
       put_double(value);
   }
-  const std::string &bytes() const { return bytes_; }
+  const std::string& bytes() const { return bytes_; }
 
 private:
   void put_uint(std::uint64_t value, int size) {
@@ -103,11 +103,11 @@ private:
 };
 
 // Writes a complete field file of `points`.
-inline void write_field_file(const std::filesystem::path &path,
-                             const std::vector<FieldPoint> &points, double sample_time_s = 0.1,
+inline void write_field_file(const std::filesystem::path& path,
+                             const std::vector<FieldPoint>& points, double sample_time_s = 0.1,
                              double time_constant_s = 0.5) {
   FieldFileBytes file(static_cast<std::int32_t>(points.size()), sample_time_s, time_constant_s);
-  for (const FieldPoint &point : points)
+  for (const FieldPoint& point : points)
     file.add(point);
   write_file(path, file.bytes());
 }

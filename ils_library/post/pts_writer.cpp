@@ -9,11 +9,11 @@ namespace lanvik {
 namespace {
 
 struct ColumnStyle {
-  const char *title;
-  const char *row_format;
+  const char* title;
+  const char* row_format;
 };
 
-const char *trace_kind(int output_type) {
+const char* trace_kind(int output_type) {
   switch (output_type) {
   case OUTPUT_FLAG:
     return "FLG";
@@ -39,7 +39,7 @@ ColumnStyle position_style(int distance_units) {
   }
 }
 
-ColumnStyle trace_style(const PostTrace &trace) {
+ColumnStyle trace_style(const PostTrace& trace) {
   switch (trace.units) {
   case UNITS_DDM:
     return {trace.output_type == OUTPUT_FLAG ? "(% mod)" : "(ddm)", " %11.4f"};
@@ -56,8 +56,8 @@ ColumnStyle trace_style(const PostTrace &trace) {
 
 } // namespace
 
-std::string format_pts(const PostRequest &request, const TraceTable &table) {
-  const auto &traces = request.traces;
+std::string format_pts(const PostRequest& request, const TraceTable& table) {
+  const auto& traces = request.traces;
   const int trace_count = static_cast<int>(traces.size());
   std::string text;
   text += format_text("   Data File:  %-8s      Output File:  %-8s\n", request.fld_name.c_str(),
@@ -66,8 +66,8 @@ std::string format_pts(const PostRequest &request, const TraceTable &table) {
                       static_cast<int>(table.position.size()), trace_count);
   text += format_text("%62s\n", "Crs Wid  Mod Bal  SBO Phs  Clr/Crs  Cpt Ang");
   for (int k = 0; k < trace_count; ++k) {
-    const PostTrace &trace = traces[static_cast<std::size_t>(k)];
-    const char *kind = trace_kind(trace.output_type);
+    const PostTrace& trace = traces[static_cast<std::size_t>(k)];
+    const char* kind = trace_kind(trace.output_type);
     if (trace.array_select != ARRAY_CLEARANCE)
       text += format_text("   Tr %1d %s CRS: %8.2f %8.3f %8.1f\n", k + 1, kind, trace.width[0],
                           trace.mod_balance[0], trace.sbo_phase[0]);
@@ -83,7 +83,7 @@ std::string format_pts(const PostRequest &request, const TraceTable &table) {
   text += "\n";
   const ColumnStyle x_style = position_style(request.distance_units);
   text += format_text(" %11s", x_style.title);
-  for (const PostTrace &trace : traces)
+  for (const PostTrace& trace : traces)
     text += format_text(" %11s", trace_style(trace).title);
   text += "\n\n";
 
@@ -96,8 +96,8 @@ std::string format_pts(const PostRequest &request, const TraceTable &table) {
   return text;
 }
 
-int write_pts(const std::filesystem::path &path, const PostRequest &request,
-              const TraceTable &table, PostLog &log) {
+int write_pts(const std::filesystem::path& path, const PostRequest& request,
+              const TraceTable& table, PostLog& log) {
   const std::string bytes = to_crlf(format_pts(request, table));
   const std::string name = path.string();
   std::ofstream file(path, std::ios::binary | std::ios::trunc);

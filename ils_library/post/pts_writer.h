@@ -12,11 +12,11 @@
 namespace lanvik {
 
 // The whole file as text with "\n" line ends, numbers in the calling thread's locale.
-std::string format_pts(const PostRequest &request, const TraceTable &table);
+std::string format_pts(const PostRequest& request, const TraceTable& table);
 
 // Writes the file with CR LF line ends. Returns 0, or 1 after writing into the log when
 // the file cannot be written whole (a partial file is removed).
-int write_pts(const std::filesystem::path &path, const PostRequest &request,
-              const TraceTable &table, PostLog &log);
+int write_pts(const std::filesystem::path& path, const PostRequest& request,
+              const TraceTable& table, PostLog& log);
 
 } // namespace lanvik

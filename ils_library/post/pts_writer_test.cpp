@@ -45,8 +45,8 @@ TEST(PtsWriter, UnitTitlesAndRowFormatsByUnitCode) {
     int output_type;
     int units;
     int distance_units;
-    const char *units_line;
-    const char *row;
+    const char* units_line;
+    const char* row;
   };
   constexpr Case kCases[] = {
       {OUTPUT_CDI_DIGITAL, UNITS_MICROAMPERES, DISTANCE_FEET, "      (feet)        (uA)",
@@ -60,7 +60,7 @@ TEST(PtsWriter, UnitTitlesAndRowFormatsByUnitCode) {
       {OUTPUT_SBO_LEVEL, UNITS_PHASE_DEGREES, DISTANCE_FEET, "      (feet)   (degrees)",
        "      1234.6     -0.5000"},
   };
-  for (const auto &c : kCases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.units_line);
     PostRequest request;
     request.distance_units = c.distance_units;

@@ -6,9 +6,9 @@ namespace lanvik {
 namespace {
 
 // The carrier's magnitude and the in-phase components of its difference and sum signals.
-void carrier_components(const std::complex<double> &carrier, const std::complex<double> &diff,
-                        const std::complex<double> &sum, double &magnitude,
-                        std::array<double, 2> &in_phase) {
+void carrier_components(const std::complex<double>& carrier, const std::complex<double>& diff,
+                        const std::complex<double>& sum, double& magnitude,
+                        std::array<double, 2>& in_phase) {
   magnitude = std::abs(carrier);
   const std::complex<double> unit_reference =
       magnitude > 0.0 ? std::conj(carrier) / magnitude : std::complex<double>(1.0, 0.0);
@@ -26,18 +26,18 @@ double capture_sum(double x, double ratio_minus_one) {
 
 } // namespace
 
-void clear_signal(SignalBlock &signal) { signal = SignalBlock{}; }
+void clear_signal(SignalBlock& signal) { signal = SignalBlock{}; }
 
-void add_block_to_signal(SignalBlock &signal, const FieldBlockValues &block) {
+void add_block_to_signal(SignalBlock& signal, const FieldBlockValues& block) {
   for (std::size_t j = 0; j < 6; ++j) {
     signal.c[j] += std::complex<double>(block[2 * j], block[2 * j + 1]);
     signal.m[j] += block[12 + j];
   }
 }
 
-void prepare_signal(const PostTrace &trace, SignalBlock &signal, double &capture_factor,
+void prepare_signal(const PostTrace& trace, SignalBlock& signal, double& capture_factor,
                     bool update_capture_factor) {
-  auto &c = signal.c;
+  auto& c = signal.c;
   if (trace.array_select != ARRAY_CLEARANCE) {
     const std::complex<double> csb = c[3] + c[2];
     const std::complex<double> sbo = (c[3] - c[2]) * trace.sbo_adjustment[0];
@@ -58,7 +58,7 @@ void prepare_signal(const PostTrace &trace, SignalBlock &signal, double &capture
   }
 }
 
-ToneComponents detect_tones(const PostTrace &trace, const SignalBlock &signal) {
+ToneComponents detect_tones(const PostTrace& trace, const SignalBlock& signal) {
   ToneComponents tones;
   if (trace.array_select != ARRAY_CLEARANCE)
     carrier_components(signal.c[0], signal.c[2], signal.c[3], tones.A, tones.Ac);
@@ -71,8 +71,8 @@ double tone_depth(double u, double v, double w, double D) {
   return std::sqrt(u * u + v * v + w * w) / D;
 }
 
-int receiver(const PostTrace &trace, SignalBlock &signal, double &capture_factor, double &out,
-             PostLog &log) {
+int receiver(const PostTrace& trace, SignalBlock& signal, double& capture_factor, double& out,
+             PostLog& log) {
   for (int a = 0; a < 2; ++a) {
     for (int t = 0; t < 2; ++t) {
       const double depth = trace.modulation_depth[a][t];

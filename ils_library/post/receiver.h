@@ -38,16 +38,16 @@ inline constexpr std::array<double, 6> CAPTURE_SERIES = {
 
 enum ReceiverResult { RECEIVER_OK = 0, RECEIVER_NO_TONE = 1, RECEIVER_NO_CARRIER = 2 };
 
-void clear_signal(SignalBlock &signal);
-void add_block_to_signal(SignalBlock &signal, const FieldBlockValues &block);
+void clear_signal(SignalBlock& signal);
+void add_block_to_signal(SignalBlock& signal, const FieldBlockValues& block);
 
 // Applies the trace's SBO amplitude and phase to the arrays it uses and, for both arrays,
 // the clearance ratio. `capture_factor` takes the clearance ratio then, unless
 // `update_capture_factor` is false (the incident-only pass of a flight correction).
-void prepare_signal(const PostTrace &trace, SignalBlock &signal, double &capture_factor,
+void prepare_signal(const PostTrace& trace, SignalBlock& signal, double& capture_factor,
                     bool update_capture_factor = true);
 
-ToneComponents detect_tones(const PostTrace &trace, const SignalBlock &signal);
+ToneComponents detect_tones(const PostTrace& trace, const SignalBlock& signal);
 
 // Detected depth of the tone whose sideband magnitudes are given (see `receiver`).
 double tone_depth(double u, double v, double w, double D);
@@ -55,7 +55,7 @@ double tone_depth(double u, double v, double w, double D);
 // The CDI or flag value of `trace` from a prepared signal, into `out`. Applies the
 // modulation depths to `signal` (a second evaluation needs the signal prepared again).
 // Writes its error into the log when it returns RECEIVER_NO_TONE or RECEIVER_NO_CARRIER.
-int receiver(const PostTrace &trace, SignalBlock &signal, double &capture_factor, double &out,
-             PostLog &log);
+int receiver(const PostTrace& trace, SignalBlock& signal, double& capture_factor, double& out,
+             PostLog& log);
 
 } // namespace lanvik

@@ -19,8 +19,8 @@ PostTrace course_trace(int output_type, double scale = 1.0) {
   return trace;
 }
 
-SignalBlock prepared_signal(const PostTrace &trace, const post_test::Block &block,
-                            double &capture_factor) {
+SignalBlock prepared_signal(const PostTrace& trace, const post_test::Block& block,
+                            double& capture_factor) {
   SignalBlock signal;
   clear_signal(signal);
   add_block_to_signal(signal, block);
@@ -60,7 +60,7 @@ TEST(Receiver, CourseOnlyToneDepthsFollowTheInPhaseSidebands) {
       {{-0.25, 0.0}, -0.1}, // the other side of the course
       {{0.0, 0.3}, 0.0},
   };
-  for (const auto &c : kCases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.expected_ddm);
     PostTrace trace = course_trace(OUTPUT_CDI_ANALOG);
     double capture_factor = 0.0;

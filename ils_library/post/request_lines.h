@@ -11,7 +11,7 @@ namespace lanvik {
 
 class RequestLineReader {
 public:
-  explicit RequestLineReader(std::istream &in) : in_(in) {}
+  explicit RequestLineReader(std::istream& in) : in_(in) {}
 
   // The next line, at most `max_chars` characters with its line end counted as one.
   // CR LF, LF and a lone CR all come back as "\n"; the rest of a longer line is the next
@@ -21,7 +21,7 @@ public:
   std::string read_whole_line();
 
 private:
-  std::istream &in_;
+  std::istream& in_;
 };
 
 } // namespace lanvik

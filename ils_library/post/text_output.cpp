@@ -4,7 +4,7 @@
 
 namespace lanvik {
 
-std::string format_text(const char *format, ...) {
+std::string format_text(const char* format, ...) {
   va_list args;
   va_start(args, format);
   std::string text = vformat_text(format, args);
@@ -12,7 +12,7 @@ std::string format_text(const char *format, ...) {
   return text;
 }
 
-std::string vformat_text(const char *format, va_list args) {
+std::string vformat_text(const char* format, va_list args) {
   va_list measure;
   va_copy(measure, args);
   const int length = std::vsnprintf(nullptr, 0, format, measure);

@@ -18,7 +18,7 @@ constexpr double DB_FLOOR = -140.0;
 
 // Normalisation class of a trace: 1 course CSB, 2 clearance CSB, 3 course SBO, 4 clearance
 // SBO for levels in amplitude units; 0 for every other trace.
-int level_class(const PostTrace &trace) {
+int level_class(const PostTrace& trace) {
   const bool level = trace.output_type == OUTPUT_CSB_LEVEL || trace.output_type == OUTPUT_SBO_LEVEL;
   const bool amplitude = trace.units == UNITS_RELATIVE_AMPLITUDE || trace.units == UNITS_DB;
   if (!level || !amplitude)
@@ -27,7 +27,7 @@ int level_class(const PostTrace &trace) {
 }
 
 // CSB or SBO of one array straight from the summed blocks: relative amplitude or phase.
-double level_value(const PostTrace &trace, const SignalBlock &signal) {
+double level_value(const PostTrace& trace, const SignalBlock& signal) {
   const int a = trace.array_select;
   const std::complex<double> diff = signal.c[2 + 2 * a];
   const std::complex<double> sum = signal.c[3 + 2 * a];
@@ -40,7 +40,7 @@ double level_value(const PostTrace &trace, const SignalBlock &signal) {
   return std::abs(level);
 }
 
-void sum_blocks(const PostTrace &trace, const FieldPointRecord &record, SignalBlock &signal) {
+void sum_blocks(const PostTrace& trace, const FieldPointRecord& record, SignalBlock& signal) {
   clear_signal(signal);
   if (trace.field_type != FIELD_INCIDENT)
     add_block_to_signal(signal, record.scattered);
@@ -49,8 +49,8 @@ void sum_blocks(const PostTrace &trace, const FieldPointRecord &record, SignalBl
 }
 
 // Trace value at one point; `capture_factor` is the trace's own, kept between points.
-int trace_value(const PostTrace &trace, const FieldPointRecord &record, int point_index,
-                double &capture_factor, double &value, PostLog &log) {
+int trace_value(const PostTrace& trace, const FieldPointRecord& record, int point_index,
+                double& capture_factor, double& value, PostLog& log) {
   SignalBlock signal;
   sum_blocks(trace, record, signal);
   if (trace.output_type == OUTPUT_CSB_LEVEL || trace.output_type == OUTPUT_SBO_LEVEL) {
@@ -79,7 +79,7 @@ int trace_value(const PostTrace &trace, const FieldPointRecord &record, int poin
 
 } // namespace
 
-double reference_value(const PostRequest &request, double x_ft, double y_ft, double z_ft) {
+double reference_value(const PostRequest& request, double x_ft, double y_ft, double z_ft) {
   const double f = request.distance_factor;
   const bool back_course = request.backcourse == 1;
   double x = x_ft;
@@ -120,7 +120,7 @@ double reference_value(const PostRequest &request, double x_ft, double y_ft, dou
   }
 }
 
-void normalize_levels(const PostRequest &request, TraceTable &table) {
+void normalize_levels(const PostRequest& request, TraceTable& table) {
   double reference = 0.0;
   for (int level = 1; level <= 4 && reference <= 0.0; ++level) {
     for (std::size_t k = 0; k < request.traces.size(); ++k) {
@@ -134,10 +134,10 @@ void normalize_levels(const PostRequest &request, TraceTable &table) {
   if (reference <= 0.0)
     return;
   for (std::size_t k = 0; k < request.traces.size(); ++k) {
-    const PostTrace &trace = request.traces[k];
+    const PostTrace& trace = request.traces[k];
     if (level_class(trace) == 0)
       continue;
-    for (double &value : table.out_data[k]) {
+    for (double& value : table.out_data[k]) {
       value /= reference;
       if (trace.units == UNITS_DB)
         value = value > DB_FLOOR_AMPLITUDE ? 20.0 * std::log10(value) : DB_FLOOR;
@@ -145,8 +145,8 @@ void normalize_levels(const PostRequest &request, TraceTable &table) {
   }
 }
 
-int process_fields(const PostRequest &request, const std::filesystem::path &field_path,
-                   PostLog &log, TraceTable &table) {
+int process_fields(const PostRequest& request, const std::filesystem::path& field_path,
+                   PostLog& log, TraceTable& table) {
   FieldFileReader reader;
   if (reader.open(field_path, log) != 0)
     return 1;
@@ -154,7 +154,7 @@ int process_fields(const PostRequest &request, const std::filesystem::path &fiel
   const std::size_t points = static_cast<std::size_t>(n);
   try {
     table.position.assign(points, 0.0);
-  } catch (const std::bad_alloc &) {
+  } catch (const std::bad_alloc&) {
     log.write("ERROR! Not enough memory to create array position\n");
     return 1;
   }
@@ -162,7 +162,7 @@ int process_fields(const PostRequest &request, const std::filesystem::path &fiel
   for (std::size_t k = 0; k < request.traces.size(); ++k) {
     try {
       table.out_data.emplace_back(points, 0.0);
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
       log.printf("ERROR! Not enough memory to create array out_data[%d]\n", static_cast<int>(k));
       return 1;
     }
@@ -173,10 +173,10 @@ int process_fields(const PostRequest &request, const std::filesystem::path &fiel
   for (int i = 0; i < n; ++i) {
     if (reader.read_point(i, record, log) != 0)
       return 1;
-    const auto &p = record.position_ft;
+    const auto& p = record.position_ft;
     table.position[static_cast<std::size_t>(i)] = reference_value(request, p[0], p[1], p[2]);
     for (std::size_t k = 0; k < request.traces.size(); ++k) {
-      double &value = table.out_data[k][static_cast<std::size_t>(i)];
+      double& value = table.out_data[k][static_cast<std::size_t>(i)];
       if (const int result =
               trace_value(request.traces[k], record, i, capture_factor[k], value, log);
           result != 0)

@@ -16,16 +16,16 @@ struct TraceTable {
 };
 
 // The X value of a flight point (feet) in the request's reference variable and unit.
-double reference_value(const PostRequest &request, double x_ft, double y_ft, double z_ft);
+double reference_value(const PostRequest& request, double x_ft, double y_ft, double z_ft);
 
 // Divides the level traces in amplitude units by the largest level of the first class
 // (course CSB, clearance CSB, course SBO, clearance SBO) that has one, and turns the dB
 // traces into dB with a floor of -140.
-void normalize_levels(const PostRequest &request, TraceTable &table);
+void normalize_levels(const PostRequest& request, TraceTable& table);
 
 // Reads `field_path` and fills `table`. Returns 0, or non-zero after writing the error
 // into the log.
-int process_fields(const PostRequest &request, const std::filesystem::path &field_path,
-                   PostLog &log, TraceTable &table);
+int process_fields(const PostRequest& request, const std::filesystem::path& field_path,
+                   PostLog& log, TraceTable& table);
 
 } // namespace lanvik

@@ -36,7 +36,7 @@ TEST(ReferenceValue, EveryReferenceVariable) {
       {21, 0, 3, 1000.0, 5500.0, 0.0, 90.0},
       {12, 0, 3, 1000.0, 500.0, 0.0, 0.0}, // on the reference point
   };
-  for (const auto &c : kCases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "ref " << c.ref_variable << " back " << c.backcourse
                                     << " at " << c.x << "," << c.y << "," << c.z);
     PostRequest request;
