@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 
+#include "common/locale_seam.h"
 #include "shell/critical_area_link.h"
 #include "shell/message_requests.h"
 #include "shell/window_test_support.h"
@@ -52,6 +54,7 @@ TEST_F(MessageDialogWindowTest, AnswersThroughTheMailboxAndTheSharedValues) {
     std::string mailbox;
     std::function<void(frmMessage&)> adjust = {};
     std::function<void(const SharedState&)> check = {};
+    bool comma_locale = false;
   };
   const Case cases[] = {
       {"1", {}, "cmdOK", "Y"},
@@ -75,6 +78,9 @@ TEST_F(MessageDialogWindowTest, AnswersThroughTheMailboxAndTheSharedValues) {
       {"19", {{"txtInput", ""}}, "cmdOKMid", ""},
       {"19", {{"txtInput", "30"}, {"optChoice(2)", "1"}}, "cmdOKMid", "T30"},
       {"19", {{"txtInput", "30"}}, "cmdOKMid", "30"},
+      // Both centres answer in the locale's form, as the rotating command reads it back.
+      {"19", {{"txtInput", "12,5"}, {"optChoice(2)", "1"}}, "cmdOKMid", "T12,5", {}, {}, true},
+      {"19", {{"txtInput", "12,5"}}, "cmdOKMid", "12,5", {}, {}, true},
       {"17", {{"txtInput", ""}, {"txtInput2", ""}, {"txtInput3", ""}}, "cmdOKMid", "0,0,0"},
       {"17",
        {{"txtInput2", "1.5"}, {"txtInput", "-2"}, {"txtInput3", "3,125"}},
@@ -137,7 +143,10 @@ TEST_F(MessageDialogWindowTest, AnswersThroughTheMailboxAndTheSharedValues) {
        [](const SharedState& s) { EXPECT_EQ(s.udtIterSettings.dblUserUnitScale, 2.5); }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption + " " + c.button);
+    SCOPED_TRACE(c.caption + " " + c.button + (c.comma_locale ? " comma locale" : ""));
+    std::optional<ScopedNumericLocale> locale;
+    if (c.comma_locale)
+      locale.emplace(ScopedNumericLocale::Comma());
     shared() = SharedState();
     shared().udtScenario.RunwayLength = 5000;
     shared().udtScenario.RunwayWidth = 100;

@@ -12,6 +12,7 @@
 #include "common/imaging/cDib.h"
 #include "common/imaging/colour_value.h"
 #include "common/imaging/gif_writer.h"
+#include "platform/message_box.h"
 
 namespace graphics {
 
@@ -80,7 +81,9 @@ std::uint8_t ListIndex(std::vector<std::int64_t>& list, std::int64_t value) {
 
 } // namespace
 
-void ReportPictureExportProblem(const std::string& /*message*/) {}
+void ReportPictureExportProblem(const std::string& message) {
+  platform::ShowMessageBox(message, "", platform::MessageBoxIcon::Exclamation);
+}
 
 bool SaveAsGif(const std::filesystem::path& bmpPath, const std::filesystem::path& gifPath,
                int /*unused1*/, int /*unused2*/) {

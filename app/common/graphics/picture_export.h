@@ -21,8 +21,8 @@ bool SaveAsGif(const std::filesystem::path& bmpPath, const std::filesystem::path
 bool SavePicturePalettized(platform::PictureBox& picture, const std::filesystem::path& path,
                            std::string& errorText, int unused1 = 0, int unused2 = 0);
 
-// Shows a message about a failed picture export. The program's message boxes are not built
-// yet, so for now this shows nothing; the callers also get the failure as their result.
+// Shows a message about a failed picture export in a message box with the exclamation icon
+// under the program's title.
 void ReportPictureExportProblem(const std::string& message);
 
 } // namespace graphics

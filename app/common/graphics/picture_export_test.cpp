@@ -5,6 +5,7 @@
 #include <random>
 
 #include <QImageReader>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include "common/graphics/dib_qimage.h"
@@ -14,6 +15,8 @@
 #include "common/imaging/cDib.h"
 #include "common/imaging/cPal8bpp.h"
 #include "common/imaging/gif_writer.h"
+#include "platform/message_box.h"
+#include "platform/scripted_responder.h"
 
 namespace graphics {
 namespace {
@@ -42,6 +45,18 @@ protected:
   std::filesystem::path folder_;
 };
 
+// Answers message boxes from its script and also notes the icon each one showed.
+class IconRecordingResponder : public platform::ScriptedResponder {
+public:
+  void AnswerModal(QWidget& window) override {
+    if (const auto* box = qobject_cast<const QMessageBox*>(&window)) {
+      icons.push_back(box->icon());
+    }
+    ScriptedResponder::AnswerModal(window);
+  }
+  std::vector<QMessageBox::Icon> icons;
+};
+
 TEST_F(PictureExportTest, QtDecodesTheFixturesToTheIndicesWritten) {
   const QImage two = ReadGif("../imaging/testdata/two_colour_2x2.gif");
   ASSERT_EQ(two.size(), QSize(2, 2));
@@ -53,6 +68,41 @@ TEST_F(PictureExportTest, QtDecodesTheFixturesToTheIndicesWritten) {
   ASSERT_EQ(ramp.size(), QSize(16, 16));
   for (int i = 0; i < 256; ++i) {
     ASSERT_EQ(qRed(ramp.pixel(i % 16, i / 16)), (i * 37) % 256) << i; // grey = index
+  }
+}
+
+TEST_F(PictureExportTest, QtDecodesEveryColourTableSize) {
+  // Table sizes around the powers of two, where the packed byte and the code size change.
+  for (const int entries : {1, 3, 5, 17, 256}) {
+    SCOPED_TRACE(entries);
+    imaging::cPal8bpp palette;
+    palette.Initialize(static_cast<std::int16_t>(entries));
+    for (int entry = 0; entry < entries; ++entry) {
+      palette.rgbR(entry, static_cast<std::uint8_t>(entry));
+      palette.rgbG(entry, static_cast<std::uint8_t>(255 - entry));
+      palette.rgbB(entry, 7);
+    }
+    imaging::cDib image;
+    ASSERT_TRUE(image.Create(12, 7, 8));
+    std::mt19937 random(static_cast<std::uint32_t>(entries));
+    for (std::int32_t y = 0; y < 7; ++y) {
+      for (std::int32_t x = 0; x < 12; ++x) {
+        image.SetPixelIndex(x, y,
+                            static_cast<std::uint8_t>(random() % static_cast<unsigned>(entries)));
+      }
+    }
+    std::string error;
+    const auto path = folder_ / "sizes.gif";
+    ASSERT_TRUE(imaging::WriteGifFile(path, image, palette, error)) << error;
+    const QImage read = ReadGif(path);
+    ASSERT_EQ(read.size(), QSize(12, 7));
+    for (std::int32_t y = 0; y < 7; ++y) {
+      for (std::int32_t x = 0; x < 12; ++x) {
+        const int index = image.PixelIndex(x, y);
+        ASSERT_EQ(read.pixel(x, y) & 0xFFFFFF, qRgb(index, 255 - index, 7) & 0xFFFFFFu)
+            << x << "," << y;
+      }
+    }
   }
 }
 
@@ -95,8 +145,16 @@ TEST_F(PictureExportTest, SaveAsGifConvertsABitmapAndKeepsAnOldGifOnFailure) {
 
   std::filesystem::remove(bmp);
   const auto sizeBefore = std::filesystem::file_size(gif);
+  IconRecordingResponder responder;
+  responder.Then({"MsgBox", "", {}, "OK"});
   EXPECT_FALSE(SaveAsGif(bmp, gif));
   EXPECT_EQ(std::filesystem::file_size(gif), sizeBefore);
+  // The user is told, under the program's title, with the exclamation icon.
+  ASSERT_EQ(responder.Shown().size(), 1u);
+  EXPECT_EQ(responder.Shown()[0].caption, platform::kProgramTitle);
+  EXPECT_EQ(responder.Shown()[0].texts.at("qt_msgbox_label"), "Unexpected error loading bitmap.");
+  EXPECT_EQ(responder.icons, std::vector<QMessageBox::Icon>{QMessageBox::Warning});
+  EXPECT_TRUE(responder.Problems().empty());
 }
 
 TEST_F(PictureExportTest, PalettizedSaveKeepsThePictureAndTheScale) {

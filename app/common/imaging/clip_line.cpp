@@ -20,7 +20,8 @@ void PressOntoEdge(double& x, double& y, int code, double slope, double intercep
                    const Rectangle& box) {
   if ((code & 3) != 0) {
     x = (code & 1) != 0 ? box.xMin : box.xMax;
-    if (slope != kNoCoefficient) {
+    // A flat line keeps its height: its intercept holds the no-value marker, not a height.
+    if (slope != 0 && slope != kNoCoefficient) {
       y = slope * x + intercept;
     }
   } else if ((code & 12) != 0) {

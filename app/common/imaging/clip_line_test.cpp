@@ -18,6 +18,7 @@ TEST(ClipLineTest, ClipsAgainstTheRectangle) {
       {"bottom end inside out", 5, -5, 5, 5, 0, 5, 0, 5, 5},
       {"both left, hidden", -5, 5, -1, 8, 0, 999999, 5, -1, 8},
       {"both left, pressed", -5, 5, -1, 8, 1, 0, 8.75, 0, 8.75},
+      {"flat, both left, pressed", -5, 5, -1, 5, 1, 0, 5, 0, 5}, // keeps its height
       {"both right, hidden in mode 2", 11, 0, 12, 5, 2, 999999, 0, 12, 5},
       {"inside stays", 1, 2, 3, 4, 0, 1, 2, 3, 4},
       {"crossing both sides", -10, 0, 20, 30, 0, 0, 10, 0, 10},

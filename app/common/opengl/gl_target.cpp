@@ -4,8 +4,7 @@
 #include <EGL/eglext.h>
 #include <GL/gl.h>
 
-#include <cstdio>
-
+#include "common/opengl/egl_failure_text.h"
 #include "common/service_dialogs.h"
 
 namespace tessaly {
@@ -17,9 +16,7 @@ std::string& FailureText() {
 }
 
 std::string EglErrorText(const char* step) {
-  char code[16];
-  std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(eglGetError()));
-  return std::string(step) + " (EGL error " + code + ")";
+  return WithEglErrorCode(step, static_cast<uint32_t>(eglGetError()));
 }
 
 // One display for the whole program, initialised on first use and kept: terminating it
@@ -105,9 +102,11 @@ bool EnableOpenGL(GlTarget& target, int32_t width_px, int32_t height_px) {
                                       EGL_NONE};
   EGLConfig config = nullptr;
   EGLint config_count = 0;
-  if (eglChooseConfig(display, config_attributes, &config, 1, &config_count) != EGL_TRUE ||
-      config_count < 1)
-    return Fail(target, EglErrorText("No 32-bit OpenGL pixel format with a depth buffer"));
+  const bool chosen =
+      eglChooseConfig(display, config_attributes, &config, 1, &config_count) == EGL_TRUE;
+  if (!chosen || config_count < 1)
+    return Fail(target,
+                NoPixelFormatText(chosen, chosen ? 0 : static_cast<uint32_t>(eglGetError())));
 
   const EGLint surface_attributes[] = {EGL_WIDTH, width_px, EGL_HEIGHT, height_px, EGL_NONE};
   target.surface = eglCreatePbufferSurface(display, config, surface_attributes);
