@@ -78,9 +78,8 @@ TEST(DecimalSeparator, FollowsTheLocale) {
 
 TEST(DecimalIsPoint, ReportsASystemThatCannotSay) {
   std::vector<std::string> shown;
-  Platform().ShowMessageBox = [&](const std::string& text, const std::string& title) {
-    shown.push_back(title + ": " + text);
-  };
+  Platform().ShowMessageBox = [&](const std::string& text, const std::string& title,
+                                  MessageBoxIcon) { shown.push_back(title + ": " + text); };
   {
     ScopedNumericLocale locale(std::nullopt);
     EXPECT_FALSE(DecimalIsPoint());

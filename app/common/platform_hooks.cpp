@@ -7,9 +7,10 @@ PlatformHooks& Platform() {
   return hooks;
 }
 
-void ShowPlatformMessageBox(const std::string& text, const std::string& title) {
+void ShowPlatformMessageBox(const std::string& text, const std::string& title,
+                            MessageBoxIcon icon) {
   if (Platform().ShowMessageBox)
-    Platform().ShowMessageBox(text, title);
+    Platform().ShowMessageBox(text, title, icon);
 }
 
 std::string ReadPlatformClipboardText() {

@@ -8,9 +8,12 @@
 
 namespace tessaly {
 
+enum class MessageBoxIcon { None, Critical, Exclamation, Information };
+
 struct PlatformHooks {
   // Shows a message box with an OK button; an empty title means the program's title.
-  std::function<void(const std::string& text, const std::string& title)> ShowMessageBox;
+  std::function<void(const std::string& text, const std::string& title, MessageBoxIcon icon)>
+      ShowMessageBox;
   std::function<std::string()> ReadClipboardText;
   std::function<std::string()> ReadForegroundWindowTitle;
 };
@@ -18,7 +21,8 @@ struct PlatformHooks {
 PlatformHooks& Platform();
 
 // Calls through the hooks; each does nothing visible while its hook is not installed.
-void ShowPlatformMessageBox(const std::string& text, const std::string& title);
+void ShowPlatformMessageBox(const std::string& text, const std::string& title = "",
+                            MessageBoxIcon icon = MessageBoxIcon::None);
 std::string ReadPlatformClipboardText();
 std::string ReadPlatformForegroundWindowTitle();
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/atomic_file.h"
+#include "common/platform_hooks.h"
 #include "common/service_dialogs.h"
 
 namespace tessaly {
@@ -30,9 +31,9 @@ bool UserAgreesToRepair() {
 }
 
 void ReportRepairFailure(const std::filesystem::path& path, const std::string& reason) {
-  ShowServiceMessageBox("Could not repair the scatterer file '" + path.string() + "': " + reason +
-                            ". The file was left as it was.",
-                        MessageBoxIcon::Critical);
+  ShowPlatformMessageBox("Could not repair the scatterer file '" + path.string() + "': " + reason +
+                             ". The file was left as it was.",
+                         "", MessageBoxIcon::Critical);
 }
 
 } // namespace

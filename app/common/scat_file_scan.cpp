@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/file_resolver.h"
+#include "common/platform_hooks.h"
 #include "common/scat_file_repair.h"
 #include "common/service_dialogs.h"
 #include "common/text_basics.h"
@@ -184,9 +185,9 @@ void ReportInvalidFile(const fs::path& path, const std::string& name) {
     return;
   std::error_code error;
   if (!fs::remove(path, error) || error)
-    ShowServiceMessageBox("Could not erase '" + path.string() + "'" +
-                              (error ? ": " + error.message() : std::string()) + ".",
-                          MessageBoxIcon::Critical);
+    ShowPlatformMessageBox("Could not erase '" + path.string() + "'" +
+                               (error ? ": " + error.message() : std::string()) + ".",
+                           "", MessageBoxIcon::Critical);
 }
 
 enum class ScatFileKind { Plate, Wire, Cylinder };
@@ -261,8 +262,9 @@ void ScanScatFiles(std::vector<std::string>& list_lines, ScatNameTable& names,
   if (count == 0)
     list_lines.push_back("[none found in directory]");
   if (count >= kScatListLimit)
-    ShowServiceMessageBox("Scatterer Limit of 200 Reached!\nSome Scatterers May Not Appear in List",
-                          MessageBoxIcon::Critical);
+    ShowPlatformMessageBox(
+        "Scatterer Limit of 200 Reached!\nSome Scatterers May Not Appear in List", "",
+        MessageBoxIcon::Critical);
 }
 
 } // namespace tessaly

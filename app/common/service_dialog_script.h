@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/platform_hooks.h"
 #include "common/service_dialogs.h"
 
 namespace tessaly::testing {
@@ -22,11 +23,13 @@ public:
       answers.pop_front();
       return answer;
     };
-    ServiceDialogs().ShowMessageBox = [this](const std::string& text, MessageBoxIcon icon) {
-      boxes.emplace_back(text, icon);
-    };
+    Platform().ShowMessageBox = [this](const std::string& text, const std::string&,
+                                       MessageBoxIcon icon) { boxes.emplace_back(text, icon); };
   }
-  ~ServiceDialogScript() { ServiceDialogs() = {}; }
+  ~ServiceDialogScript() {
+    ServiceDialogs() = {};
+    Platform().ShowMessageBox = nullptr;
+  }
   ServiceDialogScript(const ServiceDialogScript&) = delete;
   ServiceDialogScript& operator=(const ServiceDialogScript&) = delete;
 

@@ -13,9 +13,4 @@ std::string AskThroughMessageDialog(const MessageDialogRequest& request) {
   return ServiceDialogs().AskMessageDialog(request);
 }
 
-void ShowServiceMessageBox(const std::string& text, MessageBoxIcon icon) {
-  if (ServiceDialogs().ShowMessageBox)
-    ServiceDialogs().ShowMessageBox(text, icon);
-}
-
 } // namespace tessaly

@@ -1,7 +1,7 @@
 // What the program services ask of the user: a question on the program-wide message
-// dialog (answered through the mailbox) and a plain message box. The user-interface layer
-// installs both hooks at start-up; until then a question gets no answer and a message box
-// shows nothing, so a service never acts on an answer nobody gave.
+// dialog, answered through the mailbox. The user-interface layer installs the hook at
+// start-up; until then a question gets no answer, so a service never acts on an answer
+// nobody gave. Plain message boxes go through the platform hooks (platform_hooks.h).
 #pragma once
 
 #include <array>
@@ -24,13 +24,9 @@ struct MessageDialogRequest {
   bool hide_ok_mid = false;
 };
 
-enum class MessageBoxIcon { None, Critical };
-
 struct ServiceDialogHooks {
   // Shows the dialog modally and returns the mailbox text after it closed.
   std::function<std::string(const MessageDialogRequest& request)> AskMessageDialog;
-  // A message box with an OK button; the title is the program's.
-  std::function<void(const std::string& text, MessageBoxIcon icon)> ShowMessageBox;
 };
 
 ServiceDialogHooks& ServiceDialogs();
@@ -38,6 +34,5 @@ ServiceDialogHooks& ServiceDialogs();
 // The mailbox after the dialog closed; the request's own mailbox text (no answer) while no
 // dialog is installed.
 std::string AskThroughMessageDialog(const MessageDialogRequest& request);
-void ShowServiceMessageBox(const std::string& text, MessageBoxIcon icon);
 
 } // namespace tessaly

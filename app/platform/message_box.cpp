@@ -39,9 +39,8 @@ void ShowMessageBox(const std::string& text, const std::string& title, MessageBo
 
 void InstallPlatformHooks() {
   tessaly::PlatformHooks& hooks = tessaly::Platform();
-  hooks.ShowMessageBox = [](const std::string& text, const std::string& title) {
-    ShowMessageBox(text, title);
-  };
+  hooks.ShowMessageBox = [](const std::string& text, const std::string& title,
+                            tessaly::MessageBoxIcon icon) { ShowMessageBox(text, title, icon); };
   hooks.ReadClipboardText = [] {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard != nullptr ? ToWindows1252(clipboard->text()) : std::string();

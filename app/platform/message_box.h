@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "common/platform_hooks.h"
+
 namespace platform {
 
-enum class MessageBoxIcon { None, Critical, Exclamation, Information };
+using tessaly::MessageBoxIcon;
 
 // The program's title, shown when a message box is given no title.
 inline constexpr const char* kProgramTitle = "Tessaly";

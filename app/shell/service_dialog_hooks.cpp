@@ -1,7 +1,6 @@
 #include "shell/service_dialog_hooks.h"
 
 #include "common/service_dialogs.h"
-#include "platform/message_box.h"
 #include "shell/message_requests.h"
 
 namespace tessaly {
@@ -30,17 +29,8 @@ std::string AskOnMessageDialog(const MessageDialogRequest& request) {
   return MainMailbox().lblTemp.Caption();
 }
 
-void ShowOnMessageBox(const std::string& text, MessageBoxIcon icon) {
-  platform::ShowMessageBox(text, "",
-                           icon == MessageBoxIcon::Critical ? platform::MessageBoxIcon::Critical
-                                                            : platform::MessageBoxIcon::None);
-}
-
 } // namespace
 
-void InstallServiceDialogHooks() {
-  ServiceDialogs().AskMessageDialog = &AskOnMessageDialog;
-  ServiceDialogs().ShowMessageBox = &ShowOnMessageBox;
-}
+void InstallServiceDialogHooks() { ServiceDialogs().AskMessageDialog = &AskOnMessageDialog; }
 
 } // namespace tessaly

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include "common/opengl/egl_failure_text.h"
+#include "common/platform_hooks.h"
 #include "common/service_dialogs.h"
 
 namespace tessaly {
@@ -64,7 +65,7 @@ void Release(GlTarget& target) {
 bool Fail(GlTarget& target, const std::string& failure) {
   Release(target);
   FailureText() = failure;
-  ShowServiceMessageBox("'" + failure + "' in EnableOpenGL", MessageBoxIcon::None);
+  ShowPlatformMessageBox("'" + failure + "' in EnableOpenGL", "", MessageBoxIcon::None);
   return false;
 }
 

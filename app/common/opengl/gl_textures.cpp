@@ -8,6 +8,7 @@
 #include "common/file_resolver.h"
 #include "common/imaging/bmp_file.h"
 #include "common/opengl/texture_pixels.h"
+#include "common/platform_hooks.h"
 #include "common/service_dialogs.h"
 
 namespace tessaly {
@@ -42,8 +43,8 @@ bool LoadTextureBitmap(const std::filesystem::path& path, std::vector<uint8_t>& 
       return true;
     }
   }
-  ShowServiceMessageBox("Loading Texture File: '" + path.string() + "' Failed!",
-                        MessageBoxIcon::Critical);
+  ShowPlatformMessageBox("Loading Texture File: '" + path.string() + "' Failed!", "",
+                         MessageBoxIcon::Critical);
   return false;
 }
 
@@ -79,9 +80,9 @@ int16_t LoadTextures(const std::filesystem::path& program_folder, std::vector<ui
     if (upload_error != GL_NO_ERROR) {
       char code[16];
       std::snprintf(code, sizeof code, "0x%04X", upload_error);
-      ShowServiceMessageBox("'OpenGL error " + std::string(code) + " while loading " +
-                                path.string() + "' in LoadTextures",
-                            MessageBoxIcon::None);
+      ShowPlatformMessageBox("'OpenGL error " + std::string(code) + " while loading " +
+                                 path.string() + "' in LoadTextures",
+                             "", MessageBoxIcon::None);
       glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous_binding));
       return 0;
     }
