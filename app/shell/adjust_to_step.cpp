@@ -166,7 +166,7 @@ AdjustResult AdjustToStep(const std::string& strInFile, const std::string& strOu
   }
   std::string ignored;
   return WriteFileAtomically(strOutFile, writer.Text(), ignored) ? AdjustResult::Written
-                                               : AdjustResult::CannotWriteOutput;
+                                                                 : AdjustResult::CannotWriteOutput;
 }
 
 } // namespace tessaly

@@ -1,6 +1,7 @@
 #include "shell/first_run.h"
 
 #include <fstream>
+#include <set>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ class ProgramFolderTest : public ::testing::Test {
 protected:
   ProgramFolderTest() {
     folder_ = fs::temp_directory_path() /
-              (std::string("first_run_test_") +
+              ("first_run_test_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
@@ -67,11 +68,10 @@ TEST_F(ProgramFolderTest, CopiesTheSetOfTheDecimalSeparator) {
 }
 
 TEST_F(ProgramFolderTest, AFileThatCannotBeCopiedIsNotCountedButNamed) {
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "file permissions do not bind the superuser";
   Write("para/Normal/a.gdu", "x");
   Write("para/Normal/locked.gdu", "x");
-  fs::permissions(folder_ / "para/Normal/locked.gdu", fs::perms::none);
+  // A folder in the way of the copy: no file can take its place, whoever copies.
+  fs::create_directories(folder_ / "para/locked.gdu");
   const FileSetCopy copy = CopyFileSet(folder_, "para", "para", true);
   EXPECT_EQ(copy.copied, 1);
   ASSERT_EQ(copy.failed.size(), 1u);
@@ -99,6 +99,33 @@ TEST_F(ProgramFolderTest, ChoosesAndFillsTheProgramFolder) {
   EXPECT_FALSE(fs::exists(data / "Scratch")) << "scratch exists in another letter case";
   EXPECT_FALSE(fs::exists(data / "Para")) << "para exists in another letter case";
   EXPECT_FALSE(CreateWorkingFolders(folder_ / "missing" / "deeper").empty());
+}
+
+// The sets the build puts beside the program: a new program folder gets them, and the
+// first start copies the five files of the locale's set into para.
+TEST_F(ProgramFolderTest, FillsFromTheShippedSetsBesideTheProgram) {
+  const fs::path program = folder_ / "program";
+  ASSERT_TRUE(FillProgramFolder(program, TESSALY_INSTALL_FOLDER).empty());
+  const std::set<std::string> shipped = {"CAPT_EFF.gdu", "LPD.lel", "NULL_REF.gdu", "SB_REF.gdu",
+                                         "lpd_8.ldu"};
+  for (const bool point : {true, false}) {
+    SCOPED_TRACE(point ? "point locale" : "comma locale");
+    for (const std::string& name : shipped)
+      fs::remove(program / "para" / name);
+    const FileSetCopy copy = CopyFileSet(program, kParameterSet, "para", point);
+    EXPECT_EQ(copy.source_folder, program / "para" / (point ? "Normal" : "Regional"));
+    EXPECT_EQ(copy.copied, 5);
+    EXPECT_TRUE(copy.failed.empty());
+    std::set<std::string> copied;
+    for (const auto& entry : fs::directory_iterator(program / "para"))
+      if (entry.is_regular_file())
+        copied.insert(entry.path().filename().string());
+    EXPECT_EQ(copied, shipped);
+  }
+  std::ifstream in(program / "para" / "NULL_REF.gdu", std::ios::binary);
+  const std::string regional((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  EXPECT_NE(regional.find("0,169"), std::string::npos) << "the comma set was copied last";
 }
 
 TEST(DiskSpace, WarnsBelowTwentyMegabytes) {

@@ -1,11 +1,15 @@
+#include <cstring>
 #include <fstream>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "common/locale_seam.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
+#include "platform/picture_box.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
@@ -25,7 +29,7 @@ class StartupWindowTest : public testing::WindowTest {
 protected:
   StartupWindowTest() {
     folder_ = fs::temp_directory_path() /
-              (std::string("startup_window_test_") +
+              ("startup_window_test_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
@@ -174,6 +178,105 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
   EXPECT_FALSE(main_->mnuSwitchLoc->isEnabled());
   EXPECT_EQ(&main_->lblTemp, &MainMailbox().lblTemp);
   EXPECT_EQ(MessageForm().parentWidget(), main_);
+
+  // The whole table of the start-up defaults in feet under a point locale.
+  struct ByteField {
+    const char* name;
+    int value, expected;
+  };
+  const ScenarioRecord& sc = s.udtScenario;
+  const ByteField bytes[] = {
+      {"bytOtherRefThreshold", p.bytOtherRefThreshold, 0},
+      {"bytOtherNoFlip", p.bytOtherNoFlip, 0},
+      {"bytCritContour", p.bytCritContour, 0},
+      {"bytShowAxisLegend", p.bytShowAxisLegend, 1},
+      {"bytScaleModeY1", p.bytScaleModeY1, 2},
+      {"bytScaleModeY2", p.bytScaleModeY2, 2},
+      {"bytXDataUnits", p.bytXDataUnits, 2},
+      {"bytY1Units", p.bytY1Units, 0},
+      {"bytY2Units", p.bytY2Units, 0},
+      {"bytCurTrace", p.bytCurTrace, 1},
+      {"bytShowDirLine", p.bytShowDirLine, 1},
+      {"bytShowArrows", p.bytShowArrows, 1},
+      {"bytShowRunway", p.bytShowRunway, 1},
+      {"bytCritHoldLineSize", p.bytCritHoldLineSize, 25},
+      {"bytCritFacilitySize", p.bytCritFacilitySize, 50},
+      {"bytScatGroupSize", it.bytScatGroupSize, 1},
+      {"intScatRefBits", it.intScatRefBits, 0},
+      {"bytFieldCalc", it.bytFieldCalc, 0},
+      {"bytDistUnits", s.udtRunSettings.bytDistUnits, 0},
+      {"bytSpeedUnits", s.udtRunSettings.bytSpeedUnits, 2},
+      {"GsAntennaRotationDeg", static_cast<int>(sc.GsAntennaRotationDeg), 0},
+      {"mouse mode", main_->bytMouseMode, 10},
+      {"scenario flags", main_->bytScenarioFlags, 1},
+      {"remembered drawings", main_->bytRememberedDrawings, 0},
+      {"file being opened", main_->bytFileBeingOpened, 0},
+      {"open choice box", main_->bytOpenChoiceBox, 0},
+      {"scatterer list state", main_->bytScatListState, 0},
+  };
+  for (const ByteField& field : bytes) {
+    SCOPED_TRACE(field.name);
+    EXPECT_EQ(field.value, field.expected);
+  }
+  EXPECT_DOUBLE_EQ(sc.LengthUnitFactor, 1.0);
+  EXPECT_FLOAT_EQ(p.sngArrowSize, 1.0f);
+  EXPECT_DOUBLE_EQ(it.dblUserUnitScale, 1.0);
+  EXPECT_EQ(it.strSecondaryDelimiter.Padded(), ",    ");
+  EXPECT_EQ(main_->strListSeparator, ",");
+  for (int t = 1; t <= 4; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(p.bytTraceOutput[t], 0);
+    EXPECT_EQ(p.bytTraceSignal[t], 0);
+  }
+  const int32_t colours[] = {0xFF, 0xFF0000, 0xC000, 0xFF00FF, 0x80FF};
+  const int colour_codes[] = {0, 1, 2, 3, 8};
+  const char* legends[] = {"Trace 1", "Trace 2", "Trace 3", "Trace 4", "Other"};
+  for (int t = 1; t <= 5; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(p.lngTraceColor[t], colours[t - 1]);
+    EXPECT_EQ(p.bytTraceColor[t], colour_codes[t - 1]);
+    EXPECT_EQ(p.bytTraceStyle[t], 0);
+    EXPECT_EQ(p.strLegend[t].Padded(),
+              std::string(legends[t - 1]).append(11 - std::strlen(legends[t - 1]), ' '));
+  }
+  const char* std_labels[] = {"Date:",          "Array Type:",
+                              "CRS Elem:",      "CRS Width:",
+                              "RWY Len:",       "TCH:",
+                              "Path Angle:",    "Filename:",
+                              "CLR/CRS Sep:",   "CLR Elem:",
+                              "CLR Width:",     "Setback:",
+                              "Filter Status:", ""};
+  for (int i = 1; i <= 14; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p.strCritStdLabel[i], std_labels[i - 1]);
+    EXPECT_EQ(p.strCritUserLabel[i], "");
+  }
+  EXPECT_EQ(p.strCritObjLabel.Padded(), "Object              ") << "blank-filled";
+  for (const std::string& empty :
+       {p.strRwyDesig.Padded(), p.strPlotTitle1.Padded(), p.strPlotTitle2.Padded(),
+        p.strPlotRunway.Padded(), p.strPlotRemarks.Padded(), p.strPlotAirport.Padded(),
+        p.strCritXTitle.Padded(), p.strCritYTitle.Padded()})
+    EXPECT_EQ(empty, std::string(empty.size(), ' '));
+  EXPECT_FLOAT_EQ(main_->EyePoint.x, 500);
+  EXPECT_FLOAT_EQ(main_->EyePoint.y, 500);
+  EXPECT_FLOAT_EQ(main_->EyePoint.z, 500);
+  EXPECT_FLOAT_EQ(main_->LookAtPoint.x, 20);
+  EXPECT_FLOAT_EQ(main_->LookAtPoint.y, 20);
+  EXPECT_FLOAT_EQ(main_->LookAtPoint.z, 0);
+  EXPECT_FLOAT_EQ(main_->sngZoomFactor, 1.0f);
+  EXPECT_DOUBLE_EQ(main_->Plotter->ScaleWidth(), 13000);
+  EXPECT_DOUBLE_EQ(main_->Plotter->ScaleLeft(), -12000);
+  EXPECT_DOUBLE_EQ(main_->Plotter->ScaleTop(), 5000);
+  EXPECT_DOUBLE_EQ(main_->Plotter->ScaleHeight(), -10000);
+  for (int i = 0; i <= 2; ++i)
+    for (int box : {16 + i, 19 + i, 22 + i, 43 + i}) {
+      SCOPED_TRACE(box);
+      EXPECT_EQ(main_->txtInData[box]->text().toStdString(), "0.0");
+    }
+  EXPECT_EQ(main_->txtInData[32]->text().toStdString(), "0.0");
+  EXPECT_EQ(main_->txtInData[33]->text().toStdString(), "0.00");
+  EXPECT_EQ(s.strAppPath, folder_.string());
+  EXPECT_EQ(s.strCurrentDatFile, "");
 }
 
 TEST_F(StartupWindowTest, F12TogglesTheUnitAndEndsTheProgram) {
@@ -189,6 +292,36 @@ TEST_F(StartupWindowTest, F12TogglesTheUnitAndEndsTheProgram) {
   EXPECT_FALSE(platform::IsFormLoaded("frmMain"));
   EXPECT_EQ(Read("Veltrane.ini"), " 0 \r\n \r\n0\r\n 2 \r\n");
   main_ = nullptr;
+}
+
+// A program folder whose settings file cannot be made (a folder of that name is in the
+// way, which stops the superuser too): the user is told, and the program ends instead of
+// running on with no window at all.
+TEST_F(StartupWindowTest, ASettingsFileThatCannotBeCreatedEndsTheProgram) {
+  fs::create_directories(folder_ / "Veltrane.ini");
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  bool main_shown = false;
+  auto* splash = new frmTitle(folder_, [&main_shown] { main_shown = true; });
+  splash->show();
+  QTimer::singleShot(0, splash, [splash] { splash->Form_Load(); });
+  QTimer still_running;
+  still_running.setSingleShot(true);
+  QObject::connect(&still_running, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  still_running.start(5000);
+  EXPECT_EQ(QCoreApplication::exec(), 1) << "99: the program went on without a window";
+  RunDeferredDeletes();
+  EXPECT_FALSE(main_shown);
+  EXPECT_FALSE(platform::IsFormLoaded("frmTitle"));
+  ASSERT_EQ(responder_->Shown().size(), 1u);
+  EXPECT_NE(responder_->Shown()[0].texts.at("qt_msgbox_label").find("writable"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(folder_ / "Veltrane.ini")) << "nothing was removed";
+}
+
+TEST_F(StartupWindowTest, SystemInformationStartsTheProgramOfOtherIni) {
+  Write("Other.ini", "\"/opt/lfcu/lfcu\"\r\n\"/bin/true\"\r\n");
+  frmAbout about(folder_);
+  about.cmdSysInfo_Click();
+  EXPECT_TRUE(responder_->Shown().empty()) << "no message when the program starts";
 }
 
 TEST_F(StartupWindowTest, AboutBoxSaysWhenThereIsNoSystemInformation) {

@@ -1,6 +1,7 @@
 #include "shell/frmTitle.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,13 +102,15 @@ void frmTitle::Form_Load() {
   bool new_installation = false;
   const std::string failure = CreateMissingSettingsFile(program_folder_, &new_installation);
   if (!failure.empty()) {
-    // Without its settings file the program cannot start: say why, and close the splash
-    // (which ends the program) rather than leave it waiting on the screen.
+    // Without its settings file the program cannot start: say why and end the program.
+    // Closing the splash alone would not end it, since a splash window never counts as
+    // the last window of the application, and the process would stay with no window.
     platform::ShowMessageBox(failure + "\nPlease make the folder '" + program_folder_.string() +
                                  "' writable and start the program again.",
                              "", platform::MessageBoxIcon::Critical);
     show_main_ = nullptr;
     close();
+    QCoreApplication::exit(1);
     return;
   }
   lblVersion->setText(QString("v") + kProgramVersion);

@@ -103,7 +103,9 @@ std::string CreateMissingSettingsFile(const std::filesystem::path& program_folde
   if (created != nullptr)
     *created = false;
   std::error_code error;
-  if (std::filesystem::exists(SettingsFilePath(program_folder), error))
+  // A folder of that name is no settings file: writing over it fails and is reported.
+  const std::filesystem::path existing = SettingsFilePath(program_folder);
+  if (std::filesystem::exists(existing, error) && !std::filesystem::is_directory(existing, error))
     return {};
   std::string failure = WriteTextLines(program_folder / kSettingsFileName, {"0", "\"\"", "0", "2"});
   if (failure.empty() && created != nullptr)
@@ -267,6 +269,35 @@ std::string IsoDateTime(std::time_t time) {
   return text;
 }
 
+// Lines 1 to N+4 of a settings file, for a writer that replaces what follows them. A file
+// that ends early keeps every line it has and gets the missing ones: a recent list cut
+// short is counted as it stands, no last scenario, feet, and the speed unit that goes with
+// the distance unit (as a reader supplies it for older files without a speed line). Only
+// a missing file, or one whose first line is not a number, becomes the four default lines.
+std::vector<std::string> KeptSettingsLines(const std::optional<std::vector<std::string>>& file) {
+  const std::optional<uint8_t> count =
+      file && !file->empty() ? LineByte(file->front()) : std::nullopt;
+  if (!count)
+    return {"0", "\"\"", "0", "2"};
+  std::vector<std::string> lines = *file;
+  const std::size_t recent_present = std::min<std::size_t>(*count, lines.size() - 1);
+  if (recent_present < *count) {
+    lines[0] = std::to_string(recent_present);
+    lines.resize(1 + recent_present);
+  }
+  const std::size_t last_line = 1 + recent_present;
+  lines.resize(std::min(lines.size(), last_line + 3));
+  if (lines.size() == last_line)
+    lines.push_back("\"\"");
+  if (lines.size() == last_line + 1)
+    lines.push_back("0");
+  if (lines.size() == last_line + 2) {
+    const std::optional<uint8_t> dist = LineByte(lines[last_line + 1]);
+    lines.push_back(dist && *dist != 0 ? "1" : "2"); // m/s with meters, knots with feet
+  }
+  return lines;
+}
+
 } // namespace
 
 std::string FormatValidationLine(int flag, std::time_t program_time, std::time_t library_time) {
@@ -277,13 +308,7 @@ std::string FormatValidationLine(int flag, std::time_t program_time, std::time_t
 std::string WriteValidationLine(const std::filesystem::path& program_folder, int flag,
                                 std::time_t program_time, std::time_t library_time) {
   const std::filesystem::path settings = SettingsFilePath(program_folder);
-  std::vector<std::string> lines = ReadTextLines(settings).value_or(std::vector<std::string>{});
-  std::optional<uint8_t> count = lines.empty() ? std::nullopt : LineByte(lines[0]);
-  if (!count || lines.size() < 5u + *count) {
-    lines = {"0", "\"\"", "0", "2"};
-    count = 0;
-  }
-  lines.resize(5u + *count - 1u);
+  std::vector<std::string> lines = KeptSettingsLines(ReadTextLines(settings));
   lines.push_back(FormatValidationLine(flag, program_time, library_time));
   const std::filesystem::path temporary = program_folder / "Veltrane.tmp";
   std::string failure = WriteTextLines(temporary, lines);

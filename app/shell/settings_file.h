@@ -95,8 +95,10 @@ std::string DistanceToggleMessage(const std::optional<int>& old_code);
 
 // The validation line for a flag and two file times, dates written as ISO 8601.
 std::string FormatValidationLine(int flag, std::time_t program_time, std::time_t library_time);
-// Replaces the validation line (the self-validation's writer): lines 1 to N+4 are kept, a
-// missing file is created as "0", "\"\"", "0", "2" and the line.
+// Replaces the validation line (the self-validation's writer): lines 1 to N+4 are kept,
+// the missing ones of a file that ends early supplied (a missing speed line as m/s for
+// meters, knots for feet); a missing file, or one whose first line is not a number, is
+// written as "0", "\"\"", "0", "2" and the line.
 std::string WriteValidationLine(const std::filesystem::path& program_folder, int flag,
                                 std::time_t program_time, std::time_t library_time);
 

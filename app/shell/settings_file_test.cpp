@@ -1,6 +1,7 @@
 #include "shell/settings_file.h"
 
 #include <fstream>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,9 @@ namespace fs = std::filesystem;
 class SettingsFileTest : public ::testing::Test {
 protected:
   SettingsFileTest() : locale_(ScopedNumericLocale::Point()) {
-    folder_ =
-        fs::temp_directory_path() /
-        ("settings_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() /
+              ("settings_file_test_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -54,6 +54,12 @@ TEST_F(SettingsFileTest, MissingFileAndFirstRunWriteTheirFourLines) {
 TEST_F(SettingsFileTest, AFolderThatCannotHoldTheFileIsReported) {
   const fs::path missing = folder_ / "no" / "such" / "folder";
   EXPECT_NE(CreateMissingSettingsFile(missing), "");
+  // A folder named like the file is no settings file, and cannot be written over even by
+  // the superuser.
+  fs::create_directory(folder_ / "Veltrane.ini");
+  bool created = true;
+  EXPECT_NE(CreateMissingSettingsFile(folder_, &created), "");
+  EXPECT_FALSE(created);
 }
 
 TEST_F(SettingsFileTest, UnitsAndLastFileFollowTheLinesThatExist) {
@@ -197,6 +203,39 @@ TEST_F(SettingsFileTest, ValidationWriterKeepsTheSettingsAndReplacesTheLine) {
   EXPECT_EQ(ParseStoredDate("2010-06-23 14:05:00"), (CalendarDay{2010, 6, 23}));
   EXPECT_EQ(ParseStoredDate("6/23/2010 2:05:00 PM"), (CalendarDay{2010, 6, 23}));
   EXPECT_FALSE(ParseStoredDate("yesterday"));
+}
+
+TEST_F(SettingsFileTest, ValidationWriterSuppliesOnlyTheLinesThatAreMissing) {
+  struct Case {
+    const char* name;
+    const char* before;     // the settings file, nullptr for none
+    const char* kept_lines; // what comes before the new validation line
+  };
+  const Case cases[] = {
+      {"older file without a speed line, feet",
+       "2\r\n\"/r/a.dat\"\r\n\"/r/b.dat\"\r\n/r/a.dat\r\n 0 \r\n",
+       "2\r\n\"/r/a.dat\"\r\n\"/r/b.dat\"\r\n/r/a.dat\r\n 0 \r\n2\r\n"},
+      {"older file without a speed line, meters", "1\n\"/r/a.dat\"\n/r/a.dat\n1\n",
+       "1\r\n\"/r/a.dat\"\r\n/r/a.dat\r\n1\r\n1\r\n"},
+      {"no unit lines", "1\r\n\"/r/a.dat\"\r\n/r/a.dat\r\n",
+       "1\r\n\"/r/a.dat\"\r\n/r/a.dat\r\n0\r\n2\r\n"},
+      {"recent list cut short", "3\r\n\"/r/a.dat\"\r\n", "1\r\n\"/r/a.dat\"\r\n\"\"\r\n0\r\n2\r\n"},
+      {"old validation line replaced", "0\r\n \r\n1\r\n3\r\n1,\"a\",\"b\"\r\n",
+       "0\r\n \r\n1\r\n3\r\n"},
+      {"first line not a number", "many\r\n\"/r/a.dat\"\r\n", "0\r\n\"\"\r\n0\r\n2\r\n"},
+      {"empty file", "", "0\r\n\"\"\r\n0\r\n2\r\n"},
+      {"no file", nullptr, "0\r\n\"\"\r\n0\r\n2\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(folder_ / "Veltrane.ini");
+    if (c.before != nullptr)
+      WriteRaw("Veltrane.ini", c.before);
+    ASSERT_EQ(WriteValidationLine(folder_, 1, 0, 0), "");
+    EXPECT_EQ(ReadRaw("Veltrane.ini"),
+              std::string(c.kept_lines) + FormatValidationLine(1, 0, 0) + "\r\n");
+    EXPECT_FALSE(fs::exists(folder_ / "Veltrane.tmp"));
+  }
 }
 
 } // namespace

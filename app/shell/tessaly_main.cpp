@@ -5,12 +5,19 @@
 //   TESSALY_PROGRAM_FOLDER=<folder>  use this program folder (settings, para, scratch, ...)
 //                                    instead of the executable's folder
 //   TESSALY_SCREENSHOT=<file.png>    once the main window has started, save a picture of it
-//                                    (its caption in the PNG text "Title") and quit
+//                                    (its caption in the PNG text "Title") and quit; when
+//                                    no picture is saved within 60 s (a question waits for
+//                                    an answer, say), quit with exit code 4
+//   TESSALY_SCREENSHOT_LIMIT_S=<s>   that time limit in seconds instead of 60
 #include <QApplication>
 #include <QImage>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/message_box.h"
 #include "shell/first_run.h"
@@ -43,11 +50,29 @@ void SaveScreenshotAndQuit(QWidget& window, const QString& file) {
   });
 }
 
+// Screenshot runs are unattended: whatever window waits for an answer, or however the
+// start hangs, the process ends after the time limit. A thread of its own keeps the
+// watch even when the window thread is blocked.
+void StartScreenshotWatchdog() {
+  const std::string limit_text = Environment("TESSALY_SCREENSHOT_LIMIT_S");
+  int limit_s = 60;
+  if (!limit_text.empty())
+    limit_s = std::max(1, std::atoi(limit_text.c_str()));
+  std::thread([limit_s] {
+    std::this_thread::sleep_for(std::chrono::seconds(limit_s));
+    std::fprintf(stderr, "Tessaly: no screenshot within %d s; the start did not finish\n", limit_s);
+    std::fflush(stderr);
+    std::_Exit(4);
+  }).detach();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
   // Never destroyed: windows that outlive the event loop are torn down with the process.
   auto* application = new QApplication(argc, argv);
+  if (!Environment("TESSALY_SCREENSHOT").empty())
+    StartScreenshotWatchdog();
   platform::InstallPlatformHooks();
   tessaly::InstallServiceDialogHooks();
 
