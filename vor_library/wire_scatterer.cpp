@@ -44,6 +44,8 @@ WireScatterer::WireScatterer(const Vec3& reference_point_ft, double length_ft, d
 
 Complex WireScatterer::end_field(const VorSite& site, const GroundMedium& ground,
                                  const Vec3& end_m) const {
+  // The end's horizontal distance is clamped like a segment's: an end straight above the
+  // site would otherwise give an infinite incident phase.
   const ElementIllumination wave = illuminate_element(site, ground, end_m, ground_level_m_);
   return (wave.direct + wave.reflected) * dot(wave.horizontal, frame_.axis);
 }
