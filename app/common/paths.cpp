@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sys/statvfs.h>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "common/platform_hooks.h"
 #include "common/run_time_error.h"
 #include "common/text_basics.h"
+#include "common/text_lines.h"
 
 namespace tessaly {
 namespace {
@@ -26,31 +26,6 @@ std::size_t LastSeparator(std::string_view path) {
       CheckedByte(static_cast<int64_t>(last) + 1);
     }
   return last;
-}
-
-// Lines of a text file ended by CR LF, LF or a lone CR.
-bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    return false;
-  std::string line;
-  char c = 0;
-  bool pending = false;
-  while (file.get(c)) {
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && file.peek() == '\n')
-        file.get(c);
-      lines.push_back(line);
-      line.clear();
-      pending = false;
-    } else {
-      line.push_back(c);
-      pending = true;
-    }
-  }
-  if (pending)
-    lines.push_back(line);
-  return !file.bad();
 }
 
 } // namespace
@@ -127,12 +102,12 @@ int16_t DetectFileDelimiter(std::string_view path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(std::string(path), error))
     return 0;
-  std::vector<std::string> lines;
-  if (!ReadLines(std::string(path), lines))
+  const std::optional<std::vector<std::string>> lines = ReadTextLines(std::string(path));
+  if (!lines)
     return 0;
   int comma_lines = 0;
   int tab_lines = 0;
-  for (const std::string& line : lines) {
+  for (const std::string& line : *lines) {
     if (line.find(',') != std::string::npos)
       ++comma_lines;
     else if (line.find('\t') != std::string::npos)

@@ -1,23 +1,15 @@
 #include "common/scat_file_repair.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "common/atomic_file.h"
 #include "common/platform_hooks.h"
 #include "common/service_dialogs.h"
+#include "common/text_lines.h"
 
 namespace tessaly {
 namespace {
-
-bool ReadAllBytes(const std::filesystem::path& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
 
 bool UserAgreesToRepair() {
   MessageDialogRequest request;
@@ -58,8 +50,8 @@ std::string RepairedLineEnds(const std::string& bytes) {
 }
 
 void RepairScatFile(const std::filesystem::path& path) {
-  std::string bytes;
-  if (!ReadAllBytes(path, bytes) || !HasDamagedLineEnds(bytes))
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes || !HasDamagedLineEnds(*bytes))
     return;
   if (!UserAgreesToRepair())
     return;
@@ -75,7 +67,7 @@ void RepairScatFile(const std::filesystem::path& path) {
     return;
   }
   std::string reason;
-  if (!WriteFileAtomically(path, RepairedLineEnds(bytes), reason))
+  if (!WriteFileAtomically(path, RepairedLineEnds(*bytes), reason))
     ReportRepairFailure(path, reason);
 }
 

@@ -1,8 +1,6 @@
 #include "common/scat_file_scan.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -12,6 +10,7 @@
 #include "common/service_dialogs.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
+#include "common/text_lines.h"
 
 namespace tessaly {
 namespace {
@@ -38,27 +37,15 @@ struct LeadingLines {
 };
 
 std::optional<LeadingLines> ReadLeadingLines(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes)
     return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad())
-    return std::nullopt;
+  const std::vector<std::string> all = SplitTextLines(*bytes);
   LeadingLines lines;
-  std::size_t position = 0;
-  for (auto* line : {&lines.first, &lines.second}) {
-    if (position >= bytes.size())
-      break;
-    const std::size_t end = bytes.find_first_of("\r\n", position);
-    if (end == std::string::npos) {
-      *line = bytes.substr(position);
-      position = bytes.size();
-    } else {
-      *line = bytes.substr(position, end - position);
-      position =
-          end + ((bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1);
-    }
-  }
+  if (!all.empty())
+    lines.first = all[0];
+  if (all.size() > 1)
+    lines.second = all[1];
   return lines;
 }
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -14,6 +12,7 @@
 #include "common/number_text.h"
 #include "common/paths.h"
 #include "common/text_fields.h"
+#include "common/text_lines.h"
 #include "shell/entry_numbers.h"
 
 namespace tessaly {
@@ -25,25 +24,6 @@ struct DataPoint {
 };
 
 // Lines end at CR LF, LF or a lone CR.
-std::vector<std::string> SplitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char ch = bytes[i];
-    if (ch == '\r' || ch == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (ch == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-        ++i;
-    } else {
-      line.push_back(ch);
-    }
-  }
-  if (!line.empty())
-    lines.push_back(line);
-  return lines;
-}
-
 std::optional<DataPoint> ReadPoint(std::string line, const std::string& delimiter) {
   const std::string x_text = GetField(line, 1, delimiter);
   const std::string y_text = GetField(line, 2, delimiter);
@@ -121,16 +101,15 @@ std::string AdjustedFileName(const std::string& input_path) {
 
 AdjustResult AdjustToStep(const std::string& strInFile, const std::string& strOutFile,
                           const std::string& strDelimiter, float sngStep) {
-  std::ifstream in(ResolveCaseInsensitive(strInFile), std::ios::binary);
-  if (!in)
+  const std::optional<std::string> bytes = ReadWholeFile(ResolveCaseInsensitive(strInFile));
+  if (!bytes)
     return AdjustResult::CannotReadInput;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
   StepWriter writer(sngStep, strDelimiter);
   std::optional<DataPoint> previous;
   bool first_step_written = false;
   try {
-    for (const std::string& line : SplitLines(bytes)) {
+    for (const std::string& line : SplitTextLines(*bytes)) {
       const std::optional<DataPoint> point = ReadPoint(line, strDelimiter);
       if (!point)
         continue;

@@ -1,8 +1,7 @@
 #include "shell/frmViewFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +13,7 @@
 
 #include "common/file_resolver.h"
 #include "common/text_basics.h"
+#include "common/text_lines.h"
 #include "platform/file_dialog.h"
 #include "platform/text_1252.h"
 
@@ -78,11 +78,10 @@ bool frmViewFile::ShowFile(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(found, error))
     return false;
-  std::ifstream in(found, std::ios::binary);
-  if (!in)
+  const std::optional<std::string> bytes = ReadWholeFile(found);
+  if (!bytes)
     return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  txtView->setPlainText(platform::FromWindows1252(bytes));
+  txtView->setPlainText(platform::FromWindows1252(*bytes));
   lblFile->setText(platform::FromWindows1252(TrimBlanks(path)));
   return true;
 }

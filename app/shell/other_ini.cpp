@@ -3,7 +3,7 @@
 #include "common/file_resolver.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
-#include "shell/settings_text.h"
+#include "common/text_lines.h"
 
 namespace tessaly {
 namespace {

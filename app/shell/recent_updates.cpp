@@ -4,7 +4,7 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "shell/program_version.h"
-#include "shell/settings_text.h"
+#include "common/text_lines.h"
 
 namespace tessaly {
 

@@ -11,7 +11,7 @@
 #include "common/run_time_error.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
-#include "shell/settings_text.h"
+#include "common/text_lines.h"
 
 namespace tessaly {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
-#include "shell/settings_text.h"
+#include "common/text_lines.h"
 
 namespace tessaly {
 namespace {
