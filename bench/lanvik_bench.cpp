@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_files.h"
 #include "bench/thread_scaling.h"
 #include "run_control.h"
 #include "sarovan/navaid_exports.h"
@@ -27,16 +28,8 @@ namespace fs = std::filesystem;
 
 constexpr int APPROACH_POINTS = 5000;
 
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void write_bytes(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using bench::read_bytes;
+using bench::write_bytes;
 
 // A plate whose reflecting face looks toward the antennas at the origin: the face is on
 // the right of the edge from end 1 to end 2.

@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_files.h"
 #include "bench/thread_scaling.h"
 #include "vor_library/name_tables.h"
 #include "vor_library/run_worker.h"
@@ -28,16 +29,8 @@ namespace fs = std::filesystem;
 // Radial 0 to 359.9 in steps of 0.1 degree.
 constexpr int ORBIT_POINTS = 3600;
 
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void write_bytes(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using bench::read_bytes;
+using bench::write_bytes;
 
 std::string line(const char* format, auto... values) {
   char text[200];
