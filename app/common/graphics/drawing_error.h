@@ -3,6 +3,10 @@
 
 #include <stdexcept>
 
+namespace platform {
+class DrawingSurface;
+}
+
 namespace graphics {
 
 class DrawingError : public std::runtime_error {
@@ -17,5 +21,12 @@ private:
 
 // Error 425, "Unsupported object used in drawing function.": no picture box or printer.
 [[noreturn]] void RaiseUnsupportedObject();
+
+// The surface to draw on; error 425 when there is none.
+inline platform::DrawingSurface& Checked(platform::DrawingSurface* surface) {
+  if (surface == nullptr)
+    RaiseUnsupportedObject();
+  return *surface;
+}
 
 } // namespace graphics

@@ -7,17 +7,6 @@
 
 namespace graphics {
 
-namespace {
-
-platform::DrawingSurface& Checked(platform::DrawingSurface* surface) {
-  if (surface == nullptr) {
-    RaiseUnsupportedObject();
-  }
-  return *surface;
-}
-
-} // namespace
-
 void PlotLine(platform::DrawingSurface* surface, float x1, float y1, float x2, float y2) {
   if (x1 >= imaging::kHiddenLimit) {
     return;

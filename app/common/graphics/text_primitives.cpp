@@ -12,13 +12,6 @@ namespace graphics {
 
 namespace {
 
-platform::DrawingSurface& Checked(platform::DrawingSurface* surface) {
-  if (surface == nullptr) {
-    RaiseUnsupportedObject();
-  }
-  return *surface;
-}
-
 // The rotation a device context's font gets: the angle in whole tenths of a degree.
 double EscapementDeg(double angleDeg) { return std::nearbyint(angleDeg * 10) / 10; }
 
