@@ -1,0 +1,14 @@
+// A file composed whole in memory before anything on disk changes, or why it could not be.
+#pragma once
+
+#include <string>
+
+namespace tessaly {
+
+struct ComposedFile {
+  std::string bytes;   // the file's bytes: Windows-1252 text with CR LF line ends
+  std::string failure; // empty when composed; else names the file, line and text that failed
+  bool ok() const { return failure.empty(); }
+};
+
+} // namespace tessaly
