@@ -9,5 +9,8 @@ function(sarovan_add_gtest name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SAROVAN_SOURCE_ROOT=${SAROVAN_SOURCE_ROOT}")
+    # One variable per property: a list in ENVIRONMENT is split into separate property
+    # arguments on the way to the discovered tests, and all but its first entry are lost.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "SAROVAN_SOURCE_ROOT=set:${SAROVAN_SOURCE_ROOT}")
 endfunction()

@@ -37,4 +37,9 @@ Complex hankel2_0(double x) {
   return {j0, -y0};
 }
 
+Complex hankel1_0(double x) {
+  const Complex h2 = hankel2_0(x);
+  return {h2.re, -h2.im};
+}
+
 } // namespace lanvik

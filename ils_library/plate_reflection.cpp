@@ -62,7 +62,9 @@ Incidence turned_incidence(const Incidence& in, double angle_rad) {
 ReflectionCoefficients plate_reflection_coefficients(double mu, double eps, double sigma,
                                                      double omega, double cos_i, double sin2_i) {
   using C = std::complex<double>;
-  const C q = (mu * eps) * C(1.0, -sigma / (omega * eps));
+  // Fields travel as exp(+jkR) (time factor exp(-jωt)): the complex permittivity is
+  // ε(1 + jσ/ωε), which keeps |Γ| <= 1 for a lossy material.
+  const C q = (mu * eps) * C(1.0, sigma / (omega * eps));
   const C z_m = mu / std::sqrt(q);
   const C cos_t = std::sqrt(1.0 - (MU_0 * EPS_0 * sin2_i) / q);
   ReflectionCoefficients gamma;

@@ -38,6 +38,28 @@ TEST(PlateReflection, SteelNearNormalReflectsAlmostAll) {
   EXPECT_NEAR(magnitude(gamma.tm), 0.99647, 5e-6);
 }
 
+TEST(PlateReflection, EveryMaterialIsPassiveAndTheRefractedWaveDecays) {
+  // |Γ| <= 1 for both polarisations at every angle. Γ_TE = (cos i - b) / (cos i + b) with
+  // b = n cos t / μr, and the refracted wave exp(+jk n cos t z) decays into a lossy
+  // material exactly when Im b > 0, that is Im Γ_TE < 0.
+  for (int code = 0; code < MATERIAL_COUNT; ++code) {
+    const Material& m = *find_material(code);
+    const bool lossy =
+        m.conductivity_s_per_m / (TWO_PI * 110e6 * m.relative_permittivity * EPS_0) > 1e-6;
+    for (double cos_i = 0.05; cos_i <= 1.0; cos_i += 0.05) {
+      SCOPED_TRACE(testing::Message() << m.name << ", cos i " << cos_i);
+      for (const double frequency_hz : {108e6, 110e6, 112e6}) {
+        const ReflectionCoefficients gamma = reflection(code, frequency_hz, cos_i);
+        EXPECT_LE(magnitude(gamma.te), 1.0);
+        EXPECT_LE(magnitude(gamma.tm), 1.0);
+        if (lossy) {
+          EXPECT_LT(gamma.te.im, 0.0);
+        }
+      }
+    }
+  }
+}
+
 TEST(PlateReflection, TransverseMagneticVanishesAtTheBrewsterAngle) {
   // A lossless dielectric of relative permittivity 6: tan(theta_B) = sqrt(6).
   const double cos_b = 1.0 / std::sqrt(7.0);

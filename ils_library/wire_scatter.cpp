@@ -43,7 +43,7 @@ bool wire_layout(const ScattererCard& card, const SystemRecord& system, const Ar
   layout.long_wire = card.wire_length >= LONG_WIRE_FT;
   layout.array_count = system.two_frequency == 1 ? 2 : 1;
   layout.sign = card.sign();
-  layout.diameter = card.diameter;
+  layout.radius_ft = card.diameter / 2.0;
   layout.nearest_array_ft = nearest_array_distance(card, arrays, system.two_frequency == 1);
   layout.segment_size_ft =
       std::sqrt(arrays.record[COURSE_ARRAY].wavelength * layout.nearest_array_ft) / 5.0;
@@ -108,12 +108,14 @@ LitSegment light_segment(const WireLayout& layout, const WireArrayTerms& terms,
   lit.direct_sbo = sbo[0] * along;
   lit.image_sbo = sbo[1] * along;
   lit.cb_in = axes.sin_tau * lit.in.c_in * lit.in.t_in + axes.cos_tau * lit.in.s_in;
-  const double argument = terms.wave_number * (lit.in.c_in * lit.in.n_in) * layout.diameter;
+  // The thin-wire current follows the wave across the wire's surface, k a cos(incidence).
+  const double argument = terms.wave_number * (lit.in.c_in * lit.in.n_in) * layout.radius_ft;
   // Broadside-on from the wire's own line, or an infinitely thin wire: no current.
   if (argument != 0.0) {
-    const Complex h = hankel2_0(argument);
+    // -j / (π H0(1)(x)) for the outgoing wave exp(+jkR).
+    const Complex h = hankel1_0(argument);
     const std::complex<double> z =
-        std::complex<double>(0.0, 1.0) / (PI_VALUE * std::complex<double>(h.re, h.im));
+        std::complex<double>(0.0, -1.0) / (PI_VALUE * std::complex<double>(h.re, h.im));
     lit.coefficient = {z.real(), z.imag()};
   }
   return lit;
@@ -152,9 +154,11 @@ WirePointStatus add_lit_segment(const LitSegment& lit, const WireArrayTerms& ter
   const Complex u_sbo = lit.direct_sbo * f1 + lit.image_sbo * f2;
 
   const Complex g = phasor(k * out.r_out) * (axes.sin_tau * out.n_out) / out.r_out;
-  // The scattered wave and its ground image, reflection -1.
-  const double psi = k * lit.centre.z * out.dz_out / out.r_out;
-  const Complex ground = Complex{0.0, 2.0 * std::sin(psi)} * Complex{std::cos(psi), -std::sin(psi)};
+  // The scattered wave and its ground image, reflection -1, over the exact path to the
+  // segment's image (right also when the point is level with the segment).
+  const double image_dz = point.z + lit.centre.z;
+  const double image_r = std::sqrt(out.rho_out * out.rho_out + image_dz * image_dz);
+  const Complex ground = Complex{1.0, 0.0} - phasor(k * (image_r - out.r_out));
   const Complex radiated = ((lit.coefficient * g) * ground) * layout.sign;
   Complex csb = radiated * (u_csb + end_csb);
   Complex sbo = radiated * (u_sbo + end_sbo);

@@ -27,7 +27,7 @@ struct WireLayout {
   int segment_count = 1;
   double segment_length = 0.0; // dS, feet
   Vec3 step, first_centre;
-  double diameter = 0.0; // feet, as given (not halved)
+  double radius_ft = 0.0;
   double sign = 1.0;
 
   Vec3 segment_centre(int segment) const;

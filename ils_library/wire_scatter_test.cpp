@@ -142,6 +142,21 @@ TEST(WireScatter, FaultsEndTheRunWithTheirListingLine) {
   }
 }
 
+TEST(WireScatter, PointLevelWithTheWireSeesItAndAWireOnTheGroundGivesNothing) {
+  // The image of a segment is farther than the segment also from a point at the wire's own
+  // height: the field passes through that height smoothly, without a null. A wire lying
+  // on the ground is cancelled by its image.
+  const ScattererCard raised = wire({1000, -200, 40}, {1300, 200, 40});
+  const WireRun level = run_wire(raised, {{-3000, 500, 40, 0, 0, 0}, {-3000, 500, 40.03, 0, 0, 0}});
+  ASSERT_EQ(level.result, 0);
+  const Complex at_level = level.blocks[0].crs_csb;
+  EXPECT_GT(magnitude(at_level), 0.0);
+  EXPECT_LT(magnitude(level.blocks[1].crs_csb - at_level), 1e-2 * magnitude(at_level));
+  const WireRun grounded = run_wire(wire({1000, -200, 0}, {1300, 200, 0}), APPROACH);
+  for (const FieldBlock& block : grounded.blocks)
+    EXPECT_EQ(magnitude(block.crs_csb), 0.0);
+}
+
 TEST(WireScatter, BroadsideSourceOnTheWiresLineDrivesNoCurrent) {
   ScatterRun run;
   run.add_element(0, {0.0, 0.0, 10.0}, {1.0, 0.0});

@@ -151,8 +151,8 @@ TEST(CylinderScatterer, AgreesWithTheIndependentReference) {
     Complex expected;
   };
   const Case cases[] = {
-      {1, {2.2803037089832446e-06, 3.943765185949213e-06}},
-      {2, {2.282081867592653e-06, 3.955803786510116e-06}},
+      {1, {1.1943257702901692e-06, -2.124172835640964e-06}},
+      {2, {1.2158148059594987e-06, -2.0490220222958752e-06}},
   };
   const VorSite site = mountain_top_site({-40.0, 25.0, 1220.0});
   const Vec3 reference_ft(800.0 * std::cos(60.0 * DEG_TO_RAD), 800.0 * std::sin(60.0 * DEG_TO_RAD),

@@ -19,11 +19,9 @@ ElementIllumination illuminate_element(const VorSite& site, const GroundMedium& 
   result.incidence = unit_or_diagonal(Vec3(dx, dy, point_m.z - incident.antenna_height_m));
   result.horizontal = unit_or_diagonal(Vec3(result.incidence.y, -result.incidence.x, 0.0));
   result.source_height_m = incident.antenna_height_m - incident.plane_height_m;
-  // Two-ray path difference 2 h1 h2 / ρ between the image's wave and the direct wave.
-  const double path_phase_rad = 2.0 * site.wavenumber() * (point_m.z - incident.plane_height_m) *
-                                result.source_height_m / rho;
   result.direct = incident.field.direct;
-  result.reflected = incident.field.reflected * unit_phasor(path_phase_rad);
+  // The image's wave already carries the phase of its own, longer path.
+  result.reflected = incident.field.reflected;
   return result;
 }
 

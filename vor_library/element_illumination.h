@@ -12,8 +12,7 @@ namespace orvest {
 
 struct ElementIllumination {
   Complex direct{0.0, 0.0};
-  // The ground-reflected wave, with the phase of its longer path from the station's image
-  // relative to the direct wave at the element.
+  // The ground-reflected wave, the wave of the station's image with its own path phase.
   Complex reflected{0.0, 0.0};
   Vec3 incidence;                     // î: unit direction from the station to the element
   Vec3 horizontal;                    // ĥ: the horizontal polarisation, across î
@@ -24,7 +23,7 @@ struct ElementIllumination {
 
 // The wave at `point_m` of a scatterer that stands on the ground at `ground_level_m`.
 // An element straight above or below the station (ρ below 1e-6 m) is taken 1e-6 m off
-// it, so that the path phase of the reflected wave stays finite.
+// it, so that the height gradient of the reflected wave's phase stays finite.
 ElementIllumination illuminate_element(const VorSite& site, const GroundMedium& ground,
                                        const Vec3& point_m, double ground_level_m);
 

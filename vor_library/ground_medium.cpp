@@ -41,8 +41,10 @@ Complex GroundMedium::reflection_coefficient(double grazing_rad,
     return {-1.0, 0.0};
   const double cos_g = std::cos(grazing_rad);
   const double sin_g = std::sin(grazing_rad);
+  // Fields travel as exp(+jkR) (time factor exp(-jωt)), so the lossy ground's complex
+  // permittivity is εr + jσ/(ωε0): its loss term has a positive imaginary part.
   const Complex w{relative_permittivity_ - cos_g * cos_g,
-                  -(conductivity_s_per_m_ / (EPSILON_0 * angular_frequency_rad_per_s))};
+                  conductivity_s_per_m_ / (EPSILON_0 * angular_frequency_rad_per_s)};
   const Complex r = sqrt(w);
   return (Complex{sin_g, 0.0} - r) / (Complex{sin_g, 0.0} + r);
 }

@@ -25,7 +25,8 @@ TEST(GroundMedium, NotConsideredAndPerfectConductorIgnoreTheAngle) {
 
 TEST(GroundMedium, LossyGroundFollowsTheFresnelCoefficient) {
   // Average ground: sigma 0.0055 S/m, eps_r 15. At grazing incidence every real ground
-  // reflects -1; at normal incidence (sin g - r) / (sin g + r) with r = sqrt(eps_r - j x).
+  // reflects -1; at normal incidence (sin g - r) / (sin g + r) with r = sqrt(eps_r + j x),
+  // the loss of fields that travel as exp(+jkR).
   const GroundMedium average(2);
   EXPECT_EQ(average.conductivity_s_per_m(), 0.0055);
   EXPECT_EQ(average.relative_permittivity(), 15.0);
@@ -34,12 +35,26 @@ TEST(GroundMedium, LossyGroundFollowsTheFresnelCoefficient) {
   EXPECT_NEAR(grazing.im, 0.0, 1e-15);
 
   const double x = 0.0055 / (EPSILON_0 * kOmega113Mhz);
-  const Complex r = sqrt(Complex{15.0, -x});
+  const Complex r = sqrt(Complex{15.0, x});
   const Complex expected = (Complex{1.0, 0.0} - r) / (Complex{1.0, 0.0} + r);
   const Complex normal = average.reflection_coefficient(HALF_PI, kOmega113Mhz);
   EXPECT_NEAR(normal.re, expected.re, 1e-14);
   EXPECT_NEAR(normal.im, expected.im, 1e-14);
   EXPECT_LT(abs(normal), 1.0);
+}
+
+TEST(GroundMedium, LossyGroundsArePassiveAndTheRefractedWaveDecays) {
+  // |Γ| <= 1 at every grazing angle. With Γ = (sin g - r) / (sin g + r), the refracted
+  // wave exp(+j k r z) decays into the ground exactly when Im r > 0, that is Im Γ < 0.
+  for (int type = 2; type <= 7; ++type) {
+    const GroundMedium ground(type);
+    for (double grazing_deg = 0.5; grazing_deg <= 90.0; grazing_deg += 0.5) {
+      SCOPED_TRACE(testing::Message() << "type " << type << ", " << grazing_deg << " deg");
+      const Complex gamma = ground.reflection_coefficient(grazing_deg * DEG_TO_RAD, kOmega113Mhz);
+      EXPECT_LE(abs(gamma), 1.0);
+      EXPECT_LT(gamma.im, 0.0);
+    }
+  }
 }
 
 TEST(GroundMedium, SeaWaterReflectsAlmostPerfectly) {

@@ -123,4 +123,9 @@ Complex hankel_h0_2(double x) {
   return {j0, -y0};
 }
 
+Complex hankel_h0_1(double x) {
+  const Complex h2 = hankel_h0_2(x);
+  return {h2.re, -h2.im};
+}
+
 } // namespace orvest

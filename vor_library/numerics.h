@@ -1,5 +1,5 @@
 // The special functions of the VOR field models: sinc, the Fresnel integrals of the
-// wedge transition function, J1 for the Doppler bearing term, H0(2) for the wire model.
+// wedge transition function, J1 for the Doppler bearing term, H0 for the wire model.
 #pragma once
 
 #include "complex.h"
@@ -23,6 +23,10 @@ double bessel_j1(double x);
 
 // Hankel function of the second kind, order 0: J0(x) - j Y0(x). Infinite at x = 0.
 Complex hankel_h0_2(double x);
+
+// Hankel function of the first kind, order 0: J0(x) + j Y0(x), the outgoing cylindrical
+// wave of fields that travel as exp(+jkR). Infinite at x = 0.
+Complex hankel_h0_1(double x);
 
 // The first argument when it is not smaller than the second.
 inline double max_of(double a, double b) { return a >= b ? a : b; }

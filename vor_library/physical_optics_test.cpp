@@ -1,6 +1,7 @@
 #include "physical_optics.h"
 
 #include <cmath>
+#include <complex>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,61 @@ TEST(SlabReflection, AtNormalIncidenceThePolarisationsDifferOnlyInSign) {
     const SlabCoefficients r = slab_reflection(material_slab(material), kOmega, 1.0, 0.0);
     EXPECT_EQ(r.parallel, -r.perpendicular);
     EXPECT_LE(abs(r.perpendicular), 1.0);
+  }
+}
+
+// The textbook reflection of a layer between two half-spaces of free space, from its
+// characteristic matrix [[cos b, -j sin b / p], [-j p sin b, cos b]] (time factor
+// exp(-jωt)): b = k1 d cos θt the phase of one crossing, p = cos θt / η for the
+// perpendicular and η cos θt for the parallel polarisation.
+std::complex<double> layer_reflection(const SlabMedium& slab, double omega, double cos_theta,
+                                      bool perpendicular) {
+  using C = std::complex<double>;
+  const C j(0.0, 1.0);
+  const C mu_eps = slab.permeability * C(slab.permittivity, slab.conductivity / omega);
+  const C cos_t = std::sqrt(1.0 - MU_0 * EPSILON_0 * (1.0 - cos_theta * cos_theta) / mu_eps);
+  const C eta = slab.permeability / std::sqrt(mu_eps);
+  const C b = omega * std::sqrt(mu_eps) * slab.thickness_m * cos_t;
+  const C p = perpendicular ? cos_t / eta : eta * cos_t;
+  const C p0 = perpendicular ? C(cos_theta / Z_0) : C(Z_0 * cos_theta);
+  const C m11 = std::cos(b), m12 = -j * std::sin(b) / p, m21 = -j * p * std::sin(b), m22 = m11;
+  const C a = (m11 + m12 * p0) * p0;
+  const C c = m21 + m22 * p0;
+  return (a - c) / (a + c);
+}
+
+TEST(SlabReflection, EqualsTheLayerOfTheCharacteristicMatrix) {
+  // Lossy and lossless materials, normal to grazing: both the sign of the loss and the
+  // phase of a crossing (d cos θt, not the slanted path) decide the agreement.
+  for (const int material : {2, 4, 5, 6, 7, 8, 10}) {
+    for (const double angle_deg : {0.0, 20.0, 45.0, 70.0, 85.0}) {
+      SCOPED_TRACE(testing::Message() << "material " << material << ", " << angle_deg << " deg");
+      const SlabMedium slab = material_slab(material);
+      const double c = std::cos(angle_deg * DEG_TO_RAD);
+      const SlabCoefficients r = slab_reflection(slab, kOmega, c, sine_of_incidence(c));
+      const std::complex<double> perpendicular = layer_reflection(slab, kOmega, c, true);
+      const std::complex<double> parallel = layer_reflection(slab, kOmega, c, false);
+      EXPECT_NEAR(r.perpendicular.re, perpendicular.real(), 1e-12);
+      EXPECT_NEAR(r.perpendicular.im, perpendicular.imag(), 1e-12);
+      EXPECT_NEAR(r.parallel.re, parallel.real(), 1e-12);
+      EXPECT_NEAR(r.parallel.im, parallel.imag(), 1e-12);
+    }
+  }
+}
+
+TEST(SlabReflection, EveryMaterialIsPassiveAtEveryAngle) {
+  // A passive slab never reflects more than it receives: |R| <= 1 for both polarisations.
+  for (int material = 0; material <= 10; ++material) {
+    for (double angle_deg = 0.0; angle_deg < 90.0; angle_deg += 2.5) {
+      SCOPED_TRACE(testing::Message() << "material " << material << ", " << angle_deg << " deg");
+      const double c = std::cos(angle_deg * DEG_TO_RAD);
+      for (const double omega : {TWO_PI * 108e6, kOmega, TWO_PI * 118e6}) {
+        const SlabCoefficients r =
+            slab_reflection(material_slab(material), omega, c, sine_of_incidence(c));
+        EXPECT_LE(abs(r.perpendicular), 1.0);
+        EXPECT_LE(abs(r.parallel), 1.0);
+      }
+    }
   }
 }
 

@@ -26,7 +26,7 @@ constexpr MaterialConstants kMaterials[11] = {
 };
 
 // The coefficient of one interface repeated over the slab's internal bounces, where
-// q2 is the round-trip factor exp(-2 γ d / cos θt).
+// q2 is the round-trip factor exp(2j k1 d cos θt).
 Complex through_slab(const Complex& interface, const Complex& q2) {
   const Complex one{1.0, 0.0};
   return interface * (one - q2) / (one - interface * interface * q2);
@@ -46,18 +46,20 @@ SlabMedium material_slab(int material_index) {
 SlabCoefficients slab_reflection(const SlabMedium& slab, double angular_frequency_rad_per_s,
                                  double cos_theta, double sin_theta) {
   const double omega = angular_frequency_rad_per_s;
-  const double loss = -slab.conductivity / (omega * slab.permittivity);
+  // With the time factor exp(-jωt) of fields that travel as exp(+jkR), the complex
+  // permittivity is ε(1 + jσ/ωε); the slab is then passive (|R| <= 1).
+  const double loss = slab.conductivity / (omega * slab.permittivity);
   // μ times the complex permittivity.
   const Complex m = Complex{1.0, loss} * (slab.permeability * slab.permittivity);
   const Complex root_m = sqrt(m);
   const Complex impedance = Complex{slab.permeability, 0.0} / root_m;
   const Complex cos_refracted =
       sqrt(Complex{1.0, 0.0} - Complex{EPSILON_0 * MU_0 * (sin_theta * sin_theta), 0.0} / m);
-  const Complex propagation = Complex{0.0, omega} * root_m;
-  Complex q{0.0, 0.0};
-  if (!(cos_refracted.re == 0.0 && cos_refracted.im == 0.0))
-    q = exp(-propagation * slab.thickness_m / cos_refracted);
-  const Complex q2 = q * q;
+  // One crossing of the slab advances the phase by k1 d cos θt, k1 = ω sqrt(μ εc): the
+  // component of the refracted wave's path normal to the faces, which sets the phase
+  // between the waves of successive internal bounces.
+  const Complex crossing = exp(Complex{0.0, omega} * root_m * cos_refracted * slab.thickness_m);
+  const Complex q2 = crossing * crossing;
   const Complex z0_cos_refracted = cos_refracted * Z_0;
   const Complex impedance_cos = impedance * cos_theta;
   const Complex perpendicular =

@@ -25,8 +25,8 @@ struct SlabCoefficients {
 };
 
 // Reflection of a plane wave arriving at angle θ from the normal: the two faces' Fresnel
-// coefficients combined over the multiple bounces inside the slab, with the attenuation
-// and phase of the slanted path d / cos θt through it.
+// coefficients combined over the multiple bounces inside the slab (the transfer-matrix
+// result for a lossy layer in free space).
 SlabCoefficients slab_reflection(const SlabMedium& slab, double angular_frequency_rad_per_s,
                                  double cos_theta, double sin_theta);
 

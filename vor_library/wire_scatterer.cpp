@@ -104,7 +104,7 @@ ElementGrid WireScatterer::prepare(const VorSite& site, const GroundMedium& grou
     segment.incidence_along = dot(wave.incidence, frame_.axis);
     segment.reflected_gradient =
         2.0 * frame_.axis.z * wave.source_height_m / wave.horizontal_distance_m;
-    segment.pi_hankel = PI * hankel_h0_2(k * radius_m_ * across);
+    segment.pi_hankel = PI * hankel_h0_1(k * radius_m_ * across);
     segment.departure_azimuth_rad = wave.departure_azimuth_rad;
     segments_.push_back(segment);
   }
@@ -136,6 +136,16 @@ Complex WireScatterer::finite_length_correction(double cos_scattered) const {
   return ends_.end_1_field * tn_conjugate + ends_.end_2_field * tn;
 }
 
+Complex WireScatterer::image_factor(const Vec3& segment_m, const Vec3& point_m,
+                                    double distance_m) const {
+  // The segment's image in the perfectly reflecting plane z = zg radiates with the opposite
+  // sign over its own path; the exact path keeps the factor right when the point is level
+  // with the segment.
+  const Vec3 image_m(segment_m.x, segment_m.y, 2.0 * ground_level_m_ - segment_m.z);
+  const double path_difference_m = (point_m - image_m).norm() - distance_m;
+  return Complex{1.0, 0.0} - unit_phasor(wavenumber_ * path_difference_m);
+}
+
 Complex WireScatterer::segment_field(const Segment& segment, const Vec3& point_m) const {
   const double k = wavenumber_;
   const Vec3& u = frame_.axis;
@@ -157,13 +167,10 @@ Complex WireScatterer::segment_field(const Segment& segment, const Vec3& point_m
   const double s2 = sinc(alpha2 * (ci - cs + segment.reflected_gradient)) * segment_length_m_;
   const Complex drive = segment.direct_drive * s1 + segment.reflected_drive * s2;
   const Complex correction = long_wire_ ? Complex{0.0, 0.0} : finite_length_correction(cs);
-  const Complex current = Complex{-dot(scattered_horizontal, u), 0.0} / segment.pi_hankel;
+  // Thin-wire current of the outgoing wave exp(+jkR): -j / (π H0(1)(k a γ)).
+  const Complex current = Complex{0.0, -dot(scattered_horizontal, u)} / segment.pi_hankel;
   const Complex radiation = current * unit_phasor(k * distance) / distance;
-  // Two-ray factor of the segment and its image in a perfectly reflecting plane at zg.
-  const double x =
-      k * (segment.centre_m.z - ground_level_m_) * (point_m.z - segment.centre_m.z) / distance;
-  const Complex image_factor = unit_phasor(-x) * (2.0 * std::sin(x));
-  return radiation * image_factor * (drive + correction);
+  return radiation * image_factor(segment.centre_m, point_m, distance) * (drive + correction);
 }
 
 Complex WireScatterer::ScatteredField(const Vec3& point_m, const VorSite&, const GroundMedium&,

@@ -47,7 +47,7 @@ private:
     Complex reflected_drive;   // the same of the ground-reflected wave
     double incidence_along;    // ci = î·u
     double reflected_gradient; // 2 u.z h1 / ρ
-    Complex pi_hankel;         // π H0(2)(k r γ)
+    Complex pi_hankel;         // π H0(1)(k r γ)
     double departure_azimuth_rad;
   };
 
@@ -61,6 +61,7 @@ private:
 
   Complex end_field(const VorSite& site, const GroundMedium& ground, const Vec3& end_m) const;
   Complex finite_length_correction(double cos_scattered) const;
+  Complex image_factor(const Vec3& segment_m, const Vec3& point_m, double distance_m) const;
   Complex segment_field(const Segment& segment, const Vec3& point_m) const;
 
   Vec3 reference_point_m_;

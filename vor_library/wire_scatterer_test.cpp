@@ -102,13 +102,18 @@ TEST(WireScatterer, GroundPlaneFlagChangesNothing) {
   }
 }
 
-TEST(WireScatterer, SegmentAtTheHeightOfThePointOrOnTheGroundGivesNothing) {
+TEST(WireScatterer, PointLevelWithTheWireSeesItAndAWireOnItsGroundGivesNothing) {
   const VorSite site = mountain_top_site({0.0, 0.0, 30.0});
-  // A horizontal wire 25 ft above its ground, seen from a point at exactly its height;
-  // then the same wire lying on its ground.
+  // A horizontal wire 25 ft above its ground, seen from a point at exactly its height: the
+  // image's path is longer there, so the field is continuous through that height, with no
+  // null. The same wire lying on its ground is cancelled by its image.
   WireScatterer level({300.0, 200.0, 25.0}, 150.0, 0.05, 45.0, 90.0, 0, 0.0);
-  EXPECT_EQ(evaluate(level, site, GroundMedium(1), {-900.0, 1200.0, 25.0 * M_PER_FT}).field,
-            Complex(0.0, 0.0));
+  const Complex at_level =
+      evaluate(level, site, GroundMedium(1), {-900.0, 1200.0, 25.0 * M_PER_FT}).field;
+  const Complex just_above =
+      evaluate(level, site, GroundMedium(1), {-900.0, 1200.0, 25.0 * M_PER_FT + 0.01}).field;
+  EXPECT_GT(abs(at_level), 0.0);
+  EXPECT_LT(abs(at_level - just_above), 1e-2 * abs(at_level));
   WireScatterer on_ground({300.0, 200.0, 0.0}, 150.0, 0.05, 45.0, 90.0, 0, 0.0);
   EXPECT_EQ(evaluate(on_ground, site, GroundMedium(1), {-900.0, 1200.0, 300.0}).field,
             Complex(0.0, 0.0));
@@ -177,8 +182,8 @@ TEST(WireScatterer, AgreesWithTheIndependentReference) {
     Complex expected;
   };
   const Case cases[] = {
-      {1, {-1.306010903858984e-06, 2.4789569990977847e-06}},
-      {2, {-1.2084153351931798e-06, 2.395868293223498e-06}},
+      {1, {8.148243639200942e-07, -1.009699428001004e-06}},
+      {2, {8.275647619075872e-07, -9.355219095255261e-07}},
   };
   const VorSite site = mountain_top_site({-40.0, 25.0, 1220.0});
   const Vec3 reference_ft(300.0 * std::cos(-110.0 * DEG_TO_RAD),

@@ -46,7 +46,7 @@ def ground_reflection(ground_type, grazing, omega):
     if ground_type == 1:
         return -1 + 0j
     sigma, eps_r = GROUNDS[ground_type]
-    r = cmath.sqrt(complex(eps_r - math.cos(grazing) ** 2, -sigma / (EPS0 * omega)))
+    r = cmath.sqrt(complex(eps_r - math.cos(grazing) ** 2, sigma / (EPS0 * omega)))
     return (math.sin(grazing) - r) / (math.sin(grazing) + r)
 
 
@@ -64,7 +64,7 @@ class Site:
         return SCALE * math.cos(elev) * cmath.exp(1j * self.k * dist) / dist
 
     def illuminate(self, p, zg):
-        """Edir, Eref with its path phase, i, h, rho (clamped), h1, azimuth."""
+        """Edir, Eref (the image wave), i, h, rho (clamped), h1, azimuth."""
         rho0 = math.hypot(p[0] - self.a[0], p[1] - self.a[1])
         h1 = self.a[2] - zg
         h2 = p[2] - zg
@@ -75,17 +75,16 @@ class Site:
         rho = max(math.hypot(dx, dy), 1e-6)
         i = unit((dx, dy, p[2] - self.a[2]))
         h = unit((i[1], -i[0], 0.0))
-        e_ref *= cmath.exp(1j * 2 * self.k * (p[2] - zg) * h1 / rho)
         return e_dir, e_ref, i, h, rho, h1, math.atan2(dy, dx)
 
 
 def slab(material, omega, c, s):
     sigma, eps_r, mu_r = MATERIALS[material]
     eps, mu, d = eps_r * EPS0, mu_r * MU0, 0.03048
-    m = mu * eps * complex(1, -sigma / (omega * eps))
+    m = mu * eps * complex(1, sigma / (omega * eps))
     eta = mu / cmath.sqrt(m)
     ct = cmath.sqrt(1 - EPS0 * MU0 * s * s / m)
-    q2 = cmath.exp(-1j * omega * cmath.sqrt(m) * d / ct) ** 2
+    q2 = cmath.exp(1j * omega * cmath.sqrt(m) * d * ct) ** 2
     gp = (eta * c - Z0 * ct) / (eta * c + Z0 * ct)
     gl = (Z0 * c - eta * ct) / (Z0 * c + eta * ct)
     return gp * (1 - q2) / (1 - gp * gp * q2), gl * (1 - q2) / (1 - gl * gl * q2)
@@ -240,7 +239,7 @@ def hankel(x):
         th = v - 0.78539816 - 0.04166397 * u - 0.00003954 * u**2 + 0.00262573 * u**3 - 0.00054125 * u**4 \
             - 0.00029333 * u**5 + 0.00013558 * u**6
         j0, y0 = f0 * math.cos(th) / math.sqrt(v), f0 * math.sin(th) / math.sqrt(v)
-    return complex(j0, -y0)
+    return complex(j0, y0)  # H0(1): the outgoing wave of exp(+jkR)
 
 
 def wire(site, o, rng, az, base, elev, length, diameter, rot, tilt):
@@ -282,9 +281,10 @@ def wire(site, o, rng, az, base, elev, length, diameter, rot, tilt):
                   - cmath.exp(1j * wv) * complex(math.cos(beta - a2), cs * math.sin(beta - a2)))
             tn = tt / ((1 - cs * cs) * math.sin(k * L) * k)
             corr = ends[0] * tn.conjugate() + ends[1] * tn
-        kk = -dot(hs, u) / (PI * hankel(k * rad * gamma))
-        x = k * (p[2] - zg) * (o[2] - p[2]) / dist
-        total += kk * cmath.exp(1j * k * dist) / dist * 2 * math.sin(x) * cmath.exp(-1j * x) * (drive + corr)
+        kk = -1j * dot(hs, u) / (PI * hankel(k * rad * gamma))
+        image = (p[0], p[1], 2 * zg - p[2])
+        f = 1 - cmath.exp(1j * k * (norm(sub(o, image)) - dist))
+        total += kk * cmath.exp(1j * k * dist) / dist * f * (drive + corr)
     return total
 
 
