@@ -11,10 +11,9 @@
 namespace tessaly {
 namespace {
 
-bool UserAgreesToRepair() {
+bool UserAgreesToRepair(const std::string& question_first_line) {
   MessageDialogRequest request;
-  request.lines = {std::string("A Scat. file might have been corrupted"),
-                   std::string("by an email client. It might be fixable"),
+  request.lines = {question_first_line, std::string("by an email client. It might be fixable"),
                    std::string("Attempt to fix file?")};
   request.ok_caption = "Yes";
   request.cancel_caption = "No";
@@ -22,9 +21,10 @@ bool UserAgreesToRepair() {
   return AskThroughMessageDialog(request) == "Y";
 }
 
-void ReportRepairFailure(const std::filesystem::path& path, const std::string& reason) {
-  ShowPlatformMessageBox("Could not repair the scatterer file '" + path.string() + "': " + reason +
-                             ". The file was left as it was.",
+void ReportRepairFailure(const std::filesystem::path& path, const std::string& file_kind,
+                         const std::string& reason) {
+  ShowPlatformMessageBox("Could not repair the " + file_kind + " '" + path.string() +
+                             "': " + reason + ". The file was left as it was.",
                          "", MessageBoxIcon::Critical);
 }
 
@@ -49,26 +49,39 @@ std::string RepairedLineEnds(const std::string& bytes) {
   return repaired;
 }
 
-void RepairScatFile(const std::filesystem::path& path) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes || !HasDamagedLineEnds(*bytes))
-    return;
-  if (!UserAgreesToRepair())
-    return;
-
-  std::filesystem::path backup = path.parent_path() / path.stem();
-  backup += ".bak";
+std::optional<std::string> OfferLineEndRepair(const std::filesystem::path& path,
+                                              const std::string& bytes,
+                                              const std::filesystem::path& backup,
+                                              const std::string& question_first_line,
+                                              const std::string& file_kind) {
+  if (!UserAgreesToRepair(question_first_line))
+    return std::nullopt;
   std::error_code error;
   std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing,
                              error);
   if (error) {
-    ReportRepairFailure(path, "its backup " + backup.string() + " could not be written (" +
-                                  error.message() + ")");
-    return;
+    ReportRepairFailure(path, file_kind,
+                        "its backup " + backup.string() + " could not be written (" +
+                            error.message() + ")");
+    return std::nullopt;
   }
+  std::string repaired = RepairedLineEnds(bytes);
   std::string reason;
-  if (!WriteFileAtomically(path, RepairedLineEnds(*bytes), reason))
-    ReportRepairFailure(path, reason);
+  if (!WriteFileAtomically(path, repaired, reason)) {
+    ReportRepairFailure(path, file_kind, reason);
+    return std::nullopt;
+  }
+  return repaired;
+}
+
+void RepairScatFile(const std::filesystem::path& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes || !HasDamagedLineEnds(*bytes))
+    return;
+  std::filesystem::path backup = path.parent_path() / path.stem();
+  backup += ".bak";
+  OfferLineEndRepair(path, *bytes, backup, "A Scat. file might have been corrupted",
+                     "scatterer file");
 }
 
 } // namespace tessaly

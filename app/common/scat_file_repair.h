@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace tessaly {
@@ -14,6 +15,18 @@ bool HasDamagedLineEnds(const std::string& bytes);
 
 // The bytes with every LF that follows no CR turned into CR LF, ending in CR LF.
 std::string RepairedLineEnds(const std::string& bytes);
+
+// Asks through the message dialog (question_first_line, then "by an email client. It might
+// be fixable" and "Attempt to fix file?") whether to repair the damaged file at path. On "Y"
+// the old bytes go to backup (an older backup is replaced) and the file is rewritten with
+// CR LF line ends, replaced only once complete; the result is the repaired bytes. Any other
+// answer gives nothing; so does a failing backup or write, after saying why (file_kind names
+// the file in that message) and leaving the file as it was.
+std::optional<std::string> OfferLineEndRepair(const std::filesystem::path& path,
+                                              const std::string& bytes,
+                                              const std::filesystem::path& backup,
+                                              const std::string& question_first_line,
+                                              const std::string& file_kind);
 
 // Offers the repair through the message dialog when the file's line ends are damaged. On
 // the answer "Y" the old bytes go to <folder>/<base name>.bak (an older backup is

@@ -60,8 +60,11 @@ void frmMain::BuildControls() {
   lblStartDir->setObjectName("lblStartDir");
   lblScatDir = new QLabel(central);
   lblScatDir->setObjectName("lblScatDir");
+  lblScatRefPoint = new QLabel(central);
+  lblScatRefPoint->setObjectName("lblScatRefPoint");
   layout->addWidget(lblStartDir, 0, 0, 1, 2);
-  layout->addWidget(lblScatDir, 1, 0, 1, 2);
+  layout->addWidget(lblScatDir, 1, 0);
+  layout->addWidget(lblScatRefPoint, 1, 1);
 
   // The parameter panel's boxes; their labels and choice lists come with the panel.
   auto* panel = new QWidget(central);

@@ -55,6 +55,7 @@ public:
 
   QLabel* lblStartDir;
   QLabel* lblScatDir;
+  QLabel* lblScatRefPoint; // the scatterer reference point the table's offsets place
   std::array<QLineEdit*, 50> txtInData{};
   platform::FlexGrid* grdSelect;
   platform::PictureBox* Plotter;

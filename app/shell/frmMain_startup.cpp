@@ -16,6 +16,8 @@
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
+#include "scatterers/scat_grid.h"
+#include "scatterers/scat_grid_layout.h"
 #include "shell/command_line.h"
 #include "shell/first_run.h"
 #include "shell/frmRecentUpdates.h"
@@ -26,34 +28,6 @@
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
-namespace {
-
-constexpr const char* kScatterGridFormat =
-    "#  |<X |<ST|<Scatterer                     |<Description                                 "
-    "                         |<X Offset        |<Y Offset        |<Z Offset        |<Angle    "
-    "       |";
-
-// A flexible grid's format string: columns separated by "|", an alignment mark in front.
-void ApplyFormatString(platform::FlexGrid& grid, const std::string& format) {
-  std::vector<std::string> titles;
-  std::size_t start = 0;
-  for (std::size_t bar; (bar = format.find('|', start)) != std::string::npos; start = bar + 1)
-    titles.push_back(format.substr(start, bar - start));
-  if (start < format.size())
-    titles.push_back(format.substr(start));
-  grid.SetCols(static_cast<int>(titles.size()));
-  QFontMetrics metrics(grid.font());
-  for (std::size_t col = 0; col < titles.size(); ++col) {
-    std::string title = titles[col];
-    if (!title.empty() && (title[0] == '<' || title[0] == '>' || title[0] == '^'))
-      title.erase(0, 1);
-    grid.SetTextMatrix(0, static_cast<int>(col), title);
-    grid.setColumnWidth(static_cast<int>(col),
-                        metrics.horizontalAdvance(QString::fromStdString(titles[col])) + 8);
-  }
-}
-
-} // namespace
 
 void frmMain::Form_Load() {
   ParameterPanelSeam(*this, PanelStep::WriteDefaultGSArrayFiles);
@@ -164,7 +138,7 @@ void frmMain::ReportFailures(const std::vector<std::string>& problems) {
 
 void frmMain::LayOutScatterTable() {
   grdSelect->SetRows(101);
-  ApplyFormatString(*grdSelect, kScatterGridFormat);
+  ApplyFormatString(*grdSelect, *ScatGridFormat(kNavaidLocalizer, ScatGridFormatUse::Header));
   grdSelect->SetFixedCols(1);
   grdSelect->SetCurrentCell(1, 1);
 }
