@@ -1,0 +1,1 @@
+"VOR_CENTRE_EMPTY.PSC" "Nothing"
