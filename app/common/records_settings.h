@@ -101,7 +101,8 @@ struct PlotSettings {
   uint8_t bytOtherOn = 0;
   uint8_t bytCritPlotRebuild = 0;
   uint8_t bytXAxisAtBottom = 0;
-  uint8_t bytPlotKind = 0;
+  uint8_t bytPlotKind = 0;  // scale family of Y axis 1 as GetScale1and2 found it
+  uint8_t bytPlotKind2 = 0; // and of Y axis 2
   uint8_t bytScaleModeX = 0, bytScaleModeY1 = 0, bytScaleModeY2 = 0;
   TraceBytes bytTraceAxis;
   uint8_t bytShowArrows = 0, bytShowDirLine = 0, bytShowCompass = 0, bytShowAxisLegend = 0,

@@ -220,35 +220,13 @@ TEST_F(IlsPostTest, LocalizerCourseGivesZeroOnTheCentrelineAndGrowsLinearlyEithe
                   "      5000.0      0.1000\r\n");
 }
 
-// Sets LC_ALL for one test and puts the old value back.
-class ScopedLcAll {
-public:
-  explicit ScopedLcAll(const char* value) {
-    if (const char* old = std::getenv("LC_ALL")) {
-      had_old_ = true;
-      old_ = old;
-    }
-    setenv("LC_ALL", value, 1);
-  }
-  ~ScopedLcAll() {
-    if (had_old_)
-      setenv("LC_ALL", old_.c_str(), 1);
-    else
-      unsetenv("LC_ALL");
-  }
-
-private:
-  bool had_old_ = false;
-  std::string old_;
-};
-
 TEST_F(IlsPostTest, RequestAndPlotFileUseTheUserDecimalSeparator) {
   constexpr const char* kCommaLocale = "de_DE.UTF-8";
   const locale_t probe = newlocale(LC_ALL_MASK, kCommaLocale, static_cast<locale_t>(0));
   if (probe == static_cast<locale_t>(0))
     GTEST_SKIP() << kCommaLocale << " is not installed";
   freelocale(probe);
-  ScopedLcAll comma(kCommaLocale);
+  post_test::ScopedLcAll comma(kCommaLocale);
 
   auto lines = base_request(folder_.dir());
   lines[4] = "  10000,00        0,00        0,00";

@@ -6,6 +6,7 @@
 #include <bit>
 #include <complex>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -111,5 +112,27 @@ inline void write_field_file(const std::filesystem::path& path,
     file.add(point);
   write_file(path, file.bytes());
 }
+
+// Sets LC_ALL for one test and puts the old value back.
+class ScopedLcAll {
+public:
+  explicit ScopedLcAll(const char* value) {
+    if (const char* old = std::getenv("LC_ALL")) {
+      had_old_ = true;
+      old_ = old;
+    }
+    setenv("LC_ALL", value, 1);
+  }
+  ~ScopedLcAll() {
+    if (had_old_)
+      setenv("LC_ALL", old_.c_str(), 1);
+    else
+      unsetenv("LC_ALL");
+  }
+
+private:
+  bool had_old_ = false;
+  std::string old_;
+};
 
 } // namespace lanvik::post_test
