@@ -60,12 +60,41 @@ def element_pattern():
     return lines
 
 
+def tacan_array():
+    # A central radiator inside a ring of six parasitic elements a third of a wavelength
+    # out, each driven a sixth of a turn later than the one before it.
+    lines = ["CM  TACAN.tdu", "AR  TACAN Array",
+             "%6d%15s%7s%7s" % (7, "wavelengths", "mag", "deg")]
+    elements = [(0.0, 0.0, 0.0, 0.5, 1.0, 0.0)]
+    for k in range(6):
+        angle = math.radians(60 * k)
+        elements.append((math.cos(angle) / 3, math.sin(angle) / 3, 0.0, 0.5, 0.3,
+                         60.0 * k))
+    for x, y, z, length, mag, phase in elements:
+        cells = ["%.3f" % x, "%.3f" % y, "%.3f" % z, "%.3f" % length, "%.4f" % mag,
+                 "%.3f" % phase]
+        lines.append("".join(cell.replace("-0.000", "0.000").rjust(15) for cell in cells))
+    return lines
+
+
+def dipole_pattern():
+    # A vertical dipole radiates alike in every azimuth.
+    azimuths = list(range(0, 361, 30))
+    lines = ["    %d    mag" % -len(azimuths)]
+    for block in (azimuths, [1.0] * len(azimuths)):
+        for start in range(0, len(block), 6):
+            lines.append("".join("%12.4f" % v for v in block[start:start + 6]))
+    return lines
+
+
 FILES = {
     "NULL_REF.gdu": NULL_REF,
     "CAPT_EFF.gdu": CAPT_EFF,
     "SB_REF.gdu": SB_REF,
     "lpd_8.ldu": localizer_array(),
     "LPD.lel": element_pattern(),
+    "TACAN.tdu": tacan_array(),
+    "DIPOLE.tel": dipole_pattern(),
 }
 
 

@@ -47,6 +47,10 @@ VorSegmentChoice PanelSegmentChoice() {
   return Panel().SegmentChoice ? Panel().SegmentChoice() : VorSegmentChoice();
 }
 
+VorSegmentTables PanelSegmentTables() {
+  return Panel().SegmentTables ? Panel().SegmentTables() : VorSegmentTables();
+}
+
 std::vector<uint8_t> ChosenSegmentNumbers(const VorSegmentChoice& choice) {
   std::vector<uint8_t> numbers;
   const std::size_t entries =

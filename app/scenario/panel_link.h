@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "scenario/vor_segment_tables.h"
+
 namespace tessaly {
 
 // The VOR and TACAN flight list: entry j of lstPlotType shows flight segment
@@ -35,6 +37,7 @@ struct PanelLink {
   std::function<void()> ShowTraceLegends;
   std::function<void()> ResetFlightInitState;
   std::function<VorSegmentChoice()> SegmentChoice;
+  std::function<VorSegmentTables()> SegmentTables;
   std::function<bool(int index)> optFlightTYpe; // 0 Orbital, 1 Radial, 2 RNAV, 3 Fix
   std::function<void(int index, bool value)> SetOptFlightTYpe;
   std::function<bool(int index)> optUnits; // 1 dB, 2 Relative
@@ -59,6 +62,8 @@ void PanelShowTraceLegends();
 void PanelResetFlightInitState();
 // The flight list as it stands; no entries while the panel is not installed.
 VorSegmentChoice PanelSegmentChoice();
+// The segment tables of the flight list; all zeros while the panel is not installed.
+VorSegmentTables PanelSegmentTables();
 // The segment numbers of the selected list entries, in list order; the writers keep the
 // flight file's order by asking for each segment in turn.
 std::vector<uint8_t> ChosenSegmentNumbers(const VorSegmentChoice& choice);

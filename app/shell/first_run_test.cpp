@@ -102,19 +102,19 @@ TEST_F(ProgramFolderTest, ChoosesAndFillsTheProgramFolder) {
 }
 
 // The sets the build puts beside the program: a new program folder gets them, and the
-// first start copies the five files of the locale's set into para.
+// first start copies the seven files of the locale's set into para.
 TEST_F(ProgramFolderTest, FillsFromTheShippedSetsBesideTheProgram) {
   const fs::path program = folder_ / "program";
   ASSERT_TRUE(FillProgramFolder(program, TESSALY_INSTALL_FOLDER).empty());
-  const std::set<std::string> shipped = {"CAPT_EFF.gdu", "LPD.lel", "NULL_REF.gdu", "SB_REF.gdu",
-                                         "lpd_8.ldu"};
+  const std::set<std::string> shipped = {"CAPT_EFF.gdu", "DIPOLE.tel", "LPD.lel",  "NULL_REF.gdu",
+                                         "SB_REF.gdu",   "TACAN.tdu",  "lpd_8.ldu"};
   for (const bool point : {true, false}) {
     SCOPED_TRACE(point ? "point locale" : "comma locale");
     for (const std::string& name : shipped)
       fs::remove(program / "para" / name);
     const FileSetCopy copy = CopyFileSet(program, kParameterSet, "para", point);
     EXPECT_EQ(copy.source_folder, program / "para" / (point ? "Normal" : "Regional"));
-    EXPECT_EQ(copy.copied, 5);
+    EXPECT_EQ(copy.copied, 7);
     EXPECT_TRUE(copy.failed.empty());
     std::set<std::string> copied;
     for (const auto& entry : fs::directory_iterator(program / "para"))

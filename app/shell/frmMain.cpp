@@ -38,7 +38,7 @@ frmMain::frmMain(std::filesystem::path program_folder, std::string command_line,
   setObjectName("frmMain");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromStdString(MainWindowCaption()));
-  resize(1000, 700);
+  resize(1280, 860);
   BuildControls();
   BuildMenus();
   // The program-wide dialog belongs to the main window from now on: it centres over it and
@@ -51,51 +51,6 @@ frmMain::~frmMain() {
   // The message dialog outlives the main window; it is owned by the program.
   if (MessageForm().parentWidget() == this)
     MessageForm().setParent(nullptr, MessageForm().windowFlags() | Qt::Dialog);
-}
-
-void frmMain::BuildControls() {
-  auto* central = new QWidget(this);
-  auto* layout = new QGridLayout(central);
-  lblStartDir = new QLabel(central);
-  lblStartDir->setObjectName("lblStartDir");
-  lblScatDir = new QLabel(central);
-  lblScatDir->setObjectName("lblScatDir");
-  lblScatRefPoint = new QLabel(central);
-  lblScatRefPoint->setObjectName("lblScatRefPoint");
-  layout->addWidget(lblStartDir, 0, 0, 1, 2);
-  layout->addWidget(lblScatDir, 1, 0);
-  layout->addWidget(lblScatRefPoint, 1, 1);
-
-  // The parameter panel's boxes; their labels and choice lists come with the panel.
-  auto* panel = new QWidget(central);
-  panel->setObjectName("fraParameters");
-  auto* boxes = new QGridLayout(panel);
-  boxes->setSpacing(2);
-  for (std::size_t i = 0; i < txtInData.size(); ++i) {
-    txtInData[i] = new QLineEdit(panel);
-    txtInData[i]->setObjectName(QString("txtInData(%1)").arg(i));
-    txtInData[i]->setMaximumWidth(110);
-    boxes->addWidget(txtInData[i], static_cast<int>(i % 25), static_cast<int>(i / 25));
-  }
-  layout->addWidget(panel, 2, 0);
-
-  Plotter = new platform::PictureBox(central);
-  Plotter->setObjectName("Plotter");
-  Plotter->setMinimumSize(400, 300);
-  layout->addWidget(Plotter, 2, 1);
-
-  grdSelect = new platform::FlexGrid(central);
-  grdSelect->setObjectName("grdSelect");
-  layout->addWidget(grdSelect, 3, 0, 1, 2);
-  layout->setColumnStretch(1, 1);
-  layout->setRowStretch(2, 1);
-  setCentralWidget(central);
-
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(1);
-  connect(Timer1, &QTimer::timeout, this,
-          [this] { PlanViewSeam(*this, PlanViewStep::CameraTick); });
 }
 
 void frmMain::BuildMenus() {

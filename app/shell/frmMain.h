@@ -16,10 +16,15 @@
 #include "shell/mailbox.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
+class QPushButton;
+class QRadioButton;
 class QTimer;
+class QToolButton;
 
 namespace platform {
 class FlexGrid;
@@ -57,6 +62,18 @@ public:
   QLabel* lblScatDir;
   QLabel* lblScatRefPoint; // the scatterer reference point the table's offsets place
   std::array<QLineEdit*, 50> txtInData{};
+  // The parameter panel's controls that its procedures use; frames and fixed labels are
+  // found by object name.
+  std::array<QToolButton*, 50> imgDropList{}; // only the fields with a choice list have one
+  std::array<QCheckBox*, 4> chkIterate{};
+  std::array<QRadioButton*, 5> optTrace{};      // 1 to 4
+  std::array<QRadioButton*, 3> optUnits{};      // 1 dB, 2 Relative
+  std::array<QRadioButton*, 4> optFlightTYpe{}; // Orbital, Radial, RNAV, Fix
+  QListWidget* lstPlotType;
+  QPushButton* Command2; // Refresh
+  QPushButton* Command3; // copy this trace's data to the other traces
+  QPushButton* Command7; // GS
+  QPushButton* cmdCalcWidth;
   platform::FlexGrid* grdSelect;
   platform::PictureBox* Plotter;
   QTimer* Timer1;
@@ -85,7 +102,7 @@ public:
   uint8_t bytScenarioFlags = 0; // bit 0: a new scenario from no file
   uint8_t bytMouseMode = 0;
   uint8_t bytRememberedDrawings = 0;
-  uint8_t bytOpenChoiceBox = 0;
+  int16_t bytOpenChoiceBox = 0;
   uint8_t bytScatListState = 0;
   udtVector EyePoint{};
   udtVector LookAtPoint{};
@@ -104,6 +121,9 @@ protected:
 
 private:
   void BuildControls();
+  QWidget* BuildFacilityFrames(QWidget* parent);
+  QWidget* BuildScatterFrame(QWidget* parent);
+  QWidget* BuildTraceFrame(QWidget* parent);
   void BuildMenus();
   void Form_Load();
   void ToggleUnits();

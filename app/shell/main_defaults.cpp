@@ -1,6 +1,7 @@
 #include "shell/main_defaults.h"
 
 #include "common/text_basics.h"
+#include "scenario/catalogue_lookup.h"
 
 namespace tessaly {
 namespace {
@@ -99,15 +100,6 @@ void IterationDefaults(IterSettings& it, double unit, bool decimal_is_point) {
 
 double LengthUnitFactorFor(uint8_t dist_units) { return dist_units != 0 ? 1 / kFeetPerMeter : 1.0; }
 
-uint8_t LocalizerElementCode(const SharedState& state, std::string_view name) {
-  const std::string wanted = TrimBlanks(name);
-  for (int i = 1; i <= state.bytLocElementCount && i <= kCatalogueCapacity; ++i) {
-    if (EqualsIgnoringCase(state.strLocElementList[i].Trimmed(), wanted))
-      return static_cast<uint8_t>(i);
-  }
-  return 0;
-}
-
 void ApplyStartupDefaults(SharedState& state, bool decimal_is_point) {
   state.intDecimalMode = BooleanValue(decimal_is_point);
   state.lngStateBits = kStateShowAllScatterers;
@@ -115,7 +107,8 @@ void ApplyStartupDefaults(SharedState& state, bool decimal_is_point) {
   const double unit = LengthUnitFactorFor(run.bytDistUnits);
   state.udtScenario.LengthUnitFactor = unit;
   ScenarioDefaults(state.udtScenario, unit);
-  state.udtScenario.CourseElementCode = LocalizerElementCode(state, "LPD");
+  state.udtScenario.CourseElementCode =
+      ConvertElementToNumerical(state, kNavaidLocalizer, "LPD").value_or(0);
   PlotDefaults(state.udtPlotSettings, run.bytDistUnits != 0);
   run.bytScaleUpdate = 1;
   run.bytRunType = 1; // ILS 3 approach

@@ -14,8 +14,4 @@ double LengthUnitFactorFor(uint8_t dist_units);
 // iteration defaults. The units (bytDistUnits, bytSpeedUnits) must already be read.
 void ApplyStartupDefaults(SharedState& state, bool decimal_is_point);
 
-// The 1-based place of an element name (trimmed, case ignored) in the localizer element
-// catalogue; 0 when it is not there.
-uint8_t LocalizerElementCode(const SharedState& state, std::string_view name);
-
 } // namespace tessaly

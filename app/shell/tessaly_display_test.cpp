@@ -50,6 +50,7 @@ TEST(TessalyOnADisplay, MainWindowShowsCaptionAndContent) {
     for (int x = 0; x < image.width(); x += 4)
       colours.insert(image.pixel(x, y));
   EXPECT_GT(colours.size(), 5u) << "the window is blank";
+  EXPECT_EQ(colours.count(qRgb(66, 63, 122)), 1u) << "the parameter panel's boxes are missing";
   EXPECT_TRUE(fs::is_directory(folder / "Scratch"));
   fs::remove_all(folder);
 }

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/message_box.h"
+#include "scenario/panel_window.h"
 #include "shell/first_run.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
     StartScreenshotWatchdog();
   platform::InstallPlatformHooks();
   tessaly::InstallServiceDialogHooks();
+  tessaly::InstallParameterPanel();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();

@@ -1,0 +1,254 @@
+#include "scenario/panel_window.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "common/number_helpers.h"
+#include "common/shared_state.h"
+#include "platform/message_box.h"
+#include "platform/text_1252.h"
+#include "scenario/panel_catalogues.h"
+#include "scenario/panel_link.h"
+#include "scenario/vor_flight_list.h"
+#include "shell/frmMain.h"
+#include "shell/message_requests.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+void SetControlText(QWidget& widget, const QString& text) {
+  if (auto* box = qobject_cast<QLineEdit*>(&widget))
+    box->setText(text);
+  else if (auto* label = qobject_cast<QLabel*>(&widget))
+    label->setText(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
+    button->setText(text);
+  else if (auto* frame = qobject_cast<QGroupBox*>(&widget))
+    frame->setTitle(text);
+}
+
+void ApplyToAction(QAction& action, const ControlChange& change) {
+  if (change.visible)
+    action.setVisible(*change.visible);
+  if (change.enabled)
+    action.setEnabled(*change.enabled);
+  if (change.text)
+    action.setText(platform::FromWindows1252(*change.text));
+}
+
+} // namespace
+
+ParameterPanel::ParameterPanel(frmMain& main) : QObject(&main), main_(main) {
+  setObjectName("ParameterPanel");
+  ApplyPlan(PanelCreationPlan());
+  connect(main_.lstPlotType, &QListWidget::itemChanged, this, [this] {
+    if (!filling_list_)
+      lstPlotType_Click();
+  });
+  connect(main_.Command2, &QAbstractButton::clicked, this, [this] { Command2_Click(); });
+  connect(main_.Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
+  // A new flight type lists the segments of that type.
+  for (QRadioButton* option : main_.optFlightTYpe)
+    connect(option, &QAbstractButton::clicked, this, [this] { FillVORFlightTypeList(""); });
+
+  PanelLink& link = Panel();
+  link.MainScreenSetup = [this](uint8_t kind) { MainScreenSetup(kind); };
+  link.FillVORFlightTypeList = [this](const std::string& name) { FillVORFlightTypeList(name); };
+  link.SegmentTables = [this] { return tables_; };
+  link.SegmentChoice = [this] {
+    VorSegmentChoice choice;
+    for (int i = 0; i < main_.lstPlotType->count(); ++i)
+      choice.lstPlotTypeSelected.push_back(main_.lstPlotType->item(i)->checkState() == Qt::Checked);
+    choice.bytEntrySegment = tables_.bytSegNumber;
+    return choice;
+  };
+  link.optFlightTYpe = [this](int index) {
+    return index >= 0 && index < 4 &&
+           main_.optFlightTYpe[static_cast<std::size_t>(index)]->isChecked();
+  };
+  link.SetOptFlightTYpe = [this](int index, bool value) {
+    if (index >= 0 && index < 4)
+      main_.optFlightTYpe[static_cast<std::size_t>(index)]->setChecked(value);
+  };
+  link.optUnits = [this](int index) {
+    return (index == 1 || index == 2) &&
+           main_.optUnits[static_cast<std::size_t>(index)]->isChecked();
+  };
+  link.SetOptUnits = [this](int index, bool value) {
+    if (index == 1 || index == 2)
+      main_.optUnits[static_cast<std::size_t>(index)]->setChecked(value);
+  };
+}
+
+ParameterPanel::~ParameterPanel() {
+  PanelLink& link = Panel();
+  link.MainScreenSetup = nullptr;
+  link.FillVORFlightTypeList = nullptr;
+  link.SegmentTables = nullptr;
+  link.SegmentChoice = nullptr;
+  link.optFlightTYpe = nullptr;
+  link.SetOptFlightTYpe = nullptr;
+  link.optUnits = nullptr;
+  link.SetOptUnits = nullptr;
+}
+
+void ParameterPanel::ApplyPlan(const LayoutPlan& plan) {
+  for (const ControlChange& change : plan) {
+    const QString name = QString::fromStdString(change.name);
+    QWidget* widget = main_.findChild<QWidget*>(name);
+    if (widget == nullptr) {
+      // Menu entries of other subsystems join the window with them.
+      if (QAction* action = main_.findChild<QAction*>(name))
+        ApplyToAction(*action, change);
+      continue;
+    }
+    if (change.text)
+      SetControlText(*widget, platform::FromWindows1252(*change.text));
+    if (change.colour)
+      widget->setStyleSheet(QString("color: #%1;").arg(*change.colour, 6, 16, QChar('0')));
+    if (change.enabled) {
+      widget->setEnabled(*change.enabled);
+      // A field's arrow offers choices exactly while the field can be edited.
+      if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        const auto index = static_cast<std::size_t>(
+            std::find(main_.txtInData.begin(), main_.txtInData.end(), field) -
+            main_.txtInData.begin());
+        if (index < main_.imgDropList.size() && main_.imgDropList[index] != nullptr)
+          main_.imgDropList[index]->setEnabled(*change.enabled);
+      }
+    }
+    if (change.visible)
+      widget->setVisible(*change.visible);
+  }
+}
+
+void ParameterPanel::MainScreenSetup(uint8_t bytFlag) {
+  ApplyPlan(MainScreenSetupPlan(bytFlag, Shared()));
+}
+
+void ParameterPanel::EnablePlotParms() { ApplyPlan(EnablePlotParmsPlan(Shared())); }
+
+void ParameterPanel::GetLELandLDU() {
+  SharedState& shared = Shared();
+  std::optional<std::string> message;
+  try {
+    message = RebuildCatalogues(shared, shared.udtScenario.NavaidType, main_.ProgramFolder(),
+                                DecimalIsPoint());
+  } catch (const std::exception& failure) {
+    platform::ShowMessageBox("'" + std::string(failure.what()) + "' in GetLELandLDU", "");
+    return;
+  }
+  if (!message)
+    return;
+  // Without its array and element files no scenario can be set up: the program ends,
+  // but through the window's ordinary close, so the recent files and settings are kept.
+  platform::ShowMessageBox(*message, "");
+  main_.close();
+}
+
+uint8_t ParameterPanel::ChosenFlightType() const {
+  for (std::size_t i = 0; i < 3; ++i)
+    if (main_.optFlightTYpe[i]->isChecked())
+      return static_cast<uint8_t>(i + 1);
+  return 4;
+}
+
+void ParameterPanel::FillVORFlightTypeList(const std::string& strFilename) {
+  QListWidget& list = *main_.lstPlotType;
+  std::vector<bool> was_checked;
+  for (int i = 0; i < list.count(); ++i)
+    was_checked.push_back(list.item(i)->checkState() == Qt::Checked);
+
+  const VorFlightFill fill = FillVorFlightList(Shared(), strFilename, ChosenFlightType(), tables_);
+  if (fill.result != VorFlightFillResult::Unchanged) {
+    filling_list_ = true;
+    list.clear();
+    if (fill.result == VorFlightFillResult::Filled) {
+      for (std::size_t i = 0; i < fill.entries.size(); ++i) {
+        auto* item = new QListWidgetItem(platform::FromWindows1252(fill.entries[i]), &list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        // Check marks stay with the list positions.
+        item->setCheckState(i < was_checked.size() && was_checked[i] ? Qt::Checked : Qt::Unchecked);
+      }
+    }
+    filling_list_ = false;
+  }
+  if (fill.result == VorFlightFillResult::TacanFlightMissing) {
+    ShowTacanFlightMissing();
+    return;
+  }
+  if (fill.left_out > 0)
+    platform::ShowMessageBox("The list holds the first " + std::to_string(VorSegmentTables::kRows) +
+                                 " segments of this type; " + std::to_string(fill.left_out) +
+                                 " more were left out.",
+                             "");
+  if (!fill.error.empty())
+    platform::ShowMessageBox(fill.error, "");
+}
+
+void ParameterPanel::ShowTacanFlightMissing() {
+  MessageForm().Edit([](MessageDialogState& dialog) {
+    HideAllButtons(dialog);
+    dialog.cmdOKMid.visible = true;
+    dialog.lblmessage = {"", "Error in TACAN Data File", "No Flight Found"};
+  });
+  ShowMessageModal();
+}
+
+uint8_t ParameterPanel::CountSelectedSegments() const {
+  int count = 0;
+  for (int i = 0; i < main_.lstPlotType->count(); ++i)
+    if (main_.lstPlotType->item(i)->checkState() == Qt::Checked)
+      ++count;
+  return static_cast<uint8_t>(std::min(count, 255));
+}
+
+void ParameterPanel::lstPlotType_Click() {
+  Shared().udtRunSettings.bytScaleUpdate |= 1;
+  selected_segments_ = CountSelectedSegments();
+  main_.bytModified = 1;
+}
+
+void ParameterPanel::Command2_Click() { FillVORFlightTypeList(""); }
+
+void ParameterPanel::Command3_Click() {
+  PlotSettings& plot = Shared().udtPlotSettings;
+  const int current = plot.bytCurTrace;
+  if (current < 1 || current > 4)
+    return;
+  for (TraceDoubles* values :
+       {&plot.dblTraceCrsWidth, &plot.dblTraceCrsModBal, &plot.dblTraceCrsSBOPhase,
+        &plot.dblTraceClrWidth, &plot.dblTraceClrModBal, &plot.dblTraceClrSBOPhase,
+        &plot.dblTraceClrCrsSep, &plot.dblTraceCaptureAng})
+    for (int trace = 1; trace <= 4; ++trace)
+      if (trace != current)
+        (*values)[trace] = (*values)[current];
+  main_.optTrace[static_cast<std::size_t>(current)]->setFocus();
+}
+
+ParameterPanel& PanelOf(frmMain& main) {
+  if (auto* panel = main.findChild<ParameterPanel*>("ParameterPanel", Qt::FindDirectChildrenOnly))
+    return *panel;
+  return *new ParameterPanel(main);
+}
+
+void InstallParameterPanel() {
+  Seams().ParameterPanel = [](frmMain& main, PanelStep step) {
+    ParameterPanel& panel = PanelOf(main);
+    if (step == PanelStep::GetLELandLDU)
+      panel.GetLELandLDU();
+  };
+}
+
+} // namespace tessaly

@@ -1,0 +1,28 @@
+// The parameter panel's controls whose clicks belong to subsystems that join the program
+// later: run control's iteration check boxes, the choice lists behind the drop arrows, the
+// array, element and flight editors, the trace selection, the course-width calculator, the
+// glide-slope switch and the scatterer table buttons. Each owner installs its hook; until
+// then a click does nothing.
+#pragma once
+
+#include <functional>
+
+namespace tessaly {
+
+class frmMain;
+
+struct PanelNeighbourLinks {
+  std::function<void(frmMain&, int index)> chkIterate_Click;             // run control
+  std::function<void(frmMain&, int field)> OpenChoiceList;               // imgDropList(field)
+  std::function<void(frmMain&)> imgArrayType_Click;                      // array editor
+  std::function<void(frmMain&)> imgElementType_Click;                    // element editor
+  std::function<void(frmMain&)> imgFlightType_Click;                     // flight dialogs
+  std::function<void(frmMain&, int trace)> optTrace_Click;               // trace definitions
+  std::function<void(frmMain&)> cmdCalcWidth_Click;                      // course-width calculator
+  std::function<void(frmMain&)> Command7_Click;                          // new glide-slope scenario
+  std::function<void(frmMain&, const char* button)> ScatterButton_Click; // Sys Flip, Move TH...
+};
+
+PanelNeighbourLinks& PanelNeighbours();
+
+} // namespace tessaly
