@@ -141,6 +141,54 @@ bool StartsWith(std::string_view text, std::size_t at, const std::string& part) 
   return !part.empty() && text.substr(at, part.size()) == part;
 }
 
+bool IsTextPattern(std::string_view pattern) {
+  return !pattern.empty() && pattern.find_first_not_of('@') == std::string_view::npos;
+}
+
+// The pattern's digits applied to the value's decimal digits.
+std::string FormatDigits(const DecimalDigits& digits, bool negative, std::string_view pattern) {
+  int int_required = 0;
+  int dec_required = 0;
+  int dec_total = 0;
+  bool has_point = false;
+  for (const char c : pattern) {
+    if (c == '.') {
+      has_point = true;
+    } else if (c == '0' || c == '#') {
+      if (has_point) {
+        ++dec_total;
+        if (c == '0')
+          dec_required = dec_total;
+      } else if (c == '0') {
+        ++int_required;
+      }
+    }
+  }
+  const DecimalDigits rounded = RoundToDecimals(digits, dec_total);
+  std::string integer, fraction;
+  SplitPositional(rounded, integer, fraction);
+  if (static_cast<int>(fraction.size()) < dec_required)
+    fraction.append(static_cast<std::size_t>(dec_required) - fraction.size(), '0');
+  if (integer == "0")
+    integer.clear();
+  if (static_cast<int>(integer.size()) < int_required)
+    integer.insert(0, static_cast<std::size_t>(int_required) - integer.size(), '0');
+  std::string text = negative && rounded.digits != "0" ? "-" : "";
+  text += integer;
+  if (has_point)
+    text += UserNumericLocale().DecimalSeparator + fraction;
+  return text;
+}
+
+// A negated zero (the sign bit set on 0) is written with its minus; a negative value
+// that rounds to zero is not.
+std::string FormatSigned(double value, const DecimalDigits& digits, std::string_view pattern) {
+  const bool negated_zero = value == 0 && std::signbit(value);
+  std::string text(negated_zero ? 1 : 0, '-');
+  text += FormatDigits(digits, value < 0, pattern);
+  return text;
+}
+
 } // namespace
 
 double ReadLocaleNumber(std::string_view text) {
@@ -268,37 +316,24 @@ double ReadLeadingNumber(std::string_view text) {
 std::string FormatWithPattern(double value, std::string_view pattern) {
   if (pattern.empty())
     return WriteGeneralNumber(value);
-  int int_required = 0;
-  int dec_required = 0;
-  int dec_total = 0;
-  bool has_point = false;
-  for (const char c : pattern) {
-    if (c == '.') {
-      has_point = true;
-    } else if (c == '0' || c == '#') {
-      if (has_point) {
-        ++dec_total;
-        if (c == '0')
-          dec_required = dec_total;
-      } else if (c == '0') {
-        ++int_required;
-      }
-    }
-  }
-  const DecimalDigits rounded = RoundToDecimals(ToDigits(value, 15), dec_total);
-  std::string integer, fraction;
-  SplitPositional(rounded, integer, fraction);
-  if (static_cast<int>(fraction.size()) < dec_required)
-    fraction.append(static_cast<std::size_t>(dec_required) - fraction.size(), '0');
-  if (integer == "0")
-    integer.clear();
-  if (static_cast<int>(integer.size()) < int_required)
-    integer.insert(0, static_cast<std::size_t>(int_required) - integer.size(), '0');
-  std::string text = (value < 0 && rounded.digits != "0") ? "-" : "";
-  text += integer;
-  if (has_point)
-    text += UserNumericLocale().DecimalSeparator + fraction;
-  return text;
+  if (IsTextPattern(pattern))
+    return FormatTextWithPattern(WriteGeneralNumber(value), pattern);
+  return FormatSigned(value, ToDigits(value, 15), pattern);
+}
+
+std::string FormatSingleWithPattern(float value, std::string_view pattern) {
+  if (pattern.empty())
+    return WriteGeneralSingle(value);
+  if (IsTextPattern(pattern))
+    return FormatTextWithPattern(WriteGeneralSingle(value), pattern);
+  return FormatSigned(value, ToDigits(value, 7), pattern);
+}
+
+std::string FormatTextWithPattern(std::string_view text, std::string_view pattern) {
+  const std::size_t places = pattern.size();
+  std::string aligned(text.size() < places ? places - text.size() : 0, ' ');
+  aligned += text;
+  return aligned;
 }
 
 std::string WriteGeneralNumber(double value) {

@@ -6,7 +6,9 @@
 //   blanks inside skipped, 0 when there is none; never fails;
 // - pattern formatting: "0" a required digit, "#" an optional one, the pattern's point
 //   the locale's separator, rounded to the last place with halves away from zero; an
-//   empty pattern gives the general form;
+//   empty pattern gives the general form; a negated zero keeps its minus ("-0.00", the
+//   written rotation of an unturned scatterer); a pattern of "@" places right-aligns the
+//   text in at least that many characters and never cuts it;
 // - point writing: a point whatever the locale, the shortest digits (7 significant for
 //   single precision, 15 for double), no zero before the point (.99, -.5), exponent form
 //   beyond (1.234568E+07), and a leading blank for a number that is not negative.
@@ -23,6 +25,11 @@ float ReadLocaleSingle(std::string_view text); // overflow error beyond single r
 double ReadLeadingNumber(std::string_view text);
 
 std::string FormatWithPattern(double value, std::string_view pattern);
+// A single-precision value as the program holds it: rounded from its own 7 significant
+// digits, so 0.0045f with "0.000" gives 0.005 (the double nearest it lies below the half).
+std::string FormatSingleWithPattern(float value, std::string_view pattern);
+// A text under an "@" pattern ("@@@" puts "mag" as it is, "dB" as " dB").
+std::string FormatTextWithPattern(std::string_view text, std::string_view pattern);
 
 // The general form: the digits the value needs (15 significant for double, 7 for
 // single), the locale's decimal separator, a zero before it, no leading blank.

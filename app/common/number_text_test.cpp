@@ -104,6 +104,43 @@ TEST(FormatWithPattern, RoundsHalvesAwayFromZeroAndKeepsRequiredDigits) {
   }
 }
 
+TEST(FormatWithPattern, KeepsTheMinusOfANegatedZeroOnly) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  EXPECT_EQ(FormatWithPattern(-0.0, "#####0.00"), "-0.00");
+  EXPECT_EQ(FormatWithPattern(-0.0 + 0.0, "#####0.00"), "0.00");
+  EXPECT_EQ(FormatWithPattern(-0.004, "#####0.00"), "0.00");
+  EXPECT_EQ(FormatWithPattern(-0.0, "0"), "-0");
+}
+
+TEST(FormatWithPattern, AtPlacesRightAlignWithoutCutting) {
+  struct Case {
+    const char* text;
+    const char* pattern;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"dB", "@@@", " dB"},       {"mag", "@@@", "mag"},         {"degrees", "@@@", "degrees"},
+      {"LPD", "@@@@@@@@", "     LPD"}, {"", "@@", "  "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatTextWithPattern(c.text, c.pattern), c.expected);
+  }
+  ScopedNumericLocale locale(ScopedNumericLocale::Comma());
+  EXPECT_EQ(FormatWithPattern(-37, "@@"), "-37");
+  EXPECT_EQ(FormatWithPattern(5, "@@"), " 5");
+  EXPECT_EQ(FormatWithPattern(2.5, "@@@@@@"), "   2,5");
+}
+
+TEST(FormatSingleWithPattern, RoundsTheSinglesOwnDigits) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  EXPECT_EQ(FormatSingleWithPattern(0.0045f, "0.000"), "0.005");
+  EXPECT_EQ(FormatWithPattern(0.0045f, "0.000"), "0.004"); // the double just below the half
+  EXPECT_EQ(FormatSingleWithPattern(109.7f, "###0.00#"), "109.70");
+  EXPECT_EQ(FormatSingleWithPattern(109.6985f, "###0.00#"), "109.699");
+  EXPECT_EQ(FormatSingleWithPattern(-0.0f, "0.0"), "-0.0");
+}
+
 TEST(FormatWithPattern, WritesTheLocaleSeparator) {
   ScopedNumericLocale locale(ScopedNumericLocale::Comma());
   EXPECT_EQ(FormatWithPattern(5, "######0.000#"), "5,000");

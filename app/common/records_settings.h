@@ -161,6 +161,9 @@ struct PlotSettings {
   uint8_t bytPlotFlags = 0;
   uint8_t bytCritShowClearZone = 0;
   std::string strOtherFile;
+  float sngY1AxisX = 0;         // X at which Y axis 1 is drawn; 99999 the plot's default place
+  TraceBytes bytTraceScaleCode; // two per-trace codes the plot settings carry (default 1)
+  TraceBytes bytTraceAuxCode;
 };
 
 // The last tolerance analysis of the approach plot; the analysis adds its zone values.

@@ -3,6 +3,7 @@
 // and every line ends with CR LF.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@ namespace tessaly {
 inline void AppendLine(std::string& out, std::string_view line) {
   out += line;
   out += "\r\n";
+}
+
+// The items of a line joined as they stand.
+inline std::string JoinItems(std::initializer_list<std::string_view> items) {
+  std::string line;
+  for (const std::string_view item : items)
+    line += item;
+  return line;
 }
 
 // A number under its mask, right-aligned in `width` (cut to `width` when longer).
