@@ -29,19 +29,21 @@ double orbit_end_radial_deg(const SegmentRecord& record) {
 
 } // namespace
 
+double raw_flight_point_count(const SegmentRecord& record) {
+  if (record.type == SEGMENT_ORBITAL)
+    return std::trunc((orbit_end_radial_deg(record) - record.start_radial_deg) / record.step + 1.5);
+  const LegEnds ends = leg_ends(record);
+  return std::trunc(std::hypot(ends.end_x_m - ends.start_x_m, ends.end_y_m - ends.start_y_m) /
+                        (record.step * M_PER_NMI) +
+                    1.5);
+}
+
+int minimum_flight_point_count(int type) { return type == SEGMENT_ORBITAL ? 1 : 2; }
+
 std::optional<int> flight_point_count(const SegmentRecord& record) {
-  double count = 0.0;
-  if (record.type == SEGMENT_ORBITAL) {
-    count =
-        std::trunc((orbit_end_radial_deg(record) - record.start_radial_deg) / record.step + 1.5);
-  } else {
-    const LegEnds ends = leg_ends(record);
-    count = std::trunc(std::hypot(ends.end_x_m - ends.start_x_m, ends.end_y_m - ends.start_y_m) /
-                           (record.step * M_PER_NMI) +
-                       1.5);
-  }
-  const double minimum = record.type == SEGMENT_ORBITAL ? 1.0 : 2.0;
-  if (!(count >= minimum) || count > static_cast<double>(INT_MAX))
+  const double count = raw_flight_point_count(record);
+  // Also false for NaN, so the conversion below is always defined.
+  if (!(count >= minimum_flight_point_count(record.type)) || count > static_cast<double>(INT_MAX))
     return std::nullopt;
   return static_cast<int>(count);
 }

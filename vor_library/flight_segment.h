@@ -10,6 +10,11 @@ namespace orvest {
 
 enum SegmentType : int { SEGMENT_ORBITAL = 1, SEGMENT_RADIAL = 2, SEGMENT_RNAV = 3 };
 
+// The most observation points one run computes, over all its segments. A segment's points
+// and their field records take about 112 bytes each, so a run stays near a gigabyte; no
+// plot of the listing needs more points.
+inline constexpr int MAX_RUN_OBSERVATION_POINTS = 10000000;
+
 struct SegmentRecord {
   int type = SEGMENT_ORBITAL;
   double start_radial_deg = 0.0;
@@ -21,9 +26,16 @@ struct SegmentRecord {
   double step = 0.0; // degrees for orbits, nautical miles otherwise
 };
 
+// The number of observation points the segment's start, end and step give, before any
+// check: trunc(span / step + 1.5), which may be below 1, beyond an int or NaN.
+double raw_flight_point_count(const SegmentRecord& record);
+
+// The smallest point count a segment can have: radial and RNAV legs need two, since their
+// increments divide by the count less one.
+int minimum_flight_point_count(int type);
+
 // The number of observation points of a segment, or nothing when the segment has no
-// finite count of at least one point (two for radial and RNAV legs, whose increments
-// divide by the count less one) that fits an int.
+// finite count of at least minimum_flight_point_count points that fits an int.
 std::optional<int> flight_point_count(const SegmentRecord& record);
 
 struct SegmentPoint {

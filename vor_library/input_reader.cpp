@@ -9,10 +9,24 @@
 namespace orvest {
 namespace {
 
-// A required line that is missing or longer than the format allows is a format error;
-// the previous line is never converted again in its place.
-bool read_required_line(LineReader& input, std::string& line) {
-  return input.read_line(line) == LineStatus::Read;
+// Reads a line that the input must hold. One that is missing or longer than the format
+// allows is a format error; the previous line is never converted again in its place.
+int read_required_line(LineReader& input, std::string& line) {
+  switch (input.read_line(line)) {
+  case LineStatus::Read:
+    return RESULT_DONE;
+  case LineStatus::Stopped:
+    return RESULT_STOPPED;
+  default:
+    return RESULT_FORMAT_ERROR;
+  }
+}
+
+// A refused value is named in the listing, after the echo row that shows it.
+int report_refusal(int result, const VorModel& model, TextFile& listing) {
+  if (result == RESULT_INVALID_DATA)
+    listing.print("ERROR! %s\n", model.refusal().c_str());
+  return result;
 }
 
 } // namespace
@@ -20,8 +34,8 @@ bool read_required_line(LineReader& input, std::string& line) {
 int read_vor_parameters(LineReader& input, TextFile& listing, VorModel& model) {
   write_site_header(listing);
   std::string line;
-  if (!read_required_line(input, line))
-    return RESULT_FORMAT_ERROR;
+  if (const int result = read_required_line(input, line); result != RESULT_DONE)
+    return result;
   double frequency_mhz = 0.0;
   int vor_type = 0;
   double antenna_height_ft = 0.0;
@@ -45,24 +59,24 @@ int read_vor_parameters(LineReader& input, TextFile& listing, VorModel& model) {
       vor_type, frequency_mhz, ground_elevation_ft, position_north_ft, position_east_ft,
       counterpoise_radius_ft, counterpoise_height_ft, antenna_height_ft);
   if (result != RESULT_DONE)
-    return result;
-  return model.set_ground_type(ground_type);
+    return report_refusal(result, model, listing);
+  return report_refusal(model.set_ground_type(ground_type), model, listing);
 }
 
 int read_flight_segments(LineReader& input, TextFile& listing, VorModel& model) {
   write_segment_header(listing);
   std::string line;
-  if (!read_required_line(input, line))
-    return RESULT_FORMAT_ERROR;
+  if (const int result = read_required_line(input, line); result != RESULT_DONE)
+    return result;
   int count = 0;
   ItemScanner count_item(line);
   if (!count_item.read(count))
     return RESULT_FORMAT_ERROR;
   if (const int result = model.set_segment_count(count); result != RESULT_DONE)
-    return result;
+    return report_refusal(result, model, listing);
   for (int index = 0; index < count; ++index) {
-    if (!read_required_line(input, line))
-      return RESULT_FORMAT_ERROR;
+    if (const int result = read_required_line(input, line); result != RESULT_DONE)
+      return result;
     int type = 0;
     double start_radial_deg = 0.0;
     double start_dme_nmi = 0.0;
@@ -83,7 +97,7 @@ int read_flight_segments(LineReader& input, TextFile& listing, VorModel& model) 
         model.set_segment(index, type, start_radial_deg, start_dme_nmi, start_altitude_ft,
                           end_radial_deg, end_dme_nmi, end_altitude_ft, step);
     if (result != RESULT_DONE)
-      return result;
+      return report_refusal(result, model, listing);
   }
   return RESULT_DONE;
 }
@@ -114,6 +128,8 @@ int count_included_records(LineReader& input, std::int64_t& total) {
     const LineStatus status = input.read_line(line);
     if (status == LineStatus::EndOfFile)
       return RESULT_DONE;
+    if (status == LineStatus::Stopped)
+      return RESULT_STOPPED;
     GroupLine group;
     if (status == LineStatus::TooLong || !convert_group_line(line, group))
       return RESULT_FORMAT_ERROR;
@@ -121,8 +137,8 @@ int count_included_records(LineReader& input, std::int64_t& total) {
       total += group.record_count;
     for (std::int64_t skipped = 0; skipped < 2 * static_cast<std::int64_t>(group.record_count);
          ++skipped) {
-      if (!read_required_line(input, line))
-        return RESULT_FORMAT_ERROR;
+      if (const int result = read_required_line(input, line); result != RESULT_DONE)
+        return result;
     }
   }
 }
@@ -160,10 +176,14 @@ int read_scatterer_record(const std::string& type_line, const std::string& value
   const bool is_cylinder = type_code == 3 || type_code == 4;
   if (value_items.converted() < 8 || (is_cylinder && value_items.converted() < 10))
     return RESULT_FORMAT_ERROR;
-  return model.set_scatterer(record_index, type_code, range_ft, azimuth_deg, base_height_ft,
-                             length_or_diameter_ft, height_or_diameter_ft, sector_start_deg,
-                             sector_end_deg, rotation_deg, tilt_deg, material - 1,
-                             ground_elevation_ft, ground_plane);
+  // The input numbers materials from 1; the lowest int has no index below it and is
+  // refused like any other material outside the table.
+  const int material_index = material > INT_MIN ? material - 1 : -1;
+  const int result = model.set_scatterer(
+      record_index, type_code, range_ft, azimuth_deg, base_height_ft, length_or_diameter_ft,
+      height_or_diameter_ft, sector_start_deg, sector_end_deg, rotation_deg, tilt_deg,
+      material_index, ground_elevation_ft, ground_plane);
+  return report_refusal(result, model, listing);
 }
 
 } // namespace
@@ -176,22 +196,28 @@ int read_scatterers(LineReader& input, TextFile& listing, VorModel& model) {
     return result;
   if (total <= 0)
     return RESULT_DONE;
-  if (total > INT_MAX)
+  if (total > INT_MAX) {
+    listing.print("ERROR! The scatterer groups hold %lld scatterers, more than a run can take.\n",
+                  static_cast<long long>(total));
     return RESULT_INVALID_DATA;
+  }
   if (const int result = model.set_scatterer_count(static_cast<int>(total)); result != RESULT_DONE)
-    return result;
+    return report_refusal(result, model, listing);
 
   input.seek(first_group);
   int record_index = 0;
   std::string group_line;
   std::string type_line;
   std::string value_line;
-  while (input.read_line(group_line) == LineStatus::Read) {
+  LineStatus status = LineStatus::Read;
+  while ((status = input.read_line(group_line)) == LineStatus::Read) {
     GroupLine group;
     convert_group_line(group_line, group);
     for (int record = 0; record < group.record_count; ++record) {
-      if (!read_required_line(input, type_line) || !read_required_line(input, value_line))
-        return RESULT_FORMAT_ERROR;
+      for (std::string* line : {&type_line, &value_line}) {
+        if (const int result = read_required_line(input, *line); result != RESULT_DONE)
+          return result;
+      }
       if (!group.included)
         continue;
       const int result = read_scatterer_record(type_line, value_line, listing, model, record_index);
@@ -200,7 +226,7 @@ int read_scatterers(LineReader& input, TextFile& listing, VorModel& model) {
       ++record_index;
     }
   }
-  return RESULT_DONE;
+  return status == LineStatus::Stopped ? RESULT_STOPPED : RESULT_DONE;
 }
 
 } // namespace orvest

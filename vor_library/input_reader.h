@@ -1,6 +1,7 @@
 // The three readers of the VOR computation input: site line, flight segments and
 // scatterer groups. Each echoes what it reads into the result listing and returns a
-// result code (0, 2 format, 3 invalid value, 4 no memory).
+// result code (0, 2 format, 3 invalid value, 4 no memory; -1 when the input's stop request
+// ended the reading).
 #pragma once
 
 #include "line_reader.h"

@@ -1,10 +1,13 @@
 #include "input_reader.h"
 
+#include <atomic>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "name_tables.h"
 #include "result_listing.h"
 #include "test_support.h"
 
@@ -67,11 +70,29 @@ TEST(ReadVorParameters, FailuresOfTheSiteLine) {
       {"eight items: the ninth echoes as 0", "113 1 4 26 12 0 0 100\r\n", 2,
        std::string(kSiteHeader) + row({113, 1, 4, 26, 12, 0, 0, 100, 0})},
       {"VOR type 4", "113 4 4 26 12 0 0 100 2\r\n", 3,
-       std::string(kSiteHeader) + row({113, 4, 4, 26, 12, 0, 0, 100, 2})},
+       std::string(kSiteHeader) + row({113, 4, 4, 26, 12, 0, 0, 100, 2}) +
+           "ERROR! VOR type 4 is not 1 (conventional), 2 (Doppler) or 3 (Mountain-Top).\r\n"},
       {"ground type 8", "113 1 4 26 12 0 0 100 8\r\n", 3,
-       std::string(kSiteHeader) + row({113, 1, 4, 26, 12, 0, 0, 100, 8})},
+       std::string(kSiteHeader) + row({113, 1, 4, 26, 12, 0, 0, 100, 8}) +
+           "ERROR! Ground type 8 is not one of 0 to 7.\r\n"},
       {"frequency 0", "0 1 4 26 12 0 0 100 2\r\n", 3,
-       std::string(kSiteHeader) + row({0, 1, 4, 26, 12, 0, 0, 100, 2})},
+       std::string(kSiteHeader) + row({0, 1, 4, 26, 12, 0, 0, 100, 2}) +
+           "ERROR! The frequency of 0 MHz is not a positive number.\r\n"},
+      {"infinite frequency", "inf 1 4 26 12 0 0 100 2\r\n", 3,
+       std::string(kSiteHeader) + row({HUGE_VAL, 1, 4, 26, 12, 0, 0, 100, 2}) +
+           "ERROR! The frequency of inf MHz is not a positive number.\r\n"},
+      {"frequency beyond a double", "1e400 1 4 26 12 0 0 100 2\r\n", 3,
+       std::string(kSiteHeader) + row({HUGE_VAL, 1, 4, 26, 12, 0, 0, 100, 2}) +
+           "ERROR! The frequency of inf MHz is not a positive number.\r\n"},
+      {"NaN antenna height", "113 1 nan 26 12 0 0 100 2\r\n", 3,
+       std::string(kSiteHeader) + row({113, 1, NAN, 26, 12, 0, 0, 100, 2}) +
+           "ERROR! The antenna height of nan ft is not a length of 0 or more.\r\n"},
+      {"infinite VOR offset", "113 1 4 26 12 -inf 0 100 2\r\n", 3,
+       std::string(kSiteHeader) + row({113, 1, 4, 26, 12, -HUGE_VAL, 0, 100, 2}) +
+           "ERROR! The VOR offset north of -inf ft is not a finite number.\r\n"},
+      {"lowest int as the ground type", "113 1 4 26 12 0 0 100 -2147483648\r\n", 3,
+       std::string(kSiteHeader) + row({113, 1, 4, 26, 12, 0, 0, 100, -2147483648.0}) +
+           "ERROR! Ground type -2147483648 is not one of 0 to 7.\r\n"},
       {"command form of a TACAN scenario", "SY\r\nT C N F\r\n", 2,
        std::string(kSiteHeader) + row({0, 0, 0, 0, 0, 0, 0, 0, 0})},
       {"empty input", "", 2, kSiteHeader},
@@ -101,17 +122,64 @@ TEST(ReadFlightSegments, CountAndRows) {
        kOrbitRow + row({2, 45, 1, 2000, 45, 3, 2500, 0.5}), 2},
       {"count line missing", kSiteLine, 2, "", 0},
       {"count not a number", kSiteLine + "two\r\n", 2, "", 0},
-      {"negative count", kSiteLine + "-1\r\n", 3, "", 0},
+      {"negative count", kSiteLine + "-1\r\n", 3,
+       "ERROR! The flight path has -1 segments; the count cannot be negative.\r\n", 0},
+      // Refused before any table is taken.
+      {"twenty million segments with one line", kSiteLine + "20000000\r\n" + kOrbitLine, 3,
+       "ERROR! The flight path has 20000000 segments; a run computes at most 10000000 "
+       "observation points, one or more per segment.\r\n",
+       0},
+      // The table grows with the lines: the first missing one ends the reading.
+      {"ten million segments with one line", kSiteLine + "10000000\r\n" + kOrbitLine, 2, kOrbitRow,
+       10000000},
       // The last line is not converted a second time in place of the missing one.
       {"input ends before the second segment", kSiteLine + "2\r\n" + kOrbitLine, 2, kOrbitRow, 2},
       {"seven items", kSiteLine + "1\r\n1 350 5 3000 10 5 3000\r\n", 2,
        row({1, 350, 5, 3000, 10, 5, 3000, 0}), 1},
       {"segment type 4", kSiteLine + "1\r\n4 350 5 3000 10 5 3000 5\r\n", 3,
-       row({4, 350, 5, 3000, 10, 5, 3000, 5}), 1},
+       row({4, 350, 5, 3000, 10, 5, 3000, 5}) +
+           "ERROR! Flight segment 1 has type 4; only 1 (orbit), 2 (radial) and 3 (RNAV) "
+           "exist.\r\n",
+       1},
+      {"lowest int as the segment type", kSiteLine + "1\r\n-2147483648 350 5 3000 10 5 3000 5\r\n",
+       3,
+       row({-2147483648.0, 350, 5, 3000, 10, 5, 3000, 5}) +
+           "ERROR! Flight segment 1 has type -2147483648; only 1 (orbit), 2 (radial) and 3 "
+           "(RNAV) exist.\r\n",
+       1},
       {"zero step", kSiteLine + "1\r\n1 350 5 3000 10 5 3000 0\r\n", 3,
-       row({1, 350, 5, 3000, 10, 5, 3000, 0}), 1},
+       row({1, 350, 5, 3000, 10, 5, 3000, 0}) +
+           "ERROR! The step of flight segment 1 (0) is not positive.\r\n",
+       1},
       {"one-point radial", kSiteLine + "1\r\n2 0 1 3000 0 1.2 3000 0.5\r\n", 3,
-       row({2, 0, 1, 3000, 0, 1.2, 3000, 0.5}), 1},
+       row({2, 0, 1, 3000, 0, 1.2, 3000, 0.5}) +
+           "ERROR! Flight segment 1 is shorter than half a step of 0.5 NMi: a leg needs two "
+           "points or more. Use a smaller step.\r\n",
+       1},
+      {"orbit ending before it starts", kSiteLine + "1\r\n1 400 5 3000 10 5 3000 5\r\n", 3,
+       row({1, 400, 5, 3000, 10, 5, 3000, 5}) +
+           "ERROR! Flight segment 1 ends before it starts: give an end radial within 360 "
+           "degrees after the start radial.\r\n",
+       1},
+      {"NaN end altitude", kSiteLine + "1\r\n2 0 1 3000 0 5 nan 0.5\r\n", 3,
+       row({2, 0, 1, 3000, 0, 5, NAN, 0.5}) +
+           "ERROR! The end altitude of flight segment 1 (nan) is not a finite number.\r\n",
+       1},
+      {"infinite start DME", kSiteLine + "1\r\n2 0 inf 3000 0 5 3000 0.5\r\n", 3,
+       row({2, 0, HUGE_VAL, 3000, 0, 5, 3000, 0.5}) +
+           "ERROR! The start DME of flight segment 1 (inf) is not a finite number.\r\n",
+       1},
+      {"twenty million points in one segment", kSiteLine + "1\r\n2 0 1 3000 0 21 3000 1e-6\r\n", 3,
+       row({2, 0, 1, 3000, 0, 21, 3000, 1e-6}) +
+           "ERROR! Flight segment 1 would have 20000001 observation points; a run computes at "
+           "most 10000000. Use a larger step.\r\n",
+       1},
+      {"segments that add up to too many points",
+       kSiteLine + "2\r\n2 0 1 3000 0 7 3000 1e-6\r\n2 0 1 3000 0 7 3000 1e-6\r\n", 3,
+       row({2, 0, 1, 3000, 0, 7, 3000, 1e-6}) + row({2, 0, 1, 3000, 0, 7, 3000, 1e-6}) +
+           "ERROR! Flight segments 1 to 2 would have 12000002 observation points; a run "
+           "computes at most 10000000. Use larger steps or fewer segments.\r\n",
+       2},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -153,7 +221,35 @@ TEST(ReadScatterers, GroupsAndRecords) {
       {"cylinder with eight values", "1 1\r\n3 1 2\r\n800 120 100 0 20 40 0 0\r\n", 2,
        row({3, 800, 120, 100, 0, 20, 40, 0, 0, 0, 0, 2, 1}), 1},
       {"material 12 on a rectangle", "1 1\r\n1 1 12\r\n500 45 100 0 60 30 10 0\r\n", 3,
-       row({1, 500, 45, 100, 0, 60, 30, 10, 0, 0, 0, 12, 1}), 1},
+       row({1, 500, 45, 100, 0, 60, 30, 10, 0, 0, 0, 12, 1}) +
+           "ERROR! The material of scatterer 1 is not one of 1 to 11.\r\n",
+       1},
+      {"lowest int as the material", "1 1\r\n1 1 -2147483648\r\n500 45 100 0 60 30 10 0\r\n", 3,
+       row({1, 500, 45, 100, 0, 60, 30, 10, 0, 0, 0, -2147483648.0, 1}) +
+           "ERROR! The material of scatterer 1 is not one of 1 to 11.\r\n",
+       1},
+      {"lowest int as the type code", "1 1\r\n-2147483648 1 1\r\n500 45 100 0 60 30 10 0\r\n", 3,
+       row({-2147483648.0, 500, 45, 100, 0, 60, 30, 10, 0, 0, 0, 1, 1}) +
+           "ERROR! Scatterer 1 has type -2147483648; only 1 to 4 (rectangles and cylinders) "
+           "and 6 (wire) exist.\r\n",
+       1},
+      {"NaN in the unused sector of a rectangle",
+       "1 1\r\n1 1 3\r\n500 45 100 0 60 30 10 0 nan 0\r\n", 3,
+       row({1, 500, 45, 100, 0, 60, 30, 10, 0, NAN, 0, 3, 1}) +
+           "ERROR! The sector start of scatterer 1 (nan) is not a finite number.\r\n",
+       1},
+      {"infinite tilt of a wire", "1 1\r\n6 1\r\n300 200 100 25 150 0.05 45 -inf\r\n", 3,
+       row({6, 300, 200, 100, 25, 150, 0.05, 45, -HUGE_VAL, 0, 0, 0, 1}) +
+           "ERROR! The tilt of scatterer 1 (-inf) is not a finite number.\r\n",
+       1},
+      {"infinite range", "1 1\r\n3 1 2\r\ninf 120 100 0 20 40 0 0 30 90\r\n", 3,
+       row({3, HUGE_VAL, 120, 100, 0, 20, 40, 0, 0, 30, 90, 2, 1}) +
+           "ERROR! The range of scatterer 1 (inf ft) is not a length of 0 or more.\r\n",
+       1},
+      {"negative height", "1 1\r\n1 1 3\r\n500 45 100 0 60 -30 10 0\r\n", 3,
+       row({1, 500, 45, 100, 0, 60, -30, 10, 0, 0, 0, 3, 1}) +
+           "ERROR! The height or diameter of scatterer 1 (-30 ft) is not a positive length.\r\n",
+       1},
       {"material 12 on a wire", "1 1\r\n6 1 12\r\n300 200 100 25 150 0.05 45 0\r\n", 0,
        row({6, 300, 200, 100, 25, 150, 0.05, 45, 0, 0, 0, 12, 1}), 1},
       {"group line with one item", "1\r\n1 1 3\r\n500 45 100 0 60 30 10 0\r\n", 2, "", 0},
@@ -168,6 +264,25 @@ TEST(ReadScatterers, GroupsAndRecords) {
     EXPECT_EQ(outcome.listing, std::string(kSiteHeader) + kSiteRow + kSegmentHeader + kOrbitRow +
                                    kScattererHeader + c.rows);
     EXPECT_EQ(model.scatterer_count(), c.scatterers);
+  }
+}
+
+TEST(ReadInput, AStopRequestEndsEachReaderAtItsNextLine) {
+  const std::string input = kTwoSegments + "1 1\r\n1 1 3\r\n500 45 100 0 60 30 10 0\r\n";
+  using Reader = int (*)(LineReader&, TextFile&, VorModel&);
+  const Reader readers[] = {read_vor_parameters, read_flight_segments, read_scatterers};
+  for (std::size_t stopped_reader = 0; stopped_reader < 3; ++stopped_reader) {
+    SCOPED_TRACE(stopped_reader);
+    orvest_test::ScratchFolder folder;
+    TextFile listing;
+    ASSERT_TRUE(listing.create(folder.path() / "listing.prn"));
+    std::atomic<bool> stop{false};
+    LineReader reader(input, &stop);
+    VorModel model;
+    for (std::size_t i = 0; i < stopped_reader; ++i)
+      ASSERT_EQ(readers[i](reader, listing, model), RESULT_DONE);
+    stop.store(true);
+    EXPECT_EQ(readers[stopped_reader](reader, listing, model), RESULT_STOPPED);
   }
 }
 

@@ -121,24 +121,41 @@ std::filesystem::path input_summary_path(const VorModel& model) {
   return path;
 }
 
-void write_input_summary_text(const VorModel& model, TextFile& summary) {
+bool write_input_summary_text(const VorModel& model, TextFile& summary,
+                              const std::atomic<bool>* stop_requested) {
+  const auto stopped = [stop_requested] {
+    return stop_requested != nullptr && stop_requested->load(std::memory_order_relaxed);
+  };
   write_site(summary, model);
   summary.write("\n Flight Path\n");
-  for (int index = 0; index < model.segment_count(); ++index)
+  for (int index = 0; index < model.segment_count(); ++index) {
+    if (stopped())
+      return false;
     write_segment(summary, index + 1, model.segment(index));
+  }
   if (model.scatterer_count() > 0) {
     summary.write(" Scatterers\n");
-    for (int index = 0; index < model.scatterer_count(); ++index)
+    for (int index = 0; index < model.scatterer_count(); ++index) {
+      if (stopped())
+        return false;
       write_scatterer(summary, index + 1, model.scatterer(index));
+    }
   }
+  return true;
 }
 
-bool write_input_summary(const VorModel& model) {
+SummaryOutcome write_input_summary(const VorModel& model, const std::atomic<bool>* stop_requested) {
+  const std::filesystem::path path = input_summary_path(model);
   TextFile summary;
-  if (!summary.create(input_summary_path(model)))
-    return false;
-  write_input_summary_text(model, summary);
-  return summary.close();
+  if (!summary.create(path))
+    return SummaryOutcome::Failed;
+  if (!write_input_summary_text(model, summary, stop_requested)) {
+    summary.close();
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return SummaryOutcome::Stopped;
+  }
+  return summary.close() ? SummaryOutcome::Written : SummaryOutcome::Failed;
 }
 
 } // namespace orvest

@@ -2,6 +2,7 @@
 // the scatterers of a run. Nothing reads it back.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 
 #include "text_file.h"
@@ -12,9 +13,16 @@ namespace orvest {
 // The model's folder and input file name with the extension replaced by ".TXT".
 std::filesystem::path input_summary_path(const VorModel& model);
 
-void write_input_summary_text(const VorModel& model, TextFile& summary);
+// False when the stop request, when given, came before the summary was complete; it is
+// tested before each segment and scatterer, as a run may have millions of segments.
+bool write_input_summary_text(const VorModel& model, TextFile& summary,
+                              const std::atomic<bool>* stop_requested = nullptr);
 
-// Creates the summary file and writes it; false when it cannot be created or written.
-bool write_input_summary(const VorModel& model);
+enum class SummaryOutcome { Written, Failed, Stopped };
+
+// Creates the summary file and writes it. Failed when it cannot be created or written;
+// Stopped, and the file removed, when the stop request came first.
+SummaryOutcome write_input_summary(const VorModel& model,
+                                   const std::atomic<bool>* stop_requested = nullptr);
 
 } // namespace orvest

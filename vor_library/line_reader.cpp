@@ -8,6 +8,8 @@
 namespace orvest {
 
 LineStatus LineReader::read_line(std::string& line) {
+  if (stop_requested_ != nullptr && stop_requested_->load(std::memory_order_relaxed))
+    return LineStatus::Stopped;
   if (position_ >= text_.size())
     return LineStatus::EndOfFile;
   std::size_t end = position_;

@@ -2,21 +2,25 @@
 // blank-separated items in the calling thread's locale.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace orvest {
 
-enum class LineStatus { Read, EndOfFile, TooLong };
+enum class LineStatus { Read, EndOfFile, TooLong, Stopped };
 
-// Reads lines ending in CR LF, LF or a lone CR from text held in memory.
+// Reads lines ending in CR LF, LF or a lone CR from text held in memory. With a stop
+// request, every read after the request is Stopped: an input of millions of lines takes
+// seconds to read and echo.
 class LineReader {
 public:
   // The longest line content the input format allows (254 characters with the line end).
   static constexpr std::size_t kMaxLineLength = 253;
 
-  explicit LineReader(std::string text) : text_(std::move(text)) {}
+  explicit LineReader(std::string text, const std::atomic<bool>* stop_requested = nullptr)
+      : text_(std::move(text)), stop_requested_(stop_requested) {}
 
   // The next line without its line end. A line longer than kMaxLineLength is reported as
   // TooLong and not consumed.
@@ -27,6 +31,7 @@ public:
 
 private:
   std::string text_;
+  const std::atomic<bool>* stop_requested_;
   std::size_t position_ = 0;
 };
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <new>
 #include <string>
-#include <vector>
 
+#include "block_array.h"
 #include "name_tables.h"
 #include "point_sweep.h"
 #include "result_listing.h"
@@ -13,6 +13,9 @@
 
 namespace orvest {
 namespace {
+
+using PointArray = BlockArray<SegmentPoint>;
+using RecordArray = BlockArray<ObservationRecord>;
 
 // The elements a scatterer kind is cut into, as the listing names them.
 const char* element_name(int kind) {
@@ -55,8 +58,7 @@ void write_point_failure(TextFile& listing, int scatterer_number, int segment_nu
 
 // The first point whose listed values are not all finite numbers, or -1. A NaN or an
 // infinity in a finished listing would pass for a result.
-int first_non_finite_point(const std::vector<SegmentPoint>& points,
-                           const std::vector<ObservationRecord>& records) {
+int first_non_finite_point(const PointArray& points, const RecordArray& records) {
   for (std::size_t p = 0; p < points.size(); ++p) {
     const ObservationRecord& record = records[p];
     for (const double value :
@@ -69,40 +71,68 @@ int first_non_finite_point(const std::vector<SegmentPoint>& points,
   return -1;
 }
 
-void write_segment_block(TextFile& listing, int segment_number, const FlightSegment& segment,
-                         const std::vector<SegmentPoint>& points,
-                         const std::vector<ObservationRecord>& records) {
+// Names what the user can move when a point's values are not finite: the flight segment
+// when the VOR's own field is already undefined there, else the scatterers near it.
+void write_non_finite_point(TextFile& listing, int point, int segment_number,
+                            const ObservationRecord& record) {
+  if (!std::isfinite(abs(record.direct_field())))
+    listing.print("ERROR! The VOR's own field at observation point %d of flight segment %d is "
+                  "not a finite number: the point lies on the antenna or too far away. Move "
+                  "the flight segment.\n",
+                  point + 1, segment_number);
+  else
+    listing.print("ERROR! The field at observation point %d of flight segment %d is not a "
+                  "finite number. Check the scatterers close to that point.\n",
+                  point + 1, segment_number);
+}
+
+// Rows written between two looks at the stop request: a few hundred kilobytes of text.
+constexpr std::size_t kRowsBetweenStopTests = 4096;
+
+// Writes the segment's block; false when the stop request came first, and then the block
+// is taken out of the listing again, so that only complete blocks remain.
+bool write_segment_block(TextFile& listing, int segment_number, const FlightSegment& segment,
+                         const PointArray& points, const RecordArray& records,
+                         const std::atomic<bool>& stop_requested) {
+  const std::int64_t block_start = listing.size();
   write_segment_result_heading(listing, segment_number, segment.type(), segment.point_count());
   for (std::size_t p = 0; p < points.size(); ++p) {
+    if (p % kRowsBetweenStopTests == 0 && stop_requested.load(std::memory_order_relaxed)) {
+      if (block_start >= 0)
+        listing.truncate(block_start);
+      return false;
+    }
     const ObservationRecord& record = records[p];
     write_value_row(listing,
                     {points[p].distance_value, record.bearing_error(), abs(record.direct_field()),
                      abs(record.scattered_field()), abs(record.total_field())});
   }
+  return true;
 }
 
 // The direct and ground-reflected field of the site at every point of the segment, as the
-// points' records before any scatterer adds to them. Not stopped by a stop request.
-int compute_site_fields(WorkerPool& pool, const FlightSegment& segment, const VorSite& site,
-                        const GroundMedium& ground, std::vector<SegmentPoint>& points,
-                        std::vector<ObservationRecord>& records) {
+// points' records before any scatterer adds to them; the stop request is tested before
+// each point.
+SweepOutcome compute_site_fields(WorkerPool& pool, const FlightSegment& segment,
+                                 const VorSite& site, const GroundMedium& ground,
+                                 PointArray& points, RecordArray& records,
+                                 const std::atomic<bool>& stop_requested) {
   PointSweep sweep(segment.point_count(), pool.worker_count());
   auto visit = [&](int p) {
     points[p] = segment.segment_point(p);
     records[p] = observe_site_field(site, ground, points[p].position_m);
   };
-  auto job = [&](int) { sweep.work(visit, nullptr, nullptr); };
+  auto job = [&](int) { sweep.work(visit, &stop_requested, nullptr); };
   pool.run_on_all(job);
-  return sweep.outcome().failure;
+  return sweep.outcome();
 }
 
 // One scatterer's field added to the record of every point, the stop request tested
 // before each point.
 SweepOutcome add_scattered_fields(WorkerPool& pool, const Scatterer& scatterer, const VorSite& site,
-                                  const GroundMedium& ground,
-                                  const std::vector<SegmentPoint>& points,
-                                  std::vector<ObservationRecord>& records,
-                                  const std::atomic<bool>& stop_requested, RunProgress& progress) {
+                                  const GroundMedium& ground, const PointArray& points,
+                                  RecordArray& records, const std::atomic<bool>& stop_requested,
+                                  RunProgress& progress) {
   PointSweep sweep(static_cast<int>(points.size()), pool.worker_count());
   auto visit = [&](int p) {
     scatterer.ScatteredField(points[p].position_m, site, ground, records[p]);
@@ -120,20 +150,25 @@ int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
   const int scatterer_count = model.scatterer_count();
   WorkerPool pool(thread_count);
   RunProgress progress(signals, segment_count);
-  std::vector<SegmentPoint> points;
-  std::vector<ObservationRecord> records;
+  PointArray points;
+  RecordArray records;
 
   for (int i = 0; i < segment_count; ++i) {
     const std::optional<FlightSegment> segment = model.make_segment(i);
     if (!segment)
       return RESULT_NO_MEMORY;
     const int point_count = segment->point_count();
-    points.resize(static_cast<std::size_t>(point_count));
-    records.resize(static_cast<std::size_t>(point_count));
+    const auto storage_size = static_cast<std::size_t>(point_count);
+    if (!points.resize(storage_size, signals.stop_requested) ||
+        !records.resize(storage_size, signals.stop_requested))
+      return RESULT_STOPPED;
 
-    if (const int failure = compute_site_fields(pool, *segment, site, ground, points, records);
-        failure != RESULT_DONE)
-      return failure;
+    const SweepOutcome site_outcome =
+        compute_site_fields(pool, *segment, site, ground, points, records, signals.stop_requested);
+    if (site_outcome.failure != RESULT_DONE)
+      return site_outcome.failure;
+    if (site_outcome.stopped)
+      return RESULT_STOPPED;
     progress.start_segment(i, point_count, scatterer_count);
 
     for (int j = 0; j < scatterer_count; ++j) {
@@ -154,13 +189,13 @@ int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
         return RESULT_STOPPED;
     }
 
+    // Values that are not finite come from input that can only give nonsense.
     if (const int point = first_non_finite_point(points, records); point >= 0) {
-      listing.print("ERROR! The field at observation point %d of flight segment %d is not a "
-                    "finite number. Check the scatterers close to that point.\n",
-                    point + 1, i + 1);
-      return RESULT_RUNTIME_ERROR;
+      write_non_finite_point(listing, point, i + 1, records[static_cast<std::size_t>(point)]);
+      return RESULT_INVALID_DATA;
     }
-    write_segment_block(listing, i + 1, *segment, points, records);
+    if (!write_segment_block(listing, i + 1, *segment, points, records, signals.stop_requested))
+      return RESULT_STOPPED;
     progress.finish_segment(i);
   }
   return RESULT_DONE;

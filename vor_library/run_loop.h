@@ -32,9 +32,10 @@ std::unique_ptr<Scatterer> model_scatterer(const VorModel& model, int index);
 ObservationRecord observe_site_field(const VorSite& site, const GroundMedium& ground,
                                      const Vec3& point_m);
 
-// Runs every segment and writes its block. Returns 0, -1 when stopped, 4 when an object
-// cannot be made, 5 on any other failure. The points of a segment are shared among
-// `thread_count` threads; the listing is the same for any count.
+// Runs every segment and writes its block. Returns 0, -1 when stopped (the stop request is
+// tested at every point and while a block is written), 3 when a point's values are not
+// finite numbers, 4 when an object cannot be made, 5 on any other failure. The points of a segment
+// are shared among `thread_count` threads; the listing is the same for any count.
 int run_flight_segments(const VorModel& model, TextFile& listing, RunSignals signals,
                         const ScattererFactory& make_scatterer = model_scatterer,
                         int thread_count = run_thread_count());

@@ -44,13 +44,16 @@ int read_and_compute(const std::string& folder, const std::string& name, TextFil
   }
   model.set_file_names(folder, input_file_name, name + ".prn");
 
-  LineReader input(std::move(*input_text));
+  LineReader input(std::move(*input_text), &signals.stop_requested);
   for (auto reader : {read_vor_parameters, read_flight_segments, read_scatterers}) {
     if (const int result = reader(input, listing, model); result != RESULT_DONE)
       return result;
   }
   // The run does not depend on the summary; a listing note says when it is missing.
-  if (!write_input_summary(model))
+  const SummaryOutcome summary = write_input_summary(model, &signals.stop_requested);
+  if (summary == SummaryOutcome::Stopped)
+    return RESULT_STOPPED;
+  if (summary == SummaryOutcome::Failed)
     listing.print("NOTE: Could not write the input summary file %s.\n",
                   input_summary_path(model).c_str());
   return run_flight_segments(model, listing, signals, make_scatterer, thread_count);

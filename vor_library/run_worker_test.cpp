@@ -150,16 +150,23 @@ private:
   mutable int calls_ = 0;
 };
 
-TEST_F(RunWorker, AFieldThatCannotBeComputedEndsTheRunWithARunTimeError) {
+TEST_F(RunWorker, AFieldThatCannotBeComputedEndsTheRunWithAnError) {
   struct Case {
     bool throws;
+    int result;
     const char* error_line;
+    const char* last_line;
   };
+  // A NaN comes from values that can only give nonsense: invalid input data.
   const Case cases[] = {
-      {true, "ERROR! Scatterer 1, observation point 3 of flight segment 2: the observation "
-             "point lies on a segment centre. Move the scatterer or the flight segment.\r\n"},
-      {false, "ERROR! The field at observation point 3 of flight segment 2 is not a finite "
-              "number. Check the scatterers close to that point.\r\n"},
+      {true, RESULT_RUNTIME_ERROR,
+       "ERROR! Scatterer 1, observation point 3 of flight segment 2: the observation "
+       "point lies on a segment centre. Move the scatterer or the flight segment.\r\n",
+       "ERROR:  Run-time error.\r\n"},
+      {false, RESULT_INVALID_DATA,
+       "ERROR! The field at observation point 3 of flight segment 2 is not a finite "
+       "number. Check the scatterers close to that point.\r\n",
+       "ERROR:  Invalid input data.\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.throws ? "throws" : "NaN");
@@ -170,7 +177,7 @@ TEST_F(RunWorker, AFieldThatCannotBeComputedEndsTheRunWithARunTimeError) {
       return std::make_unique<QuarterTurnScatterer>();
     };
     // One thread, so that the third call is the third point.
-    EXPECT_EQ(run("stop_run", factory, 1), RESULT_RUNTIME_ERROR);
+    EXPECT_EQ(run("stop_run", factory, 1), c.result);
     const std::string listing = output(".prn");
     EXPECT_NE(listing.find(c.error_line), std::string::npos) << listing;
     EXPECT_EQ(listing.find("nan"), std::string::npos) << listing;
@@ -178,7 +185,7 @@ TEST_F(RunWorker, AFieldThatCannotBeComputedEndsTheRunWithARunTimeError) {
     EXPECT_NE(listing.find("\"   Segment\""), std::string::npos);
     EXPECT_EQ(listing.find("\"   Segment\"", listing.find("\"   Segment\"") + 1),
               std::string::npos);
-    const std::string last_line = "ERROR:  Run-time error.\r\n";
+    const std::string last_line = c.last_line;
     ASSERT_GE(listing.size(), last_line.size());
     EXPECT_EQ(listing.substr(listing.size() - last_line.size()), last_line);
   }

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <locale.h>
@@ -90,6 +91,25 @@ std::filesystem::path testdata(const std::string& name) {
 void copy_fixture(const std::string& fixture, const std::filesystem::path& folder,
                   const std::string& name) {
   write_bytes(folder / name, read_bytes(testdata(fixture)));
+}
+
+std::optional<std::string> first_non_finite_number(const std::string& text) {
+  std::string item;
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    const char c = at < text.size() ? text[at] : ' ';
+    if (c != ' ' && c != ';' && c != '=' && c != '"' && c != '\r' && c != '\n') {
+      item += c;
+      continue;
+    }
+    if (!item.empty()) {
+      char* end = nullptr;
+      const double value = std::strtod(item.c_str(), &end);
+      if (end != item.c_str() && *end == '\0' && !std::isfinite(value))
+        return item;
+      item.clear();
+    }
+  }
+  return std::nullopt;
 }
 
 std::string substitute(std::string text, const std::string& key, const std::string& value) {

@@ -34,6 +34,10 @@ std::filesystem::path testdata(const std::string& name);
 void copy_fixture(const std::string& fixture, const std::filesystem::path& folder,
                   const std::string& name);
 
+// The first item of a result file that reads as a number but is not finite ("NAN",
+// "-INF", "nan"), if any. Items are separated by blanks, line ends, ';', '=' and '"'.
+std::optional<std::string> first_non_finite_number(const std::string& text);
+
 // Replaces every "{key}" in text by value.
 std::string substitute(std::string text, const std::string& key, const std::string& value);
 

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <vector>
 
+#include <unistd.h>
+
 namespace orvest {
 namespace {
 
@@ -49,6 +51,23 @@ void TextFile::print(const char* format, ...) {
   const std::string text = vformat(format, arguments);
   va_end(arguments);
   write(text);
+}
+
+std::int64_t TextFile::size() {
+  if (file_ == nullptr)
+    return -1;
+  return ftello(file_);
+}
+
+bool TextFile::truncate(std::int64_t size) {
+  if (file_ == nullptr)
+    return false;
+  if (std::fflush(file_) != 0 || ftruncate(fileno(file_), static_cast<off_t>(size)) != 0 ||
+      fseeko(file_, static_cast<off_t>(size), SEEK_SET) != 0) {
+    failed_ = true;
+    return false;
+  }
+  return true;
 }
 
 bool TextFile::close() {

@@ -2,6 +2,7 @@
 // are formatted in the calling thread's locale.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,12 @@ public:
   // Does nothing while no file is open.
   void write(std::string_view text);
   void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+  // The bytes written so far, line ends included; -1 when no file is open.
+  std::int64_t size();
+  // Cuts the file back to `size` bytes (a value of size()), so that a block cut short
+  // leaves no trace. False, and the file counts as failed, when that is not possible.
+  bool truncate(std::int64_t size);
 
   // Closes the file; false when any write or the close failed.
   bool close();

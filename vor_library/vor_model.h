@@ -2,6 +2,8 @@
 // scatterers, each checked by its setter.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +51,18 @@ struct SiteParameters {
   double antenna_height_ft = 4.0;
 };
 
+// The most scatterers one run takes: their table stays near a hundred megabytes, and every
+// one of them adds its field at every observation point.
+inline constexpr int MAX_RUN_SCATTERERS = 1000000;
+
+// One input value with the name the user knows it by.
+struct NamedValue {
+  const char* name;
+  double value;
+};
+
+// The setters return 0 or a result code; with code 3 the model keeps, in refusal(), the
+// sentence that names the refused value, for the "ERROR! " line of the listing.
 class VorModel {
 public:
   VorModel();
@@ -72,13 +86,18 @@ public:
   int set_ground_type(int ground_type);
   int ground_type() const { return ground_type_; }
 
+  // A count beyond MAX_RUN_OBSERVATION_POINTS is refused. No table is allocated here: it
+  // grows as the segments are stored, so a count that the input does not back with lines
+  // takes no memory.
   int set_segment_count(int count);
-  int segment_count() const { return static_cast<int>(segments_.size()); }
+  int segment_count() const { return segment_count_; }
   int set_segment(int index, int type, double start_radial_deg, double start_dme_nmi,
                   double start_altitude_ft, double end_radial_deg, double end_dme_nmi,
                   double end_altitude_ft, double step);
+  // Throws std::out_of_range for a segment that was never stored.
   const SegmentRecord& segment(int index) const { return segments_.at(index); }
 
+  // A count beyond MAX_RUN_SCATTERERS is refused.
   int set_scatterer_count(int count);
   int scatterer_count() const { return static_cast<int>(scatterers_.size()); }
   int set_scatterer(int index, int type_code, double range_ft, double azimuth_deg,
@@ -95,14 +114,25 @@ public:
   // One scatterer object for scatterer `index`, or null when the index is out of range.
   std::unique_ptr<Scatterer> create_scatterer(int index) const;
 
+  // Why the last setter that returned 3 refused its value.
+  const std::string& refusal() const { return refusal_; }
+
 private:
+  int refuse(std::string reason);
+  int check_point_counts(int index, const SegmentRecord& record);
+  // Refuses the first value that is not finite, naming it, `owner` and its number.
+  int refuse_non_finite(const char* owner, int number, std::initializer_list<NamedValue> values);
+
   std::string folder_ = "DATA/";
   std::string input_file_name_ = "EXAMPLE.DAT";
   std::string result_file_name_ = "EXAMPLE.PRN";
   SiteParameters site_;
   int ground_type_ = 1;
+  int segment_count_ = 0;
   std::vector<SegmentRecord> segments_;
+  std::int64_t run_point_total_ = 0; // over the stored segments
   std::vector<ScattererRecord> scatterers_;
+  std::string refusal_;
 };
 
 } // namespace orvest

@@ -94,6 +94,33 @@ TEST(VorModel, SegmentTable) {
   EXPECT_EQ(model.segment_count(), 0);
 }
 
+TEST(VorModel, TableSizesAreBoundedBeforeMemoryIsTaken) {
+  struct Case {
+    const char* name;
+    int (VorModel::*set_count)(int);
+    int count;
+    int result;
+    const char* refusal;
+  };
+  const Case kCases[] = {
+      {"ten million segments", &VorModel::set_segment_count, 10000000, 0, ""},
+      {"one segment more", &VorModel::set_segment_count, 10000001, 3,
+       "The flight path has 10000001 segments; a run computes at most 10000000 observation "
+       "points, one or more per segment."},
+      {"lowest int of segments", &VorModel::set_segment_count, -2147483647 - 1, 3,
+       "The flight path has -2147483648 segments; the count cannot be negative."},
+      {"a million scatterers", &VorModel::set_scatterer_count, 1000000, 0, ""},
+      {"one scatterer more", &VorModel::set_scatterer_count, 1000001, 3,
+       "The input has 1000001 scatterers; a run takes at most 1000000."},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    VorModel model;
+    EXPECT_EQ((model.*c.set_count)(c.count), c.result);
+    EXPECT_EQ(model.refusal(), c.refusal);
+  }
+}
+
 TEST(VorModel, ScattererChecksInTheirOrder) {
   struct Case {
     const char* name;
