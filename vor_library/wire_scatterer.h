@@ -71,7 +71,7 @@ private:
   double length_m_;
   double radius_m_;
   double ground_level_m_;
-  unsigned char ground_plane_;
+  [[maybe_unused]] unsigned char ground_plane_; // the record's flag; the wire model never reads it
   bool long_wire_;
 
   // Set by prepare.
