@@ -85,6 +85,15 @@ void apply_random_errors(GaussRandom& random, ElementDrive& drive) {
   drive.sbo_phase_deg += g4;
 }
 
+// An amplitude above about 6000 dB, or a coordinate near the largest double times the
+// spacing unit, is a finite number that gives an infinite current or position.
+bool element_finite(const Vec3& position, const Complex& csb, const Complex& sbo) {
+  for (const double value : {position.x, position.y, position.z, csb.re, csb.im, sbo.re, sbo.im})
+    if (!std::isfinite(value))
+      return false;
+  return true;
+}
+
 } // namespace
 
 int read_array(TextLineReader& input, RunListing& listing, std::string_view command, int index,
@@ -157,6 +166,12 @@ int read_array(TextLineReader& input, RunListing& listing, std::string_view comm
     if (system.system_letter == 'L')
       sbo = sbo * phasor(90.0 * DEG_TO_RAD);
     record->sbo_current[static_cast<std::size_t>(i)] = sbo;
+    if (!element_finite(position, record->csb_current[static_cast<std::size_t>(i)], sbo)) {
+      listing.print("ERROR! Element %d of the %.*s array has a position or current that is not "
+                    "a finite number; check its coordinates, amplitudes and units.\n",
+                    i + 1, static_cast<int>(command.size()), command.data());
+      return -1;
+    }
   }
   record->centroid_x = sum_x / count;
   record->centroid_y = sum_y / count;

@@ -94,8 +94,8 @@ int dispatch(RunContext& run, DispatcherState& state, const std::string& word) {
                       model.random, array_options);
   case Command::FP: {
     state.fp_seen = true;
-    const int result =
-        read_flight(run.input, run.listing, model.system.system_letter, run.stores, run.flight);
+    const int result = read_flight(run.input, run.listing, model.system.system_letter, run.stores,
+                                   run.flight, run.stop_requested);
     run.progress.flight_done();
     return result;
   }

@@ -123,7 +123,7 @@ const ErrorCase ERROR_CASES[] = {
     {FP_HEAD + "B F F F\n0 0 0\n2 3 0 0 1000\n180\n",
      "ERROR! Flight path step is 0; give a step other than 0.\n"},
     {FP_HEAD + "C F F F\n0 0 0\n0 90 1 5000 1000\n0\n",
-     "ERROR! Flight speed is 0; give a speed other than 0.\n"},
+     "ERROR! Flight speed 0 is not above 0; give a positive speed.\n"},
     {FP_HEAD + "B F F F\n0 0 0\n2 2 100 0 1000\n180\n",
      "ERROR! Flight path has 1 point(s); it needs at least 2.\n"},
     {FP_HEAD + "B F F F\n0 0 0\n0 3 100 0 1000\n180\n",
@@ -146,15 +146,11 @@ TEST(CommandLoop, ErrorsEndTheRunWithTheirListingLine) {
   for (const ErrorCase& c : ERROR_CASES) {
     SCOPED_TRACE(c.input);
     test::TempFolder folder;
-    const std::string folder_text = folder.path().string();
-    if (!c.profile.empty())
-      test::write_file(folder.path() / "profile.flt", c.profile);
-    const test::RunOutcome run =
-        test::run_input(folder, "case", test::with_folder(c.input, folder_text));
+    const test::RunOutcome run = test::run_case(folder, c.input, c.profile);
     EXPECT_EQ(run.start_result, 0);
     EXPECT_EQ(run.state, 3);
     EXPECT_EQ(run.percent, 0);
-    EXPECT_EQ(run.listing, crlf(test::with_folder(c.listing, folder_text)));
+    EXPECT_EQ(run.listing, crlf(test::with_folder(c.listing, folder.path().string())));
     EXPECT_EQ(std::filesystem::file_size(folder.path() / "scratch" / "case.fld"), 0u)
         << "an unfinished run leaves an empty field file";
   }

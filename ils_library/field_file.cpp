@@ -1,5 +1,6 @@
 #include "field_file.h"
 
+#include <cmath>
 #include <string>
 
 #include "run_error.h"
@@ -12,6 +13,15 @@ RunError write_error(const std::filesystem::path& path) {
 }
 
 } // namespace
+
+bool field_file_values_finite(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  // The doubles start after the 4-byte point count and follow each other without a gap.
+  for (std::size_t offset = 4; offset + 8 <= bytes.size(); offset += 8)
+    if (!std::isfinite(get_f64_le(data + offset)))
+      return false;
+  return true;
+}
 
 bool FieldFileWriter::create(const std::filesystem::path& path) {
   path_ = path;

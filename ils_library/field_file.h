@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "binary_io.h"
 #include "field_block.h"
@@ -16,6 +17,10 @@ namespace lanvik {
 inline constexpr std::size_t FIELD_FILE_HEADER_BYTES = 20;
 inline constexpr std::size_t FIELD_FILE_POINT_BYTES = 24 + 2 * 8 * FIELD_BLOCK_DOUBLES;
 static_assert(FIELD_FILE_POINT_BYTES == 312);
+
+// Whether every double of a field file's bytes (the header's times, then the position and
+// both blocks of every point) is a finite number; the checks of tests and the fuzzer.
+bool field_file_values_finite(std::string_view bytes);
 
 class FieldFileWriter {
 public:

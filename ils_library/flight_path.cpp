@@ -1,7 +1,6 @@
 #include "flight_path.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "constants.h"
@@ -16,6 +15,9 @@ namespace {
 // A receiver time constant of 84.39 feet of flight.
 constexpr double TIME_CONSTANT_FT = 84.39;
 
+// Points made between two looks at the stop flag: a few milliseconds of work.
+constexpr int POINTS_PER_STOP_CHECK = 1 << 16;
+
 double copy_sign(double a, double b) { return b >= 0.0 ? std::fabs(a) : -std::fabs(a); }
 
 double distance_between(const FlightPoint& a, const FlightPoint& b) {
@@ -26,6 +28,46 @@ double distance_between(const FlightPoint& a, const FlightPoint& b) {
 int too_few_points(RunListing& listing, long long count) {
   listing.print("ERROR! Flight path has %lld point(s); it needs at least 2.\n", count);
   return -1;
+}
+
+int too_many_points(RunListing& listing, double count, std::size_t max_points) {
+  listing.print("ERROR! Flight path has %.0f points; a run takes at most %zu. Give a larger "
+                "step or fewer profile points.\n",
+                count, max_points);
+  return -1;
+}
+
+bool point_finite(const FlightPoint& p) {
+  for (const double value : {p.x, p.y, p.z, p.vx, p.vy, p.vz})
+    if (!std::isfinite(value))
+      return false;
+  return true;
+}
+
+int report_non_finite_point(RunListing& listing, int index, const char* what_to_check) {
+  listing.print("ERROR! Flight point %d has a position or velocity that is not a finite "
+                "number; check the %s.\n",
+                index + 1, what_to_check);
+  return -1;
+}
+
+// The values that head the field file; the receiver filter divides by them, so both must
+// be finite and above 0.
+int set_results(RunListing& listing, int point_count, double total_time_s, double speed_ft_per_s,
+                FlightResults& results) {
+  const double sample_time_s = total_time_s / (point_count - 1);
+  const double time_constant_s = std::fabs(TIME_CONSTANT_FT / speed_ft_per_s);
+  if (!std::isnormal(sample_time_s) || !std::isnormal(time_constant_s)) {
+    listing.print("ERROR! The flight path gives %g s between points and a receiver time "
+                  "constant of %g s; both must be finite and above 0. Check the speed and the "
+                  "spacing of the points.\n",
+                  sample_time_s, time_constant_s);
+    return -1;
+  }
+  results.flight_sample_time = sample_time_s;
+  results.flight_time_constant = time_constant_s;
+  results.flight_point_count = point_count;
+  return 0;
 }
 
 void set_up_approach(const FlightRecord& fp_record, char system_letter, FlightPlan& plan) {
@@ -113,29 +155,33 @@ void approach_point(const FlightPlan& plan, double d, FlightPoint& point) {
   }
 }
 
-int store_planned_points(const FlightPlan& plan, WorkStores& stores, FlightResults& results) {
+int store_planned_points(const FlightPlan& plan, WorkStores& stores, FlightResults& results,
+                         RunListing& listing, const std::atomic<bool>& stop_requested) {
   const int n = plan.point_count;
-  stores.alloc_work_storage(static_cast<std::size_t>(n));
+  if (!stores.alloc_work_storage(static_cast<std::size_t>(n), &stop_requested))
+    return report_interrupted(listing);
   stores.flight_points.begin_writing();
   double time_s = 0.0;
   FlightPoint previous;
   for (int i = 0; i < n; ++i) {
+    if (i % POINTS_PER_STOP_CHECK == 0 && stop_requested.load())
+      return report_interrupted(listing);
     const FlightPoint point = flight_point(plan, i);
+    if (!point_finite(point))
+      return report_non_finite_point(listing, i, "FP record's distances, angles and units");
     if (i > 0)
       time_s += distance_between(point, previous) / std::fabs(plan.speed_ft_per_s);
     stores.flight_points.put(point);
     previous = point;
   }
   stores.flight_points.finish_writing();
-  results.flight_sample_time = time_s / (n - 1);
-  results.flight_time_constant = std::fabs(TIME_CONSTANT_FT / plan.speed_ft_per_s);
-  results.flight_point_count = n;
-  return 0;
+  return set_results(listing, n, time_s, plan.speed_ft_per_s, results);
 }
 
 // Pattern U: n points of position and velocity in free format after the count line.
 int store_user_profile(const FlightRecord& fp_record, TextLineReader& profile, RunListing& listing,
-                       WorkStores& stores, FlightResults& results) {
+                       WorkStores& stores, FlightResults& results,
+                       const std::atomic<bool>& stop_requested) {
   profile.read_line();
   int n = 0;
   if (scan_items(profile.line(), n) < 1) {
@@ -144,7 +190,13 @@ int store_user_profile(const FlightRecord& fp_record, TextLineReader& profile, R
   }
   if (n < 2)
     return too_few_points(listing, n);
-  stores.alloc_work_storage(static_cast<std::size_t>(n));
+  if (static_cast<std::size_t>(n) > stores.options.max_points)
+    return too_many_points(listing, n, stores.options.max_points);
+  // The profile's points are read before the field blocks are zeroed, so that a profile
+  // that ends early costs no more memory than the points it holds.
+  if (!stores.flight_points.prepare(static_cast<std::size_t>(n), stores.scratch_dir,
+                                    stores.options.force_file_form, &stop_requested))
+    return report_interrupted(listing);
   stores.flight_points.begin_writing();
   FreeFormatReader numbers(profile);
   const double x0 = fp_record.origin_x * fp_record.distance_factor;
@@ -152,6 +204,8 @@ int store_user_profile(const FlightRecord& fp_record, TextLineReader& profile, R
   double time_s = 0.0, speed_sum = 0.0;
   FlightPoint previous;
   for (int i = 0; i < n; ++i) {
+    if (i % POINTS_PER_STOP_CHECK == 0 && stop_requested.load())
+      return report_interrupted(listing);
     double v[6];
     bool complete = true;
     for (double& value : v)
@@ -168,6 +222,8 @@ int store_user_profile(const FlightRecord& fp_record, TextLineReader& profile, R
     point.vx = v[3] * fp_record.velocity_factor;
     point.vy = v[4] * fp_record.velocity_factor;
     point.vz = v[5] * fp_record.velocity_factor;
+    if (!point_finite(point))
+      return report_non_finite_point(listing, i, "user-defined flight profile's numbers and units");
     const double speed = std::sqrt(point.vx * point.vx + point.vy * point.vy + point.vz * point.vz);
     speed_sum += speed;
     if (i > 0) {
@@ -183,17 +239,16 @@ int store_user_profile(const FlightRecord& fp_record, TextLineReader& profile, R
   }
   stores.flight_points.finish_writing();
   profile.close();
-  const double mean_speed = speed_sum / n;
-  results.flight_sample_time = time_s / (n - 1);
-  results.flight_time_constant = std::fabs(TIME_CONSTANT_FT / mean_speed);
-  results.flight_point_count = n;
-  return 0;
+  if (!stores.field_blocks.prepare(static_cast<std::size_t>(n), stores.scratch_dir,
+                                   stores.options.force_file_form, &stop_requested))
+    return report_interrupted(listing);
+  return set_results(listing, n, time_s, speed_sum / n, results);
 }
 
 } // namespace
 
 int plan_flight(const FlightRecord& fp_record, char system_letter, RunListing& listing,
-                FlightPlan& plan) {
+                FlightPlan& plan, std::size_t max_points) {
   plan = FlightPlan{};
   plan.pattern_code = fp_record.pattern_code;
   plan.back_course = fp_record.course_direction == 'B';
@@ -212,8 +267,14 @@ int plan_flight(const FlightRecord& fp_record, char system_letter, RunListing& l
     listing.print("ERROR! Flight path step is 0; give a step other than 0.\n");
     return -1;
   }
-  if (fp_record.speed == 0.0) {
-    listing.print("ERROR! Flight speed is 0; give a speed other than 0.\n");
+  if (!(fp_record.speed > 0.0)) {
+    listing.print("ERROR! Flight speed %g is not above 0; give a positive speed.\n",
+                  fp_record.speed);
+    return -1;
+  }
+  if (!std::isfinite(fp_record.speed * fp_record.velocity_factor)) {
+    listing.print("ERROR! Flight speed %g is too large to compute in feet per second.\n",
+                  fp_record.speed);
     return -1;
   }
   if (!std::isfinite(plan.start) || !std::isfinite(plan.stop)) {
@@ -225,10 +286,14 @@ int plan_flight(const FlightRecord& fp_record, char system_letter, RunListing& l
   plan.speed_ft_per_s =
       copy_sign(fp_record.speed, plan.stop - plan.start) * fp_record.velocity_factor;
   const double count = (plan.stop - plan.start) / plan.step + 1.5;
-  if (!(count < static_cast<double>(INT_MAX))) {
-    listing.print("ERROR! Flight path has more than %d points; give a larger step.\n", INT_MAX);
+  if (!std::isfinite(count)) {
+    listing.print("ERROR! Flight path start %g, stop %g and step %g give no finite number of "
+                  "points; check the FP record.\n",
+                  plan.start, plan.stop, plan.step);
     return -1;
   }
+  if (count >= static_cast<double>(max_points) + 1.0)
+    return too_many_points(listing, std::trunc(count), max_points);
   plan.point_count = static_cast<int>(count);
   if (plan.point_count < 2)
     return too_few_points(listing, plan.point_count);
@@ -265,17 +330,17 @@ FlightPoint flight_point(const FlightPlan& plan, int index) {
 }
 
 int read_flight(TextLineReader& input, RunListing& listing, char system_letter, WorkStores& stores,
-                FlightResults& results) {
+                FlightResults& results, const std::atomic<bool>& stop_requested) {
   FlightRecord fp_record;
   TextLineReader profile;
   if (read_flight_record(input, listing, fp_record, profile) != 0)
     return -1;
   if (fp_record.pattern_code == 'U')
-    return store_user_profile(fp_record, profile, listing, stores, results);
+    return store_user_profile(fp_record, profile, listing, stores, results, stop_requested);
   FlightPlan plan;
-  if (plan_flight(fp_record, system_letter, listing, plan) != 0)
+  if (plan_flight(fp_record, system_letter, listing, plan, stores.options.max_points) != 0)
     return -1;
-  return store_planned_points(plan, stores, results);
+  return store_planned_points(plan, stores, results, listing, stop_requested);
 }
 
 } // namespace lanvik

@@ -2,14 +2,17 @@
 // velocities) in the run's flight point store, and the values that head the field file.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+
 #include "flight_point.h"
 #include "flight_reader.h"
+#include "work_stores.h"
 
 namespace lanvik {
 
 class RunListing;
 class TextLineReader;
-struct WorkStores;
 
 // Everything a point of an approach, level run or orbit depends on, fixed once per path.
 struct FlightPlan {
@@ -32,16 +35,17 @@ struct FlightPlan {
 };
 
 // The set-up of patterns A to D. Returns 0, or -1 after writing into the listing why
-// the path has no usable points (step or speed 0, a single point, an infinite distance).
+// the path has no usable points (step 0, a speed not above 0, a single point or more than
+// `max_points`, an infinite distance).
 int plan_flight(const FlightRecord& fp_record, char system_letter, RunListing& listing,
-                FlightPlan& plan);
+                FlightPlan& plan, std::size_t max_points = MAX_FLIGHT_POINTS);
 
 // Point i of a planned path.
 FlightPoint flight_point(const FlightPlan& plan, int index);
 
 // Reads the FP record and fills the flight point store. Returns 0; -1 after an input
-// error; 1 when a user profile ends early.
+// error or a stop ("Calculation interrupted."); 1 when a user profile ends early.
 int read_flight(TextLineReader& input, RunListing& listing, char system_letter, WorkStores& stores,
-                FlightResults& results);
+                FlightResults& results, const std::atomic<bool>& stop_requested);
 
 } // namespace lanvik

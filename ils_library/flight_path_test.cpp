@@ -1,5 +1,6 @@
 #include "flight_path.h"
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -33,7 +34,8 @@ FlightRun fly(const std::string& record, char system_letter = 'L', bool file_for
   stores.scratch_dir = folder.path();
   stores.options.force_file_form = file_form;
   FlightRun run;
-  run.result = read_flight(input, listing, system_letter, stores, run.results);
+  const std::atomic<bool> never_stopped{false};
+  run.result = read_flight(input, listing, system_letter, stores, run.results, never_stopped);
   if (run.result == 0) {
     FlightPointStore::Reader reader(stores.flight_points);
     std::vector<FlightPoint> chunk(100);

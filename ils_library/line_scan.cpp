@@ -57,6 +57,18 @@ bool LineScanner::next(double& value) {
   return used != 0;
 }
 
+std::string first_non_finite_number(std::string_view line) {
+  LineScanner scanner(line);
+  std::string item;
+  while (scanner.next(item)) {
+    char* end = nullptr;
+    const double parsed = std::strtod(item.c_str(), &end);
+    if (end == item.c_str() + item.size() && !std::isfinite(parsed))
+      return item;
+  }
+  return {};
+}
+
 std::string command_word(std::string_view line) {
   std::size_t start = 0;
   while (start < line.size() && is_blank(line[start]))

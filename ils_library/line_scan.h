@@ -45,6 +45,10 @@ template <typename... Items> int scan_items(std::string_view line, Items&... ite
   return count;
 }
 
+// The first blank-delimited item of `line` that is a number but not a finite one ("nan",
+// "inf", "1e999"); empty when every item is a finite number or a word.
+std::string first_non_finite_number(std::string_view line);
+
 // The first blank-delimited word of a line cut to two characters ("SYSTEM" gives "SY");
 // empty for a line without a word.
 std::string command_word(std::string_view line);

@@ -19,7 +19,8 @@ public:
   ModelProgress(ProgressTracker& tracker, double work_units)
       : tracker_(tracker),
         units_per_step_(static_cast<std::uint64_t>(
-            std::max(1.0, std::trunc(work_units * tracker.card_count() / 100.0 + 0.5)))) {}
+            std::max(1.0, std::min(std::trunc(work_units * tracker.card_count() / 100.0 + 0.5),
+                                   MAX_UNITS_PER_STEP)))) {}
 
   // `units` finished work units (a whole number); safe from any thread of the pass.
   void advance(double units) {
@@ -36,6 +37,10 @@ public:
   }
 
 private:
+  // Far below the largest std::uint64_t, so that the conversion is always defined (a NaN
+  // count of units gives steps of one unit).
+  static constexpr double MAX_UNITS_PER_STEP = 1e18;
+
   ProgressTracker& tracker_;
   std::uint64_t units_per_step_;
   std::atomic<std::uint64_t> done_{0};

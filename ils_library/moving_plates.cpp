@@ -35,7 +35,7 @@ int read_dynamic_group(RunContext& run, std::string_view path_text, MovingGroup&
   group.records.prepare(static_cast<std::size_t>(std::max(point_count, 0)), run.stores.scratch_dir,
                         run.stores.options.force_file_form);
   const TrackSampling sampling{point_count, run.flight.flight_sample_time};
-  if (sample_track(track, path, sampling, group.records, run.listing) != 0)
+  if (sample_track(track, path, sampling, group.records, run.listing, &run.stop_requested) != 0)
     return -1;
   group.centre = find_group_centre(run.input, run.model.system.centre_wavelength);
   return 0;
@@ -98,8 +98,9 @@ ScattererCard moved_plate(const ScattererCard& card, const GroupCentre& centre,
 MovingPlateTally add_moving_plate(const ScattererCard& card, const GroupCentre& centre,
                                   const DynamicRecord& record, const FlightPoint& point,
                                   const SystemRecord& system, const ArraySet& arrays,
-                                  FieldBlock& block) {
+                                  FieldBlock& block, const std::atomic<bool>* stop) {
   MovingPlateTally tally;
+  int pairs_to_check = PAIRS_PER_STOP_CHECK;
   const ScattererCard moved = moved_plate(card, centre, record);
   PlateLayout layout;
   if (!plate_layout(moved, system, arrays, layout)) {
@@ -115,6 +116,13 @@ MovingPlateTally add_moving_plate(const ScattererCard& card, const GroupCentre& 
       const bool seen = observation(patch, position, layout.axes).n_out > 0.0;
       for (int a = 0; a < layout.array_count; ++a) {
         for (int source = 0; source < layout.source_count[a]; ++source) {
+          if (--pairs_to_check == 0) {
+            pairs_to_check = PAIRS_PER_STOP_CHECK;
+            if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+              tally.interrupted = true;
+              return tally;
+            }
+          }
           tally.examined += 1.0;
           const Vec3 source_point = plate_source(layout, arrays, a, source);
           const Incidence in = incidence(source_point, patch, layout.axes);
@@ -164,11 +172,14 @@ int moving_plate_fields(RunContext& run, const ScattererCard& card, int plate_nu
         count, MOVING_SLICE_POINTS, run.stop_requested,
         [&](int, std::size_t begin, std::size_t end) {
           for (std::size_t i = begin; i < end; ++i)
-            tallies[i] = add_moving_plate(card, group.centre, records[i], points[i],
-                                          run.model.system, run.model.arrays, block_chunk[i]);
+            tallies[i] =
+                add_moving_plate(card, group.centre, records[i], points[i], run.model.system,
+                                 run.model.arrays, block_chunk[i], &run.stop_requested);
           progress.advance(static_cast<double>(end - begin));
         });
-    if (!finished)
+    // A stop inside a point's patches leaves its block incomplete even when every slice
+    // was handed out.
+    if (!finished || run.stop_requested.load())
       return report_interrupted(run.listing);
     // The tallies are summed, and a plate too close found, in point order.
     for (std::size_t i = 0; i < count; ++i) {

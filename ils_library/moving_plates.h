@@ -4,6 +4,7 @@
 // the group, and its field is weighted with its velocity relative to the aircraft.
 #pragma once
 
+#include <atomic>
 #include <string_view>
 
 #include "dynamic_records.h"
@@ -42,16 +43,18 @@ ScattererCard moved_plate(const ScattererCard& card, const GroupCentre& centre,
                           const DynamicRecord& record);
 
 struct MovingPlateTally {
-  double examined = 0.0;   // patch-source pairs
-  double not_facing = 0.0; // of them, sources behind the reflecting face
-  bool too_close = false;  // the moved plate nearly touches an antenna element
+  double examined = 0.0;    // patch-source pairs
+  double not_facing = 0.0;  // of them, sources behind the reflecting face
+  bool too_close = false;   // the moved plate nearly touches an antenna element
+  bool interrupted = false; // a stop came before every patch was added
 };
 
-// The moving plate's field at one flight point, added into the point's block.
+// The moving plate's field at one flight point, added into the point's block. A set
+// `stop` leaves the block incomplete and the tally marked interrupted.
 MovingPlateTally add_moving_plate(const ScattererCard& card, const GroupCentre& centre,
                                   const DynamicRecord& record, const FlightPoint& point,
                                   const SystemRecord& system, const ArraySet& arrays,
-                                  FieldBlock& block);
+                                  FieldBlock& block, const std::atomic<bool>* stop = nullptr);
 
 // Adds the moving plate's field into every flight point's block and writes the
 // not-facing warning. Returns 0, or -1 after an error line (or after "Calculation

@@ -101,6 +101,15 @@ int read_table(TextLineReader& input, RunListing& listing, long long signed_coun
     for (int i = 0; i < n; ++i)
       pattern.value[static_cast<std::size_t>(i)] =
           std::pow(10.0, pattern.value[static_cast<std::size_t>(i)] / 20.0);
+  // A value above about 6000 dB is a finite number whose amplitude is not.
+  for (int i = 0; i < n; ++i) {
+    if (!std::isfinite(pattern.value[static_cast<std::size_t>(i)])) {
+      listing.print("ERROR! Radiation pattern value %d is too large to compute; check the "
+                    "table's values and units.\n",
+                    i + 1);
+      return -1;
+    }
+  }
   return 0;
 }
 

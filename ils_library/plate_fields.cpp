@@ -31,8 +31,16 @@ int plate_fields(RunContext& run, const ScattererCard& card, int plate_number) {
   const ArraySet& arrays = run.model.arrays;
   PlateLayout layout;
   if (!plate_layout(card, system, arrays, layout)) {
-    report_plate_too_close(run, plate_number,
-                           nearest_array_distance(card, arrays, system.two_frequency == 1));
+    const double nearest_ft = nearest_array_distance(card, arrays, system.two_frequency == 1);
+    // Patches shrink toward an element; a wavelength away they are a few feet, so a plate
+    // that still needs too many is simply too large.
+    if (nearest_ft < arrays.record[COURSE_ARRAY].wavelength)
+      report_plate_too_close(run, plate_number, nearest_ft);
+    else
+      run.listing.print("ERROR! Reflective plate %d, %g feet long and %g feet high, would need "
+                        "more than %g Fresnel-zone patches. Make the plate smaller or split it "
+                        "into several cards.\n",
+                        plate_number, card.horizontal_length, card.plate_height, MAX_PLATE_PATCHES);
     return -1;
   }
   const double point_count = run.flight.flight_point_count;
@@ -60,11 +68,18 @@ int plate_fields(RunContext& run, const ScattererCard& card, int plate_number) {
   };
 
   double not_facing = 0.0;
+  // Patches facing away add nothing and start no pass, so the stop is also looked at here.
+  int pairs_to_check = PAIRS_PER_STOP_CHECK;
   for (int row = 0; row < layout.patches_up; ++row) {
     for (int column = 0; column < layout.patches_along; ++column) {
       const Vec3 centre = layout.patch_centre(row, column);
       for (int a = 0; a < layout.array_count; ++a) {
         for (int source = 0; source < layout.source_count[a]; ++source) {
+          if (--pairs_to_check == 0) {
+            pairs_to_check = PAIRS_PER_STOP_CHECK;
+            if (run.stop_requested.load())
+              return report_interrupted(run.listing);
+          }
           const Vec3 source_point = plate_source(layout, arrays, a, source);
           const Incidence in = incidence(source_point, centre, layout.axes);
           if (in.n_in <= 0.0) {

@@ -44,7 +44,10 @@ bool plate_layout(const ScattererCard& card, const SystemRecord& system, const A
 
   const double along = std::trunc(card.horizontal_length / layout.patch_size_ft) + 1.0;
   const double up = std::trunc(card.plate_height / layout.patch_size_ft) + 1.0;
-  if (!(along * up <= MAX_PLATE_PATCHES))
+  // Each count alone, then their product, before either becomes an int.
+  const bool counts_in_range = along >= 1.0 && along <= MAX_PLATE_PATCHES && up >= 1.0 &&
+                               up <= MAX_PLATE_PATCHES && along * up <= MAX_PLATE_PATCHES;
+  if (!counts_in_range)
     return false;
   cut_plate(card, static_cast<int>(along), static_cast<int>(up), layout);
   return true;

@@ -20,6 +20,10 @@ struct SystemRecord;
 // Fresnel-zone patch size tends to zero.
 inline constexpr double MAX_PLATE_PATCHES = 1e8;
 
+// Patch-source pairs handled between two looks at the stop flag: one plate can take up
+// to 1e8 patches, many seconds of work.
+inline constexpr int PAIRS_PER_STOP_CHECK = 4096;
+
 // How one plate position is cut into patches and lit.
 struct PlateLayout {
   ScattererAxes axes;

@@ -151,10 +151,13 @@ int RunController::get_progress(int* percent) const {
 void RunController::run_worker(std::unique_ptr<RunFiles> files) {
   int result = -1;
   bool listing_complete = false;
+  // Freeing the stores of a long path can take a second (more under a sanitizer), so it
+  // follows the final state: a stopped run reports at once, and the next start joins this
+  // thread before it touches the scratch folder.
+  WorkStores stores;
   {
     ThreadLocaleScope locale;
     reset_run_data(model_);
-    WorkStores stores;
     stores.scratch_dir = files->scratch_dir;
     stores.options.force_file_form = files->options.force_file_work_stores;
     ProgressTracker progress(percent_);
@@ -165,7 +168,6 @@ void RunController::run_worker(std::unique_ptr<RunFiles> files) {
                      progress,     stop_requested_, workers,           files->options, {}};
       return ils_calc_thread(run);
     });
-    stores.release();
     if (files->field_file.is_open())
       files->field_file.discard();
     listing_complete = files->listing.close();
@@ -179,6 +181,7 @@ void RunController::run_worker(std::unique_ptr<RunFiles> files) {
     state_.store(RUN_STATE_FINISHED);
   else
     state_.store(stop_requested_.load() ? RUN_STATE_INTERRUPTED : RUN_STATE_FINISHED_WITH_ERROR);
+  stores.release();
 }
 
 } // namespace lanvik

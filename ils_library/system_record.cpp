@@ -10,6 +10,34 @@
 
 namespace lanvik {
 
+namespace {
+
+// A wavelength or wave number the field formulas can divide by and multiply with.
+bool usable_length(double value) { return std::isnormal(value) && value > 0.0; }
+
+int report_unusable_carrier(RunListing& listing, double carrier_hz) {
+  listing.print("ERROR! SY carrier frequency %g MHz is not usable: a carrier must lie above 0 "
+                "MHz and have a finite wavelength. Check the frequency and the separation.\n",
+                carrier_hz / 1000000.0);
+  return -1;
+}
+
+// The array's wavelength and wave number for its carrier; false after the error line when
+// the carrier is 0, negative or so extreme that either is not a normal number.
+bool set_carrier(RunListing& listing, ArrayRecord& array, double carrier_hz) {
+  const double wavelength = C_FT_PER_S / carrier_hz;
+  const double wave_number = TWO_PI / wavelength;
+  if (!(carrier_hz > 0.0) || !usable_length(wavelength) || !usable_length(wave_number)) {
+    report_unusable_carrier(listing, carrier_hz);
+    return false;
+  }
+  array.wavelength = wavelength;
+  array.wave_number = wave_number;
+  return true;
+}
+
+} // namespace
+
 double clearance_weight_for(double half_separation_khz) {
   const double e = half_separation_khz;
   if (e < 5.0)
@@ -69,11 +97,9 @@ int read_system(TextLineReader& input, RunListing& listing, SystemRecord& system
     system.clearance_weight = clearance_weight_for(std::fabs(separation_khz / 2.0));
     frequency_hz = frequency_mhz * 1000000.0;
     const double separation_hz = separation_khz * 1000.0;
-    ArrayRecord& clearance = arrays.record[CLEARANCE_ARRAY];
-    course.wavelength = C_FT_PER_S / (frequency_hz + separation_hz / 2.0);
-    course.wave_number = TWO_PI / course.wavelength;
-    clearance.wavelength = C_FT_PER_S / (frequency_hz - separation_hz / 2.0);
-    clearance.wave_number = TWO_PI / clearance.wavelength;
+    if (!set_carrier(listing, course, frequency_hz + separation_hz / 2.0) ||
+        !set_carrier(listing, arrays.record[CLEARANCE_ARRAY], frequency_hz - separation_hz / 2.0))
+      return -1;
   } else {
     double frequency_mhz = 0.0;
     if (scan_items(input.line(), frequency_mhz) < 1) {
@@ -81,10 +107,12 @@ int read_system(TextLineReader& input, RunListing& listing, SystemRecord& system
       return -1;
     }
     frequency_hz = frequency_mhz * 1000000.0;
-    course.wavelength = C_FT_PER_S / frequency_hz;
-    course.wave_number = TWO_PI / course.wavelength;
+    if (!set_carrier(listing, course, frequency_hz))
+      return -1;
   }
   system.centre_wavelength = C_FT_PER_S / frequency_hz;
+  if (!usable_length(system.centre_wavelength))
+    return report_unusable_carrier(listing, frequency_hz);
   return 0;
 }
 

@@ -69,4 +69,11 @@ RunOutcome run_input(const TempFolder& folder, const std::string& name, std::str
   return outcome;
 }
 
+RunOutcome run_case(const TempFolder& folder, const std::string& input,
+                    const std::string& profile) {
+  if (!profile.empty())
+    write_file(folder.path() / "profile.flt", profile);
+  return run_input(folder, "case", with_folder(input, folder.path().string()));
+}
+
 } // namespace lanvik::test

@@ -46,4 +46,9 @@ struct RunOutcome {
 RunOutcome run_input(const TempFolder& folder, const std::string& name, std::string_view input,
                      const RunOptions& options = {});
 
+// Runs `input` as <folder>/case.dat with every "{folder}" in it replaced by the folder,
+// after writing `profile`, when not empty, as <folder>/profile.flt.
+RunOutcome run_case(const TempFolder& folder, const std::string& input,
+                    const std::string& profile = "");
+
 } // namespace lanvik::test

@@ -54,6 +54,35 @@ FieldBlock incident_block(const SystemRecord& system, const ArraySet& arrays, in
   return incident;
 }
 
+// Whether the point is an element of a used array or that element's ground image, where
+// the field of a point source has no value.
+bool on_element_or_image(const FlightPoint& point, const ArraySet& arrays, int array_count) {
+  for (int a = 0; a < array_count; ++a) {
+    const ArrayRecord& array = arrays.record[static_cast<std::size_t>(a)];
+    for (int e = 0; e < array.element_count; ++e) {
+      const Vec3& element = array.element_position[static_cast<std::size_t>(e)];
+      if (point.x == element.x && point.y == element.y &&
+          (point.z == element.z || point.z == -element.z))
+        return true;
+    }
+  }
+  return false;
+}
+
+// The cause the user can mend: the flight path through an antenna, the scatterer cards, or
+// array values so large that the field overflows.
+void report_non_finite_field(RunListing& listing, std::size_t index, const FlightPoint& point,
+                             const ArraySet& arrays, int array_count, bool scattered) {
+  listing.print("ERROR! The %s field at flight point %zu (%.2f, %.2f, %.2f) is not finite: ",
+                scattered ? "scattered" : "direct", index + 1, point.x, point.y, point.z);
+  if (scattered)
+    listing.write("check the positions and dimensions of the SP and SW cards.\n");
+  else if (on_element_or_image(point, arrays, array_count))
+    listing.write("the point lies on an antenna element or its image.\n");
+  else
+    listing.write("check the element positions and amplitudes of the CO and CL records.\n");
+}
+
 } // namespace
 
 int total_fields(const SystemRecord& system, const ArraySet& arrays, const FlightResults& flight,
@@ -95,9 +124,7 @@ int total_fields(const SystemRecord& system, const ArraySet& arrays, const Fligh
       const FlightPoint& point = points[i];
       const FieldBlock& incident = incident_blocks[i];
       if (!all_finite(incident) || !all_finite(blocks[i])) {
-        listing.print("ERROR! The field at flight point %zu (%.2f, %.2f, %.2f) is not finite: "
-                      "the point lies on an antenna element or its image.\n",
-                      index + 1, point.x, point.y, point.z);
+        report_non_finite_field(listing, index, point, arrays, array_count, !all_finite(blocks[i]));
         return -1;
       }
       field_file.write_point(point, blocks[i], incident);

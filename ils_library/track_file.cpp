@@ -67,10 +67,17 @@ private:
   int line_number_ = 0;
 };
 
+// Records made between two looks at the stop flag: a few megabytes of fresh memory.
+constexpr int RECORDS_PER_STOP_CHECK = 1 << 16;
+
+bool stop_due(int made, const std::atomic<bool>* stop) {
+  return made % RECORDS_PER_STOP_CHECK == 0 && stop != nullptr && stop->load();
+}
+
 } // namespace
 
 int sample_track(TextLineReader& track, const std::string& path, const TrackSampling& sampling,
-                 DynamicRecordStore& records, RunListing& listing) {
+                 DynamicRecordStore& records, RunListing& listing, const std::atomic<bool>* stop) {
   TrackReader reader(track, path, listing);
   int applied_count = 0;
   if (!reader.read_count(applied_count, "applied rows"))
@@ -116,6 +123,8 @@ int sample_track(TextLineReader& track, const std::string& path, const TrackSamp
     if (samples == 0.0)
       samples = 1.0;
     for (double q = 0.0; q < samples && made < point_count; q += 1.0, ++made) {
+      if (stop_due(made, stop))
+        return report_interrupted(listing);
       DynamicRecord record = moving;
       record.offset_x = previous.x + q * dx / samples;
       record.offset_y = previous.y + q * dy / samples;
@@ -125,8 +134,11 @@ int sample_track(TextLineReader& track, const std::string& path, const TrackSamp
     previous = node;
   }
   // The group waits at the last node read.
-  for (; made < point_count; ++made)
+  for (; made < point_count; ++made) {
+    if (stop_due(made, stop))
+      return report_interrupted(listing);
     records.put({previous.x, previous.y, previous.z, 0.0, 0.0, 0.0, previous.rotation});
+  }
   records.finish_writing();
   return 0;
 }

@@ -4,6 +4,7 @@
 // speed and is sampled once per flight point.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 namespace lanvik {
@@ -20,8 +21,10 @@ struct TrackSampling {
 // Reads the track from `track` (named `path` in messages) and puts one record per flight
 // point into `records`: the segments sampled every speed x sample time, then the last
 // node read, at rest, for the points the track does not reach. Returns 0, or -1 after
-// writing into the listing why the track cannot be flown.
+// writing into the listing why the track cannot be flown, or "Calculation interrupted."
+// when `stop` was set while the records were made.
 int sample_track(TextLineReader& track, const std::string& path, const TrackSampling& sampling,
-                 DynamicRecordStore& records, RunListing& listing);
+                 DynamicRecordStore& records, RunListing& listing,
+                 const std::atomic<bool>* stop = nullptr);
 
 } // namespace lanvik

@@ -45,9 +45,16 @@ int wire_fields(RunContext& run, const ScattererCard& card, int wire_number) {
   const ArraySet& arrays = run.model.arrays;
   WireLayout layout;
   if (!wire_layout(card, system, arrays, layout)) {
-    run.listing.print("ERROR! Wire %d is %g feet from an antenna element, too close to be cut "
-                      "into Fresnel-zone segments. Move the wire away from the antennas.\n",
-                      wire_number, layout.nearest_array_ft);
+    // Segments shrink toward an element; a wavelength away a wire that still needs too
+    // many is simply too long.
+    if (layout.nearest_array_ft < arrays.record[COURSE_ARRAY].wavelength)
+      run.listing.print("ERROR! Wire %d is %g feet from an antenna element, too close to be cut "
+                        "into Fresnel-zone segments. Move the wire away from the antennas.\n",
+                        wire_number, layout.nearest_array_ft);
+    else
+      run.listing.print("ERROR! Wire %d, %g feet long, would need more than %g Fresnel-zone "
+                        "segments. Make the wire shorter or split it into several cards.\n",
+                        wire_number, card.wire_length, MAX_WIRE_SEGMENTS);
     return 1;
   }
   WireArrayTerms terms[2];

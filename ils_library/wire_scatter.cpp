@@ -48,7 +48,7 @@ bool wire_layout(const ScattererCard& card, const SystemRecord& system, const Ar
   layout.segment_size_ft =
       std::sqrt(arrays.record[COURSE_ARRAY].wavelength * layout.nearest_array_ft) / 5.0;
   const double count = std::trunc(card.wire_length / layout.segment_size_ft) + 1.0;
-  if (!(count <= MAX_WIRE_SEGMENTS))
+  if (!(count >= 1.0 && count <= MAX_WIRE_SEGMENTS))
     return false;
   layout.segment_count = static_cast<int>(count);
   layout.segment_length = card.wire_length / layout.segment_count;

@@ -18,18 +18,8 @@ RunError work_file_error(const char* action, const std::filesystem::path& path) 
   return RunError(std::string("ERROR! Cannot ") + action + " work file " + path.string() + "\n");
 }
 
-// Memory for n records, or false when it cannot be had.
-template <typename Record> bool try_allocate(std::vector<Record>& memory, std::size_t count) {
-  try {
-    memory.assign(count, Record{});
-    return true;
-  } catch (const std::bad_alloc&) {
-  } catch (const std::length_error&) {
-  }
-  memory.clear();
-  memory.shrink_to_fit();
-  return false;
-}
+// Blocks of the file form written between two looks at the stop flag.
+constexpr std::size_t ZEROED_PER_STOP_CHECK = RecordPieces<FieldBlock>::PIECE_RECORDS;
 
 void encode_point(const FlightPoint& point, unsigned char* out) {
   const double values[FLIGHT_POINT_DOUBLES] = {point.x,  point.y,  point.z,
@@ -64,13 +54,19 @@ void remove_quietly(const std::filesystem::path& path) {
 
 // ---- flight points ----
 
-void FlightPointStore::prepare(std::size_t count, const std::filesystem::path& scratch_dir,
-                               bool force_file_form) {
+bool FlightPointStore::prepare(std::size_t count, const std::filesystem::path& scratch_dir,
+                               bool force_file_form, const std::atomic<bool>* stop) {
   release();
   count_ = count;
   written_ = 0;
   file_path_ = scratch_dir / "flight.tmp";
-  file_form_ = force_file_form || !try_allocate(memory_, count);
+  if (force_file_form) {
+    file_form_ = true;
+    return true;
+  }
+  const auto taken = memory_.take(count, false, stop);
+  file_form_ = taken == RecordPieces<FlightPoint>::Taken::NoMemory;
+  return taken != RecordPieces<FlightPoint>::Taken::Stopped;
 }
 
 void FlightPointStore::begin_writing() {
@@ -81,7 +77,8 @@ void FlightPointStore::begin_writing() {
 
 void FlightPointStore::put(const FlightPoint& point) {
   if (!file_form_) {
-    memory_[written_++] = point;
+    memory_.append(point);
+    ++written_;
     return;
   }
   unsigned char bytes[POINT_BYTES];
@@ -102,7 +99,6 @@ void FlightPointStore::release() {
     remove_quietly(file_path_);
   }
   memory_.clear();
-  memory_.shrink_to_fit();
   file_form_ = false;
   count_ = 0;
   written_ = 0;
@@ -119,7 +115,7 @@ FlightPointStore::Reader::Reader(const FlightPointStore& store) : store_(store) 
 std::size_t FlightPointStore::Reader::read(std::span<FlightPoint> out) {
   const std::size_t count = std::min(out.size(), store_.written_ - next_);
   if (!store_.file_form_) {
-    std::copy_n(store_.memory_.begin() + static_cast<std::ptrdiff_t>(next_), count, out.begin());
+    store_.memory_.read(next_, out.first(count));
   } else {
     for (std::size_t done = 0; done < count;) {
       const std::size_t part = std::min(count - done, WORK_CHUNK_POINTS);
@@ -136,20 +132,31 @@ std::size_t FlightPointStore::Reader::read(std::span<FlightPoint> out) {
 
 // ---- field blocks ----
 
-void FieldBlockStore::prepare(std::size_t count, const std::filesystem::path& scratch_dir,
-                              bool force_file_form) {
+bool FieldBlockStore::prepare(std::size_t count, const std::filesystem::path& scratch_dir,
+                              bool force_file_form, const std::atomic<bool>* stop) {
   release();
   count_ = count;
   file_path_ = scratch_dir / "fields.tmp";
   next_file_path_ = scratch_dir / "fields1.tmp";
-  file_form_ = force_file_form || !try_allocate(memory_, count);
-  if (!file_form_)
-    return;
+  if (!force_file_form) {
+    switch (memory_.take(count, true, stop)) {
+    case RecordPieces<FieldBlock>::Taken::Ok:
+      file_form_ = false;
+      return true;
+    case RecordPieces<FieldBlock>::Taken::Stopped:
+      return false;
+    case RecordPieces<FieldBlock>::Taken::NoMemory:
+      break;
+    }
+  }
+  file_form_ = true;
   BinaryFile file;
   if (!file.open(file_path_, "wb"))
     throw work_file_error("create", file_path_);
   const std::vector<unsigned char> zeros(WORK_CHUNK_POINTS * BLOCK_BYTES, 0);
   for (std::size_t done = 0; done < count;) {
+    if (done % ZEROED_PER_STOP_CHECK == 0 && stop != nullptr && stop->load())
+      return false;
     const std::size_t part = std::min(count - done, WORK_CHUNK_POINTS);
     if (!file.write(zeros.data(), part * BLOCK_BYTES))
       throw work_file_error("write", file_path_);
@@ -157,6 +164,7 @@ void FieldBlockStore::prepare(std::size_t count, const std::filesystem::path& sc
   }
   if (!file.close())
     throw work_file_error("write", file_path_);
+  return true;
 }
 
 void FieldBlockStore::release() {
@@ -165,7 +173,6 @@ void FieldBlockStore::release() {
     remove_quietly(next_file_path_);
   }
   memory_.clear();
-  memory_.shrink_to_fit();
   file_form_ = false;
   count_ = 0;
 }
@@ -181,7 +188,7 @@ FieldBlockStore::Reader::Reader(const FieldBlockStore& store) : store_(store) {
 std::size_t FieldBlockStore::Reader::read(std::span<FieldBlock> out) {
   const std::size_t count = std::min(out.size(), store_.count_ - next_);
   if (!store_.file_form_) {
-    std::copy_n(store_.memory_.begin() + static_cast<std::ptrdiff_t>(next_), count, out.begin());
+    store_.memory_.read(next_, out.first(count));
   } else {
     for (std::size_t done = 0; done < count;) {
       const std::size_t part = std::min(count - done, WORK_CHUNK_POINTS);
@@ -208,8 +215,7 @@ std::size_t FieldBlockStore::Update::read(std::span<FieldBlock> out) { return re
 
 void FieldBlockStore::Update::write(std::span<const FieldBlock> blocks) {
   if (!store_.file_form_) {
-    std::copy(blocks.begin(), blocks.end(),
-              store_.memory_.begin() + static_cast<std::ptrdiff_t>(next_write_));
+    store_.memory_.write(next_write_, blocks);
   } else {
     for (std::size_t done = 0; done < blocks.size();) {
       const std::size_t part = std::min(blocks.size() - done, WORK_CHUNK_POINTS);
@@ -236,9 +242,9 @@ void FieldBlockStore::Update::commit() {
 
 // ---- both ----
 
-void WorkStores::alloc_work_storage(std::size_t count) {
-  flight_points.prepare(count, scratch_dir, options.force_file_form);
-  field_blocks.prepare(count, scratch_dir, options.force_file_form);
+bool WorkStores::alloc_work_storage(std::size_t count, const std::atomic<bool>* stop) {
+  return flight_points.prepare(count, scratch_dir, options.force_file_form, stop) &&
+         field_blocks.prepare(count, scratch_dir, options.force_file_form, stop);
 }
 
 void WorkStores::release() {

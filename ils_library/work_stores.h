@@ -5,6 +5,7 @@
 // field file is the same bytes.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <span>
@@ -13,16 +14,24 @@
 #include "binary_io.h"
 #include "field_block.h"
 #include "flight_point.h"
+#include "record_pieces.h"
 
 namespace lanvik {
 
 // Points per chunk of a sequential pass.
 inline constexpr std::size_t WORK_CHUNK_POINTS = 1024;
 
+// The most flight points one run takes: its two stores then need at most 1.92 GB, and
+// a path or profile that asks for more is refused before any memory is taken.
+inline constexpr std::size_t MAX_FLIGHT_POINTS = 10'000'000;
+
 class FlightPointStore {
 public:
-  // Prepares the store for n points (memory form unless forced or unavailable).
-  void prepare(std::size_t count, const std::filesystem::path& scratch_dir, bool force_file_form);
+  // Prepares the store for n points (memory form unless forced or unavailable). The
+  // memory is only taken, not zeroed: the points fill it as they are made. False when
+  // `stop` was set before the room was taken.
+  bool prepare(std::size_t count, const std::filesystem::path& scratch_dir, bool force_file_form,
+               const std::atomic<bool>* stop = nullptr);
   bool is_file() const { return file_form_; }
   std::size_t size() const { return count_; }
   const std::filesystem::path& file_path() const { return file_path_; }
@@ -51,7 +60,7 @@ public:
   void release();
 
 private:
-  std::vector<FlightPoint> memory_;
+  RecordPieces<FlightPoint> memory_;
   bool file_form_ = false;
   std::size_t count_ = 0;
   std::size_t written_ = 0;
@@ -62,8 +71,10 @@ private:
 class FieldBlockStore {
 public:
   // Prepares n zeroed blocks (memory form unless forced or unavailable). The file form
-  // writes n zero blocks into fields.tmp; failures throw RunError.
-  void prepare(std::size_t count, const std::filesystem::path& scratch_dir, bool force_file_form);
+  // writes n zero blocks into fields.tmp; failures throw RunError. Zeroing a large store
+  // takes time, so it goes piece by piece and gives up (false) when `stop` is set.
+  bool prepare(std::size_t count, const std::filesystem::path& scratch_dir, bool force_file_form,
+               const std::atomic<bool>* stop = nullptr);
   bool is_file() const { return file_form_; }
   std::size_t size() const { return count_; }
 
@@ -102,7 +113,7 @@ public:
   void release();
 
 private:
-  std::vector<FieldBlock> memory_;
+  RecordPieces<FieldBlock> memory_;
   bool file_form_ = false;
   std::size_t count_ = 0;
   std::filesystem::path file_path_;
@@ -110,7 +121,8 @@ private:
 };
 
 struct WorkStoreOptions {
-  bool force_file_form = false; // a test switch: both stores take their scratch files
+  bool force_file_form = false;               // a test switch: both stores take their scratch files
+  std::size_t max_points = MAX_FLIGHT_POINTS; // lowered by tests and the fuzzer only
 };
 
 struct WorkStores {
@@ -119,8 +131,9 @@ struct WorkStores {
   FlightPointStore flight_points;
   FieldBlockStore field_blocks;
 
-  // Prepares both stores for n points, each independently in memory or as a file.
-  void alloc_work_storage(std::size_t count);
+  // Prepares both stores for n points, each independently in memory or as a file. False
+  // when `stop` was set before both were ready.
+  bool alloc_work_storage(std::size_t count, const std::atomic<bool>* stop = nullptr);
   // The worker's clean-up: memory freed, scratch files deleted (the moving groups'
   // dynscat.tmp included).
   void release();

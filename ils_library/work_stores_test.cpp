@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "field_pass.h"
+#include "record_pieces.h"
 #include "run_error.h"
 #include "test_support.h"
 
@@ -68,6 +69,38 @@ TEST(WorkStores, UncreatableScratchFileIsARunError) {
     EXPECT_EQ(std::string(error.what()), "ERROR! Cannot create work file " +
                                              (stores.scratch_dir / "fields.tmp").string() + "\n");
   }
+}
+
+// Spans that straddle the seam between two pieces, written and appended, read back whole.
+TEST(RecordPieces, SpansAcrossASeamKeepTheirOrder) {
+  using Pieces = RecordPieces<double>;
+  const std::size_t count = Pieces::PIECE_RECORDS + 10;
+  const std::size_t first = Pieces::PIECE_RECORDS - 5;
+  const std::atomic<bool> no_stop{false};
+  std::vector<double> values(10);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    values[i] = static_cast<double>(i) + 0.5;
+
+  Pieces zeroed;
+  ASSERT_EQ(zeroed.take(count, true, &no_stop), Pieces::Taken::Ok);
+  zeroed.write(first, values);
+  std::vector<double> back(12);
+  zeroed.read(first - 1, back);
+  EXPECT_EQ(back.front(), 0.0);
+  EXPECT_EQ(std::vector<double>(back.begin() + 1, back.end() - 1), values);
+  EXPECT_EQ(back.back(), 0.0);
+
+  Pieces appended;
+  ASSERT_EQ(appended.take(count, false, &no_stop), Pieces::Taken::Ok);
+  for (std::size_t i = 0; i < count; ++i)
+    appended.append(static_cast<double>(i));
+  std::vector<double> across(10);
+  appended.read(first, across);
+  for (std::size_t i = 0; i < across.size(); ++i)
+    EXPECT_EQ(across[i], static_cast<double>(first + i));
+
+  const std::atomic<bool> stop{true};
+  EXPECT_EQ(appended.take(count, true, &stop), Pieces::Taken::Stopped);
 }
 
 } // namespace

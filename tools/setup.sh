@@ -7,6 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   locales xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 # Tests read and write numbers under a point and a comma locale.

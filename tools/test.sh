@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and runs every test: release, then ASan + UBSan.
+# Installs what is needed, builds and runs every test: release, then ASan + UBSan, then
+# each fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,3 +16,6 @@ for kind in release asan; do
   echo "== $kind tests"
   ctest --test-dir "build/$kind" --output-on-failure -j "$(nproc)" --timeout 600
 done
+
+echo "== fuzzing"
+bash tools/fuzz.sh

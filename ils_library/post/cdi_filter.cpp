@@ -1,10 +1,19 @@
 #include "cdi_filter.h"
 
+#include <cmath>
 #include <new>
 
 namespace lanvik {
 
 int cdi_filter(double dt, double tau, std::vector<double>& y, PostLog& log) {
+  // The recursion divides by dt + 2 tau.
+  const double denominator = dt + 2.0 * tau;
+  if (!std::isfinite(denominator) || !(denominator > 0.0)) {
+    log.printf("ERROR! The CDI filter needs a sample time plus twice the time constant above 0; "
+               "the field file gives %g s and %g s. Run the computation again.\n",
+               dt, tau);
+    return 1;
+  }
   std::vector<double> x;
   try {
     x = y;

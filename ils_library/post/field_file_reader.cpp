@@ -1,6 +1,7 @@
 #include "field_file_reader.h"
 
 #include <bit>
+#include <cmath>
 #include <string>
 #include <system_error>
 
@@ -34,6 +35,13 @@ template <std::size_t N> bool read_doubles(std::ifstream& file, std::array<doubl
   return true;
 }
 
+template <std::size_t N> bool all_finite(const std::array<double, N>& values) {
+  for (const double value : values)
+    if (!std::isfinite(value))
+      return false;
+  return true;
+}
+
 } // namespace
 
 int FieldFileReader::open(const std::filesystem::path& path, PostLog& log) {
@@ -60,6 +68,12 @@ int FieldFileReader::open(const std::filesystem::path& path, PostLog& log) {
   }
   header_.time_constant = double_at(bytes);
 
+  if (!std::isfinite(header_.sample_time) || !std::isfinite(header_.time_constant)) {
+    log.printf("ERROR! Field file %s gives a sample time of %g s and a time constant of %g s; "
+               "both must be finite. Run the computation again.\n",
+               name.c_str(), header_.sample_time, header_.time_constant);
+    return 1;
+  }
   if (header_.point_count < 0) {
     log.printf("ERROR! Field file %s announces %d flight points. Run the computation again.\n",
                name.c_str(), header_.point_count);
@@ -89,6 +103,13 @@ int FieldFileReader::read_point(int index, FieldPointRecord& record, PostLog& lo
   }
   if (!read_doubles(file_, record.incident)) {
     log.printf("ERROR! Reading incident fields at obs pt %d\n", index + 1);
+    return 1;
+  }
+  if (!all_finite(record.position_ft) || !all_finite(record.scattered) ||
+      !all_finite(record.incident)) {
+    log.printf("ERROR! The field file holds a value that is not finite at obs pt %d. Run the "
+               "computation again.\n",
+               index + 1);
     return 1;
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <locale.h>
 #include <string>
 #include <utility>
@@ -172,6 +173,141 @@ TEST_F(IlsPostTest, FieldFileErrorsReturn4) {
     EXPECT_EQ(log_text(), c.expected_log);
     EXPECT_FALSE(plot_written());
   }
+}
+
+TEST_F(IlsPostTest, NamesWithAFolderPartOrANulAreRefusedAndNothingIsWrittenOutside) {
+  // The call's folder sits inside the test's folder, so a name that climbs out lands there.
+  const std::filesystem::path call = folder_.path() / "call";
+  std::filesystem::create_directory(call);
+  const std::string dir = call.string() + "/";
+  struct Case {
+    std::size_t line_index; // 0 folder, 1 field file name, 2 plot file name
+    std::string text;
+    std::string expected_log;
+  };
+  const Case kCases[] = {
+      {0, dir + std::string("\0x", 2), "ERROR! Line 1 of the request holds a NUL character.\r\n"},
+      {1, std::string("run\0.FLD", 8), "ERROR! Line 2 of the request holds a NUL character.\r\n"},
+      {2, "../run",
+       "ERROR! File name ../run on line 3 of the request has a folder part; give a bare "
+       "name.\r\n"},
+      {2, "/tmp/run",
+       "ERROR! File name /tmp/run on line 3 of the request has a folder part; give a bare "
+       "name.\r\n"},
+      {2, "..\\run",
+       "ERROR! File name ..\\run on line 3 of the request has a folder part; give a bare "
+       "name.\r\n"},
+      {1, "../call/run",
+       "ERROR! File name ../call/run on line 2 of the request has a folder part; give a bare "
+       "name.\r\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.expected_log);
+    auto lines = base_request(dir);
+    lines[c.line_index] = c.text;
+    write_request(call / "ILSPOST.TMP", lines);
+    post_test::write_field_file(call / "run.FLD", {course_point(100.0, 0.0)});
+    EXPECT_EQ(ILSPost(dir.c_str()), ILS_POST_INVALID_REQUEST);
+    EXPECT_EQ(post_test::read_file(call / "ILSPOST.LOG"), c.expected_log);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+      EXPECT_EQ(entry.path(), call) << "written outside the folder";
+    for (const auto& entry : std::filesystem::directory_iterator(call))
+      EXPECT_NE(entry.path().extension(), ".PTS");
+  }
+}
+
+TEST_F(IlsPostTest, NonFiniteValuesReturn4WithALogLineAndNoPlotFile) {
+  const std::string field_path = folder_.dir() + "run.FLD";
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  auto points_with = [](std::size_t point, int slot, double value) {
+    std::vector<post_test::FieldPoint> points = {course_point(100.0, 0.0),
+                                                 course_point(200.0, 10.0)};
+    post_test::FieldPoint& p = points[point];
+    if (slot < 3)
+      p.position_ft[static_cast<std::size_t>(slot)] = value;
+    else
+      p.scattered[static_cast<std::size_t>(slot - 3)] = value;
+    return points;
+  };
+  struct Case {
+    const char* what;
+    std::vector<post_test::FieldPoint> points;
+    double sample_time_s, time_constant_s;
+    std::vector<std::pair<int, std::string>> replaced_lines;
+    std::string expected_log;
+  };
+  const std::string filtered_cdi = " 1  0  0  2  1  0  0";
+  const Case kCases[] = {
+      {"NaN in a scattered block",
+       points_with(1, 7, nan),
+       0.1,
+       0.5,
+       {},
+       "ERROR! The field file holds a value that is not finite at obs pt 2. Run the computation "
+       "again.\r\n"},
+      {"infinite position",
+       points_with(0, 2, -inf),
+       0.1,
+       0.5,
+       {},
+       "ERROR! The field file holds a value that is not finite at obs pt 1. Run the computation "
+       "again.\r\n"},
+      {"infinite time constant",
+       points_with(0, 0, 100.0),
+       0.1,
+       inf,
+       {},
+       "ERROR! Field file " + field_path +
+           " gives a sample time of 0.1 s and a time constant of inf s; both must be finite. Run "
+           "the computation again.\r\n"},
+      {"zero sample time and time constant",
+       points_with(0, 0, 100.0),
+       0.0,
+       0.0,
+       {{6, filtered_cdi}},
+       "ERROR! The CDI filter needs a sample time plus twice the time constant above 0; the "
+       "field file gives 0 s and 0 s. Run the computation again.\r\n"},
+      {"time constant cancelling the sample time",
+       points_with(0, 0, 100.0),
+       0.1,
+       -0.05,
+       {{6, filtered_cdi}},
+       "ERROR! The CDI filter needs a sample time plus twice the time constant above 0; the "
+       "field file gives 0.1 s and -0.05 s. Run the computation again.\r\n"},
+      {"reference point at the edge of the doubles",
+       points_with(0, 0, 100.0),
+       0.1,
+       0.5,
+       {{4, " 10000.00 1.7e308 0.00"}, {5, " 0 10  0"}},
+       "ERROR! The X value of observation point 1 is not finite; check the reference point and "
+       "the distance units of the request.\r\n"},
+      {"SBO amplitude factor at the edge of the doubles",
+       points_with(0, 0, 100.0),
+       0.1,
+       0.5,
+       {{7, "      4.00      0.000        0.0  1e308"}},
+       "ERROR! Trace 1 is not finite at observation point 2; check the trace's parameters in the "
+       "request.\r\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    auto lines = base_request(folder_.dir());
+    for (const auto& [index, text] : c.replaced_lines)
+      lines[static_cast<std::size_t>(index)] = text;
+    write_request(folder_.path() / "ILSPOST.TMP", lines);
+    post_test::write_field_file(field_path, c.points, c.sample_time_s, c.time_constant_s);
+    EXPECT_EQ(ILSPost(folder_.path().c_str()), ILS_POST_PROCESSING_ERROR);
+    EXPECT_EQ(log_text(), c.expected_log);
+    EXPECT_FALSE(plot_written());
+  }
+
+  // A time constant of 0 is no smoothing, not an error.
+  auto lines = base_request(folder_.dir());
+  lines[6] = filtered_cdi;
+  write_request(folder_.path() / "ILSPOST.TMP", lines);
+  post_test::write_field_file(field_path, points_with(0, 0, 100.0), 0.1, 0.0);
+  EXPECT_EQ(ILSPost(folder_.path().c_str()), ILS_POST_DONE) << log_text();
 }
 
 TEST_F(IlsPostTest, ReceiverErrorReturns4WithThePoint) {

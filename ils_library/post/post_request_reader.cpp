@@ -79,7 +79,25 @@ private:
         post_input_error(log_, "SY", line, 1, text);
         return -1;
       }
+      if (refuse_unsafe_name(text, line) != 0)
+        return -1;
       *targets[line - 1] = text;
+    }
+    return 0;
+  }
+
+  // A NUL byte would cut the path short where the operating system reads it, and a file
+  // name with a folder part would put the field file or the plot file outside its folder.
+  int refuse_unsafe_name(const std::string& text, int line) {
+    if (text.find('\0') != std::string::npos) {
+      log_.printf("ERROR! Line %d of the request holds a NUL character.\n", line);
+      return -1;
+    }
+    if (line > 1 && text.find_first_of("/\\") != std::string::npos) {
+      log_.printf("ERROR! File name %s on line %d of the request has a folder part; give a bare "
+                  "name.\n",
+                  text.c_str(), line);
+      return -1;
     }
     return 0;
   }

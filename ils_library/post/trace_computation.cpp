@@ -77,6 +77,28 @@ int trace_value(const PostTrace& trace, const FieldPointRecord& record, int poin
   return 0;
 }
 
+// A finite field file can still give an infinite X value (a reference point far away) or
+// trace value (an extreme SBO amplitude factor); the plot file takes finite numbers only.
+int check_table_finite(const TraceTable& table, PostLog& log) {
+  for (std::size_t i = 0; i < table.position.size(); ++i) {
+    if (!std::isfinite(table.position[i])) {
+      log.printf("ERROR! The X value of observation point %zu is not finite; check the "
+                 "reference point and the distance units of the request.\n",
+                 i + 1);
+      return 1;
+    }
+    for (std::size_t k = 0; k < table.out_data.size(); ++k) {
+      if (!std::isfinite(table.out_data[k][i])) {
+        log.printf("ERROR! Trace %zu is not finite at observation point %zu; check the "
+                   "trace's parameters in the request.\n",
+                   k + 1, i + 1);
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
 } // namespace
 
 double reference_value(const PostRequest& request, double x_ft, double y_ft, double z_ft) {
@@ -193,7 +215,7 @@ int process_fields(const PostRequest& request, const std::filesystem::path& fiel
       return result;
   }
   normalize_levels(request, table);
-  return 0;
+  return check_table_finite(table, log);
 }
 
 } // namespace lanvik

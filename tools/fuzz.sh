@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds every libFuzzer target (<library>/fuzz/<name>_fuzz.cpp) with clang under
+# AddressSanitizer and UBSan in build/fuzz, runs each for a bounded time on a copy of its
+# seed folder (<library>/fuzz/<name>_seeds/) and prints the seconds it ran and the number
+# of executions. Exits non-zero on a finding; the input that caused it is kept under
+# build/fuzz/run/<name>/findings/ and belongs in the seed folder and a table test once
+# the fault is mended.
+# Usage: tools/fuzz.sh [seconds per target, default 60]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+seconds="${1:-60}"
+
+if ! command -v clang >/dev/null 2>&1 || ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz.sh: clang is not installed; the fuzz targets need clang's libFuzzer" \
+    "(apt-get install clang libclang-rt-14-dev)." >&2
+  exit 1
+fi
+
+mapfile -t sources < <(find ils_library vor_library -path '*/fuzz/*_fuzz.cpp' 2>/dev/null | sort)
+if [ ${#sources[@]} -eq 0 ]; then
+  echo "fuzz.sh: no fuzz targets found." >&2
+  exit 1
+fi
+targets=()
+for source in "${sources[@]}"; do
+  targets+=("$(basename "$source" .cpp)")
+done
+
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSAROVAN_FUZZ=ON -DSAROVAN_BUILD_APP=OFF -DSAROVAN_BUILD_BENCH=OFF >/dev/null
+cmake --build build/fuzz -j "${FUZZ_BUILD_JOBS:-3}" --target "${targets[@]}"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp"
+
+status=0
+for source in "${sources[@]}"; do
+  target="$(basename "$source" .cpp)"
+  seeds="$(dirname "$source")/${target%_fuzz}_seeds"
+  work="$root/build/fuzz/run/$target"
+  rm -rf "$work"
+  mkdir -p "$work/corpus" "$work/findings"
+  if [ -d "$seeds" ]; then
+    cp -R "$seeds/." "$work/corpus/"
+  fi
+  started=$(date +%s)
+  # The target runs in its own folder, so relative paths of mutated inputs land there.
+  if (cd "$work" && "$root/build/fuzz/bin/$target" -max_total_time="$seconds" -timeout=30 \
+      -print_final_stats=1 -artifact_prefix="$work/findings/" corpus) >"$work/fuzz.log" 2>&1; then
+    outcome="no finding"
+  else
+    outcome="FINDING"
+    status=1
+  fi
+  ran=$(($(date +%s) - started))
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/fuzz.log" | tail -n 1)
+  echo "$target: ran ${ran} s, ${executions:-unknown} executions, $outcome"
+  if [ "$outcome" = "FINDING" ]; then
+    tail -n 60 "$work/fuzz.log"
+    echo "Input kept in: $(ls "$work/findings/" 2>/dev/null | sed "s|^|$work/findings/|" | tr '\n' ' ')"
+  fi
+done
+exit $status
