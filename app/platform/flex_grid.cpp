@@ -1,5 +1,8 @@
 #include "platform/flex_grid.h"
 
+#include <vector>
+
+#include <QFontMetrics>
 #include <QHeaderView>
 
 #include "platform/text_1252.h"
@@ -65,6 +68,25 @@ void FlexGrid::SetSelectionCorner(int row_sel, int col_sel) {
                    true);
   rowSel_ = row_sel;
   colSel_ = col_sel;
+}
+
+void FlexGrid::ApplyFormatString(const std::string& format) {
+  std::vector<std::string> titles;
+  std::size_t start = 0;
+  for (std::size_t bar; (bar = format.find('|', start)) != std::string::npos; start = bar + 1)
+    titles.push_back(format.substr(start, bar - start));
+  if (start < format.size())
+    titles.push_back(format.substr(start));
+  SetCols(static_cast<int>(titles.size()));
+  const QFontMetrics metrics(font());
+  for (std::size_t col = 0; col < titles.size(); ++col) {
+    std::string title = titles[col];
+    if (!title.empty() && (title[0] == '<' || title[0] == '>' || title[0] == '^'))
+      title.erase(0, 1);
+    SetTextMatrix(0, static_cast<int>(col), title);
+    setColumnWidth(static_cast<int>(col),
+                   metrics.horizontalAdvance(FromWindows1252(titles[col])) + 8);
+  }
 }
 
 void FlexGrid::StyleCell(int row, int col) {

@@ -38,6 +38,11 @@ public:
   // Extends the selection from the current cell to this corner.
   void SetSelectionCorner(int row_sel, int col_sel);
 
+  // A format string: columns opened by "|", an alignment mark ("<", ">", "^") in front of a
+  // title; the title, trailing blanks included, sets the column's width. Sets the number of
+  // columns and the titles of row 0.
+  void ApplyFormatString(const std::string& format);
+
 private:
   void StyleCell(int row, int col);
   void RestyleAll();

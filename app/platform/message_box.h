@@ -18,6 +18,10 @@ inline constexpr const char* kProgramTitle = "Tessaly";
 void ShowMessageBox(const std::string& text, const std::string& title,
                     MessageBoxIcon icon = MessageBoxIcon::None);
 
+// A question with Yes and No buttons (texts in Windows-1252); true for Yes. Closing the box
+// answers No. Its window is named "MsgBox" for the test responder; the buttons "Yes", "No".
+bool ShowYesNoMessageBox(const std::string& text, const std::string& title);
+
 // Installs the platform hooks of the plain helpers (message box, clipboard, foreground
 // window title). The program's start-up calls it once the application object exists.
 void InstallPlatformHooks();

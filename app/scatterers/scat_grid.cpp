@@ -3,7 +3,6 @@
 #include <optional>
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QLabel>
 
 #include "common/number_text.h"
@@ -19,32 +18,13 @@ constexpr int kScatGridCols = 9;
 
 } // namespace
 
-void ApplyFormatString(platform::FlexGrid& grid, const std::string& format) {
-  std::vector<std::string> titles;
-  std::size_t start = 0;
-  for (std::size_t bar; (bar = format.find('|', start)) != std::string::npos; start = bar + 1)
-    titles.push_back(format.substr(start, bar - start));
-  if (start < format.size())
-    titles.push_back(format.substr(start));
-  grid.SetCols(static_cast<int>(titles.size()));
-  QFontMetrics metrics(grid.font());
-  for (std::size_t col = 0; col < titles.size(); ++col) {
-    std::string title = titles[col];
-    if (!title.empty() && (title[0] == '<' || title[0] == '>' || title[0] == '^'))
-      title.erase(0, 1);
-    grid.SetTextMatrix(0, static_cast<int>(col), title);
-    grid.setColumnWidth(static_cast<int>(col),
-                        metrics.horizontalAdvance(QString::fromStdString(titles[col])) + 8);
-  }
-}
-
 void SetScatGridHeader(platform::FlexGrid& grid, uint8_t navaid_type) {
   const std::optional<std::string> format = ScatGridFormat(navaid_type, ScatGridFormatUse::Header);
   if (!format)
     return;
   grid.SetRows(kScatGridRows);
   grid.SetCols(kScatGridCols);
-  ApplyFormatString(grid, *format);
+  grid.ApplyFormatString(*format);
   grid.SetFixedCols(1);
   grid.SetCurrentCell(1, 1);
 }
@@ -61,7 +41,7 @@ void ClearScatGrid(platform::FlexGrid& grid, uint8_t navaid_type) {
   grid.SetCols(kScatGridCols);
   if (const std::optional<std::string> format =
           ScatGridFormat(navaid_type, ScatGridFormatUse::Clear))
-    ApplyFormatString(grid, *format);
+    grid.ApplyFormatString(*format);
   grid.SetFixedCols(1);
   grid.SetCurrentCell(1, 1);
   for (int row = 1; row < grid.Rows(); ++row)

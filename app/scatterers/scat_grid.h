@@ -15,10 +15,6 @@ class FlexGrid;
 
 namespace tessaly {
 
-// A flexible grid's format string: columns separated by "|", an alignment mark ("<",
-// ">", "^") in front; a column's text, trailing blanks included, sets its width.
-void ApplyFormatString(platform::FlexGrid& grid, const std::string& format);
-
 // Header for the kind, 151 rows, row 1 column 1 current; the cells stay. An offset
 // localizer (kind 4) leaves the table as it is.
 void SetScatGridHeader(platform::FlexGrid& grid, uint8_t navaid_type);

@@ -138,7 +138,7 @@ void frmMain::ReportFailures(const std::vector<std::string>& problems) {
 
 void frmMain::LayOutScatterTable() {
   grdSelect->SetRows(101);
-  ApplyFormatString(*grdSelect, *ScatGridFormat(kNavaidLocalizer, ScatGridFormatUse::Header));
+  grdSelect->ApplyFormatString(*ScatGridFormat(kNavaidLocalizer, ScatGridFormatUse::Header));
   grdSelect->SetFixedCols(1);
   grdSelect->SetCurrentCell(1, 1);
 }

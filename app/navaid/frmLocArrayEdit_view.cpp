@@ -1,0 +1,157 @@
+// The array editor's controls and their layout.
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "navaid/frmLocArrayEdit.h"
+#include "platform/flex_grid.h"
+
+namespace tessaly {
+namespace {
+
+QLineEdit* ValueBox(const char* name, const char* text) {
+  auto* box = new QLineEdit(QString::fromLatin1(text));
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+} // namespace
+
+void frmLocArrayEdit::BuildControls() {
+  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  Label16 = new QLabel;
+  Label16->setObjectName("Label16");
+  QFont heading = Label16->font();
+  heading.setBold(true);
+  heading.setPointSize(heading.pointSize() + 2);
+  Label16->setFont(heading);
+
+  txtInData[0] = ValueBox("txtInData(0)", "(none)");
+  txtInData[1] = ValueBox("txtInData(1)", "");
+  txtInData[2] = ValueBox("txtInData(2)", "");
+  txtInData[3] = ValueBox("txtInData(3)", "2.50");
+  txtInData[4] = ValueBox("txtInData(4)", "-14.00");
+  for (int box = 5; box <= 7; ++box)
+    txtInData[static_cast<std::size_t>(box)] =
+        ValueBox(("txtInData(" + std::to_string(box) + ")").c_str(), "");
+
+  for (int grid = 1; grid <= 2; ++grid) {
+    auto* flex = new platform::FlexGrid;
+    flex->setObjectName(QString("grdArray(%1)").arg(grid));
+    flex->SetRows(kArrayGridRows);
+    flex->SetCols(10);
+    flex->setMinimumHeight(150);
+    grdArray[static_cast<std::size_t>(grid)] = flex;
+    auto* clear = new QCheckBox("Clear grid before pulling");
+    clear->setObjectName(QString("chkClearFirst(%1)").arg(grid));
+    clear->setChecked(true);
+    chkClearFirst[static_cast<std::size_t>(grid)] = clear;
+  }
+  chkIncludeCLR = new QCheckBox("Include CLR Array");
+  chkIncludeCLR->setObjectName("chkIncludeCLR");
+  chkIncludeCLR->setChecked(true);
+
+  auto* units = new QGroupBox("Working Units :");
+  auto* unit_row = new QHBoxLayout(units);
+  const char* unit_captions[] = {"Ft", "Wl", "M"};
+  for (int index = 1; index <= 3; ++index) {
+    auto* option = new QRadioButton(unit_captions[index - 1]);
+    option->setObjectName(QString("optunit(%1)").arg(index));
+    unit_row->addWidget(option);
+    optunit[static_cast<std::size_t>(index)] = option;
+  }
+  optunit[1]->setChecked(true);
+
+  auto button = [](const char* name, const char* caption) {
+    auto* push = new QPushButton(caption);
+    push->setObjectName(name);
+    push->setAutoDefault(false);
+    return push;
+  };
+  cmdNew = button("cmdNew", "New");
+  cmdLoad = button("cmdLoad", "Load");
+  cmdSave = button("cmdSave", "Save");
+  cmdOK = button("cmdOK", "OK");
+  cmdCancel = button("cmdCancel", "Cancel");
+  cmdCalculate[0] = button("cmdCalculate(0)", "As-Is");
+  cmdCalculate[1] = button("cmdCalculate(1)", "Adjust");
+  linCalc1 = new QFrame;
+  linCalc1->setObjectName("linCalc1");
+  linCalc1->setFrameShape(QFrame::HLine);
+  linCalc2 = new QFrame;
+  linCalc2->setObjectName("linCalc2");
+  linCalc2->setFrameShape(QFrame::HLine);
+
+  auto* top = new QGridLayout;
+  top->addWidget(new QLabel("File :"), 0, 0);
+  top->addWidget(txtInData[0], 0, 1);
+  top->addWidget(units, 0, 2, 2, 1);
+  top->addWidget(new QLabel("Course Desc. :"), 1, 0);
+  top->addWidget(txtInData[1], 1, 1);
+
+  auto* clearance_row = new QHBoxLayout;
+  clearance_row->addWidget(chkIncludeCLR);
+  clearance_row->addWidget(new QLabel("Clearance Desc. :"));
+  clearance_row->addWidget(txtInData[2], 1);
+  clearance_row->addWidget(new QLabel("Clearance Width :"));
+  clearance_row->addWidget(txtInData[3]);
+  clearance_row->addWidget(new QLabel("deg"));
+  clearance_row->addWidget(new QLabel("CLR/CRS Separation :"));
+  clearance_row->addWidget(txtInData[4]);
+  clearance_row->addWidget(new QLabel("dB"));
+
+  auto* gs_adjust = new QHBoxLayout;
+  gs_adjust->addWidget(new QLabel("GS Auto Adjust (CAPT_EFF, NULL_REF, SB_REF Only)"));
+  for (int box = 5; box <= 7; ++box)
+    gs_adjust->addWidget(txtInData[static_cast<std::size_t>(box)]);
+  gs_adjust->addWidget(cmdCalculate[0]);
+  gs_adjust->addWidget(cmdCalculate[1]);
+
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* push : {cmdNew, cmdLoad, cmdSave})
+    buttons->addWidget(push);
+  buttons->addStretch(1);
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdCancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label16);
+  layout->addLayout(top);
+  layout->addWidget(grdArray[1], 1);
+  layout->addWidget(chkClearFirst[1]);
+  layout->addLayout(clearance_row);
+  layout->addWidget(grdArray[2], 1);
+  layout->addWidget(chkClearFirst[2]);
+  layout->addWidget(linCalc1);
+  layout->addLayout(gs_adjust);
+  layout->addWidget(linCalc2);
+  layout->addLayout(buttons);
+  resize(1100, 640);
+
+  connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
+  connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
+  connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  connect(chkIncludeCLR, &QCheckBox::toggled, this, [this] { chkIncludeCLR_Click(); });
+  for (int index = 1; index <= 3; ++index)
+    connect(optunit[static_cast<std::size_t>(index)], &QRadioButton::toggled, this,
+            [this, index](bool checked) {
+              if (checked)
+                optunit_Click(index);
+            });
+
+  // The window sees every key first: Escape closes it from any control.
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>())
+    child->installEventFilter(this);
+}
+
+} // namespace tessaly
