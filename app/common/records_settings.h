@@ -99,12 +99,15 @@ struct PlotSettings {
   uint8_t bytOtherRefThreshold = 0;
   uint8_t bytOtherNoFlip = 0;
   uint8_t bytOtherOn = 0;
+  uint8_t bytOtherLoaded = 0; // 1 when the Other trace was read
   uint8_t bytCritPlotRebuild = 0;
   uint8_t bytXAxisAtBottom = 0;
-  uint8_t bytPlotKind = 0;  // scale family of Y axis 1 as GetScale1and2 found it
-  uint8_t bytPlotKind2 = 0; // and of Y axis 2
+  uint8_t bytPlotKind = 0;   // scale family of Y axis 1 as GetScale1and2 found it (9 none)
+  uint8_t bytPlotKind2 = 0;  // and of Y axis 2
+  uint8_t bytYAxisCount = 0; // Y axes in use, 0 to 2
   uint8_t bytScaleModeX = 0, bytScaleModeY1 = 0, bytScaleModeY2 = 0;
   TraceBytes bytTraceAxis;
+  uint8_t bytTraceSlots = 0; // trace slots of the approach plot: 4 computed and the Other
   uint8_t bytShowArrows = 0, bytShowDirLine = 0, bytShowCompass = 0, bytShowAxisLegend = 0,
           bytDarkOnWhite = 0;
   uint8_t bytTraceCount = 0;
@@ -114,6 +117,7 @@ struct PlotSettings {
   uint8_t bytY1Scale = 0, bytY2Scale = 0;
   uint8_t bytY1Kind = 0, bytY2Kind = 0;
   TraceBytes bytTraceOutput;
+  TraceBytes bytTraceDataUnits; // unit of the ILS plot file: 1 uA, 2 relative amplitude, 3 dB
   TraceBytes bytTraceFilter;
   TraceBytes bytTraceComponent;
   TraceBytes bytTraceSignal;
@@ -121,6 +125,8 @@ struct PlotSettings {
   TraceBytes bytTraceOn;
   TraceBytes bytTracePathCorr;
   uint8_t bytXDataUnits = 0;
+  // Two per-trace codes the plot settings carry (default 1).
+  TraceBytes bytTraceScaleCode, bytTraceAuxCode;
   uint8_t bytSavedXUnits = 0;
   uint8_t bytShowRunway = 0;
   IndexedTable<uint8_t, 1, 5> bytTraceStyle;
@@ -135,6 +141,7 @@ struct PlotSettings {
   uint8_t bytShowPtC = 0;
   IndexedTable<int32_t, 1, 5> lngTraceColor;
   int32_t lngOtherPoints = 0;
+  float sngY1AxisX = 0; // X at which Y axis 1 is drawn; 99999 the plot's default place (left edge)
   float sngCritBasePct = 0;
   float sngArrowSize = 0;
   float sngOtherGsToLoc = 0, sngOtherThToGs = 0, sngOtherThToLoc = 0;
@@ -146,6 +153,7 @@ struct PlotSettings {
   TraceDoubles dblTraceClrWidth, dblTraceClrModBal, dblTraceClrSBOPhase, dblTraceClrCrsSep,
       dblTraceCaptureAng;
   double dblXUnitFactor = 0;
+  IndexedTable<double, 0, 5> dblAlignBias; // alignment biases of the ILS zones
   IndexedTable<FixedText<11>, 1, 5> strLegend;
   FixedText<101> strPlotTitle1, strPlotTitle2;
   FixedText<101> strCritXTitle, strCritYTitle;
@@ -156,19 +164,41 @@ struct PlotSettings {
   IndexedTable<std::string, 1, 14> strCritStdLabel, strCritUserLabel;
   uint8_t bytVorFlightType = 0;
   uint8_t bytVorTraceCount = 0;
+  // What the VOR plot-point reader found in its file.
+  uint8_t bytVorSegments = 0;
+  uint8_t bytVorXUnit = 0;    // 0 degrees or feet, 1 metres or blank unit, 2 nmi
+  TraceBytes bytVorTraceUnit; // 0 degrees, 1 magnitude, 2 dB
+  IndexedTable<int32_t, 1, 50> lngVorSegPoints;
+  int32_t lngVorPoints = 0; // points of the computed traces, ILS files too
+  double dblVorXMin = 0, dblVorXMax = 0;
+  TraceDoubles dblVorTraceMin, dblVorTraceMax;
+  FixedText<20> strVorXTitle;
   FixedText<20> strCritObjLabel;
   uint8_t bytCritHoldLineSize = 0;
   uint8_t bytPlotFlags = 0;
   uint8_t bytCritShowClearZone = 0;
   std::string strOtherFile;
-  float sngY1AxisX = 0;         // X at which Y axis 1 is drawn; 99999 the plot's default place
-  TraceBytes bytTraceScaleCode; // two per-trace codes the plot settings carry (default 1)
-  TraceBytes bytTraceAuxCode;
 };
 
-// The last tolerance analysis of the approach plot; the analysis adds its zone values.
+// The last tolerance analysis of the approach plot. Deviations in uA, positions in display
+// units, percentages of the tolerance, angles in degrees.
 struct AnalysisResult {
-  IndexedTable<float, 1, 5> sngBearingError;
+  uint8_t bytPass95 = 0; // 1 when the 95 % rule passed
+  float sngAvgPathAngle = 0;
+  float sngWidth = 0, sngSymmetry = 0, sngStructure = 0;
+  float sngAlignment = 0;
+  float sngZone4Mean = 0, sngZone5Mean = 0;
+  float sngZone1Dev = 0, sngZone1Pos = 0, sngZone1Pct = 0;
+  float sngZone2Dev = 0, sngZone2Pos = 0, sngZone2Pct = 0;
+  float sngZone3Dev = 0, sngZone3Pos = 0, sngZone3Pct = 0;
+  float sngZone4Dev = 0, sngZone4Pos = 0, sngZone4Pct = 0;
+  float sngRDH = 0, sngARDH = 0;
+  float sngZone5Dev = 0, sngZone5Pos = 0, sngZone5Pct = 0;
+  float sngBFSL = 0, sngTCH = 0, sngThAdjustHz = 0, sngThAdjustVrt = 0;
+  float sngClr90 = 0, sngClr90At = 0, sngClr150 = 0, sngClr150At = 0;
+  float sngVorOrbitRS = 0, sngVorOrbitRSAt = 0, sngVorMean = 0, sngVorAlign = 0;
+  float sngVorBend = 0, sngVorBendAt = 0, sngVorRadialRS = 0, sngVorRadialRSAt = 0;
+  IndexedTable<float, 1, 5> sngBearingError; // at the first point of fix segments 1 to 5
 };
 
 } // namespace tessaly

@@ -48,6 +48,9 @@ struct SharedState {
   std::string strTrackFile;
   std::string strConverterExe;
   std::string strOverlayFile;
+  // The folder the Other-file chooser offers when no Other file is shown; kept across
+  // scenarios, empty only at program start.
+  std::string strOtherFileDir;
 
   int32_t lngStateBits = kStateShowAllScatterers;
   uint8_t bytMenuChoice = 0;

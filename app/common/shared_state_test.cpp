@@ -48,6 +48,10 @@ TEST(SharedState, ResetClearsTheScenarioButKeepsProgramPathsAndCatalogues) {
   state.udtIterSettings.bytErrorFlag = 1;
   state.udtPlotSettings.bytTraceCount = 3;
   state.udtAnalysisResult.sngBearingError[2] = 1.5f;
+  state.udtAnalysisResult.sngZone3Pct = 80;
+  state.udtPlotSettings.dblAlignBias[0] = 2.5;
+  state.udtPlotSettings.lngVorPoints = 40;
+  state.strOtherFileDir = "/data/flights";
   state.udtAntennaArray[1].ElementCount = 2;
   state.strAppPath = "/opt/sarovan";
   state.strScatDir = "/opt/sarovan/para";
@@ -69,6 +73,9 @@ TEST(SharedState, ResetClearsTheScenarioButKeepsProgramPathsAndCatalogues) {
   EXPECT_EQ(state.udtIterSettings.bytErrorFlag, 0);
   EXPECT_EQ(state.udtPlotSettings.bytTraceCount, 0);
   EXPECT_EQ(state.udtAnalysisResult.sngBearingError[2], 0);
+  EXPECT_EQ(state.udtAnalysisResult.sngZone3Pct, 0);
+  EXPECT_EQ(state.udtPlotSettings.dblAlignBias[0], 0);
+  EXPECT_EQ(state.udtPlotSettings.lngVorPoints, 0);
   EXPECT_EQ(state.strCurrentDatFile, "");
   EXPECT_EQ(state.strOverlayFile, "");
   EXPECT_EQ(state.strDataDir, "");
@@ -80,6 +87,7 @@ TEST(SharedState, ResetClearsTheScenarioButKeepsProgramPathsAndCatalogues) {
   EXPECT_EQ(state.strAppPath, "/opt/sarovan");
   EXPECT_EQ(state.strScatDir, "/opt/sarovan/para");
   EXPECT_EQ(state.strConverterExe, "/opt/lfcu");
+  EXPECT_EQ(state.strOtherFileDir, "/data/flights");
   EXPECT_EQ(state.bytLocArrayCount, 1);
   EXPECT_EQ(state.strLocArrayList[1].Trimmed(), "LPD-14");
   EXPECT_EQ(state.udtAntennaArray[1].ElementCount, 2);

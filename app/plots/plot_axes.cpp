@@ -1,0 +1,139 @@
+// Grid lines, the window frame and the axes with their ticks and tick labels.
+#include <algorithm>
+#include <cmath>
+
+#include "common/graphics/drawing_error.h"
+#include "common/graphics/line_primitives.h"
+#include "common/run_time_error.h"
+#include "platform/drawing_surface.h"
+#include "plots/approach_plot.h"
+#include "plots/tick_label_text.h"
+
+namespace tessaly {
+
+namespace {
+
+// More grid lines or ticks than pixels on any target is no drawing: stop there, and where
+// the increment is lost against the size of the values.
+constexpr int kMaxSteps = 10000;
+
+// The increment with the sign of its axis direction.
+double Directed(double increment, double from, double to) {
+  const double size = std::fabs(increment);
+  return to < from ? -size : size;
+}
+
+double Fix(double value) { return std::trunc(value); }
+
+// Single-precision steps from the first multiple of the increment to the far edge.
+template <typename Draw> void StepSingle(float increment, float from, float to, Draw draw) {
+  float at = static_cast<float>(increment * Fix(from / increment));
+  for (int step = 0; step < kMaxSteps; ++step) {
+    if (increment > 0 ? at > to : at < to)
+      return;
+    draw(at);
+    const float next = at + increment;
+    if (next == at)
+      return;
+    at = next;
+  }
+}
+
+} // namespace
+
+void ApproachPlot::DrawGrid(platform::DrawingSurface* objTarget, double sngXInc, double sngYInc,
+                            bool blnXGridOn, bool blnYGridOn) {
+  platform::DrawingSurface& target = graphics::Checked(objTarget);
+  PlotSettings& plot = state_.udtPlotSettings;
+  const float left = model_.sngWindowLeft(), right = model_.sngWindowRight();
+  const float bottom = model_.sngWindowBottom(), top = model_.sngWindowTop();
+  if (sngXInc == 0) {
+    sngXInc = dblWindowWidth == 0 ? 1 : dblWindowWidth / 10;
+    plot.dblXInc = sngXInc;
+  }
+  if (sngYInc == 0) {
+    sngYInc = dblWindowHeight == 0 ? 1 : dblWindowHeight / 10;
+    plot.dblYInc[1] = sngYInc;
+  }
+  const auto x_increment = static_cast<float>(Directed(sngXInc, left, right));
+  const auto y_increment = static_cast<float>(Directed(sngYInc, bottom, top));
+  const uint32_t colour = target.ForeColor();
+  target.ForeColor(static_cast<uint32_t>(lngGridColor));
+  target.DrawStyle(platform::kDrawDot);
+  if (blnXGridOn && std::fabs(x_increment) < std::fabs(dblWindowWidth)) {
+    StepSingle(x_increment, left, right,
+               [&](float x) { graphics::PlotLine(objTarget, x, bottom, x, top); });
+  }
+  if (blnYGridOn && std::fabs(y_increment) < std::fabs(dblWindowHeight)) {
+    StepSingle(y_increment, bottom, top,
+               [&](float y) { graphics::PlotLine(objTarget, left, y, right, y); });
+  }
+  target.DrawStyle(platform::kDrawSolid);
+  target.ForeColor(0);
+  graphics::PlotLine(objTarget, left, bottom, right, bottom);
+  graphics::PlotLine(objTarget, right, bottom, right, top);
+  graphics::PlotLine(objTarget, right, top, left, top);
+  graphics::PlotLine(objTarget, left, top, left, bottom);
+  target.ForeColor(colour);
+}
+
+void ApproachPlot::DrawAxis(platform::DrawingSurface* objTarget, uint8_t bytAxis, float sngPos,
+                            double sngInc, bool blnAxisOn, bool blnTicksOn) {
+  platform::DrawingSurface& target = graphics::Checked(objTarget);
+  const QFont saved = target.Font();
+  QFont small = saved;
+  small.setPointSizeF(8);
+  target.Font(small);
+  try {
+    const float left = model_.sngWindowLeft(), right = model_.sngWindowRight();
+    const float bottom = model_.sngWindowBottom(), top = model_.sngWindowTop();
+    const float pixel_x = PixelWidth(objTarget), pixel_y = PixelHeight(objTarget);
+    const bool x_axis = bytAxis == 0;
+    const float low = x_axis ? std::min(bottom, top) : std::min(left, right);
+    const float high = x_axis ? std::max(bottom, top) : std::max(left, right);
+    const float pos = std::clamp(sngPos, low, high);
+    if (blnAxisOn) {
+      if (x_axis)
+        graphics::PlotLine(objTarget, left, pos, right, pos);
+      else
+        graphics::PlotLine(objTarget, pos, bottom, pos, top);
+    }
+    const double start = x_axis ? left : bottom;
+    const double end = x_axis ? right : top;
+    const double extent = x_axis ? dblWindowWidth : dblWindowHeight;
+    if (blnTicksOn && sngInc != 0 && std::fabs(sngInc) < std::fabs(extent)) {
+      const double increment = Directed(sngInc, start, end);
+      double at = increment * Fix(start / increment);
+      for (int step = 0; step < kMaxSteps && (increment > 0 ? at <= end : at >= end); ++step) {
+        const QString label = QString::fromStdString(TickLabelText(at));
+        const double label_width = TextWidthUnits(objTarget, label);
+        const double label_height = TextHeightUnits(objTarget, label);
+        const auto tick = static_cast<float>(at);
+        if (x_axis) {
+          graphics::PlotLine(objTarget, tick, pos - 2.5f * pixel_y, tick, pos + 2.5f * pixel_y);
+          target.CurrentX(tick - label_width / 2);
+          target.CurrentY(pos + 2.5 * pixel_y);
+          DrawTextBox(objTarget, label.toStdString(), 2);
+        } else {
+          graphics::PlotLine(objTarget, pos - 2.5f * pixel_x, tick, pos + 2.5f * pixel_x, tick);
+          double label_left = pos - 7.5 * pixel_x - label_width;
+          if ((label_left - left) * (right - left) < 0)
+            label_left = pos + 2.5 * pixel_x;
+          target.CurrentX(label_left);
+          target.CurrentY(tick - label_height / 2);
+          DrawTextBox(objTarget, label.toStdString(), 1);
+        }
+        const double next = at + increment;
+        if (next == at)
+          break;
+        at = next;
+      }
+    }
+  } catch (const RunTimeError&) {
+    ProgramError().Clear();
+  } catch (const graphics::DrawingError&) {
+  }
+  target.Font(saved);
+}
+
+} // namespace tessaly
