@@ -58,6 +58,9 @@ struct SharedState {
   uint8_t bytArrayGridIndex = 0;
   int16_t intDecimalMode = -1;
   int32_t lngValidateFromMenu = 0;
+  // 1 while a scenario file is being read: the panel then keeps the file's values instead
+  // of starting the navaid kind or flight type from its defaults.
+  uint8_t bytSuppressInit = 0;
 
   NameCatalogue strLocElementList;
   uint8_t bytLocElementCount = 0;

@@ -221,4 +221,18 @@ double ConvertLengthValue(double& value, int source_unit, int target_unit) {
   return value;
 }
 
+double LengthUnitFactorFor(uint8_t dist_units) { return dist_units != 0 ? 1 / kFeetPerMetre : 1.0; }
+
+std::string DistanceUnitText(uint8_t dist_units) {
+  constexpr const char* kTexts[] = {"feet", "meters", "nmi"};
+  return dist_units < 3 ? kTexts[dist_units] : "";
+}
+
+std::optional<std::string> SpeedUnitText(uint8_t speed_units) {
+  constexpr const char* kTexts[] = {"ft/s", "m/s", "knots", "km/h"};
+  if (speed_units >= 4)
+    return std::nullopt;
+  return kTexts[speed_units];
+}
+
 } // namespace tessaly

@@ -4,6 +4,8 @@
 // speed 0 ft/s, 1 m/s, 2 knots, 3 km/h; dimension 1 ft, 2 m, 3 in, 4 wavelengths, 5 nmi.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/records_scenario.h"
@@ -46,5 +48,14 @@ void UnitFactor(int source_unit, int target_unit, double& factor, std::string& p
 // return it; a code outside 0 to 3 makes it 0.
 double ConvertSpeedValue(double& value, int source_unit, int target_unit);
 double ConvertLengthValue(double& value, int source_unit, int target_unit);
+
+// Display length units per foot as the navaid defaults scale by it: 1 for feet, the metre
+// for every other unit.
+double LengthUnitFactorFor(uint8_t dist_units);
+
+// The texts of the panel's unit boxes: distance 0 "feet", 1 "meters", 2 "nmi"; speed 0
+// "ft/s", 1 "m/s", 2 "knots", 3 "km/h". An unknown code has no text.
+std::string DistanceUnitText(uint8_t dist_units);
+std::optional<std::string> SpeedUnitText(uint8_t speed_units);
 
 } // namespace tessaly

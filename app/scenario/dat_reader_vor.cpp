@@ -12,6 +12,7 @@
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 #include "scenario/catalogue_lookup.h"
+#include "scenario/choice_texts.h"
 #include "scenario/dat_reader_folder.h"
 #include "scenario/dat_reader_run.h"
 #include "scenario/panel_link.h"
@@ -64,6 +65,7 @@ public:
     sc_.StationEast = Length(line, 7);
     sc_.GroundElevation = Length(line, 8);
     sc_.VorGroundType = WholeByte(ItemDouble(Item(line, 9)));
+    s_.udtIterSettings.bytGroundType = GroundListIndexOf(sc_.VorGroundType);
 
     line = file_.Next();
     const uint8_t count = WholeByte(ItemDouble(Item(line, 1)));
@@ -106,6 +108,7 @@ public:
     std::string line = file_.Next();
     const std::string ground = Item(line, 2);
     sc_.VorGroundType = ground.empty() ? uint8_t{1} : WholeByte(ItemLeading(ground));
+    s_.udtIterSettings.bytGroundType = GroundListIndexOf(sc_.VorGroundType);
     line = file_.Next();
     sc_.NavaidFrequencyMHz = ItemSingle(Item(line, 1));
     run_.Box(1, TrimBlanks(line));

@@ -56,6 +56,8 @@ TEST_F(VorReaderTest, VorFileFillsStationFlightFileAndTable) {
   EXPECT_DOUBLE_EQ(sc.StationNorth, 100);
   EXPECT_DOUBLE_EQ(sc.StationEast, -50);
   EXPECT_EQ(sc.VorGroundType, 2);
+  // The ground list shows the library's type 2 as its second entry.
+  EXPECT_EQ(state_.udtIterSettings.bytGroundType, 1);
   EXPECT_EQ(BoxText(out, 0), "VOR");
   // The fix segment goes back to type 4 and keeps its mark; the others stay as written.
   EXPECT_EQ(ScratchFlightFile(),
@@ -173,6 +175,7 @@ TEST_F(VorReaderTest, TacanFileAsWrittenReadsBack) {
   const ScenarioRecord& sc = state_.udtScenario;
   EXPECT_EQ(sc.NavaidType, kNavaidTacan);
   EXPECT_EQ(sc.VorGroundType, 5);
+  EXPECT_EQ(state_.udtIterSettings.bytGroundType, 4); // "Swamp", as the library computes it
   EXPECT_FLOAT_EQ(sc.NavaidFrequencyMHz, 1150);
   EXPECT_EQ(sc.CourseElementCount, 2);
   EXPECT_EQ(sc.ArrayName, "TCN_2");

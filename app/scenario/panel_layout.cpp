@@ -256,7 +256,8 @@ LayoutPlan EnablePlotParmsPlan(SharedState& state) {
       }
     }
     b.EnableFields({35, 36, 37}, course);
-    b.Show("cmdCalcWidth", true);
+    // The width calculator works on a localizer's course; a glide slope has none.
+    b.Show("cmdCalcWidth", IsLocalizerKind(navaid));
     b.EnableFields({38, 39, 40, 41, 42}, clearance);
   } else {
     b.EnableFields({26, 27, 28, 29}, false);

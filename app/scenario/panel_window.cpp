@@ -15,13 +15,16 @@
 
 #include "common/number_helpers.h"
 #include "common/shared_state.h"
+#include "common/text_basics.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
 #include "scenario/panel_catalogues.h"
 #include "scenario/panel_link.h"
+#include "scenario/panel_subsystem_hooks.h"
 #include "scenario/vor_flight_list.h"
 #include "shell/frmMain.h"
 #include "shell/message_requests.h"
+#include "shell/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -59,8 +62,13 @@ ParameterPanel::ParameterPanel(frmMain& main) : QObject(&main), main_(main) {
   connect(main_.Command2, &QAbstractButton::clicked, this, [this] { Command2_Click(); });
   connect(main_.Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
   // A new flight type lists the segments of that type.
-  for (QRadioButton* option : main_.optFlightTYpe)
-    connect(option, &QAbstractButton::clicked, this, [this] { FillVORFlightTypeList(""); });
+  for (std::size_t i = 0; i < main_.optFlightTYpe.size(); ++i)
+    connect(main_.optFlightTYpe[i], &QAbstractButton::clicked, this,
+            [this, i] { optFlightTYpe_Click(static_cast<int>(i)); });
+  for (int i : {1, 2})
+    connect(main_.optUnits[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
+            [this, i] { optUnits_Click(i); });
+  ConnectTraceEvents();
 
   PanelLink& link = Panel();
   link.MainScreenSetup = [this](uint8_t kind) { MainScreenSetup(kind); };
@@ -89,6 +97,20 @@ ParameterPanel::ParameterPanel(frmMain& main) : QObject(&main), main_(main) {
     if (index == 1 || index == 2)
       main_.optUnits[static_cast<std::size_t>(index)]->setChecked(value);
   };
+  link.InitLocalizer = [this](uint8_t starting, uint8_t preserve) {
+    InitLocalizer(starting, preserve);
+  };
+  link.InitGlideslope = [this](uint8_t preserve) { InitGlideslope(preserve); };
+  link.InitVOR = [this](uint8_t preserve) { InitVOR(preserve); };
+  link.InitTACAN = [this] { InitTACAN(); };
+  link.InitILS3 = [this](uint8_t kind) { InitILS3(kind); };
+  link.InitLevelRunFlight = [this] { InitLevelRunFlight(); };
+  link.InitOrbitFlight = [this](uint8_t arc) { InitOrbitFlight(arc); };
+  link.ShowFacilityValues = [this](uint8_t skip, uint8_t preserve) {
+    ShowFacilityValues(skip, preserve);
+  };
+  link.ShowTraceLegends = [this] { ShowTraceLegends(); };
+  link.ResetFlightInitState = [this] { ResetFlightInitState(); };
 }
 
 ParameterPanel::~ParameterPanel() {
@@ -101,6 +123,41 @@ ParameterPanel::~ParameterPanel() {
   link.SetOptFlightTYpe = nullptr;
   link.optUnits = nullptr;
   link.SetOptUnits = nullptr;
+  link.InitLocalizer = nullptr;
+  link.InitGlideslope = nullptr;
+  link.InitVOR = nullptr;
+  link.InitTACAN = nullptr;
+  link.InitILS3 = nullptr;
+  link.InitLevelRunFlight = nullptr;
+  link.InitOrbitFlight = nullptr;
+  link.ShowFacilityValues = nullptr;
+  link.ShowTraceLegends = nullptr;
+  link.ResetFlightInitState = nullptr;
+}
+
+std::string ParameterPanel::FieldText(int index) const {
+  return platform::ToWindows1252(main_.txtInData.at(static_cast<std::size_t>(index))->text());
+}
+
+void ParameterPanel::SetField(int index, const std::string& text) {
+  main_.txtInData.at(static_cast<std::size_t>(index))->setText(platform::FromWindows1252(text));
+}
+
+void ParameterPanel::EnableField(int index, bool enabled) {
+  const auto i = static_cast<std::size_t>(index);
+  main_.txtInData.at(i)->setEnabled(enabled);
+  if (main_.imgDropList.at(i) != nullptr)
+    main_.imgDropList[i]->setEnabled(enabled);
+}
+
+void ParameterPanel::ShowCheck(int trace, bool shown) {
+  if (auto* check = main_.findChild<QLabel*>(QString("imgCheck(%1)").arg(trace)))
+    check->setVisible(shown);
+}
+
+bool ParameterPanel::CheckShown(int trace) const {
+  const auto* check = main_.findChild<QLabel*>(QString("imgCheck(%1)").arg(trace));
+  return check != nullptr && !check->isHidden();
 }
 
 void ParameterPanel::ApplyPlan(const LayoutPlan& plan) {
@@ -246,8 +303,37 @@ ParameterPanel& PanelOf(frmMain& main) {
 void InstallParameterPanel() {
   Seams().ParameterPanel = [](frmMain& main, PanelStep step) {
     ParameterPanel& panel = PanelOf(main);
-    if (step == PanelStep::GetLELandLDU)
+    SharedState& shared = Shared();
+    switch (step) {
+    case PanelStep::GetLELandLDU:
       panel.GetLELandLDU();
+      break;
+    case PanelStep::InitILS3:
+      panel.InitILS3(shared.udtScenario.NavaidType);
+      break;
+    case PanelStep::SetToggleBoxes:
+      for (int field : {0, 1, 9, 10, 13, 11, 12})
+        panel.SetField(field, TrimBlanks(panel.SetToggleBox(field, 0)));
+      break;
+    case PanelStep::InitVORAndLocalizer:
+      panel.InitVOR(0);
+      panel.InitLocalizer(1, 0);
+      break;
+    case PanelStep::CheckCaptureEffect:
+      // The start-up runs this step while bytPanelFill is 1: the array's clearance values
+      // become the traces'.
+      shared.udtScenario.CaptureEffect = CheckCaptureEffectHook(main, shared.udtScenario.ArrayName);
+      panel.UpdateUseCrsClrField(shared.udtScenario.CaptureEffect);
+      break;
+    case PanelStep::ShowFacilityValues:
+      panel.ShowFacilityValues(1, 0);
+      break;
+    default:
+      break;
+    }
+  };
+  PanelNeighbours().optTrace_Click = [](frmMain& main, int trace) {
+    PanelOf(main).optTrace_Click(trace);
   };
 }
 

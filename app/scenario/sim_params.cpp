@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "common/file_resolver.h"
 #include "common/number_text.h"
@@ -11,15 +12,12 @@
 #include "common/text_fields.h"
 #include "common/units.h"
 #include "scenario/array_definition.h"
+#include "scenario/carrier_wave_numbers.h"
 #include "scenario/sim_params_file.h"
 #include "scenario/sim_params_links.h"
 
 namespace tessaly {
 namespace {
-
-double WaveNumberAt(double frequency_hz) {
-  return kFullCircle / (kSpeedOfLightMetresPerSecond / frequency_hz * kFeetPerMetre);
-}
 
 void ReadSystemRecord(ScenarioFileCursor& file, ScenarioRecord& scenario) {
   std::string system_line = file.ReadLine();
@@ -30,18 +28,10 @@ void ReadSystemRecord(ScenarioFileCursor& file, ScenarioRecord& scenario) {
 
   std::string frequency_line = file.ReadLine();
   scenario.NavaidFrequencyMHz = ReadLocaleSingle(Item(frequency_line, 1));
-  // The single-precision carrier as stored, not the decimal text, sets the wavelength.
-  const double carrier_hz = static_cast<double>(scenario.NavaidFrequencyMHz) * 1000000;
-  const double wavelength_ft = kSpeedOfLightMetresPerSecond / carrier_hz * kFeetPerMetre;
-  if (two_frequency) {
-    // Course carrier half the separation above the centre, clearance half below.
-    const double half_separation_hz = ReadLocaleNumber(Item(frequency_line, 2)) * 500;
-    scenario.WaveNumber[0] = WaveNumberAt(carrier_hz + half_separation_hz);
-    scenario.WaveNumber[1] = WaveNumberAt(carrier_hz - half_separation_hz);
-  } else {
-    scenario.WaveNumber[0] = kFullCircle / wavelength_ft;
-  }
-  scenario.WavelengthFt = wavelength_ft;
+  std::optional<double> separation_khz;
+  if (two_frequency)
+    separation_khz = ReadLocaleNumber(Item(frequency_line, 2));
+  SetCarrierWaveNumbers(scenario, separation_khz);
 }
 
 void ReadFlightProfile(ScenarioFileCursor& file, SharedState& state) {

@@ -140,6 +140,8 @@ QWidget* frmMain::BuildFacilityFrames(QWidget* parent) {
     QWidget* owner = grid->parentWidget();
     label->setParent(owner);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for the longest caption any navaid kind gives this column.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("Field Calculation : "));
     grid->addWidget(label, row, 0);
     txtInData[field]->setParent(owner);
     grid->addWidget(txtInData[field], row, 1);

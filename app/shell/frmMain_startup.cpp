@@ -11,6 +11,7 @@
 #include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
+#include "common/units.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"

@@ -1,6 +1,7 @@
 #include "shell/main_defaults.h"
 
 #include "common/text_basics.h"
+#include "common/units.h"
 #include "scenario/catalogue_lookup.h"
 
 namespace tessaly {
@@ -97,8 +98,6 @@ void IterationDefaults(IterSettings& it, double unit, bool decimal_is_point) {
 }
 
 } // namespace
-
-double LengthUnitFactorFor(uint8_t dist_units) { return dist_units != 0 ? 1 / kFeetPerMeter : 1.0; }
 
 void ApplyStartupDefaults(SharedState& state, bool decimal_is_point) {
   state.intDecimalMode = BooleanValue(decimal_is_point);

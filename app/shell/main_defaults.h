@@ -7,9 +7,6 @@
 
 namespace tessaly {
 
-// Display units per foot: 1 for feet, 1/3.280839895013123 for meters.
-double LengthUnitFactorFor(uint8_t dist_units);
-
 // Sets intDecimalMode, lngStateBits, LengthUnitFactor and the scenario, plot, run and
 // iteration defaults. The units (bytDistUnits, bytSpeedUnits) must already be read.
 void ApplyStartupDefaults(SharedState& state, bool decimal_is_point);

@@ -12,6 +12,7 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
+#include "common/units.h"
 
 namespace tessaly {
 namespace {
@@ -124,21 +125,6 @@ std::string WriteFirstRunSettingsFile(const std::filesystem::path& program_folde
   return failure;
 }
 
-std::string DistanceUnitText(uint8_t dist_units) { return dist_units != 0 ? "meters" : "feet"; }
-
-std::optional<std::string> SpeedUnitText(uint8_t speed_units) {
-  switch (speed_units) {
-  case 0:
-    return "ft/s";
-  case 1:
-    return "m/s";
-  case 2:
-    return "knots";
-  default:
-    return "km/h";
-  }
-}
-
 std::optional<double> SpeedToFtPerSec(uint8_t speed_units) {
   switch (speed_units) {
   case 0:
@@ -173,7 +159,8 @@ UnitsAndLastFile ReadUnitsAndLastFile(const std::filesystem::path& program_folde
   if (!dist)
     return result;
   run.bytDistUnits = *dist;
-  result.distance_box = DistanceUnitText(*dist);
+  // The settings file knows feet (0) and metres (any other code).
+  result.distance_box = DistanceUnitText(*dist == 0 ? 0 : 1);
   if (next >= lines->size()) {
     // An old file without a speed line: metres go with m/s, feet with knots.
     run.bytSpeedUnits = static_cast<uint8_t>(2 - run.bytDistUnits);
@@ -186,7 +173,8 @@ UnitsAndLastFile ReadUnitsAndLastFile(const std::filesystem::path& program_folde
   if (!speed)
     return result;
   run.bytSpeedUnits = *speed;
-  result.speed_box = SpeedUnitText(*speed);
+  // Any code beyond the table shows as the last unit.
+  result.speed_box = SpeedUnitText(*speed).value_or("km/h");
   if (const auto factor = SpeedToFtPerSec(*speed))
     run.dblSpeedToFtPerSec = *factor;
   return result;
@@ -202,7 +190,7 @@ RecentFilesUpdate PreviousMenuUpdate(const std::filesystem::path& program_folder
   SettingsFileContent content = ReadSettingsFile(program_folder).value_or(SettingsFileContent{});
   if (bytIgnoreUnit == 0 && content.dist_units) {
     state.udtRunSettings.bytDistUnits = *content.dist_units;
-    update.distance_box = DistanceUnitText(*content.dist_units);
+    update.distance_box = DistanceUnitText(*content.dist_units == 0 ? 0 : 1);
   }
   std::vector<std::string>& recent = content.recent_files;
   if (!strFilename.empty() &&

@@ -50,9 +50,6 @@ std::string CreateMissingSettingsFile(const std::filesystem::path& program_folde
 std::string WriteFirstRunSettingsFile(const std::filesystem::path& program_folder,
                                       uint8_t dist_units);
 
-// The display texts of the unit boxes of the parameter panel.
-std::string DistanceUnitText(uint8_t dist_units);              // "feet" / "meters"
-std::optional<std::string> SpeedUnitText(uint8_t speed_units); // nothing for unknown codes
 // The factor from a speed unit to ft/s; nothing for an unknown code.
 std::optional<double> SpeedToFtPerSec(uint8_t speed_units);
 
