@@ -37,6 +37,18 @@ void ShowMessageBox(const std::string& text, const std::string& title, MessageBo
   ShowModal(box);
 }
 
+bool ShowYesNoMessageBox(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::Question, FromWindows1252(title.empty() ? kProgramTitle : title),
+                  FromWindows1252(text), QMessageBox::NoButton, QApplication::activeWindow());
+  box.setObjectName("MsgBox");
+  QPushButton* yes = box.addButton(QMessageBox::Yes);
+  yes->setObjectName("Yes");
+  box.addButton(QMessageBox::No)->setObjectName("No");
+  box.setEscapeButton(QMessageBox::No);
+  ShowModal(box);
+  return box.clickedButton() == yes;
+}
+
 void InstallPlatformHooks() {
   tessaly::PlatformHooks& hooks = tessaly::Platform();
   hooks.ShowMessageBox = [](const std::string& text, const std::string& title,

@@ -22,4 +22,8 @@ void ShowMessageBox(const std::string& text, const std::string& title,
 // window title). The program's start-up calls it once the application object exists.
 void InstallPlatformHooks();
 
+// A question with Yes and No buttons (named "Yes" and "No"); true for Yes. Closing the box
+// by its close box answers No.
+bool ShowYesNoMessageBox(const std::string& text, const std::string& title);
+
 } // namespace platform
