@@ -118,6 +118,7 @@ void InitTraceDefaults(PlotSettings& plot, uint8_t capture_effect, uint8_t run_t
     plot.dblTraceCaptureAng[i] = plot.dblTraceCaptureAng[1];
     plot.bytTraceStyle[i] = 0;
     plot.bytTracePathCorr[i] = run_type == 1 ? 1 : 0;
+    plot.bytTraceScaleCode[i] = plot.bytTraceAuxCode[i] = 1;
     plot.bytTraceOn[i] = i == 1 ? 1 : 0;
   }
   plot.bytTraceCount = 1;

@@ -168,6 +168,8 @@ TEST(TraceDefaultsTest, TraceOneAloneOnWithNarrowWidths) {
     EXPECT_EQ(plot.dblTraceCaptureAng[i], 1.7);
     EXPECT_EQ(plot.dblTraceClrCrsSep[i], -18);
     EXPECT_EQ(plot.bytTracePathCorr[i], 1);
+    EXPECT_EQ(plot.bytTraceScaleCode[i], 1);
+    EXPECT_EQ(plot.bytTraceAuxCode[i], 1);
   }
   EXPECT_EQ(plot.bytTraceCount, 1);
   EXPECT_EQ(plot.strLegend[2].Trimmed(), "Mine");

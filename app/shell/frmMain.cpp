@@ -1,5 +1,7 @@
 #include "shell/frmMain.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -56,6 +58,17 @@ frmMain::~frmMain() {
 void frmMain::BuildMenus() {
   mnuFile = menuBar()->addMenu("&File");
   mnuFile->setObjectName("mnuFile");
+  mnuOpen = MenuEntry(mnuFile, "mnuOpen", "&Open");
+  mnuOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  mnuSave = MenuEntry(mnuFile, "mnuSave", "&Save");
+  mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  mnuSaveIterative = MenuEntry(mnuFile, "mnuSaveIterative", "Save &Iterative");
+  mnuFile->addSeparator();
+  for (auto [action, step] :
+       {std::pair{mnuOpen, ScenarioStep::Open}, std::pair{mnuSave, ScenarioStep::Save},
+        std::pair{mnuSaveIterative, ScenarioStep::SaveIterative}})
+    connect(action, &QAction::triggered, this,
+            [this, step] { ScenarioFilesSeam(*this, step, ""); });
   mnuExit = MenuEntry(mnuFile, "mnuExit", "E&xit");
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
@@ -72,6 +85,11 @@ void frmMain::BuildMenus() {
   mnuDigitizer = MenuEntry(tools, "mnuDigitizer", "Record Digitizer");
   mnuDimensionScaler = MenuEntry(tools, "mnuDimensionScaler", "Dimension Scaler");
   mnuLoadScatTextFile = MenuEntry(tools, "mnuLoadScatTextFile", "Load Scat List Text File");
+  QMenu* extract = tools->addMenu("Extract from Data File");
+  extract->setObjectName("mnuExtract");
+  mnuExtractArray = MenuEntry(extract, "mnuExtractArray", "Array");
+  connect(mnuExtractArray, &QAction::triggered, this,
+          [this] { ScenarioFilesSeam(*this, ScenarioStep::ExtractArray, ""); });
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");
   mnuTest = MenuEntry(tools, "mnuTest", "Run Validation");
@@ -103,7 +121,7 @@ void frmMain::RebuildRecentMenu(const std::vector<std::string>& recent_files) {
     action->setObjectName(QString("mnuPrevious(%1)").arg(number++));
     mnuFile->insertAction(mnuExit, action);
     connect(action, &QAction::triggered, this,
-            [this, path] { ScenarioFilesSeam(*this, ScenarioStep::OpenFile, path); });
+            [this, path] { ScenarioFilesSeam(*this, ScenarioStep::OpenRecent, path); });
     mnuRecent.push_back(action);
   }
 }
@@ -143,6 +161,11 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  // The save the user asked for before exiting did not happen: the work stays open.
+  if (!ended_ && !ScenarioCloseSeam(*this)) {
+    event->ignore();
+    return;
+  }
   EndExit();
   event->accept();
 }

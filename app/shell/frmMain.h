@@ -48,6 +48,8 @@ public:
   void Form_GotFocus();
   void Form_KeyDown(int key_code);
   void EndExit();
+  // Shows the recent scenario files under the File menu, newest first.
+  void RebuildRecentMenu(const std::vector<std::string>& recent_files);
 
   void InitMainDefaults(const std::string& strFile);
   std::string ReadUnitsAndLastFile();
@@ -59,6 +61,7 @@ public:
   MailboxLabel& lblTempFilename;
 
   QLabel* lblStartDir;
+  QLabel* lblFilename; // the path of the current scenario file
   QLabel* lblScatDir;
   QLabel* lblScatRefPoint; // the scatterer reference point the table's offsets place
   std::array<QLineEdit*, 50> txtInData{};
@@ -74,11 +77,15 @@ public:
   QPushButton* Command3; // copy this trace's data to the other traces
   QPushButton* Command7; // GS
   QPushButton* cmdCalcWidth;
+  QPushButton* Command4; // LOC: obstacle list to KML
   platform::FlexGrid* grdSelect;
   platform::PictureBox* Plotter;
   QTimer* Timer1;
 
   QMenu* mnuFile;
+  QAction* mnuOpen;
+  QAction* mnuSave;
+  QAction* mnuSaveIterative;
   QAction* mnuExit;
   std::vector<QAction*> mnuRecent;
   QAction* mnuSwitchGS;
@@ -87,6 +94,7 @@ public:
   QAction* mnuDigitizer;
   QAction* mnuDimensionScaler;
   QAction* mnuLoadScatTextFile;
+  QAction* mnuExtractArray; // Tools > Extract from Data File > Array
   QAction* mnuLine7;
   QAction* mnuTest;
   QAction* mnuAbout;
@@ -128,7 +136,6 @@ private:
   void Form_Load();
   void ToggleUnits();
   void ShowChangeNotice();
-  void RebuildRecentMenu(const std::vector<std::string>& recent_files);
   void LayOutScatterTable();
   void StartupPanelTexts();
   void ReportFailures(const std::vector<std::string>& problems);

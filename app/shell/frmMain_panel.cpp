@@ -86,9 +86,19 @@ void frmMain::BuildControls() {
   auto* layout = new QGridLayout(central);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(4);
+  auto* header = new QHBoxLayout();
   lblStartDir = new QLabel(central);
   lblStartDir->setObjectName("lblStartDir");
-  layout->addWidget(lblStartDir, 0, 0, 1, 3);
+  header->addWidget(lblStartDir);
+  lblFilename = new QLabel(central);
+  lblFilename->setObjectName("lblFilename");
+  header->addWidget(lblFilename, 1);
+  Command4 = Button(central, "Command4", "LOC");
+  Command4->setToolTip("Convert an obstacle list to KML");
+  header->addWidget(Command4);
+  connect(Command4, &QPushButton::clicked, this,
+          [this] { ScenarioFilesSeam(*this, ScenarioStep::ObstacleKml, ""); });
+  layout->addLayout(header, 0, 0, 1, 3);
 
   for (std::size_t i = 0; i < txtInData.size(); ++i) {
     txtInData[i] = new QLineEdit(central);

@@ -12,6 +12,10 @@ void ScenarioFilesSeam(frmMain& main, ScenarioStep step, const std::string& path
     Seams().ScenarioFiles(main, step, path);
 }
 
+bool ScenarioCloseSeam(frmMain& main) {
+  return !Seams().ScenarioClose || Seams().ScenarioClose(main);
+}
+
 void ParameterPanelSeam(frmMain& main, PanelStep step) {
   if (Seams().ParameterPanel)
     Seams().ParameterPanel(main, step);

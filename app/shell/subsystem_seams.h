@@ -23,13 +23,24 @@ enum class PanelStep {
   PromptMoveGSAntennas,
   GetValues, // main window got the focus
 };
-enum class ScenarioStep { GoOpenFile, OpenFile };
+enum class ScenarioStep {
+  GoOpenFile, // re-open the current scenario (start-up)
+  OpenFile,   // open the path (start-up)
+  Open,       // File > Open
+  OpenRecent, // a recent entry of the File menu
+  Save,       // File > Save
+  SaveIterative,
+  ExtractArray, // Tools > Extract from Data File > Array
+  ObstacleKml,  // the LOC button
+};
 enum class PlanViewStep { DrawAllCloseUp, StorePlotterScale, CameraTick, ReleaseOpenGL };
 enum class PlotStep { SetScales, PlotClick };
 enum class ToolWindow { Digitizer, DimensionScaler, Navdex, LoadScatTextFile };
 
 struct SubsystemSeams {
   std::function<void(frmMain&, ScenarioStep, const std::string& path)> ScenarioFiles;
+  // Asked when the main window closes; false keeps it open. Without it the window closes.
+  std::function<bool(frmMain&)> ScenarioClose;
   std::function<void(frmMain&, PanelStep)> ParameterPanel;
   std::function<void(frmMain&)> ScatterTable; // the table after the start-up laid it out
   std::function<void(frmMain&, PlanViewStep)> PlanView;
@@ -42,6 +53,7 @@ struct SubsystemSeams {
 SubsystemSeams& Seams();
 
 void ScenarioFilesSeam(frmMain& main, ScenarioStep step, const std::string& path);
+bool ScenarioCloseSeam(frmMain& main);
 void ParameterPanelSeam(frmMain& main, PanelStep step);
 void ScatterTableSeam(frmMain& main);
 void PlanViewSeam(frmMain& main, PlanViewStep step);

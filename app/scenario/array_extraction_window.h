@@ -1,0 +1,12 @@
+// Tools > "Extract from Data File" > "Array": the array blocks of the current scenario
+// file become an array file of the para folder, so the array can be chosen from the
+// catalogue.
+#pragma once
+
+namespace tessaly {
+
+class frmMain;
+
+void mnuExtractArray_Click(frmMain& main);
+
+} // namespace tessaly

@@ -1,0 +1,38 @@
+// The main window's file layer: the File menu, opening a scenario file into the records,
+// the panel and the scatterer table, the recent entries, and the save question when the
+// program closes. Saving itself is scenario_save.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tessaly {
+
+class frmMain;
+
+// Opens a scenario through the Open dialog (bytNoDialog 0) or re-opens the current one.
+void GoOpenFile(frmMain& main, uint8_t bytNoDialog);
+
+// Loads one scenario file. On success strCurrentDatFile names it. A missing file leaves
+// it empty; a file that could not be read leaves it empty too and marks the scenario
+// changed, so the next save asks for a name instead of overwriting the file.
+void OpenFile(frmMain& main, const std::string& strFilename);
+
+// The scatterer folder named by the current scenario file, shown in lblScatDir unless
+// the self-validation runs.
+std::string GetScattererDirectory(frmMain& main);
+
+// The menu commands: Open, a recent entry, Save and Save Iterative.
+void mnuFileOpen_Click(frmMain& main);
+void mnuFileRecent_Click(frmMain& main, const std::string& path);
+void mnuFileSave_Click(frmMain& main, uint8_t bytMode);
+
+// "Save file before exiting?": true when the window may close. Yes saves; a save the user
+// wanted that did not happen (cancelled or failed) keeps the window open.
+bool Form_QueryUnload(frmMain& main);
+
+// Puts the file layer into the main window's seams, and connects the scenario writer, the
+// capture-effect check and the localizer array reader to the save and the parameter panel.
+void InstallFileMenu();
+
+} // namespace tessaly

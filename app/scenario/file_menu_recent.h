@@ -1,0 +1,18 @@
+// The main window's view of the current scenario file: its path label and the recent
+// entries of the File menu.
+#pragma once
+
+#include <string>
+
+namespace tessaly {
+
+class frmMain;
+
+// lblFilename shows strCurrentDatFile.
+void ShowCurrentFile(frmMain& main);
+
+// Puts the path at the top of the recent list (a name already listed keeps its place),
+// rebuilds the menu entries and takes the stored distance unit into the panel.
+void UpdateRecentList(frmMain& main, const std::string& path);
+
+} // namespace tessaly
