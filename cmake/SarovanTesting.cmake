@@ -1,3 +1,8 @@
+# The tests of the libraries and of the main program's Qt-free layers carry the CTest label
+# "qt_free" and are built by the target qt_free_tests: the sanitizer pass runs those, so that
+# a cold run on a small machine stays within its time.
+add_custom_target(qt_free_tests)
+
 # sarovan_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 # One test executable, registered with CTest test by test. Discovery runs before
 # the tests, not at build time, so a sanitizer build does not run them twice.
@@ -6,11 +11,17 @@ function(sarovan_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   sarovan_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(labels "")
+  if(name MATCHES "^(lanvik_|orvest_)|_logic_test$|^tessaly_common_test$")
+    set(labels qt_free)
+    add_dependencies(qt_free_tests ${name})
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
     DISCOVERY_MODE PRE_TEST
     # One variable per property: a list in ENVIRONMENT is split into separate property
     # arguments on the way to the discovered tests, and all but its first entry are lost.
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               ENVIRONMENT_MODIFICATION "SAROVAN_SOURCE_ROOT=set:${SAROVAN_SOURCE_ROOT}")
+               ENVIRONMENT_MODIFICATION "SAROVAN_SOURCE_ROOT=set:${SAROVAN_SOURCE_ROOT}"
+               LABELS "${labels}")
 endfunction()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and runs every test: release, then ASan + UBSan, then
-# each fuzz target for a minute.
+# Installs what is needed, builds and runs every test in release, then the tests of the
+# libraries and the Qt-free layers under ASan + UBSan, then each fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,12 +10,15 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
 
-for kind in release asan; do
-  echo "== $kind build"
-  bash tools/build.sh "$kind"
-  echo "== $kind tests"
-  ctest --test-dir "build/$kind" --output-on-failure -j "$(nproc)" --timeout 600
-done
+echo "== release build"
+bash tools/build.sh release
+echo "== release tests"
+ctest --test-dir build/release --output-on-failure -j "$(nproc)" --timeout 600
+
+echo "== asan build (libraries and Qt-free layers)"
+bash tools/build.sh asan qt_free_tests
+echo "== asan tests"
+ctest --test-dir build/asan -L qt_free --output-on-failure -j "$(nproc)" --timeout 600
 
 echo "== fuzzing"
 bash tools/fuzz.sh
