@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 
 #include "binary_io.h"
 #include "field_block.h"
@@ -17,6 +18,10 @@ inline constexpr std::size_t FIELD_FILE_HEADER_BYTES = 20;
 inline constexpr std::size_t FIELD_FILE_POINT_BYTES = 24 + 2 * 8 * FIELD_BLOCK_DOUBLES;
 static_assert(FIELD_FILE_POINT_BYTES == 312);
 
+// The record of one flight point, FIELD_FILE_POINT_BYTES bytes at `out`.
+void encode_field_file_point(const FlightPoint& point, const FieldBlock& scattered,
+                             const FieldBlock& incident, unsigned char* out);
+
 class FieldFileWriter {
 public:
   // Creates the file, truncating an old one.
@@ -26,8 +31,8 @@ public:
 
   // Write failures throw RunError.
   void write_header(std::int32_t point_count, double sample_time_s, double time_constant_s);
-  void write_point(const FlightPoint& point, const FieldBlock& scattered,
-                   const FieldBlock& incident);
+  // Writes whole point records made by encode_field_file_point, in point order.
+  void write_points(std::span<const unsigned char> records);
   // Closes the complete file; throws RunError when it could not be written whole.
   void finish();
   // Closes the file and leaves it empty: a run that did not finish leaves no half file.

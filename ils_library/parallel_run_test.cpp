@@ -1,6 +1,7 @@
 // Whole runs on several threads write the same bytes as on one: the listing and the field
 // file, with the work stores in memory and in scratch files, for the direct field and
 // every kind of scatterer.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -84,6 +85,48 @@ TEST(ParallelRun, TheFirstPointOnAWireLineIsReportedWhateverThreadFindsIt) {
             test::crlf("ERROR! Flight point 815 (2860.00, 0.00, 200.00) lies on the line of wire "
                        "1, where the end terms of a wire shorter than 200 feet are undefined. Move "
                        "the wire or the flight path.\n"));
+}
+
+// A flight point on an antenna element has no finite field. The table then ends with the
+// rows before the first such point and the error names it, on any number of threads,
+// when that point lies past the first chunk of the table and inside a work unit.
+TEST(ParallelRun, TheFirstPointWithoutAFiniteFieldEndsTheTable) {
+  constexpr int POINTS = 4200;
+  constexpr int ON_ELEMENT[] = {4130, 4161}; // flight point numbers, counted from 1
+  std::string profile = std::to_string(POINTS) + "\n";
+  for (int n = 1; n <= POINTS; ++n) {
+    const bool on_element = n == ON_ELEMENT[0] || n == ON_ELEMENT[1];
+    profile += std::to_string(on_element ? 0 : 1000 + n) + " 0 8 100 0 0\n";
+  }
+  const std::string input = "SY\nLOC SINGLE AUTO GROUND\n110.1\nCO\n  3 F M D\n0 0 0 0 0\n"
+                            "E1    0 -5 8 1 0 1 0\nE2    0 0 8 1 0 0 0\nE3    0 5 8 1 0 1 180\n"
+                            "F 0.0\n"
+                            "FP\nU F F F\n0 0 0\n{folder}/path.flt\nEN\n";
+  const std::string error_line =
+      "ERROR! The field at flight point 4130 (0.00, 0.00, 8.00) is not finite: the point lies "
+      "on an antenna element or its image.\r\n";
+  const Setting settings[] = {{1, false}, {4, false}, {3, false}, {4, true}};
+  std::string one_thread_listing;
+  for (const Setting& setting : settings) {
+    SCOPED_TRACE(std::to_string(setting.threads) + (setting.file_stores ? " files" : " memory"));
+    test::TempFolder folder;
+    test::write_file(folder.path() / "path.flt", profile);
+    RunOptions options;
+    options.thread_count = setting.threads;
+    options.force_file_work_stores = setting.file_stores;
+    const test::RunOutcome run =
+        test::run_input(folder, "elem", test::with_folder(input, folder.path().string()), options);
+    EXPECT_EQ(run.state, 3);
+    ASSERT_GE(run.listing.size(), error_line.size()) << run.listing;
+    EXPECT_EQ(run.listing.substr(run.listing.size() - error_line.size()), error_line);
+    const std::size_t rows =
+        static_cast<std::size_t>(std::count(run.listing.begin(), run.listing.end(), '\n'));
+    EXPECT_EQ(rows, 3u + (ON_ELEMENT[0] - 1) + 1) << "heading, the rows before it, the error";
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "scratch" / "elem.fld"), 0u);
+    if (one_thread_listing.empty())
+      one_thread_listing = run.listing;
+    EXPECT_TRUE(run.listing == one_thread_listing);
+  }
 }
 
 // A stop reaches the threads of a pass before their next work unit; the card's model then

@@ -26,6 +26,10 @@ public:
   bool is_file() const { return file_form_; }
   std::size_t size() const { return count_; }
   const std::filesystem::path& file_path() const { return file_path_; }
+  // The stored points, in place; empty in the file form.
+  std::span<const FlightPoint> in_memory() const {
+    return std::span(memory_).first(file_form_ ? 0 : written_);
+  }
 
   // The flight generator stores the points once, in order. Failures throw RunError.
   void begin_writing();
@@ -66,6 +70,8 @@ public:
   void prepare(std::size_t count, const std::filesystem::path& scratch_dir, bool force_file_form);
   bool is_file() const { return file_form_; }
   std::size_t size() const { return count_; }
+  // The blocks, in place; empty in the file form.
+  std::span<FieldBlock> in_memory() { return std::span(memory_).first(file_form_ ? 0 : count_); }
 
   // Reads the blocks from the first one on.
   class Reader {
