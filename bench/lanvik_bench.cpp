@@ -1,8 +1,10 @@
-// Lanvik on a large localizer case: twelve antennas, 20 reflecting plates around the
-// runway, a taxiing aircraft (a moving group of three plates), a power line and a short
-// wire, and a 5,000-point approach. Runs the whole computation at 1 thread, 2 threads and
-// every hardware thread, and reports flight points per second and the speed-up over one
-// thread; a run whose listing or field file differs from the one-thread run is an error.
+// Lanvik on large localizer cases. The mixed case: twelve antennas, 20 reflecting plates
+// around the runway, a taxiing aircraft (a moving group of three plates), a power line and
+// a short wire, and a 5,000-point approach. The long case: the same antennas and 20
+// plates alone on a 50,000-point approach. Runs each whole computation at 1 thread, 2
+// threads and every hardware thread, and reports flight points per second, the speed-up
+// over one thread and the milliseconds of each phase of a run on the run's own thread; a
+// run whose listing or field file differs from the one-thread run is an error.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -20,13 +23,21 @@
 #include "bench/bench_files.h"
 #include "bench/thread_scaling.h"
 #include "run_control.h"
+#include "run_phases.h"
 #include "sarovan/navaid_exports.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int APPROACH_POINTS = 5000;
+struct CaseShape {
+  const char* name;
+  int approach_points;
+  bool moving_group_and_wires;
+};
+
+constexpr CaseShape MIXED_CASE{"LanvikLargeLocalizer", 5000, true};
+constexpr CaseShape LONG_CASE{"LanvikLongApproach", 50000, false};
 
 using bench::read_bytes;
 using bench::write_bytes;
@@ -42,7 +53,7 @@ std::string plate_card(double x, double y, double length, double height, int mat
   return card;
 }
 
-std::string large_localizer_case(const fs::path& folder) {
+std::string large_localizer_case(const fs::path& folder, const CaseShape& shape) {
   std::string text = "SY\nLOC SINGLE AUTO GROUND\n110.1\nCO\n12 F M D\n0 0 0 0 0\n";
   const double csb[6] = {0.18, 0.35, 0.55, 0.75, 0.92, 1.0};
   const double sbo[6] = {0.35, 0.7, 0.95, 1.0, 0.8, 0.4};
@@ -56,7 +67,7 @@ std::string large_localizer_case(const fs::path& folder) {
   text += "M 0\nFP\nA F F F\n10000 0 0\n";
   char approach[120];
   std::snprintf(approach, sizeof approach, "%d 10 10 0 3 50000 50\n140\n",
-                10 + 10 * (APPROACH_POINTS - 1));
+                10 + 10 * (shape.approach_points - 1));
   text += approach;
   // Hangars, terminals and sheds on both sides of the runway, the nearest ones inside
   // the array's far-field distance so they are lit element by element.
@@ -65,6 +76,8 @@ std::string large_localizer_case(const fs::path& folder) {
     text += plate_card(400.0 + 450.0 * i, side * (500.0 + 90.0 * (i % 5)), 120.0 + 20.0 * (i % 4),
                        35.0 + 5.0 * (i % 3), i % 3);
   }
+  if (!shape.moving_group_and_wires)
+    return text + "EN\n";
   // An aircraft taxiing across the approach end: fuselage, wing and tail fin.
   text += "SG 1   " + (folder / "taxi.trk").string() + "\n";
   text += "SP\nF 0 1 1\n1400 40 1400 -80 0 18 0\n";
@@ -81,22 +94,27 @@ std::string large_localizer_case(const fs::path& folder) {
 
 class LargeCase {
 public:
-  LargeCase()
-      : folder_(fs::temp_directory_path() / ("lanvik_bench_" + std::to_string(::getpid()))) {
+  explicit LargeCase(const CaseShape& shape)
+      : shape_(shape),
+        folder_(fs::temp_directory_path() /
+                ("lanvik_bench_" + std::string(shape.name) + "_" + std::to_string(::getpid()))) {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    write_bytes(folder_ / "large.dat", large_localizer_case(folder_));
+    write_bytes(folder_ / "large.dat", large_localizer_case(folder_, shape));
   }
   ~LargeCase() {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
   }
+  LargeCase(const LargeCase&) = delete;
+  LargeCase& operator=(const LargeCase&) = delete;
 
   // One whole run; false if it did not reach its end.
-  bool run(int threads) const {
+  bool run(int threads) {
     lanvik::RunController controller;
     lanvik::RunOptions options;
     options.thread_count = threads;
+    options.phase_times = &phases_;
     controller.set_options(options);
     const std::string dir = folder_.string() + "/";
     if (controller.start("large", dir.c_str(), dir.c_str()) != ILS_START_OK)
@@ -108,18 +126,32 @@ public:
     return read_bytes(folder_ / "scratch" / "large.out") +
            read_bytes(folder_ / "scratch" / "large.fld");
   }
+  std::vector<std::pair<std::string, double>> phases() const {
+    return {{"read", phases_.reading_s},
+            {"prepare", phases_.preparation_s},
+            {"point_loop", phases_.point_loop_s},
+            {"output", phases_.output_s}};
+  }
+
+  bench::ScalingCase scaling() {
+    return {shape_.name,
+            static_cast<double>(shape_.approach_points),
+            [this](int threads) { return run(threads); },
+            [this](int) { return outputs(); },
+            "see the listing in the temporary folder",
+            [this] { return phases(); }};
+  }
 
 private:
+  CaseShape shape_;
   fs::path folder_;
+  lanvik::RunPhaseTimes phases_;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
-  const LargeCase large;
-  return bench::RunThreadScaling(argc, argv,
-                                 {"LanvikLargeLocalizer", APPROACH_POINTS,
-                                  [&large](int threads) { return large.run(threads); },
-                                  [&large](int) { return large.outputs(); },
-                                  "see the listing in the temporary folder"});
+  LargeCase mixed(MIXED_CASE);
+  LargeCase long_approach(LONG_CASE);
+  return bench::RunThreadScaling(argc, argv, {mixed.scaling(), long_approach.scaling()});
 }

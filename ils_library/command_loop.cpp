@@ -108,6 +108,7 @@ int dispatch(RunContext& run, DispatcherState& state, const std::string& word) {
   case Command::SW:
     return handle_sw_card(run, state.scatterers, word);
   case Command::EN: {
+    const PhaseClock clock(phase_seconds(run.options.phase_times, &RunPhaseTimes::output_s));
     const int result = total_fields(model.system, model.arrays, run.flight, run.stores,
                                     run.field_file, run.listing, run.workers, run.stop_requested);
     state.en_done = true;

@@ -38,14 +38,16 @@ void FieldFileWriter::write_header(std::int32_t point_count, double sample_time_
     throw write_error(path_);
 }
 
-void FieldFileWriter::write_point(const FlightPoint& point, const FieldBlock& scattered,
-                                  const FieldBlock& incident) {
-  unsigned char bytes[FIELD_FILE_POINT_BYTES];
+void encode_field_file_point(const FlightPoint& point, const FieldBlock& scattered,
+                             const FieldBlock& incident, unsigned char* out) {
   const double position[3] = {point.x, point.y, point.z};
-  put_doubles_le(bytes, position);
-  put_doubles_le(bytes + 24, field_block_values(scattered));
-  put_doubles_le(bytes + 24 + 8 * FIELD_BLOCK_DOUBLES, field_block_values(incident));
-  if (!file_.write(bytes, sizeof bytes))
+  put_doubles_le(out, position);
+  put_doubles_le(out + 24, field_block_values(scattered));
+  put_doubles_le(out + 24 + 8 * FIELD_BLOCK_DOUBLES, field_block_values(incident));
+}
+
+void FieldFileWriter::write_points(std::span<const unsigned char> records) {
+  if (!file_.write(records.data(), records.size()))
     throw write_error(path_);
 }
 

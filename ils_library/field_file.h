@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 #include "binary_io.h"
@@ -22,6 +23,10 @@ static_assert(FIELD_FILE_POINT_BYTES == 312);
 // both blocks of every point) is a finite number; the checks of tests and the fuzzer.
 bool field_file_values_finite(std::string_view bytes);
 
+// The record of one flight point, FIELD_FILE_POINT_BYTES bytes at `out`.
+void encode_field_file_point(const FlightPoint& point, const FieldBlock& scattered,
+                             const FieldBlock& incident, unsigned char* out);
+
 class FieldFileWriter {
 public:
   // Creates the file, truncating an old one.
@@ -31,8 +36,8 @@ public:
 
   // Write failures throw RunError.
   void write_header(std::int32_t point_count, double sample_time_s, double time_constant_s);
-  void write_point(const FlightPoint& point, const FieldBlock& scattered,
-                   const FieldBlock& incident);
+  // Writes whole point records made by encode_field_file_point, in point order.
+  void write_points(std::span<const unsigned char> records);
   // Closes the complete file; throws RunError when it could not be written whole.
   void finish();
   // Closes the file and leaves it empty: a run that did not finish leaves no half file.

@@ -152,6 +152,8 @@ int moving_plate_fields(RunContext& run, const ScattererCard& card, int plate_nu
     return -1;
   }
   ModelProgress progress(run.progress, point_count);
+  // Each point re-places, re-cuts and re-lights the plate: all of it is the point loop.
+  const PhaseClock clock(phase_seconds(run.options.phase_times, &RunPhaseTimes::point_loop_s));
   FlightPointStore::Reader point_reader(run.stores.flight_points);
   FieldBlockStore::Update block_update(run.stores.field_blocks);
   DynamicRecordStore::Reader record_reader(group.records);

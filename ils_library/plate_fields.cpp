@@ -17,6 +17,14 @@ namespace {
 // enough passes that a block store kept in a scratch file is rewritten rarely.
 constexpr std::size_t LIT_PATCHES_PER_PASS = 256;
 
+// A patch and a source that lights its reflecting face, in the order the passes add them.
+struct PatchToLight {
+  Vec3 centre, source_point;
+  Incidence in;
+  int array_index = 0;
+  int source = 0;
+};
+
 } // namespace
 
 void report_plate_too_close(RunContext& run, int plate_number, double nearest_array_ft) {
@@ -50,10 +58,25 @@ int plate_fields(RunContext& run, const ScattererCard& card, int plate_number) {
   const PointPass point_pass{run.workers, run.stop_requested, progress};
   const double clearance_weight = system.clearance_weight;
 
+  std::vector<PatchToLight> to_light;
+  to_light.reserve(LIT_PATCHES_PER_PASS);
   std::vector<LitPatch> lit;
   lit.reserve(LIT_PATCHES_PER_PASS);
-  // False when a stop cut the pass short.
+  // Lights the waiting patches on the run's threads, then adds them at every point; false
+  // when a stop cut either short.
   auto pass = [&] {
+    {
+      const PhaseClock clock(phase_seconds(run.options.phase_times, &RunPhaseTimes::preparation_s));
+      const bool lit_all = light_each(point_pass, to_light.size(), lit, [&](std::size_t i) {
+        const PatchToLight& p = to_light[i];
+        return light_patch(layout, card, arrays, p.array_index, p.source, p.source_point, p.centre,
+                           p.in);
+      });
+      to_light.clear();
+      if (!lit_all)
+        return false;
+    }
+    const PhaseClock clock(phase_seconds(run.options.phase_times, &RunPhaseTimes::point_loop_s));
     const bool finished = add_to_every_field_block(
         point_pass, run.stores.flight_points, run.stores.field_blocks,
         static_cast<double>(lit.size()),
@@ -86,14 +109,14 @@ int plate_fields(RunContext& run, const ScattererCard& card, int plate_number) {
             not_facing += 1.0;
             continue;
           }
-          lit.push_back(light_patch(layout, card, arrays, a, source, source_point, centre, in));
-          if (lit.size() == LIT_PATCHES_PER_PASS && !pass())
+          to_light.push_back({centre, source_point, in, a, source});
+          if (to_light.size() == LIT_PATCHES_PER_PASS && !pass())
             return report_interrupted(run.listing);
         }
       }
     }
   }
-  if (!lit.empty() && !pass())
+  if (!to_light.empty() && !pass())
     return report_interrupted(run.listing);
 
   if (not_facing > 0.0 && pairs > 0.0) {

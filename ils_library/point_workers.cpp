@@ -20,7 +20,7 @@ int default_thread_count() {
   return static_cast<int>(std::min<long>(hardware, cap));
 }
 
-PointWorkers::PointWorkers(int thread_count) {
+PointWorkers::PointWorkers(int thread_count) : locale_(uselocale(static_cast<locale_t>(0))) {
   const int helpers = std::max(0, thread_count - 1);
   helpers_.reserve(static_cast<std::size_t>(helpers));
   for (int worker = 1; worker <= helpers; ++worker) {
@@ -63,26 +63,28 @@ void PointWorkers::take_units(int worker) {
 }
 
 void PointWorkers::helper_main(int worker) {
+  uselocale(locale_);
   std::uint64_t jobs_seen = 0;
   for (;;) {
     {
       std::unique_lock lock(mutex_);
-      job_posted_.wait(lock, [&] { return closing_ || job_number_ != jobs_seen; });
+      job_posted_.wait(lock, [&] { return closing_ || (job_open_ && job_number_ != jobs_seen); });
       if (closing_)
         return;
       jobs_seen = job_number_;
+      ++helpers_in_job_;
     }
     take_units(worker);
     {
       std::lock_guard lock(mutex_);
-      if (--helpers_busy_ == 0)
+      if (--helpers_in_job_ == 0)
         job_done_.notify_one();
     }
   }
 }
 
 bool PointWorkers::run_units(std::size_t unit_count, const std::atomic<bool>& stop, TaskCall call,
-                             void* task) {
+                             void* task, BesideCall beside_call, void* beside) {
   {
     std::lock_guard lock(mutex_);
     call_ = call;
@@ -93,19 +95,32 @@ bool PointWorkers::run_units(std::size_t unit_count, const std::atomic<bool>& st
     units_done_.store(0);
     failed_.store(false);
     failure_ = nullptr;
-    helpers_busy_ = static_cast<int>(helpers_.size());
     ++job_number_;
+    job_open_ = true;
   }
   if (!helpers_.empty())
     job_posted_.notify_all();
+  std::exception_ptr beside_failure;
+  try {
+    beside_call(beside);
+  } catch (...) {
+    beside_failure = std::current_exception();
+    failed_.store(true);
+  }
   take_units(0);
   std::exception_ptr failure;
   {
+    // Only the helpers that joined are waited for: one the system has not woken yet by
+    // the time the units are all taken would only find none left, and on a busy machine
+    // its wake-up can take longer than the job.
     std::unique_lock lock(mutex_);
-    job_done_.wait(lock, [&] { return helpers_busy_ == 0; });
+    job_done_.wait(lock, [&] { return helpers_in_job_ == 0; });
+    job_open_ = false;
     failure = failure_;
     failure_ = nullptr;
   }
+  if (beside_failure)
+    std::rethrow_exception(beside_failure);
   if (failure)
     std::rethrow_exception(failure);
   return units_done_.load() == unit_count;

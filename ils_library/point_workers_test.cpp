@@ -1,10 +1,16 @@
 #include "point_workers.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <locale.h>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +88,70 @@ TEST(PointWorkers, ATaskFailureReachesTheCallerAndThePoolGoesOn) {
   std::atomic<int> runs{0};
   EXPECT_TRUE(workers.run(500, stop, [&](int, std::size_t) { runs.fetch_add(1); }));
   EXPECT_EQ(runs.load(), 500);
+}
+
+// The calling thread's own work beside a job (writing the last job's output in order)
+// runs once, on that thread; its failure reaches the caller and the pool goes on.
+TEST(PointWorkers, WorkBesideAJobStaysOnTheCallingThread) {
+  PointWorkers workers(4);
+  const std::atomic<bool> stop{false};
+  std::vector<std::atomic<int>> runs(300);
+  int beside_runs = 0;
+  std::thread::id beside_thread;
+  EXPECT_TRUE(workers.run(
+      runs.size(), stop, [&](int, std::size_t unit) { runs[unit].fetch_add(1); },
+      [&] {
+        ++beside_runs;
+        beside_thread = std::this_thread::get_id();
+      }));
+  EXPECT_EQ(beside_runs, 1);
+  EXPECT_EQ(beside_thread, std::this_thread::get_id());
+  for (const std::atomic<int>& unit_runs : runs)
+    EXPECT_EQ(unit_runs.load(), 1);
+
+  EXPECT_THROW(
+      workers.run(
+          300, stop, [](int, std::size_t) {}, [] { throw std::runtime_error("the disk is full"); }),
+      std::runtime_error);
+  std::atomic<int> after{0};
+  EXPECT_TRUE(workers.for_each_slice(1000, 16, stop, [&](int, std::size_t begin, std::size_t end) {
+    after.fetch_add(static_cast<int>(end - begin));
+  }));
+  EXPECT_EQ(after.load(), 1000);
+}
+
+// Listing rows are formatted on every worker: each must write numbers as the run's own
+// thread does, here with a German decimal comma.
+TEST(PointWorkers, EveryWorkerFormatsNumbersInTheCreatingThreadsLocale) {
+  const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+  if (german == static_cast<locale_t>(0))
+    GTEST_SKIP() << "no German locale on this machine";
+  const locale_t previous = uselocale(german);
+  {
+    constexpr int THREADS = 4;
+    PointWorkers workers(THREADS);
+    const std::atomic<bool> stop{false};
+    std::atomic<int> arrived{0};
+    std::vector<std::string> text(THREADS);
+    std::vector<int> worker_of(THREADS, -1);
+    // Each unit waits until every worker holds one, so each worker formats one number.
+    workers.run(THREADS, stop, [&](int worker, std::size_t unit) {
+      arrived.fetch_add(1);
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (arrived.load() < THREADS && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::yield();
+      char number[16];
+      std::snprintf(number, sizeof number, "%.2f", 2.75);
+      text[unit] = number;
+      worker_of[unit] = worker;
+    });
+    std::sort(worker_of.begin(), worker_of.end());
+    EXPECT_EQ(worker_of, (std::vector<int>{0, 1, 2, 3}));
+    for (const std::string& number : text)
+      EXPECT_EQ(number, "2,75");
+  }
+  uselocale(previous);
+  freelocale(german);
 }
 
 TEST(PointWorkers, TheEnvironmentCapsTheDefaultThreadCount) {

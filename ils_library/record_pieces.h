@@ -54,6 +54,12 @@ public:
     ++appended_;
   }
 
+  // The pieces in order, to be worked on in place. Every piece but the last holds
+  // PIECE_RECORDS records; one filled by append() holds those appended so far.
+  std::size_t piece_count() const { return pieces_.size(); }
+  std::span<Record> piece(std::size_t index) { return pieces_[index]; }
+  std::span<const Record> piece(std::size_t index) const { return pieces_[index]; }
+
   // Copies the records first .. first + out.size() - 1 out of the pieces, or into them.
   void read(std::size_t first, std::span<Record> out) const {
     for (std::size_t done = 0; done < out.size();) {

@@ -10,6 +10,7 @@
 #include "array_record.h"
 #include "flight_point.h"
 #include "gauss_random.h"
+#include "run_phases.h"
 #include "system_record.h"
 
 namespace lanvik {
@@ -27,11 +28,12 @@ struct LibraryModel {
   GaussRandom random;
 };
 
-// Internal settings for tests; the exports always run with the defaults.
+// Internal settings for tests and benchmarks; the exports always run with the defaults.
 struct RunOptions {
   bool force_file_work_stores = false;
   std::optional<std::uint32_t> random_seed; // none: seeded from the calendar time
   std::optional<int> thread_count;          // none: default_thread_count()
+  RunPhaseTimes* phase_times = nullptr;     // the benchmarks' phase times; none when null
 };
 
 struct RunContext {

@@ -161,13 +161,22 @@ void RunController::run_worker(std::unique_ptr<RunFiles> files) {
     stores.scratch_dir = files->scratch_dir;
     stores.options.force_file_form = files->options.force_file_work_stores;
     ProgressTracker progress(percent_);
-    result = run_reporting_failures(files->listing, [&] {
-      // The run's threads live as long as the run: made here once, shared by every pass.
-      PointWorkers workers(*files->options.thread_count);
-      RunContext run{files->input, files->listing,  files->field_file, model_,         stores,
-                     progress,     stop_requested_, workers,           files->options, {}};
-      return ils_calc_thread(run);
-    });
+    RunPhaseTimes* const phases = files->options.phase_times;
+    if (phases)
+      *phases = {};
+    double run_s = 0.0;
+    {
+      const PhaseClock clock(phases ? &run_s : nullptr);
+      result = run_reporting_failures(files->listing, [&] {
+        // The run's threads live as long as the run: made here once, shared by every pass.
+        PointWorkers workers(*files->options.thread_count);
+        RunContext run{files->input, files->listing,  files->field_file, model_,         stores,
+                       progress,     stop_requested_, workers,           files->options, {}};
+        return ils_calc_thread(run);
+      });
+    }
+    if (phases)
+      phases->reading_s = run_s - phases->preparation_s - phases->point_loop_s - phases->output_s;
     if (files->field_file.is_open())
       files->field_file.discard();
     listing_complete = files->listing.close();

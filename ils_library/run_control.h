@@ -39,7 +39,7 @@ public:
   // Returns the run state and writes the percentage the host may show.
   int get_progress(int* percent) const;
 
-  // Internal settings for the next runs (tests only).
+  // Internal settings for the next runs (tests and benchmarks only).
   void set_options(const RunOptions& options) { options_ = options; }
   // How the worker thread is started (tests only).
   void set_thread_starter(ThreadStarter starter) { start_thread_ = std::move(starter); }

@@ -27,16 +27,19 @@ void RunListing::put(const char* bytes, std::size_t count) {
 void RunListing::write(std::string_view text) {
   if (!file_)
     return;
+  // One write for the whole text: a table of many rows costs one call, not two a row.
+  converted_.clear();
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t newline = text.find('\n', start);
     const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
-    put(text.data() + start, end - start);
+    converted_.append(text.data() + start, end - start);
     if (newline == std::string_view::npos)
       break;
-    put("\r\n", 2);
+    converted_.append("\r\n", 2);
     start = newline + 1;
   }
+  put(converted_.data(), converted_.size());
 }
 
 void RunListing::print(const char* format, ...) {

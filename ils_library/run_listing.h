@@ -39,6 +39,7 @@ private:
 
   std::unique_ptr<std::FILE, FileCloser> file_;
   bool failed_ = false;
+  std::string converted_; // the text being written, with CR LF line ends
 };
 
 // Writes the last line of a run that a stop ended, "Calculation interrupted."; returns

@@ -18,6 +18,12 @@ namespace {
 constexpr std::size_t LIT_SEGMENTS_PER_PASS = 256;
 constexpr std::size_t NO_POINT = std::numeric_limits<std::size_t>::max();
 
+// A segment lit by one array, in the order the passes add them.
+struct SegmentToLight {
+  int array_index = 0;
+  int segment = 0;
+};
+
 // The first flight point at which the wire's field is undefined, and why.
 struct WireFault {
   std::size_t index = NO_POINT;
@@ -70,14 +76,29 @@ int wire_fields(RunContext& run, const ScattererCard& card, int wire_number) {
   ModelProgress progress(run.progress, point_count * layout.segment_count * layout.array_count);
   const PointPass point_pass{run.workers, run.stop_requested, progress};
   const double clearance_weight = system.clearance_weight;
+  std::vector<SegmentToLight> to_light;
+  to_light.reserve(LIT_SEGMENTS_PER_PASS);
   std::vector<LitSegment> lit;
   lit.reserve(LIT_SEGMENTS_PER_PASS);
   // Each thread keeps the first fault among its own points; the run reports the first of
   // all, the same point whatever the number of threads.
   std::vector<WireFault> faults(static_cast<std::size_t>(run.workers.thread_count()));
   WireFault fault;
-  // False when a stop cut the pass short.
+  // Lights the waiting segments on the run's threads, then adds them at every point; false
+  // when a stop cut either short.
   auto pass = [&] {
+    {
+      const PhaseClock clock(phase_seconds(run.options.phase_times, &RunPhaseTimes::preparation_s));
+      const bool lit_all = light_each(point_pass, to_light.size(), lit, [&](std::size_t i) {
+        const SegmentToLight& s = to_light[i];
+        return light_segment(layout, terms[s.array_index], arrays,
+                             layout.segment_centre(s.segment));
+      });
+      to_light.clear();
+      if (!lit_all)
+        return false;
+    }
+    const PhaseClock clock(phase_seconds(run.options.phase_times, &RunPhaseTimes::point_loop_s));
     const bool finished = add_to_every_field_block(
         point_pass, run.stores.flight_points, run.stores.field_blocks,
         static_cast<double>(lit.size()),
@@ -105,12 +126,12 @@ int wire_fields(RunContext& run, const ScattererCard& card, int wire_number) {
 
   for (int a = 0; a < layout.array_count && fault.index == NO_POINT; ++a) {
     for (int s = 0; s < layout.segment_count && fault.index == NO_POINT; ++s) {
-      lit.push_back(light_segment(layout, terms[a], arrays, layout.segment_centre(s)));
-      if (lit.size() == LIT_SEGMENTS_PER_PASS && !pass())
+      to_light.push_back({a, s});
+      if (to_light.size() == LIT_SEGMENTS_PER_PASS && !pass())
         return report_interrupted(run.listing);
     }
   }
-  if (!lit.empty() && fault.index == NO_POINT && !pass())
+  if (!to_light.empty() && fault.index == NO_POINT && !pass())
     return report_interrupted(run.listing);
   if (fault.index != NO_POINT) {
     report_fault(run.listing, fault, wire_number);

@@ -21,6 +21,11 @@ namespace lanvik {
 // Points per chunk of a sequential pass.
 inline constexpr std::size_t WORK_CHUNK_POINTS = 1024;
 
+// Points per piece of a store in memory, the same in both stores.
+inline constexpr std::size_t WORK_PIECE_POINTS = RecordPieces<FlightPoint>::PIECE_RECORDS;
+static_assert(WORK_PIECE_POINTS == RecordPieces<FieldBlock>::PIECE_RECORDS);
+static_assert(WORK_PIECE_POINTS % WORK_CHUNK_POINTS == 0);
+
 // The most flight points one run takes: its two stores then need at most 1.92 GB, and
 // a path or profile that asks for more is refused before any memory is taken.
 inline constexpr std::size_t MAX_FLIGHT_POINTS = 10'000'000;
@@ -35,6 +40,12 @@ public:
   bool is_file() const { return file_form_; }
   std::size_t size() const { return count_; }
   const std::filesystem::path& file_path() const { return file_path_; }
+  // The stored points piece by piece, in place; no pieces in the file form. Piece p holds
+  // the points from p * WORK_PIECE_POINTS on, as does piece p of the field blocks.
+  std::size_t memory_piece_count() const { return file_form_ ? 0 : memory_.piece_count(); }
+  std::span<const FlightPoint> memory_piece(std::size_t index) const {
+    return memory_.piece(index);
+  }
 
   // The flight generator stores the points once, in order. Failures throw RunError.
   void begin_writing();
@@ -77,6 +88,10 @@ public:
                const std::atomic<bool>* stop = nullptr);
   bool is_file() const { return file_form_; }
   std::size_t size() const { return count_; }
+  // The blocks piece by piece, in place, like the flight points; none in the file form.
+  std::size_t memory_piece_count() const { return file_form_ ? 0 : memory_.piece_count(); }
+  std::span<FieldBlock> memory_piece(std::size_t index) { return memory_.piece(index); }
+  std::span<const FieldBlock> memory_piece(std::size_t index) const { return memory_.piece(index); }
 
   // Reads the blocks from the first one on.
   class Reader {
