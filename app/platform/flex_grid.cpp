@@ -1,5 +1,6 @@
 #include "platform/flex_grid.h"
 
+#include <QFont>
 #include <QHeaderView>
 
 #include "platform/text_1252.h"
@@ -66,6 +67,24 @@ void FlexGrid::SetSelectionCorner(int row_sel, int col_sel) {
   rowSel_ = row_sel;
   colSel_ = col_sel;
 }
+
+void FlexGrid::SetRedraw(bool on) {
+  setUpdatesEnabled(on);
+  if (on)
+    viewport()->update();
+}
+
+void FlexGrid::SetCellFont(std::string_view name, int points, bool bold) {
+  QFont cell_font(FromWindows1252(name));
+  cell_font.setPointSize(points);
+  cell_font.setBold(bold);
+  setFont(cell_font);
+}
+
+int FlexGrid::CellLeft() const { return columnViewportPosition(currentColumn()); }
+int FlexGrid::CellTop() const { return rowViewportPosition(currentRow()); }
+int FlexGrid::CellWidth() const { return columnWidth(currentColumn()); }
+int FlexGrid::CellHeight() const { return rowHeight(currentRow()); }
 
 void FlexGrid::StyleCell(int row, int col) {
   QTableWidgetItem* cell = item(row, col);

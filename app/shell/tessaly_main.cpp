@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/message_box.h"
+#include "scatterers/scatter_table.h"
 #include "scenario/panel_window.h"
 #include "shell/first_run.h"
 #include "shell/frmMain.h"
@@ -77,6 +78,7 @@ int main(int argc, char* argv[]) {
   platform::InstallPlatformHooks();
   tessaly::InstallServiceDialogHooks();
   tessaly::InstallParameterPanel();
+  tessaly::InstallScatterTable();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();
