@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 
@@ -85,9 +86,27 @@ void FlexGrid::ApplyFormatString(const std::string& format) {
       title.erase(0, 1);
     SetTextMatrix(0, static_cast<int>(col), title);
     setColumnWidth(static_cast<int>(col),
-                   metrics.horizontalAdvance(FromWindows1252(titles[col])) + 8);
+                   metrics.horizontalAdvance(FromWindows1252(title)) + 8);
   }
 }
+
+void FlexGrid::SetRedraw(bool on) {
+  setUpdatesEnabled(on);
+  if (on)
+    viewport()->update();
+}
+
+void FlexGrid::SetCellFont(std::string_view name, int points, bool bold) {
+  QFont cell_font(FromWindows1252(name));
+  cell_font.setPointSize(points);
+  cell_font.setBold(bold);
+  setFont(cell_font);
+}
+
+int FlexGrid::CellLeft() const { return columnViewportPosition(currentColumn()); }
+int FlexGrid::CellTop() const { return rowViewportPosition(currentRow()); }
+int FlexGrid::CellWidth() const { return columnWidth(currentColumn()); }
+int FlexGrid::CellHeight() const { return rowHeight(currentRow()); }
 
 void FlexGrid::StyleCell(int row, int col) {
   QTableWidgetItem* cell = item(row, col);

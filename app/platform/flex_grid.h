@@ -43,6 +43,19 @@ public:
   // columns and the titles of row 0.
   void ApplyFormatString(const std::string& format);
 
+  // Repainting switched off while a procedure rewrites many cells, on again after.
+  bool Redraw() const { return updatesEnabled(); }
+  void SetRedraw(bool on);
+
+  // The font of every cell.
+  void SetCellFont(std::string_view name, int points, bool bold);
+
+  // The current cell's rectangle in pixels of the grid's viewport.
+  int CellLeft() const;
+  int CellTop() const;
+  int CellWidth() const;
+  int CellHeight() const;
+
 private:
   void StyleCell(int row, int col);
   void RestyleAll();

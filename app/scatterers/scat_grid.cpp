@@ -2,13 +2,12 @@
 
 #include <optional>
 
-#include <QFont>
 #include <QLabel>
 
 #include "common/number_text.h"
-#include "common/text_basics.h"
 #include "platform/flex_grid.h"
 #include "scatterers/scat_grid_layout.h"
+#include "scatterers/scatterer_row.h"
 
 namespace tessaly {
 namespace {
@@ -17,6 +16,12 @@ constexpr int kScatGridRows = 151;
 constexpr int kScatGridCols = 9;
 
 } // namespace
+
+GridCellAccess CellsOf(platform::FlexGrid& grid) {
+  return {
+      [&grid](int row, int col) { return grid.TextMatrix(row, col); },
+      [&grid](int row, int col, const std::string& text) { grid.SetTextMatrix(row, col, text); }};
+}
 
 void SetScatGridHeader(platform::FlexGrid& grid, uint8_t navaid_type) {
   const std::optional<std::string> format = ScatGridFormat(navaid_type, ScatGridFormatUse::Header);
@@ -30,15 +35,14 @@ void SetScatGridHeader(platform::FlexGrid& grid, uint8_t navaid_type) {
 }
 
 void ClearScatGrid(platform::FlexGrid& grid, uint8_t navaid_type) {
-  grid.setUpdatesEnabled(false);
+  grid.SetRedraw(false);
   for (int row = 0; row < grid.Rows(); ++row)
     for (int col = 0; col < grid.Cols(); ++col)
       grid.SetTextMatrix(row, col, "");
-  QFont font("ARIAL");
-  font.setPointSize(9);
-  font.setBold(false);
-  grid.setFont(font);
+  grid.SetCellFont("ARIAL", 9, false);
   grid.SetCols(kScatGridCols);
+  for (int col = 0; col < kScatGridCols; ++col)
+    grid.setColumnWidth(col, 0);
   if (const std::optional<std::string> format =
           ScatGridFormat(navaid_type, ScatGridFormatUse::Clear))
     grid.ApplyFormatString(*format);
@@ -46,23 +50,19 @@ void ClearScatGrid(platform::FlexGrid& grid, uint8_t navaid_type) {
   grid.SetCurrentCell(1, 1);
   for (int row = 1; row < grid.Rows(); ++row)
     grid.SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
-  grid.setUpdatesEnabled(true);
+  grid.SetRedraw(true);
 }
 
-std::vector<uint8_t> GetScatUseFlags(const platform::FlexGrid& grid) {
-  std::vector<uint8_t> use(static_cast<std::size_t>(std::max(grid.Rows(), 1)), 0);
-  for (int row = 1; row < grid.Rows() && !grid.TextMatrix(row, 3).empty(); ++row)
-    use[static_cast<std::size_t>(row)] = UpperCase1252(grid.TextMatrix(row, 1)) == "X" ? 1 : 0;
-  return use;
+std::vector<uint8_t> GetScatUseFlags(platform::FlexGrid& grid) {
+  return ScatUseFlags(CellsOf(grid), grid.Rows());
 }
 
 uint8_t CountGridScatterers(platform::FlexGrid& grid) {
   const int row = grid.Row();
   const int col = grid.Col();
-  int count = 0;
-  for (int r = 1;
-       r < grid.Rows() && !grid.TextMatrix(r, 2).empty() && !grid.TextMatrix(r, 3).empty(); ++r)
-    ++count;
+  grid.SetRedraw(false);
+  const int count = CountListedScatterers(CellsOf(grid), grid.Rows());
+  grid.SetRedraw(true);
   grid.SetCurrentCell(row, col);
   return static_cast<uint8_t>(std::min(count, 255));
 }

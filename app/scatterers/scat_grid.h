@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/grid_calculator.h"
+
 class QLabel;
 
 namespace platform {
@@ -15,14 +17,18 @@ class FlexGrid;
 
 namespace tessaly {
 
-// Header for the kind, 151 rows, row 1 column 1 current; the cells stay. An offset
-// localizer (kind 4) leaves the table as it is.
+// The grid's cells as the Qt-free table routines read and write them.
+GridCellAccess CellsOf(platform::FlexGrid& grid);
+
+// Header for the kind, 151 rows, row 1 column 1 current; the cells stay. The offset
+// localizer (kind 4) takes the localizer header, so a scenario of more than 100
+// scatterers keeps all its rows when read; other kinds leave the table as it is.
 void SetScatGridHeader(platform::FlexGrid& grid, uint8_t navaid_type);
 // Every cell emptied, header and font reset for the kind, rows numbered; the row count stays.
 void ClearScatGrid(platform::FlexGrid& grid, uint8_t navaid_type);
 // Per row from 1 (index 0 unused, size Rows): 1 when column 1 in capitals is "X", for the
 // rows down to the first empty Scatterer cell; 0 for all others.
-std::vector<uint8_t> GetScatUseFlags(const platform::FlexGrid& grid);
+std::vector<uint8_t> GetScatUseFlags(platform::FlexGrid& grid);
 // Consecutive rows from row 1 whose kind and Scatterer cells are both filled. The current
 // cell stays and the selection shrinks to it.
 uint8_t CountGridScatterers(platform::FlexGrid& grid);

@@ -16,8 +16,7 @@ constexpr const char* kVorColumns =
 
 std::optional<std::string> ScatGridFormat(uint8_t navaid_type, ScatGridFormatUse use) {
   const bool vor_kind = navaid_type == 2 || navaid_type == 3;
-  const bool localizer_kind =
-      navaid_type == 0 || navaid_type == 1 || (navaid_type == 4 && use == ScatGridFormatUse::Clear);
+  const bool localizer_kind = navaid_type == 0 || navaid_type == 1 || navaid_type == 4;
   if (!vor_kind && !localizer_kind)
     return std::nullopt;
   const std::string row_numbers = use == ScatGridFormatUse::Clear ? "<#  |" : "#  |";

@@ -13,8 +13,8 @@ namespace tessaly {
 enum class ScatGridFormatUse { Clear, Header };
 
 // The format string for the navaid kind: "X/Y Offset" for the localizer kinds, "N/E
-// Offset" for VOR and TACAN. The header takes no offset localizer (kind 4), the clearing
-// takes it as a localizer; other kinds have none.
+// Offset" for VOR and TACAN; the offset localizer (kind 4) is a localizer kind. Other
+// kinds have none.
 std::optional<std::string> ScatGridFormat(uint8_t navaid_type, ScatGridFormatUse use);
 
 // Reference-point code (bits 1 to 4 of the low byte of intScatRefBits) and its label:

@@ -1,5 +1,6 @@
 #include "scatterers/scat_grid.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(ScatGridLayout, FormatStringsByKind) {
   EXPECT_EQ(ScatGridFormat(1, ScatGridFormatUse::Header), localizer);
   EXPECT_EQ(ScatGridFormat(3, ScatGridFormatUse::Clear), vor);
   EXPECT_EQ(ScatGridFormat(4, ScatGridFormatUse::Clear), "<" + localizer);
-  EXPECT_EQ(ScatGridFormat(4, ScatGridFormatUse::Header), std::nullopt);
+  EXPECT_EQ(ScatGridFormat(4, ScatGridFormatUse::Header), localizer);
   EXPECT_EQ(ScatGridFormat(5, ScatGridFormatUse::Clear), std::nullopt);
 }
 
@@ -53,19 +54,36 @@ protected:
 };
 
 TEST_F(ScatGridTest, HeaderGrowsTheTableAndKeepsCells) {
-  Fill(1, "X", "IP", "wall");
-  SetScatGridHeader(grid, 2);
-  EXPECT_EQ(grid.Rows(), 151);
-  EXPECT_EQ(grid.TextMatrix(0, 0), "#  ");
-  EXPECT_EQ(grid.TextMatrix(0, 5), "N Offset        ");
-  EXPECT_EQ(grid.TextMatrix(1, 3), "wall");
-  EXPECT_EQ(grid.Row(), 1);
-  EXPECT_EQ(grid.Col(), 1);
-
-  platform::FlexGrid other;
-  other.SetRows(101);
-  SetScatGridHeader(other, 4); // an offset localizer leaves the table alone
-  EXPECT_EQ(other.Rows(), 101);
+  struct Case {
+    uint8_t navaid_type;
+    int rows;
+    const char* first_offset;
+  };
+  // The offset localizer takes the localizer header and all 150 rows; a kind the table
+  // does not know leaves it as it is.
+  const Case cases[] = {{0, 151, "X Offset        "},
+                        {2, 151, "N Offset        "},
+                        {4, 151, "X Offset        "},
+                        {5, 101, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.navaid_type));
+    platform::FlexGrid table;
+    table.SetRows(101);
+    table.SetCols(9);
+    table.SetTextMatrix(1, 3, "wall");
+    table.SetCurrentCell(4, 4);
+    SetScatGridHeader(table, c.navaid_type);
+    EXPECT_EQ(table.Rows(), c.rows);
+    EXPECT_EQ(table.TextMatrix(0, 5), c.first_offset);
+    EXPECT_EQ(table.TextMatrix(1, 3), "wall");
+    if (c.rows == 151) {
+      EXPECT_EQ(table.TextMatrix(0, 0), "#  ");
+      EXPECT_EQ(table.TextMatrix(0, 3), "Scatterer                     ");
+      EXPECT_EQ(table.Row(), 1);
+      EXPECT_EQ(table.Col(), 1);
+      EXPECT_EQ(table.FixedCols(), 1);
+    }
+  }
 }
 
 TEST_F(ScatGridTest, ClearEmptiesAndNumbers) {
@@ -76,7 +94,22 @@ TEST_F(ScatGridTest, ClearEmptiesAndNumbers) {
   EXPECT_EQ(grid.TextMatrix(0, 5), "X Offset        ");
   EXPECT_EQ(grid.TextMatrix(1, 0), "1");
   EXPECT_EQ(grid.TextMatrix(100, 0), "100");
+  EXPECT_EQ(grid.TextMatrix(0, 4).size(), 69u);
   EXPECT_EQ(grid.font().family(), "ARIAL");
+  EXPECT_EQ(grid.font().pointSize(), 9);
+  EXPECT_FALSE(grid.font().bold());
+  EXPECT_TRUE(grid.Redraw());
+  // A column is as wide as its header text with its trailing blanks.
+  EXPECT_GT(grid.columnWidth(4), grid.columnWidth(3));
+  EXPECT_GT(grid.columnWidth(8), QFontMetrics(grid.font()).horizontalAdvance("Angle          "));
+
+  ClearScatGrid(grid, 3);
+  EXPECT_EQ(grid.TextMatrix(0, 6), "E Offset        ");
+  SetScatGridHeader(grid, 0); // rows added by the header carry no number until cleared
+  EXPECT_EQ(grid.TextMatrix(100, 0), "100");
+  EXPECT_EQ(grid.TextMatrix(101, 0), "");
+  ClearScatGrid(grid, 0);
+  EXPECT_EQ(grid.TextMatrix(150, 0), "150");
 }
 
 TEST_F(ScatGridTest, UseFlagsAndCountStopWhereTheListEnds) {
@@ -98,6 +131,16 @@ TEST_F(ScatGridTest, UseFlagsAndCountStopWhereTheListEnds) {
   empty.SetRows(101);
   empty.SetCols(9);
   EXPECT_EQ(CountGridScatterers(empty), 0);
+}
+
+// The file list opens under the current cell, so its rectangle must be that cell's.
+TEST_F(ScatGridTest, CurrentCellGeometryFollowsTheCurrentCell) {
+  ClearScatGrid(grid, 0);
+  grid.SetCurrentCell(2, 3);
+  EXPECT_EQ(grid.CellLeft(), grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2));
+  EXPECT_EQ(grid.CellTop(), grid.rowHeight(0) + grid.rowHeight(1));
+  EXPECT_EQ(grid.CellWidth(), grid.columnWidth(3));
+  EXPECT_EQ(grid.CellHeight(), grid.rowHeight(2));
 }
 
 TEST_F(ScatGridTest, ReferenceLabel) {

@@ -57,7 +57,7 @@ void SetListDelimiters(SharedState& shared, frmMain& main) {
   const std::string delimiter = LocaleListDelimiter();
   shared.udtIterSettings.strPrimaryDelimiter = delimiter;
   shared.udtIterSettings.strSecondaryDelimiter = delimiter;
-  main.strListSeparator = delimiter;
+  main.strListDelimiter = delimiter;
 }
 
 } // namespace

@@ -111,11 +111,12 @@ public:
   uint8_t bytMouseMode = 0;
   uint8_t bytRememberedDrawings = 0;
   int16_t bytOpenChoiceBox = 0;
-  uint8_t bytScatListState = 0;
+  uint8_t bytListKeyState = 0;
+  uint8_t bytOutlinesLoaded = 0; // 0: the plan view reads the scatterer files anew
   udtVector EyePoint{};
   udtVector LookAtPoint{};
   float sngZoomFactor = 1.0f;
-  std::string strListSeparator;
+  std::string strListDelimiter; // of the list files: "," beside a decimal point, else "/\"
 
   const std::filesystem::path& ProgramFolder() const { return program_folder_; }
   const std::string& StartupScenarioPath() const { return command_line_scenario_; }

@@ -166,12 +166,13 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   ParameterPanelSeam(*this, PanelStep::GetLELandLDU);
   LayOutScatterTable();
   bytOpenChoiceBox = 0;
-  bytScatListState = 0;
+  bytListKeyState = 0;
+  bytOutlinesLoaded = 0;
   ApplyStartupDefaults(shared, decimal_is_point);
   ParameterPanelSeam(*this, PanelStep::InitILS3);
   for (int row = 1; row < grdSelect->Rows(); ++row)
     grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
-  strListSeparator = shared.udtIterSettings.strSecondaryDelimiter.Trimmed();
+  strListDelimiter = LocaleListDelimiter();
   sngZoomFactor = 1.0f;
   Plotter->ScaleWidth(13000);
   Plotter->ScaleLeft(-12000);

@@ -212,7 +212,7 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
       {"remembered drawings", main_->bytRememberedDrawings, 0},
       {"file being opened", main_->bytFileBeingOpened, 0},
       {"open choice box", main_->bytOpenChoiceBox, 0},
-      {"scatterer list state", main_->bytScatListState, 0},
+      {"scatterer list state", main_->bytListKeyState, 0},
   };
   for (const ByteField& field : bytes) {
     SCOPED_TRACE(field.name);
@@ -222,7 +222,7 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
   EXPECT_FLOAT_EQ(p.sngArrowSize, 1.0f);
   EXPECT_DOUBLE_EQ(it.dblUserUnitScale, 1.0);
   EXPECT_EQ(it.strSecondaryDelimiter.Padded(), ",    ");
-  EXPECT_EQ(main_->strListSeparator, ",");
+  EXPECT_EQ(main_->strListDelimiter, ",");
   for (int t = 1; t <= 4; ++t) {
     SCOPED_TRACE(t);
     EXPECT_EQ(p.bytTraceOutput[t], 0);

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/message_box.h"
+#include "scatterers/scatter_table.h"
 #include "scenario/file_menu.h"
 #include "scenario/panel_window.h"
 #include "shell/first_run.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallServiceDialogHooks();
   tessaly::InstallParameterPanel();
   tessaly::InstallFileMenu();
+  tessaly::InstallScatterTable();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();

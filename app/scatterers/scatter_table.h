@@ -1,0 +1,51 @@
+// The main window's scatterer table as a whole: its set-up for the navaid kind, the
+// scans the scenario and run code use, and the list file buttons "Save", "Load" and
+// "Clear". frmMain owns one; the start-up creates it through the scatter-table seam.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QObject>
+
+class QPushButton;
+
+namespace tessaly {
+
+class frmMain;
+
+class ScatterTable : public QObject {
+  Q_OBJECT
+
+public:
+  explicit ScatterTable(frmMain& main);
+
+  void SetScatGridHeader();
+  void ClearScatGrid();
+  uint8_t CountGridScatterers();
+  std::vector<uint8_t> GetScatUseFlags();
+
+  void cmdSave_Click();
+  void cmdLoad_Click();
+  void cmdNew_Click();
+
+  // "Save" and "Load" are created hidden and disabled; their operations stay available.
+  QPushButton* cmdSave;
+  QPushButton* cmdLoad;
+  QPushButton* cmdNew;
+
+private:
+  void RedrawPlanView();
+  bool OverwriteConfirmed();
+  std::string ListName() const;
+
+  frmMain& main_;
+};
+
+// The table of the main window, created on first use.
+ScatterTable& ScatterTableOf(frmMain& main);
+
+// Installs the scatter-table seam and points the grid calculator at grdSelect.
+void InstallScatterTable();
+
+} // namespace tessaly
