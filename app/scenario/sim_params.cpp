@@ -11,8 +11,8 @@
 #include "common/text_fields.h"
 #include "common/units.h"
 #include "scenario/array_definition.h"
+#include "scenario/plot_params_block.h"
 #include "scenario/sim_params_file.h"
-#include "scenario/sim_params_links.h"
 
 namespace tessaly {
 namespace {
@@ -57,7 +57,9 @@ void ReadFlightProfile(ScenarioFileCursor& file, SharedState& state) {
 }
 
 void ReadPlotBlock(ScenarioFileCursor& file, SharedState& state) {
-  ReadPlotParamsBlockAltLink(file, state);
+  LineCursor block{file.Lines(), file.Position()};
+  ReadPlotParamsBlockAlt(block, state.udtPlotSettings);
+  file.Rewind(block.next);
   state.udtIterSettings.bytPlotParamsRead = 1;
 }
 
