@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/angles.h"
+#include "common/number_helpers.h"
 
 namespace tessaly {
 namespace {
@@ -33,9 +34,7 @@ void LatLongToLocal(const udtScatGeometry& reference, udtScatGeometry& point) {
     delta_lon += 360;
   const double mean_lat_rad = (point.Latitude + reference.Latitude) / 2 * kDegToRad;
   point.End1X = std::fabs(std::cos(mean_lat_rad)) * delta_lon * 60 * kFeetPerMinuteOfLatitude;
-  // Five decimals, halves to the even digit.
-  point.CentreAzimuth =
-      std::nearbyint(AngleOfDelta(point.End1Y, point.End1X) * kRadToDeg * 1e5) / 1e5;
+  point.CentreAzimuth = RoundHalfEven(AngleOfDelta(point.End1Y, point.End1X) * kRadToDeg, 5);
   point.CentreRange = std::sqrt(point.End1X * point.End1X + point.End1Y * point.End1Y);
 }
 

@@ -10,6 +10,11 @@
 
 namespace tessaly {
 
+double RoundHalfEven(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::nearbyint(value * scale) / scale;
+}
+
 int32_t CeilInt(double x) {
   const double whole = std::floor(x);
   return CheckedLong(whole == x ? x : whole + 1);

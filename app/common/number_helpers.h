@@ -7,6 +7,9 @@
 
 namespace tessaly {
 
+// `value` rounded to `decimals` places, a tie going to the even digit (2.5e-5 at four
+// places gives 2e-5 only when the binary value is exactly the tie).
+double RoundHalfEven(double value, int decimals);
 // The ceiling as a 32-bit integer (-2.5 gives -2); overflow error beyond 32 bits.
 int32_t CeilInt(double x);
 // x when whole; the floor minus 1 for a positive fraction (2.5 gives 1); the floor for a

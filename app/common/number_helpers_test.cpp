@@ -13,6 +13,26 @@
 namespace tessaly {
 namespace {
 
+TEST(RoundHalfEven, TiesGoToTheEvenDigit) {
+  struct Case {
+    double value;
+    int decimals;
+    double rounded;
+  };
+  constexpr Case kCases[] = {
+      {2.5, 0, 2},
+      {3.5, 0, 4},
+      {-2.5, 0, -2},
+      {0.125, 2, 0.12},
+      {0.375, 2, 0.38},
+      {141.42135623, 5, 141.42136},
+      {-7.071067811, 5, -7.07107},
+      {90.0000000000001, 10, 90},
+  };
+  for (const Case& c : kCases)
+    EXPECT_DOUBLE_EQ(RoundHalfEven(c.value, c.decimals), c.rounded) << c.value;
+}
+
 TEST(CeilInt, IsTheCeilingWithinLongRange) {
   EXPECT_EQ(CeilInt(3.2), 4);
   EXPECT_EQ(CeilInt(3), 3);

@@ -1,10 +1,13 @@
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "common/locale_seam.h"
 #include "common/run_time_error.h"
@@ -189,6 +192,40 @@ std::string FormatSigned(double value, const DecimalDigits& digits, std::string_
   return text;
 }
 
+// An exponent mask such as "0.000E+00": one mantissa digit and the mask's decimals, then
+// the mask's letter, the exponent's sign ("+" masks show it always, "-" masks only when
+// negative) and at least as many exponent digits as the mask has. Nothing for another mask.
+std::optional<std::string> FormatWithExponentMask(double value, std::string_view pattern) {
+  const std::size_t letter = pattern.find_first_of("Ee");
+  if (letter == std::string_view::npos || letter + 1 >= pattern.size() ||
+      (pattern[letter + 1] != '+' && pattern[letter + 1] != '-'))
+    return std::nullopt;
+  const std::string_view mantissa_mask = pattern.substr(0, letter);
+  const std::size_t point = mantissa_mask.find('.');
+  const int decimals =
+      point == std::string_view::npos ? 0 : static_cast<int>(mantissa_mask.size() - point - 1);
+  const int exponent_digits = static_cast<int>(pattern.size() - letter - 2);
+  // to_chars never looks at the process locale; the separator is put in afterwards.
+  char digits[48];
+  const auto written =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, decimals);
+  std::string text(digits, written.ptr);
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos)
+    return text; // not a finite number
+  std::string mantissa = text.substr(0, e);
+  const std::size_t mantissa_point = mantissa.find('.');
+  if (mantissa_point != std::string::npos)
+    mantissa.replace(mantissa_point, 1, UserNumericLocale().DecimalSeparator);
+  const bool negative_exponent = text[e + 1] == '-';
+  std::string exponent = text.substr(e + 2);
+  exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+  if (static_cast<int>(exponent.size()) < exponent_digits)
+    exponent.insert(0, static_cast<std::size_t>(exponent_digits) - exponent.size(), '0');
+  const std::string sign = negative_exponent ? "-" : pattern[letter + 1] == '+' ? "+" : "";
+  return mantissa + pattern[letter] + sign + exponent;
+}
+
 } // namespace
 
 double ReadLocaleNumber(std::string_view text) {
@@ -318,6 +355,8 @@ std::string FormatWithPattern(double value, std::string_view pattern) {
     return WriteGeneralNumber(value);
   if (IsTextPattern(pattern))
     return FormatTextWithPattern(WriteGeneralNumber(value), pattern);
+  if (const std::optional<std::string> text = FormatWithExponentMask(value, pattern))
+    return *text;
   return FormatSigned(value, ToDigits(value, 15), pattern);
 }
 
@@ -326,6 +365,8 @@ std::string FormatSingleWithPattern(float value, std::string_view pattern) {
     return WriteGeneralSingle(value);
   if (IsTextPattern(pattern))
     return FormatTextWithPattern(WriteGeneralSingle(value), pattern);
+  if (const std::optional<std::string> text = FormatWithExponentMask(value, pattern))
+    return *text;
   return FormatSigned(value, ToDigits(value, 7), pattern);
 }
 

@@ -8,7 +8,9 @@
 //   the locale's separator, rounded to the last place with halves away from zero; an
 //   empty pattern gives the general form; a negated zero keeps its minus ("-0.00", the
 //   written rotation of an unturned scatterer); a pattern of "@" places right-aligns the
-//   text in at least that many characters and never cuts it;
+//   text in at least that many characters and never cuts it; an exponent mask
+//   ("0.000E+00") gives one mantissa digit, the mask's decimals and a signed exponent of
+//   at least the mask's digits ("-1.400E+02", "5.290E-04");
 // - point writing: a point whatever the locale, the shortest digits (7 significant for
 //   single precision, 15 for double), no zero before the point (.99, -.5), exponent form
 //   beyond (1.234568E+07), and a leading blank for a number that is not negative.

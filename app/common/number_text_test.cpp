@@ -119,8 +119,11 @@ TEST(FormatWithPattern, AtPlacesRightAlignWithoutCutting) {
     const char* expected;
   };
   const Case cases[] = {
-      {"dB", "@@@", " dB"},       {"mag", "@@@", "mag"},         {"degrees", "@@@", "degrees"},
-      {"LPD", "@@@@@@@@", "     LPD"}, {"", "@@", "  "},
+      {"dB", "@@@", " dB"},
+      {"mag", "@@@", "mag"},
+      {"degrees", "@@@", "degrees"},
+      {"LPD", "@@@@@@@@", "     LPD"},
+      {"", "@@", "  "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -145,6 +148,25 @@ TEST(FormatWithPattern, WritesTheLocaleSeparator) {
   ScopedNumericLocale locale(ScopedNumericLocale::Comma());
   EXPECT_EQ(FormatWithPattern(5, "######0.000#"), "5,000");
   EXPECT_EQ(FormatWithPattern(0.73, ""), "0,73");
+}
+
+TEST(FormatWithPattern, ExponentMaskHasThreeDecimalsAndTwoExponentDigits) {
+  const ScopedNumericLocale point(ScopedNumericLocale::Point());
+  struct Case {
+    double value;
+    const char* text;
+  };
+  constexpr Case kCases[] = {
+      {1, "1.000E+00"},          {0, "0.000E+00"},      {-140, "-1.400E+02"},
+      {5.29e-4, "5.290E-04"},    {9.9996, "1.000E+01"}, {1.5e-120, "1.500E-120"},
+      {0.47058823, "4.706E-01"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatWithPattern(c.value, "0.000E+00"), c.text);
+  }
+  const ScopedNumericLocale comma(ScopedNumericLocale::Comma());
+  EXPECT_EQ(FormatWithPattern(-0.25, "0.000E+00"), "-2,500E-01");
 }
 
 TEST(WritePointNumber, WritesPointFormWithLeadingBlankAndNoZeroBeforeThePoint) {

@@ -16,7 +16,6 @@
 #include "common/text_fields.h"
 #include "common/units.h"
 #include "scenario/catalogue_lookup.h"
-#include "scenario/sim_params_links.h"
 
 namespace tessaly {
 namespace {

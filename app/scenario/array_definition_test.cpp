@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "common/text_basics.h"
-#include "scenario/sim_params_links.h"
 #include "scenario/sim_params_test_support.h"
 
 namespace tessaly {

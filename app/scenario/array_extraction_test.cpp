@@ -7,13 +7,14 @@
 #include "common/locale_seam.h"
 #include "common/run_time_error.h"
 #include "common/text_lines.h"
+#include "scenario/dat_writer_test_support.h"
 #include "scenario/scenario_test_support.h"
 
 namespace tessaly {
 namespace {
 
 using scenario_test::MatchesFixture;
-using scenario_test::ProgramFolder;
+using testing::ProgramFolder;
 using scenario_test::Testdata;
 
 std::vector<std::string> Lines(const std::string& fixture) {

@@ -94,11 +94,6 @@ void RecogniseForm(ReaderRun& run, DatLines& file, std::string& strFile) {
 
 } // namespace
 
-DatReaderBlocks& ReaderBlocks() {
-  static DatReaderBlocks blocks;
-  return blocks;
-}
-
 DatReadOutcome ReadDatFileRecords(SharedState& state, std::string& strFile,
                                   const DatReaderContext& context) {
   DatReadOutcome out;

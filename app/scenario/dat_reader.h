@@ -15,32 +15,9 @@
 
 namespace tessaly {
 
-// Centre and plan extents of a scatterer file's cards, feet of the file's own frame.
-struct ScatExtents {
-  double x0 = 0, y0 = 0;
-  double xmax = 0, xmin = 0, ymax = 0, ymin = 0;
-};
-
-// Readers of other parts of the scenario layer that the scenario reader hands over to.
-// An empty function does nothing (the block's lines are then passed over one by one).
-struct DatReaderBlocks {
-  // Measures a scatterer file (full path); nothing when it cannot be measured.
-  std::function<std::optional<ScatExtents>(const std::string& path)> GetScattererCenter;
-  // Read the "PS" and "OP" blocks from the open file, whose next line follows the block's
-  // header line; they leave it after their block.
-  std::function<void(DatLines& file)> ReadPlotParamsBlock;
-  std::function<void(DatLines& file)> ReadOtherParamsBlock;
-  // Reads the plot-parameter file of a VOR or TACAN scenario.
-  std::function<void(const std::string& ppp_path)> ReadPlotParamFile;
-};
-
-// The program's hand-over points; the other readers install themselves here.
-DatReaderBlocks& ReaderBlocks();
-
 struct DatReaderContext {
   bool validation_loaded = false;     // frmValidate loaded: records only, no panel writes
   std::function<void()> GetLELandLDU; // rebuilds the array and element catalogues
-  DatReaderBlocks blocks;
 };
 
 struct BoxWrite {

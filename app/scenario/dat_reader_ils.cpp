@@ -1,5 +1,6 @@
 // The ILS command form: system block, localizer or glide-slope array blocks, flight
 // profile, scatterer entries and the program's own trailing records.
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -14,14 +15,14 @@
 #include "scenario/catalogue_lookup.h"
 #include "scenario/dat_reader_folder.h"
 #include "scenario/dat_reader_run.h"
+#include "scenario/other_params_block.h"
 #include "scenario/panel_link.h"
+#include "scenario/plot_params_block.h"
+#include "scenario/scatterer_centre.h"
 #include "scenario/user_profile.h"
 
 namespace tessaly {
 namespace {
-
-constexpr double kRadiansPerDegree = 0.017453292519943278;
-constexpr double kDegreesPerRadian = 57.29577951308238;
 
 // Array and element blocks of one side (course or clearance) as the reader fills them.
 struct ArraySide {
@@ -278,6 +279,10 @@ private:
         ConvertElementToNumerical(s_, sc_.NavaidType, sc_.CourseElementName).value_or(0);
     const std::string boresight = Item(line, 2);
     sc_.CourseElementRotationDeg = ItemDouble(boresight);
+    // A built-in element (GRN-27, DIPOLE) is written with the antenna rotation as its
+    // boresight; the records take it back even when no panel box carries it.
+    if (ItemCount(line) == 2)
+      sc_.GsAntennaRotationDeg = sc_.CourseElementRotationDeg;
     run_.Box(7, boresight);
 
     if (!SeekClearanceOrFlightProfile())
@@ -295,6 +300,10 @@ private:
                        sc_.ClearanceSboAmp, sc_.ClearanceSboPhase);
     line = file_.Next();
     sc_.ClearanceElementName = TrimBlanks(PatternElementName(line));
+    // The writer names the clearance element by its catalogue number: a number left from
+    // the scenario open before would save another element's pattern.
+    sc_.ClearanceElementCode =
+        ConvertElementToNumerical(s_, sc_.NavaidType, sc_.ClearanceElementName).value_or(0);
     sc_.ClearanceElementRotationDeg = ItemDouble(Item(line, 2));
 
     // A glide-slope file may end after its clearance block: the reading ends quietly.
@@ -434,6 +443,7 @@ private:
   }
 
   void ScattererEntriesAndTrailingBlocks() {
+    FolderOfTheEntries();
     int row = 0;
     int32_t code = 0;
     do {
@@ -442,13 +452,14 @@ private:
       if (BeginsWith(first, "CM")) {
         ScattererEntry(line, row, code);
       } else if (BeginsWith(first, "PS")) {
-        if (run_.context.blocks.ReadPlotParamsBlock)
-          run_.context.blocks.ReadPlotParamsBlock(file_);
+        LineCursor block{file_.Lines(), file_.Position()};
+        ReadPlotParamsBlock(block, s_.udtPlotSettings);
+        file_.Seek(block.next);
         s_.udtIterSettings.bytPlotParamsRead = 1;
         rs_.bytScaleUpdate &= static_cast<uint8_t>(~1u);
       } else if (BeginsWith(first, "OP")) {
-        if (run_.context.blocks.ReadOtherParamsBlock)
-          run_.context.blocks.ReadOtherParamsBlock(file_);
+        const std::array<std::string, 3> block{file_.Next(), file_.Next(), file_.Next()};
+        ReadOtherParamsBlock(block, s_);
       } else if (BeginsWith(line, "SD")) {
         ScatterFolder(line);
       }
@@ -494,28 +505,26 @@ private:
     if (reference_code == 0)
       return;
     const std::filesystem::path path = ResolveInFolder(s_.strScatDir, name);
-    if (!std::filesystem::is_regular_file(path) || !run_.context.blocks.GetScattererCenter)
+    if (!std::filesystem::is_regular_file(path))
       return;
-    const std::optional<ScatExtents> extents =
-        run_.context.blocks.GetScattererCenter(path.string());
-    if (!extents)
-      return;
-    // Codes 2 to 18 run through the plan extent row by row from the top left corner;
-    // the even codes above take the centre.
-    double px = extents->x0;
-    double py = extents->y0;
-    if (reference_code <= 18) {
-      const int point = reference_code / 2 - 1;
-      const double xs[] = {extents->xmin, extents->x0, extents->xmax};
-      const double ys[] = {extents->ymax, extents->y0, extents->ymin};
-      px = xs[point % 3];
-      py = ys[point / 3];
-    }
-    const double distance = std::sqrt(px * px + py * py);
-    const double angle_deg = AngleOfDelta(py, px) * kDegreesPerRadian;
-    const double turned = (angle_deg + rotation_deg) * kRadiansPerDegree;
-    x = static_cast<float>(x + run_.ToDisplay(distance * std::sin(turned)));
-    y = static_cast<float>(y + run_.ToDisplay(distance * std::cos(turned)));
+    // A file that cannot be measured has been reported; its entry then stays unshifted.
+    PlanExtent extent;
+    GetScattererCenter(path.string(), extent.x_centre, extent.y_centre, extent.x_max, extent.x_min,
+                       extent.y_max, extent.y_min, sc_);
+    const PlanPoint offset =
+        TurnedReferenceOffset(ReferencePointOf(reference_code, extent), rotation_deg);
+    x = static_cast<float>(x + run_.ToDisplay(offset.x));
+    y = static_cast<float>(y + run_.ToDisplay(offset.y));
+  }
+
+  // The entries are placed by measuring their files, which live in the folder that the
+  // SD line after them names: take that folder before the first entry.
+  void FolderOfTheEntries() {
+    for (std::size_t i = file_.Position(); i < file_.LineCount(); ++i)
+      if (BeginsWith(file_.LineAt(i), "SD")) {
+        ScatterFolder(file_.LineAt(i));
+        return;
+      }
   }
 
   void ScatterFolder(const std::string& line) {

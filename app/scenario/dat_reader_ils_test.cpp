@@ -8,7 +8,9 @@
 #include "common/gs_array.h"
 #include "scenario/dat_reader.h"
 #include "scenario/dat_reader_test_support.h"
+#include "scenario/other_params_block.h"
 #include "scenario/panel_link.h"
+#include "scenario/plot_params_block.h"
 
 namespace tessaly {
 namespace {
@@ -22,11 +24,6 @@ constexpr double kScenarioFeetPerMetre = 3.28083989501;
 class IlsReaderTest : public testing::DatReaderTest {
 protected:
   IlsReaderTest() {
-    // Every scatterer file measures 0 to 100 ft by 0 to 40 ft.
-    context_.blocks.GetScattererCenter = [this](const std::string& path) {
-      measured_.push_back(std::filesystem::path(path).filename().string());
-      return std::optional<ScatExtents>(ScatExtents{50, 20, 100, 0, 40, 0});
-    };
     Panel().InitLocalizer = [this](uint8_t, uint8_t) { Log("InitLocalizer"); };
     Panel().InitGlideslope = [this](uint8_t) { Log("InitGlideslope"); };
     Panel().InitVOR = [this](uint8_t) { Log("InitVOR"); };
@@ -43,12 +40,15 @@ protected:
   }
 
   std::vector<std::string> calls_;
-  std::vector<std::string> measured_;
+  // A scatterer file of two plates measuring 0 to 100 ft by 0 to 40 ft.
+  void PutMeasuredScatterer(const std::string& name) {
+    std::filesystem::copy_file("testdata/ils_scat/box.psc", folder_ / "para" / name,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
 };
 
 TEST_F(IlsReaderTest, LocalizerFileFillsRecordsPanelAndTable) {
-  std::filesystem::path wall = folder_ / "para" / "wall.psc";
-  testing::WriteBytes(wall, "CM  wall\r\n");
+  PutMeasuredScatterer("wall.psc");
   const DatReadOutcome out = Read(FixtureLines("read_loc_feet.dat"));
   ASSERT_EQ(out.failure, "");
   const ScenarioRecord& sc = state_.udtScenario;
@@ -98,7 +98,6 @@ TEST_F(IlsReaderTest, LocalizerFileFillsRecordsPanelAndTable) {
     for (int c = 1; c <= 8; ++c)
       EXPECT_EQ(CellText(out, r, c), rows[r - 1][c - 1]) << "row " << r << " col " << c;
   EXPECT_FALSE(CellText(out, 4, 3));
-  EXPECT_EQ(measured_, std::vector<std::string>{"wall.psc"});
   EXPECT_EQ(state_.udtIterSettings.intScatRefBits, 10);
   EXPECT_EQ(calls_,
             (std::vector<std::string>{"InitLocalizer", "InitLocalizer", "InitILS3 0 (path set)"}));
@@ -110,14 +109,13 @@ TEST_F(IlsReaderTest, LocalizerFileFillsRecordsPanelAndTable) {
 TEST_F(IlsReaderTest, ReferenceCodeCarriesOverAndShiftsOnlyExistingFiles) {
   // The third entry's placement has six items: code 10 of the entry before applies. With
   // its file present it is shifted by the inverse of the writer's placement.
-  testing::WriteBytes(folder_ / "para" / "antenna", "CM  antenna\r\n");
+  PutMeasuredScatterer("antenna");
   state_.udtIterSettings.intScatRefBits = 1 | 4 | 32 | 256;
   const DatReadOutcome out = Read(FixtureLines("read_loc_feet.dat"));
   ASSERT_EQ(out.failure, "");
   EXPECT_EQ(CellText(out, 2, 5), "120.00"); // wall.psc missing: no shift
   EXPECT_EQ(CellText(out, 3, 5), "349.50");
   EXPECT_EQ(CellText(out, 3, 6), "178.79");
-  EXPECT_EQ(measured_, std::vector<std::string>{"antenna"});
   EXPECT_EQ(state_.udtIterSettings.intScatRefBits, 1 | 32 | 10); // bits 1, 32, 64, 128 stay
 }
 
@@ -147,6 +145,24 @@ TEST_F(IlsReaderTest, SystemWordsAndFieldCalculation) {
     EXPECT_EQ(state_.udtScenario.CaptureEffect, c.capture);
     EXPECT_EQ(state_.udtIterSettings.bytGroundType, c.ground);
   }
+}
+
+// What the glide-slope writer takes from the records comes back into them: the antenna
+// rotation of a built-in element and the clearance element's catalogue number, whatever
+// the scenario open before held.
+TEST_F(IlsReaderTest, GlideSlopeElementsComeBackAsTheWriterNamesThem) {
+  for (const char* name : {"DIPOLE", "GRN-27", "LPD"})
+    AppendCatalogueName(state_.strGsElementList, state_.bytGsElementCount, name);
+  state_.udtScenario.GsAntennaRotationDeg = 7;
+  state_.udtScenario.ClearanceElementCode = 9;
+  std::vector<std::string> lines = FixtureLines("read_gs_capt_eff.dat");
+  lines[9] = "      DIPOLE     -2.50";
+  ASSERT_EQ(Read(lines).failure, "");
+  EXPECT_EQ(state_.udtScenario.CourseElementCode, 1);
+  EXPECT_DOUBLE_EQ(state_.udtScenario.GsAntennaRotationDeg, -2.5);
+  EXPECT_EQ(state_.udtScenario.ClearanceElementName, "LPD");
+  EXPECT_EQ(state_.udtScenario.ClearanceElementCode, 3);
+  EXPECT_DOUBLE_EQ(state_.udtScenario.ClearanceElementRotationDeg, 1.5);
 }
 
 TEST_F(IlsReaderTest, LowerCaseSystemHeaderIsTakenForTheVorForm) {
@@ -366,19 +382,23 @@ TEST_F(IlsReaderTest, ScattererFolderRecord) {
 }
 
 TEST_F(IlsReaderTest, TrailingBlocksGoToTheirReaders) {
-  std::vector<std::string> seen;
-  context_.blocks.ReadPlotParamsBlock = [&](DatLines& file) {
-    seen.push_back("PS " + file.Next());
-  };
-  context_.blocks.ReadOtherParamsBlock = [&](DatLines& file) {
-    seen.push_back("OP " + file.Next());
-  };
+  SharedState saved;
+  saved.udtPlotSettings.strPlotTitle1 = "Hangar study";
+  saved.udtPlotSettings.bytTraceCount = 1;
+  saved.udtPlotSettings.sngY1AxisX = 999999;
+  saved.udtPlotSettings.dblXLeft = -2000;
+  saved.udtScenario.RunwayHeadingDeg = 270;
+  saved.udtRunSettings.dblFeetPerUnit = 1;
   state_.udtRunSettings.bytScaleUpdate = 3;
   std::vector<std::string> lines = FixtureLines("read_loc_feet.dat");
-  lines.insert(lines.end(), {"PS  Veltrane Output Parameters", "\"Title\"",
-                             "OP  Veltrane Other Parameters", "1 2 3"});
+  for (const std::string& line :
+       SplitScenarioLines(PlotParamsBlock(saved.udtPlotSettings) + OtherParamsBlock(saved)))
+    lines.push_back(line);
   ASSERT_EQ(Read(lines).failure, "");
-  EXPECT_EQ(seen, (std::vector<std::string>{"PS \"Title\"", "OP 1 2 3"}));
+  EXPECT_EQ(state_.udtPlotSettings.strPlotTitle1.Trimmed(), "Hangar study");
+  // 999999 puts Y axis 1 at the X axis' left end.
+  EXPECT_EQ(state_.udtPlotSettings.sngY1AxisX, -2000);
+  EXPECT_EQ(state_.udtScenario.RunwayHeadingDeg, 270);
   EXPECT_EQ(state_.udtIterSettings.bytPlotParamsRead, 1);
   EXPECT_EQ(state_.udtRunSettings.bytScaleUpdate, 2);
 }

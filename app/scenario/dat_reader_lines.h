@@ -37,6 +37,7 @@ public:
   std::size_t Position() const { return next_; }
   void Seek(std::size_t position) { next_ = position; }
   const std::string& LineAt(std::size_t index) const { return lines_.at(index); }
+  const std::vector<std::string>& Lines() const { return lines_; }
   std::size_t LineCount() const { return lines_.size(); }
 
   const std::string& Path() const { return path_; }

@@ -16,6 +16,7 @@
 #include "scenario/dat_reader_folder.h"
 #include "scenario/dat_reader_run.h"
 #include "scenario/panel_link.h"
+#include "scenario/plot_params_block.h"
 
 namespace tessaly {
 namespace {
@@ -123,11 +124,15 @@ public:
     sc_.StationEast = Length(line, 2);
     sc_.AntennaHeight = Length(line, 3);
     sc_.GroundElevation = Length(line, 4);
+    if (ItemCount(line) >= 5)
+      sc_.RandomDuErrors = WholeByte(WholeInteger(ItemDouble(Item(line, 5))));
     for (int i = 0; i < sc_.CourseElementCount; ++i)
       file_.Next();
 
     // Point count, boresight, unit and then the element name as the last item.
     line = file_.Next();
+    if (ItemCount(line) >= 4)
+      sc_.CourseElementRotationDeg = ItemDouble(Item(line, 2));
     sc_.CourseElementName = TrimBlanks(Item(line, ItemCount(line)));
     sc_.CourseElementCode =
         ConvertElementToNumerical(s_, sc_.NavaidType, sc_.CourseElementName).value_or(0);
@@ -234,11 +239,14 @@ private:
         ResolveInFolder(scenario.parent_path(), FileNameFromPath(run_.file_copy, 0) + ".ppp");
     RunSettings& rs = s_.udtRunSettings;
     if (!run_.file_copy.empty() && std::filesystem::is_regular_file(ppp)) {
-      if (run_.context.blocks.ReadPlotParamFile)
-        run_.context.blocks.ReadPlotParamFile(ppp.string());
+      uint8_t signal_unit = 0;
+      ReadPlotParamFileAt(ppp, s_.udtPlotSettings, rs, signal_unit);
       s_.udtIterSettings.bytPlotParamsRead = 1;
-      if (!run_.context.validation_loaded)
+      if (!run_.context.validation_loaded) {
+        if (signal_unit == 1 || signal_unit == 2)
+          PanelSetUnitsOption(signal_unit, true);
         PanelShowTraceLegends();
+      }
       rs.bytScaleUpdate &= static_cast<uint8_t>(~1u);
     } else {
       rs.bytScaleUpdate |= 1;

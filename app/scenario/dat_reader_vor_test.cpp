@@ -8,6 +8,7 @@
 #include "scenario/dat_reader.h"
 #include "scenario/dat_reader_test_support.h"
 #include "scenario/panel_link.h"
+#include "scenario/plot_params_block.h"
 
 namespace tessaly {
 namespace {
@@ -131,13 +132,19 @@ TEST_F(VorReaderTest, SegmentCountsAndTheEndOfTheGroups) {
 }
 
 TEST_F(VorReaderTest, PlotParameterFileBesideTheScenario) {
-  std::vector<std::string> read;
-  context_.blocks.ReadPlotParamFile = [&](const std::string& path) { read.push_back(path); };
-  testing::WriteBytes(folder_ / "a.ppp", "x\r\n");
+  PlotSettings saved;
+  saved.strPlotTitle1 = "Radial 090";
+  testing::WriteBytes(folder_ / "a.ppp", PlotParamFileText(saved, 2));
+  std::vector<int> units_chosen;
+  Panel().SetOptUnits = [&](int index, bool value) {
+    if (value)
+      units_chosen.push_back(index);
+  };
   state_.udtRunSettings.bytScaleUpdate = 3;
   const DatReadOutcome out = Read(FixtureLines("read_vor_feet.dat"), "a.b.dat");
   ASSERT_EQ(out.failure, "");
-  EXPECT_EQ(read, Cells{(folder_ / "a.ppp").string()});
+  EXPECT_EQ(state_.udtPlotSettings.strPlotTitle1.Trimmed(), "Radial 090");
+  EXPECT_EQ(units_chosen, std::vector<int>{2});
   EXPECT_EQ(state_.udtIterSettings.bytPlotParamsRead, 1);
   EXPECT_EQ(state_.udtRunSettings.bytScaleUpdate, 2);
   EXPECT_EQ(calls_.back(), "ShowTraceLegends");

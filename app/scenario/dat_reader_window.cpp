@@ -49,7 +49,6 @@ void ReadDatFile(frmMain& main, std::string& strFile) {
   DatReaderContext context;
   context.validation_loaded = platform::IsFormLoaded("frmValidate");
   context.GetLELandLDU = [&main] { ParameterPanelSeam(main, PanelStep::GetLELandLDU); };
-  context.blocks = ReaderBlocks();
   const DatReadOutcome outcome = ReadDatFileRecords(shared, strFile, context);
 
   ShowWhatWasRead(main, outcome);

@@ -5,6 +5,8 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "scenario/dat_writer_ils.h"
+#include "scenario/dat_writer_tacan.h"
+#include "scenario/dat_writer_vor.h"
 #include "scenario/plot_params_block.h"
 
 namespace tessaly {
@@ -50,16 +52,34 @@ std::string CaseArrayName(const DatWriterInput& input) {
 ComposedFile ComposeScenarioFile(DatWriterInput& input) {
   input.shared.udtRunSettings.dblFeetPerUnit =
       ScenarioFeetPerUnit(input.shared.udtRunSettings.bytDistUnits);
-  if (IsIlsKind(input.shared.udtScenario.NavaidType))
+  SharedState& shared = input.shared;
+  ScenarioRecord& scenario = shared.udtScenario;
+  const double feet_per_unit = shared.udtRunSettings.dblFeetPerUnit;
+  const std::filesystem::path scatter_folder = TrimBlanks(shared.strScatDir);
+  switch (scenario.NavaidType) {
+  case kNavaidVor:
+    return ComposeVorScenario(scenario, shared.udtIterSettings, feet_per_unit,
+                              input.chosen_segments, input.scatter_rows, input.steps,
+                              input.program_folder, scatter_folder);
+  case kNavaidTacan:
+    return ComposeTacanScenario(scenario, shared.udtIterSettings, feet_per_unit, input.scatter_rows,
+                                input.steps, input.program_folder, scatter_folder,
+                                scenario.CoursePatternPoints);
+  default:
+    break;
+  }
+  if (IsIlsKind(scenario.NavaidType))
     return ComposeIlsScenario(input);
-  return {{}, "VOR and TACAN scenarios are not written yet"};
+  return {{}, "the navaid type " + std::to_string(scenario.NavaidType) + " has no scenario form"};
 }
 
 bool WriteDatFile(const std::filesystem::path& strdatFile, DatWriterInput& input) {
   const ComposedFile file = ComposeScenarioFile(input);
   if (!file.ok()) {
     input.shared.udtIterSettings.bytErrorFlag = 1;
-    if (!input.abandoned_by_user) // the user chose to stop; nothing to report
+    if (file.failure_is_message)
+      ShowPlatformMessageBox(file.failure, "", MessageBoxIcon::Critical);
+    else if (!input.abandoned_by_user) // the user chose to stop; nothing to report
       ShowPlatformMessageBox("'" + file.failure + "' in WriteDatFile");
     return false;
   }

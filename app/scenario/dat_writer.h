@@ -14,35 +14,9 @@
 #include "common/shared_state.h"
 #include "scenario/capture_effect.h"
 #include "scenario/composed_file.h"
+#include "scenario/dat_writer_case.h"
 
 namespace tessaly {
-
-// The steps of one case. A plain save passes zeros and empty texts.
-struct DatFileSteps {
-  float dblItX = 0;            // scatterer X step, feet
-  float dblItY = 0;            // scatterer Y step, feet
-  double dblItHeight = 0;      // scatterer height step, feet
-  double dblItT = 0;           // scatterer angle step, degrees
-  float dblItFacX = 0;         // facility X step, display length unit
-  float dblItFacY = 0;         // facility Y step, display length unit
-  float dblItFacT = 0;         // facility rotation step, degrees
-  uint8_t bytItFacType = 0;    // array catalogue number of the case; the array comes by name
-  std::vector<uint8_t> bytUse; // per scatterer-table row (index 0 unused)
-  std::string strScatterer;
-  std::string strItArray;  // array name of the case, possibly in double quotes
-  std::string strElemPair; // element key ("1U") or pair key ("P3") whose currents step
-  double dblItFacAmp = 0;  // element current amplitude step, dB
-  double dblItFacPhs = 0;  // element current phase step, degrees
-  double dblItFacAntX = 0; // localizer element X step, feet
-  uint8_t bytWritingIterative = 0;
-};
-
-// One row of the scatterer table `grdSelect` as cell texts: `cell[1]` the use flag "X",
-// 2 the kind code, 3 the file base name, 4 the description, 5 to 7 the X, Y and Z offsets
-// (display length unit), 8 the angle (degrees). `cell[0]` is not used.
-struct ScatterTableRow {
-  std::array<std::string, 9> cell;
-};
 
 // Everything one write reads besides the files of the para and scatterer folders.
 struct DatWriterInput {
@@ -55,12 +29,14 @@ struct DatWriterInput {
   bool validate_loaded = false;
   // Shows a capture-effect notice on frmMessage while the SY block is composed.
   std::function<void(const std::string&)> show_capture_effect_message;
-  std::vector<ScatterTableRow> scatter_rows; // grid rows 1, 2, ...
+  std::vector<ScatGridRow> scatter_rows; // grid rows 1, 2, ...
   // Asks whether an iteration case with dynamic scatterers but no track file goes on
   // without them; true for Yes.
   std::function<bool()> continue_without_track;
   bool abandoned_by_user = false; // set when that question was answered No
   uint8_t signal_unit = 1;        // VOR and TACAN plots: 1 dB (optUnits(1)), 2 relative
+  // VOR: the segment numbers (from 1) of the flight list's selected entries.
+  std::vector<uint8_t> chosen_segments;
 };
 
 // A scenario file the user marked read-only (no write permission bit): it is not replaced,

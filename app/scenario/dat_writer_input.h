@@ -17,6 +17,13 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A named row of the scatterer table whose scatterer file does not exist; the text is the
+// message the user sees.
+class MissingScattererFailure : public ScenarioWriteFailure {
+public:
+  using ScenarioWriteFailure::ScenarioWriteFailure;
+};
+
 // The file `file_name` of the para folder of the program folder, both found ignoring case
 // (the catalogues list "*.GEL" while the editors may have written "lpd.gel").
 std::filesystem::path ParameterFilePath(const std::filesystem::path& program_folder,

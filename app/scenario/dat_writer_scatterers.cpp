@@ -38,14 +38,6 @@ struct Placement {
 // The point of the file's extents that the table's offsets locate. Codes 2 to 18 walk
 // the extents row by row from the top left: X minimum, centre, maximum; Y maximum,
 // centre, minimum. Every other code takes the centre.
-void ReferencePoint(int code, const ScattererExtents& e, double& x, double& y) {
-  const int place = code >= 2 && code <= 18 ? code / 2 - 1 : 4;
-  const double xs[] = {e.x_min, e.CentreX(), e.x_max};
-  const double ys[] = {e.y_max, e.CentreY(), e.y_min};
-  x = xs[place % 3];
-  y = ys[place / 3];
-}
-
 class ScattererWalker {
 public:
   explicit ScattererWalker(IlsWriteContext& context)
@@ -65,13 +57,13 @@ public:
         if (++r > iter_.bytItScatIndex)
           break;
         if (groups_)
-          name = Use(r) == 1 ? TrimBlanks(Cell(r, 3)) : "";
+          name = Use(r) == 1 ? TrimBlanks(Row(r).Name) : "";
         else
-          name = TrimBlanks(Use(r) == 1 ? steps_.strScatterer : Cell(r, 3));
+          name = TrimBlanks(Use(r) == 1 ? steps_.strScatterer : Row(r).Name);
       } else if (steps_.strScatterer.empty()) {
         if (++r > static_cast<int>(input_.scatter_rows.size()))
           break;
-        name = TrimBlanks(Cell(r, 3));
+        name = TrimBlanks(Row(r).Name);
       } else {
         if (iter_.bytItScatCount > 0)
           name = TrimBlanks(steps_.strScatterer);
@@ -84,7 +76,7 @@ public:
         break; // an empty name ends the list
       }
       const std::string extension =
-          UpperCase1252(Cell(r, 2)).find('P') != std::string::npos ? ".psc" : ".wsc";
+          UpperCase1252(Row(r).Kind).find('P') != std::string::npos ? ".psc" : ".wsc";
       const std::filesystem::path path =
           ResolveInFolder(TrimBlanks(shared_.strScatDir), name + extension);
       std::error_code ignored;
@@ -96,23 +88,18 @@ public:
   }
 
 private:
-  const std::string& Cell(int r, int column) const {
-    static const std::string empty;
+  const ScatGridRow& Row(int r) const {
+    static const ScatGridRow empty;
     if (r < 1 || r > static_cast<int>(input_.scatter_rows.size()))
       return empty;
-    return input_.scatter_rows[static_cast<std::size_t>(r - 1)]
-        .cell[static_cast<std::size_t>(column)];
+    return input_.scatter_rows[static_cast<std::size_t>(r - 1)];
   }
 
-  uint8_t Use(int r) const {
-    return r >= 0 && r < static_cast<int>(steps_.bytUse.size())
-               ? steps_.bytUse[static_cast<std::size_t>(r)]
-               : 0;
-  }
+  uint8_t Use(int r) const { return r < 0 ? 0 : steps_.UseOf(static_cast<std::size_t>(r)); }
 
   // An empty or non-numeric offset counts as 0.
-  double GridNumber(int r, int column) const {
-    const std::string text = TrimBlanks(Cell(r, column));
+  static double GridNumber(const std::string& cell) {
+    const std::string text = TrimBlanks(cell);
     try {
       return text.empty() ? 0 : ReadLocaleNumber(text);
     } catch (const RunTimeError&) {
@@ -168,15 +155,15 @@ private:
     place.included = steps_.bytWritingIterative != 0 || Use(r) == 1;
     float x, y;
     if (step_mode_) {
-      x = static_cast<float>(GridNumber(r, 5) * f);
-      y = static_cast<float>(GridNumber(r, 6) * f);
-      place.rotation_deg = -GridNumber(r, 8);
-      place.z = GridNumber(r, 7) * f;
+      x = static_cast<float>(GridNumber(Row(r).Offset1) * f);
+      y = static_cast<float>(GridNumber(Row(r).Offset2) * f);
+      place.rotation_deg = -GridNumber(Row(r).Angle);
+      place.z = GridNumber(Row(r).Z) * f;
     } else {
-      x = static_cast<float>(GridNumber(r, 5) * f + u * steps_.dblItX);
-      y = static_cast<float>(GridNumber(r, 6) * f + u * steps_.dblItY);
-      place.rotation_deg = -GridNumber(r, 8) + u * steps_.dblItT;
-      place.z = GridNumber(r, 7) * f + u * steps_.dblItHeight;
+      x = static_cast<float>(GridNumber(Row(r).Offset1) * f + u * steps_.dblItX);
+      y = static_cast<float>(GridNumber(Row(r).Offset2) * f + u * steps_.dblItY);
+      place.rotation_deg = -GridNumber(Row(r).Angle) + u * steps_.dblItT;
+      place.z = GridNumber(Row(r).Z) * f + u * steps_.dblItHeight;
     }
     place.origin_x = x;
     place.origin_y = y;
@@ -186,13 +173,10 @@ private:
       const std::string failure = MeasureScattererFile(path, shared_.udtScenario, extents);
       if (!failure.empty())
         throw ScenarioWriteFailure(failure);
-      double px = 0, py = 0;
-      ReferencePoint(code, extents, px, py);
-      const double distance = std::sqrt(px * px + py * py);
-      const double bearing_deg = AngleOfDelta(py, px) * kRadToDeg;
-      const double turned_rad = (bearing_deg + place.rotation_deg) * kDegToRad;
-      place.origin_x = x - distance * std::sin(turned_rad);
-      place.origin_y = y - distance * std::cos(turned_rad);
+      const PlanPoint offset =
+          TurnedReferenceOffset(ReferencePointOf(code, extents.Plan()), place.rotation_deg);
+      place.origin_x = x - offset.x;
+      place.origin_y = y - offset.y;
     }
     return place;
   }
@@ -211,7 +195,7 @@ private:
     const bool unavailable =
         steps_.bytWritingIterative != 0 && (iter_.intItOptions & kStepSelectedScatterers) != 0;
     const std::string description =
-        unavailable ? "UNAVAIL" : TrimBlanks(Cell(r, 4)).substr(0, kDescriptionWidth);
+        unavailable ? "UNAVAIL" : TrimBlanks(Row(r).Description).substr(0, kDescriptionWidth);
     AppendLine(out, "CM  " + file_name + "   " + description);
     const Placement place = PlaceRow(r, path);
     AppendLine(out, std::string(place.included ? "CM  1   " : "CM  0   ") +

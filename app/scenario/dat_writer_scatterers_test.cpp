@@ -23,12 +23,12 @@ using testing::WriterBench;
 constexpr int16_t kStepSelected = 1024;
 constexpr int16_t kDynamic = 16384;
 
-ScatterTableRow Row(const char* use, const char* kind, const char* name, const char* description,
-                    const char* x, const char* y, const char* z, const char* angle) {
-  return {{"", use, kind, name, description, x, y, z, angle}};
+ScatGridRow Row(const char* use, const char* kind, const char* name, const char* description,
+                const char* x, const char* y, const char* z, const char* angle) {
+  return {use, kind, name, description, x, y, z, angle};
 }
 
-std::vector<ScatterTableRow> SiteTable() {
+std::vector<ScatGridRow> SiteTable() {
   return {Row("X", "IP", "wall", "Terminal wall", "1000", "200", "0", "30"),
           Row("", "IW", "fence", "Perimeter fence", "-500", "-300", "0", "0"),
           Row("X", "IP", "hangar", "Maintenance hangar building", "2000", "-800", "10", "-45"),
@@ -166,7 +166,7 @@ TEST(WriteScattererEntries, AnEmptyNameEndsTheListWithoutComplaint) {
   SharedState shared = SiteScenario();
   WriterBench bench(shared, folder, "NULL_REF");
   bench.input.scatter_rows = SiteTable();
-  bench.input.scatter_rows[1].cell[3] = "  ";
+  bench.input.scatter_rows[1].Name = "  ";
   bench.input.steps.bytUse = {0, 1, 1, 1, 1, 1};
   const ComposedFile file = ComposeScenarioFile(bench.input);
   ASSERT_TRUE(file.ok()) << file.failure;
@@ -183,7 +183,7 @@ TEST(WriteScattererEntries, FailuresNameTheScattererFile) {
   const Case cases[] = {
       {"a missing file in row 2 of 3",
        [](SharedState&, DatWriterInput& input, const ProgramFolder&) {
-         input.scatter_rows[1].cell[3] = "gone";
+         input.scatter_rows[1].Name = "gone";
        },
        "the scatterer file testdata/ils_scat/gone.wsc of row 2 is missing"},
       {"an unknown unit letter",
@@ -225,7 +225,7 @@ TEST_F(ScattererSaveTest, AMissingFileInRowTwoKeepsTheOldFile) {
   SharedState shared = SiteScenario();
   WriterBench bench(shared, folder, "NULL_REF");
   bench.input.scatter_rows = {SiteTable()[0], SiteTable()[1], SiteTable()[2]};
-  bench.input.scatter_rows[1].cell[3] = "gone";
+  bench.input.scatter_rows[1].Name = "gone";
   bench.input.steps.bytUse = {0, 1, 1, 1};
   EXPECT_FALSE(WriteDatFile(target, bench.input));
   EXPECT_EQ(ReadBytes(target), testing::kOldScenario);

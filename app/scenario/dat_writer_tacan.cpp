@@ -43,7 +43,7 @@ void AppendSystemRecord(std::string& out, const ScenarioRecord& s) {
 // element lines up to the end of the file or its "FP" line. An element-pair iteration case
 // writes no element lines.
 void AppendArray(std::string& out, const ScenarioRecord& s, const IterSettings& iter,
-                 double feet_per_unit, const DatWriterCase& it_case,
+                 double feet_per_unit, const DatFileSteps& it_case,
                  const std::filesystem::path& app_path) {
   const std::string array_name = TrimBlanks(s.ArrayName);
   ParameterFile array(app_path, array_name + ".tdu");
@@ -122,14 +122,7 @@ struct TacanPlacement {
 };
 
 std::string PlateValues(const std::vector<double>& v, const TacanPlacement& p, double height_step) {
-  udtScatGeometry plate;
-  plate.CentreRange = v[0];
-  plate.CentreAzimuth = v[1];
-  plate.Length = v[4];
-  plate.Heading = v[6];
-  ScatPointsFromHeading(plate);
-  p.Place(plate);
-  ScatCentreFromEnds(plate);
+  const udtScatGeometry plate = PlacedRecord(v[0], v[1], v[4], v[6], p);
   float rotation = static_cast<float>(plate.Heading);
   if (rotation > 180)
     rotation -= 360;
@@ -142,12 +135,7 @@ std::string PlateValues(const std::vector<double>& v, const TacanPlacement& p, d
 
 std::string CylinderValues(const std::vector<double>& v, const TacanPlacement& p,
                            double height_step) {
-  udtScatGeometry centre;
-  centre.CentreRange = v[0];
-  centre.CentreAzimuth = v[1];
-  ScatPointsFromHeading(centre);
-  p.Place(centre);
-  ScatCentreFromEnds(centre);
+  const udtScatGeometry centre = PlacedRecord(v[0], v[1], 0, 0, p);
   double rotation = v[6] + p.AngleDeg;
   if (rotation > 180)
     rotation -= 360;
@@ -242,7 +230,7 @@ std::string WireValues(const std::vector<double>& v, const TacanPlacement& p, do
 
 class TacanEntryWriter {
 public:
-  TacanEntryWriter(const IterSettings& iter, double feet_per_unit, const DatWriterCase& it_case,
+  TacanEntryWriter(const IterSettings& iter, double feet_per_unit, const DatFileSteps& it_case,
                    std::string& out)
       : iter_(iter), feet_per_unit_(feet_per_unit), case_(it_case), out_(out) {}
 
@@ -252,8 +240,8 @@ public:
     TacanPlacement placement;
     std::string line = NumberIn(static_cast<double>(file.Records.size()), "#0", 2);
     line += cells.Use == "X" ? "  1" : "  0";
-    const double north = GridCellNumber(cells.North, row, "N offset") * feet_per_unit_;
-    const double east = GridCellNumber(cells.East, row, "E offset") * feet_per_unit_;
+    const double north = GridCellNumber(cells.Offset1, row, "N offset") * feet_per_unit_;
+    const double east = GridCellNumber(cells.Offset2, row, "E offset") * feet_per_unit_;
     const double z = GridCellNumber(cells.Z, row, "Z offset") * feet_per_unit_;
     placement.AngleDeg = GridCellNumber(cells.Angle, row, "angle");
     // A stepping case lists E before N; a plain save keeps N before E whatever the
@@ -303,14 +291,14 @@ private:
 
   const IterSettings& iter_;
   double feet_per_unit_;
-  const DatWriterCase& case_;
+  const DatFileSteps& case_;
   std::string& out_;
 };
 
 // Every named row in order until the first empty name; a stepping case writes only its
 // one file, placed as row 1.
 void AppendScatterers(std::string& out, const IterSettings& iter, double feet_per_unit,
-                      const std::vector<ScatGridRow>& rows, const DatWriterCase& it_case,
+                      const std::vector<ScatGridRow>& rows, const DatFileSteps& it_case,
                       const std::filesystem::path& scat_dir) {
   AppendLine(out, "SC  Scatterer List");
   TacanEntryWriter writer(iter, feet_per_unit, it_case, out);
@@ -338,7 +326,7 @@ void AppendScatterers(std::string& out, const IterSettings& iter, double feet_pe
 
 ComposedFile ComposeTacanScenario(const ScenarioRecord& scenario, const IterSettings& iterSettings,
                                   double dblFeetPerUnit, const std::vector<ScatGridRow>& gridRows,
-                                  const DatWriterCase& itCase,
+                                  const DatFileSteps& itCase,
                                   const std::filesystem::path& strAppPath,
                                   const std::filesystem::path& strScatDir,
                                   int16_t& CoursePatternPoints) {

@@ -11,7 +11,7 @@
 #include "common/records_scenario.h"
 #include "common/records_settings.h"
 #include "scenario/composed_file.h"
-#include "scenario/vor_writer_inputs.h"
+#include "scenario/dat_writer_case.h"
 
 namespace tessaly {
 
@@ -20,7 +20,7 @@ namespace tessaly {
 // CoursePatternPoints receives the element file's point count once it is read.
 ComposedFile ComposeTacanScenario(const ScenarioRecord& scenario, const IterSettings& iterSettings,
                                   double dblFeetPerUnit, const std::vector<ScatGridRow>& gridRows,
-                                  const DatWriterCase& itCase,
+                                  const DatFileSteps& itCase,
                                   const std::filesystem::path& strAppPath,
                                   const std::filesystem::path& strScatDir,
                                   int16_t& CoursePatternPoints);

@@ -7,20 +7,21 @@
 
 #include "common/locale_seam.h"
 #include "common/text_lines.h"
+#include "scenario/dat_writer_test_support.h"
 #include "scenario/scenario_test_support.h"
 
 namespace tessaly {
 namespace {
 
 using scenario_test::MatchesFixture;
-using scenario_test::ProgramFolder;
+using testing::ProgramFolder;
 
 struct TacanInputs {
   ScenarioRecord scenario;
   IterSettings iter;
   double feet_per_unit = 1;
   std::vector<ScatGridRow> rows;
-  DatWriterCase it_case;
+  DatFileSteps it_case;
   std::string element_fixture = "tacan_dipole.tel";
   std::string flight_fixture = "tacan_flight.tmp";
 };

@@ -218,11 +218,10 @@ TEST(ComposeScenarioFile, MissingFilesAndCatalogueNumbers) {
   EXPECT_EQ(ComposeScenarioFile(bad_code.input).failure,
             "the glide-slope element number 51 is outside the catalogue's 1 to 50");
 
-  SharedState vor = LocalizerScenario();
-  vor.udtScenario.NavaidType = kNavaidVor;
-  WriterBench not_yet(vor, folder, "Conventional");
-  EXPECT_EQ(ComposeScenarioFile(not_yet.input).failure,
-            "VOR and TACAN scenarios are not written yet");
+  SharedState unknown = LocalizerScenario();
+  unknown.udtScenario.NavaidType = 7;
+  WriterBench no_form(unknown, folder, "LOC_CE");
+  EXPECT_EQ(ComposeScenarioFile(no_form.input).failure, "the navaid type 7 has no scenario form");
 }
 
 int OpenFileCount() {

@@ -16,6 +16,18 @@ ProgramFolder::ProgramFolder(const std::string& parameter_set) {
   std::filesystem::copy(std::filesystem::path("testdata") / parameter_set, path_ / "para");
 }
 
+void ProgramFolder::PutFlightFile(const std::string& fixture) const {
+  std::filesystem::create_directories(path_ / "scratch");
+  std::filesystem::copy_file(std::filesystem::path("testdata") / fixture,
+                             path_ / "scratch" / "VORFlight.tmp",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+void ProgramFolder::PutParaFile(const std::string& fixture) const {
+  std::filesystem::copy_file(std::filesystem::path("testdata") / fixture, path_ / "para" / fixture,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
 ProgramFolder::~ProgramFolder() {
   std::error_code ignored;
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
@@ -160,7 +172,7 @@ std::vector<std::string> MessageBoxRecorder::Texts() const {
 }
 
 WriterBench::WriterBench(SharedState& shared, const ProgramFolder& folder, std::string array)
-    : input{shared, std::move(array), panel, folder.path(), {}, false, false, {}, {}, {}, false,
-            1} {}
+    : input{shared, std::move(array), panel, folder.path(), {}, false, false, {}, {}, {}, false, 1,
+            {}} {}
 
 } // namespace tessaly::testing

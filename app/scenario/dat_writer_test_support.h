@@ -18,6 +18,7 @@
 
 namespace tessaly::testing {
 
+// A new program folder, removed with its contents.
 class ProgramFolder {
 public:
   // `parameter_set` is a folder of testdata copied as para ("ils_para").
@@ -26,6 +27,10 @@ public:
   ProgramFolder(const ProgramFolder&) = delete;
   ProgramFolder& operator=(const ProgramFolder&) = delete;
   const std::filesystem::path& path() const { return path_; }
+  // testdata/<fixture> as scratch/VORFlight.tmp, the scratch folder made first.
+  void PutFlightFile(const std::string& fixture) const;
+  // testdata/<fixture> as para/<fixture>.
+  void PutParaFile(const std::string& fixture) const;
 
 private:
   std::filesystem::path path_;

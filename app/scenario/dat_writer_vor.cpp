@@ -6,9 +6,11 @@
 
 #include "common/angles.h"
 #include "common/geometry.h"
+#include "common/number_helpers.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "scenario/dat_writer_lines.h"
+#include "scenario/scatterer_centre.h"
 #include "scenario/scratch_flight_file.h"
 #include "scenario/vor_scatterer_centre.h"
 #include "scenario/vor_scatterer_file.h"
@@ -102,12 +104,10 @@ void SetReferencePoint(GroupPlacement& placement, int16_t reference_code,
       GetScttererCenterVOR(path.string(), x0, y0, kind, &x_max, &x_min, &y_max, &y_min);
   if (!failure.empty())
     throw ScenarioWriteFailure(failure);
-  // Codes 2 to 18 in steps of 2: top left, top, top right, left, centre, right, bottom
-  // left, bottom, bottom right; higher codes take the centre.
-  const int column = reference_code <= 18 ? (reference_code / 2 - 1) % 3 : 1;
-  const int line = reference_code <= 18 ? (reference_code / 2 - 1) / 3 : 1;
-  placement.RefEast = column == 0 ? x_min : column == 1 ? x0 : x_max;
-  placement.RefNorth = line == 0 ? y_max : line == 1 ? y0 : y_min;
+  const PlanPoint reference =
+      ReferencePointOf(reference_code, {x_min, x0, x_max, y_min, y0, y_max});
+  placement.RefEast = reference.x;
+  placement.RefNorth = reference.y;
 }
 
 struct ValueLine {
@@ -123,14 +123,7 @@ struct ValueLine {
 ValueLine PlateValues(const VorScatFile& file, const VorScatRecordLines& record,
                       const GroupPlacement& placement, double height_step, double grid_angle) {
   const std::vector<double> v = ReadValueItems(file, record, 8);
-  udtScatGeometry plate;
-  plate.CentreRange = v[0];
-  plate.CentreAzimuth = v[1];
-  plate.Length = v[4];
-  plate.Heading = grid_angle + v[6];
-  ScatPointsFromHeading(plate);
-  placement.Place(plate);
-  ScatCentreFromEnds(plate);
+  const udtScatGeometry plate = PlacedRecord(v[0], v[1], v[4], grid_angle + v[6], placement);
   float rotation = static_cast<float>(plate.Heading);
   if (rotation > 180)
     rotation -= 360;
@@ -141,12 +134,7 @@ ValueLine PlateValues(const VorScatFile& file, const VorScatRecordLines& record,
 ValueLine CylinderValues(const VorScatFile& file, const VorScatRecordLines& record,
                          const GroupPlacement& placement, double height_step) {
   const std::vector<double> v = ReadValueItems(file, record, 10);
-  udtScatGeometry centre;
-  centre.CentreRange = v[0];
-  centre.CentreAzimuth = v[1];
-  ScatPointsFromHeading(centre);
-  placement.Place(centre);
-  ScatCentreFromEnds(centre);
+  const udtScatGeometry centre = PlacedRecord(v[0], v[1], 0, 0, placement);
   double rotation = v[6] - placement.AngleDeg;
   if (rotation > 360)
     rotation -= 360;
@@ -210,7 +198,7 @@ void AppendFileIdentification(std::string& line, const std::string& file_name,
 
 class VorGroupWriter {
 public:
-  VorGroupWriter(const IterSettings& iter, double feet_per_unit, const DatWriterCase& it_case,
+  VorGroupWriter(const IterSettings& iter, double feet_per_unit, const DatFileSteps& it_case,
                  bool group_mode, std::string& out)
       : iter_(iter), feet_per_unit_(feet_per_unit), case_(it_case), group_mode_(group_mode),
         out_(out) {}
@@ -239,8 +227,8 @@ public:
 private:
   GroupPlacement Offsets(std::size_t row, const ScatGridRow& cells) const {
     GroupPlacement p;
-    p.North = GridCellNumber(cells.North, row, "N offset") * feet_per_unit_;
-    p.East = GridCellNumber(cells.East, row, "E offset") * feet_per_unit_;
+    p.North = GridCellNumber(cells.Offset1, row, "N offset") * feet_per_unit_;
+    p.East = GridCellNumber(cells.Offset2, row, "E offset") * feet_per_unit_;
     p.Z = GridCellNumber(cells.Z, row, "Z offset") * feet_per_unit_;
     p.AngleDeg = GridCellNumber(cells.Angle, row, "angle");
     if (!group_mode_) {
@@ -269,7 +257,7 @@ private:
 
   const IterSettings& iter_;
   double feet_per_unit_;
-  const DatWriterCase& case_;
+  const DatFileSteps& case_;
   bool group_mode_;
   std::string& out_;
 };
@@ -277,7 +265,7 @@ private:
 // The walk over the table's rows: every named row in a plain save; in an iteration case
 // either the one stepped file (with row 1's placement) or the rows of the current group.
 void AppendGroups(std::string& out, const IterSettings& iter, double feet_per_unit,
-                  const std::vector<ScatGridRow>& rows, const DatWriterCase& it_case,
+                  const std::vector<ScatGridRow>& rows, const DatFileSteps& it_case,
                   const std::filesystem::path& scat_dir) {
   const bool single_name = !it_case.strScatterer.empty();
   const bool step_through = (iter.intItOptions & kItStepThroughScatterers) != 0;
@@ -332,8 +320,7 @@ void AppendGroups(std::string& out, const IterSettings& iter, double feet_per_un
 ComposedFile ComposeVorScenario(const ScenarioRecord& scenario, const IterSettings& iterSettings,
                                 double dblFeetPerUnit, const std::vector<uint8_t>& chosenSegments,
                                 const std::vector<ScatGridRow>& gridRows,
-                                const DatWriterCase& itCase,
-                                const std::filesystem::path& strAppPath,
+                                const DatFileSteps& itCase, const std::filesystem::path& strAppPath,
                                 const std::filesystem::path& strScatDir) {
   return ComposeOrExplain([&](std::string& bytes) {
     AppendLine(bytes, SiteLine(scenario, dblFeetPerUnit));

@@ -11,7 +11,7 @@
 #include "common/records_scenario.h"
 #include "common/records_settings.h"
 #include "scenario/composed_file.h"
-#include "scenario/vor_writer_inputs.h"
+#include "scenario/dat_writer_case.h"
 
 namespace tessaly {
 
@@ -22,8 +22,7 @@ namespace tessaly {
 ComposedFile ComposeVorScenario(const ScenarioRecord& scenario, const IterSettings& iterSettings,
                                 double dblFeetPerUnit, const std::vector<uint8_t>& chosenSegments,
                                 const std::vector<ScatGridRow>& gridRows,
-                                const DatWriterCase& itCase,
-                                const std::filesystem::path& strAppPath,
+                                const DatFileSteps& itCase, const std::filesystem::path& strAppPath,
                                 const std::filesystem::path& strScatDir);
 
 } // namespace tessaly

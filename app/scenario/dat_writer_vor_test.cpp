@@ -7,13 +7,14 @@
 
 #include "common/locale_seam.h"
 #include "common/text_fields.h"
+#include "scenario/dat_writer_test_support.h"
 #include "scenario/scenario_test_support.h"
 
 namespace tessaly {
 namespace {
 
 using scenario_test::MatchesFixture;
-using scenario_test::ProgramFolder;
+using testing::ProgramFolder;
 
 constexpr double kFeetPerMetre = 3.28083989501;
 
@@ -23,7 +24,7 @@ struct VorInputs {
   double feet_per_unit = 1;
   std::vector<uint8_t> chosen_segments;
   std::vector<ScatGridRow> rows;
-  DatWriterCase it_case;
+  DatFileSteps it_case;
   std::string flight_fixture; // empty: no scratch flight file
 };
 

@@ -7,6 +7,7 @@
 #include "platform/loaded_windows.h"
 #include "platform/text_1252.h"
 #include "scenario/capture_effect_window.h"
+#include "scenario/panel_link.h"
 #include "shell/frmMain.h"
 #include "shell/message_requests.h"
 
@@ -21,19 +22,22 @@ std::string BoxText(const frmMain& main, std::size_t box) {
   return platform::ToWindows1252(main.txtInData[box]->text());
 }
 
-// The table's rows from row 1 until the first row without a scatterer name; the writer
-// stops at that row anyway.
-std::vector<ScatterTableRow> ReadScatterTable(const frmMain& main) {
-  std::vector<ScatterTableRow> rows;
+// The table's rows from row 1 to its last; every form stops at its first row without a
+// scatterer name.
+std::vector<ScatGridRow> ReadScatterTable(const frmMain& main) {
   const platform::FlexGrid& grid = *main.grdSelect;
-  for (int r = 1; r < grid.Rows(); ++r) {
-    ScatterTableRow row;
-    for (int column = 1; column <= 8 && column < grid.Cols(); ++column)
-      row.cell[static_cast<std::size_t>(column)] = grid.TextMatrix(r, column);
-    rows.push_back(std::move(row));
-  }
+  const auto cell = [&grid](int r, int column) {
+    return column < grid.Cols() ? grid.TextMatrix(r, column) : std::string();
+  };
+  std::vector<ScatGridRow> rows;
+  for (int r = 1; r < grid.Rows(); ++r)
+    rows.push_back({cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4), cell(r, 5), cell(r, 6),
+                    cell(r, 7), cell(r, 8)});
   return rows;
 }
+
+// The plot-parameter file's unit line: 2 when the panel shows relative signal strength.
+uint8_t SignalUnitOfPanel() { return PanelUnitsOption(2) ? 2 : 1; }
 
 bool AskContinueWithoutTrack() {
   return AskYesNo(1, "but no .DS file exists", "Continue without Dynamic Scats?",
@@ -70,7 +74,8 @@ bool WriteDatFile(frmMain& main, const std::filesystem::path& strdatFile,
                        ReadScatterTable(main),
                        &AskContinueWithoutTrack,
                        false,
-                       1}; // the signal-strength unit option joins with the VOR panel
+                       SignalUnitOfPanel(),
+                       ChosenSegmentNumbers(PanelSegmentChoice())};
   const bool written = WriteDatFile(strdatFile, input);
   WriteClearancePanel(main, panel);
   return written;

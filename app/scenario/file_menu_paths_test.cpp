@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "common/text_lines.h"
+#include "scenario/dat_writer_test_support.h"
 #include "scenario/scenario_test_support.h"
 
 namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
-using scenario_test::ProgramFolder;
+using testing::ProgramFolder;
 using scenario_test::WriteBytes;
 
 TEST(FileMenuPaths, SaveProposals) {
@@ -39,6 +40,7 @@ TEST(FileMenuPaths, SaveProposals) {
 
 TEST(FileMenuPaths, DataFolderFallsBackToTheProgramsDataThenTheProgram) {
   ProgramFolder program;
+  fs::create_directories(program.path() / "scratch");
   const std::string app = program.path().string();
   EXPECT_EQ(SaveDataFolder((program.path() / "scratch").string(), app),
             (program.path() / "scratch").string());

@@ -258,9 +258,14 @@ void ReadPlotParamsBlockAlt(LineCursor& block, PlotSettings& plot) {
   ReadBlock(block, plot, false);
 }
 
-void ReadPlotParamFile(const std::filesystem::path& scenario_file, PlotSettings& p,
+void ReadPlotParamFile(const std::filesystem::path& scenario_file, PlotSettings& plot,
                        RunSettings& run, uint8_t& signal_unit) {
-  const std::optional<std::vector<std::string>> lines = ReadTextLines(PlotParamFile(scenario_file));
+  ReadPlotParamFileAt(PlotParamFile(scenario_file), plot, run, signal_unit);
+}
+
+void ReadPlotParamFileAt(const std::filesystem::path& ppp_file, PlotSettings& p, RunSettings& run,
+                         uint8_t& signal_unit) {
+  const std::optional<std::vector<std::string>> lines = ReadTextLines(ppp_file);
   if (!lines) {
     run.bytScaleUpdate |= 1;
     return;

@@ -49,5 +49,8 @@ void ReadPlotParamsBlockAlt(LineCursor& block, PlotSettings& plot);
 // `signal_unit` receives the file's unit choice (1 dB, 2 relative) when it has one.
 void ReadPlotParamFile(const std::filesystem::path& scenario_file, PlotSettings& plot,
                        RunSettings& run, uint8_t& signal_unit);
+// The same for the plot-parameter file at `ppp_file`, found by the caller.
+void ReadPlotParamFileAt(const std::filesystem::path& ppp_file, PlotSettings& plot,
+                         RunSettings& run, uint8_t& signal_unit);
 
 } // namespace tessaly

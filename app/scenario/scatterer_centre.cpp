@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/angles.h"
+#include "common/geometry.h"
 #include "common/number_text.h"
 #include "common/platform_hooks.h"
 #include "common/run_time_error.h"
@@ -117,6 +118,20 @@ std::string MeasureScattererFile(const std::filesystem::path& path, const Scenar
     return failure.what();
   }
   return {};
+}
+
+PlanPoint ReferencePointOf(int reference_code, const PlanExtent& extent) {
+  const int place = reference_code >= 2 && reference_code <= 18 ? reference_code / 2 - 1 : 4;
+  const double xs[] = {extent.x_min, extent.x_centre, extent.x_max};
+  const double ys[] = {extent.y_max, extent.y_centre, extent.y_min};
+  return {xs[place % 3], ys[place / 3]};
+}
+
+PlanPoint TurnedReferenceOffset(const PlanPoint& reference, double rotation_deg) {
+  const double distance = std::sqrt(reference.x * reference.x + reference.y * reference.y);
+  const double bearing_deg = AngleOfDelta(reference.y, reference.x) * kRadToDeg;
+  const double turned_rad = (bearing_deg + rotation_deg) * kDegToRad;
+  return {distance * std::sin(turned_rad), distance * std::cos(turned_rad)};
 }
 
 void GetScattererCenter(const std::string& strFile, double& dblX0, double& dblY0, double& dblXmaxIt,

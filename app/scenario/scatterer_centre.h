@@ -22,6 +22,18 @@ double WavelengthFeet(float navaid_frequency_mhz);
 // letter.
 std::optional<double> CardUnitFeetOf(const std::string& letter, float navaid_frequency_mhz);
 
+// A point of a scatterer file's plan, feet of the file's own coordinates.
+struct PlanPoint {
+  double x = 0;
+  double y = 0;
+};
+
+// The plan extent of a scatterer file: its corners' coordinates and its centre.
+struct PlanExtent {
+  double x_min = 0, x_centre = 0, x_max = 0;
+  double y_min = 0, y_centre = 0, y_max = 0;
+};
+
 // Extents of the cards; an empty file gives the start values (maxima -9999999, minima
 // 9999999) and the centre 0, 0.
 struct ScattererExtents {
@@ -31,7 +43,17 @@ struct ScattererExtents {
   float y_min = 9999999;
   float CentreX() const { return x_min + (x_max - x_min) / 2; }
   float CentreY() const { return y_min + (y_max - y_min) / 2; }
+  PlanExtent Plan() const { return {x_min, CentreX(), x_max, y_min, CentreY(), y_max}; }
 };
+
+// The point of the extent that a scatterer reference code (an even 2 to 30) names: codes
+// 2 to 18 run through the extent row by row from the top left corner (x_min, y_max) to the
+// bottom right one; 20 to 30 take the centre.
+PlanPoint ReferencePointOf(int reference_code, const PlanExtent& extent);
+
+// Where `reference` lies from the file's origin once the scatterer is turned by
+// `rotation_deg` (degrees measured from +Y toward +X, as the table's angle turns it).
+PlanPoint TurnedReferenceOffset(const PlanPoint& reference, double rotation_deg);
 
 // Reads the extents of the file at `path`; empty when measured, else what went wrong
 // (the file, the line and the text).

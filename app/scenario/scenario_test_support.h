@@ -15,24 +15,6 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
 std::filesystem::path Testdata(const std::string& name);
 
-// A new program folder with its scratch and para folders, removed with its contents.
-class ProgramFolder {
-public:
-  ProgramFolder();
-  ~ProgramFolder();
-  ProgramFolder(const ProgramFolder&) = delete;
-  ProgramFolder& operator=(const ProgramFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  // testdata/<fixture> as scratch/VORFlight.tmp.
-  void PutFlightFile(const std::string& fixture) const;
-  // testdata/<fixture> as para/<fixture>.
-  void PutParaFile(const std::string& fixture) const;
-
-private:
-  std::filesystem::path path_;
-};
-
 // Whether the bytes equal testdata/<fixture>; on a difference the bytes are kept as
 // <temporary folder>/<fixture>.actual for a look with a diff tool.
 ::testing::AssertionResult MatchesFixture(const std::string& bytes, const std::string& fixture);

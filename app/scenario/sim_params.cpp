@@ -13,8 +13,8 @@
 #include "common/units.h"
 #include "scenario/array_definition.h"
 #include "scenario/carrier_wave_numbers.h"
+#include "scenario/plot_params_block.h"
 #include "scenario/sim_params_file.h"
-#include "scenario/sim_params_links.h"
 
 namespace tessaly {
 namespace {
@@ -47,7 +47,9 @@ void ReadFlightProfile(ScenarioFileCursor& file, SharedState& state) {
 }
 
 void ReadPlotBlock(ScenarioFileCursor& file, SharedState& state) {
-  ReadPlotParamsBlockAltLink(file, state);
+  LineCursor block{file.Lines(), file.Position()};
+  ReadPlotParamsBlockAlt(block, state.udtPlotSettings);
+  file.Rewind(block.next);
   state.udtIterSettings.bytPlotParamsRead = 1;
 }
 

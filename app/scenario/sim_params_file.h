@@ -39,6 +39,7 @@ public:
   // Where the next line is read from, to come back to it.
   std::size_t Position() const { return next_; }
   void Rewind(std::size_t position) { next_ = position; }
+  const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
   std::vector<std::string> lines_;

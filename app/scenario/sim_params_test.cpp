@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "scenario/sim_params_links.h"
+#include "common/text_lines.h"
+#include "scenario/dat_reader_lines.h"
+#include "scenario/plot_params_block.h"
 #include "scenario/sim_params_test_support.h"
 
 namespace tessaly {
@@ -176,21 +178,23 @@ TEST_F(SimParamsTest, FailuresAreShownAndEarlierValuesStay) {
 }
 
 TEST_F(SimParamsTest, ArrayAndPlotReadersGoOnFromTheSharedReadPosition) {
-  std::vector<std::string> plot_block_lines;
-  ReaderLinks().ReadPlotParamsBlockAlt = [&](ScenarioFileCursor& file, SharedState&) {
-    plot_block_lines.push_back(file.ReadLine());
-  };
+  PlotSettings saved;
+  saved.strPlotTitle1 = "Hangar study";
+  saved.bytTraceCount = 1;
+  saved.sngY1AxisX = 500;
+  const Lines plot_block = SplitScenarioLines(PlotParamsBlock(saved));
+  state_.udtPlotSettings.sngY1AxisX = 250;
   Read(Join({kSingleLocalizerSystem,
              {"CO  Course Array", " 1 feet mag deg    ONE", "   -11000.00  0.00  5.57  0.00    0",
-              " 1 L  0 0 0 1 0 1 0", "     2      0.00    mag       LPD", "   1.0 0.5",
-              "PS  Output Parameters", "first plot line", "FP  Flight Profile",
-              "    A    f    f    back", "     10000.00      0.00      0.00"},
+              " 1 L  0 0 0 1 0 1 0", "     2      0.00    mag       LPD", "   1.0 0.5"},
+             plot_block,
+             {"FP  Flight Profile", "    A    f    f    back", "     10000.00      0.00      0.00"},
              {"EN  End of Input"}}));
-  ReaderLinks() = {};
   EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(state_.udtPlotSettings.strPlotTitle1.Trimmed(), "Hangar study");
+  EXPECT_EQ(state_.udtPlotSettings.sngY1AxisX, 250); // this reader keeps the axis' place
   EXPECT_EQ(state_.udtAntennaArray[0].PatternPoints, 2);
   EXPECT_EQ(state_.udtAntennaArray[0].PatternGain[1], 0.5);
-  EXPECT_EQ(plot_block_lines, (std::vector<std::string>{"first plot line"}));
   EXPECT_EQ(state_.udtIterSettings.bytPlotParamsRead, 1);
   EXPECT_EQ(state_.udtRunSettings.bytCourseSide, 1);
 }

@@ -1,9 +1,7 @@
 #include "scenario/vor_output.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -123,26 +121,6 @@ std::vector<double> SelectedOffsets(const VorOutputPanel& panel) {
 
 } // namespace
 
-std::string FormatScientific3(double value) {
-  // to_chars never looks at the process locale; the separator is put in afterwards.
-  char digits[32];
-  const auto written =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 3);
-  std::string text(digits, written.ptr);
-  const std::size_t e = text.find('e');
-  if (e == std::string::npos)
-    return text; // not a finite number
-  std::string mantissa = text.substr(0, e);
-  const std::size_t point = mantissa.find('.');
-  if (point != std::string::npos)
-    mantissa.replace(point, 1, UserNumericLocale().DecimalSeparator);
-  const char sign = text[e + 1];
-  const int exponent = std::stoi(text.substr(e + 2));
-  char digits_of_exponent[8];
-  std::snprintf(digits_of_exponent, sizeof digits_of_exponent, "%02d", exponent);
-  return mantissa + "E" + (sign == '-' ? "-" : "+") + digits_of_exponent;
-}
-
 std::vector<double> GetRnavSegmentOffsets(const VorOutputPanel& panel) {
   const std::vector<bool>& selected = panel.choice.lstPlotTypeSelected;
   std::vector<double> offsets(selected.size(), 0.0);
@@ -209,7 +187,8 @@ ComposedFile ComposeVorPlotFile(const std::vector<std::string>& listing,
           if (column > row.size())
             throw VorListingError("Subscript out of range");
           line += PadToWidth(
-              FormatScientific3(PlotValue(row[column - 1], output, normaliser, request.decibels)),
+              FormatWithPattern(PlotValue(row[column - 1], output, normaliser, request.decibels),
+                                "0.000E+00"),
               kValueWidth);
         }
         AddLine(out, line);

@@ -70,8 +70,4 @@ struct VorOutputOutcome {
 VorOutputOutcome ConvertVorResult(SharedState& state, const std::string& strFilename,
                                   const VorOutputPanel& panel, bool silent);
 
-// A number as the mask "0.000E+00" writes it: "1.000E+00", "-1.400E+02", "5.290E-04",
-// with the user locale's decimal separator.
-std::string FormatScientific3(double value);
-
 } // namespace tessaly

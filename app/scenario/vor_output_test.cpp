@@ -200,25 +200,6 @@ TEST_F(VorOutputTest, SilentConversionTakesOneSegmentAndTheValidationFlightType)
   EXPECT_EQ(lines.size(), 9u);
 }
 
-TEST(FormatScientific3, MantissaWithThreeDecimalsAndTwoExponentDigits) {
-  const ScopedNumericLocale point(ScopedNumericLocale::Point());
-  struct Case {
-    double value;
-    const char* text;
-  };
-  constexpr Case kCases[] = {
-      {1, "1.000E+00"},          {0, "0.000E+00"},      {-140, "-1.400E+02"},
-      {5.29e-4, "5.290E-04"},    {9.9996, "1.000E+01"}, {1.5e-120, "1.500E-120"},
-      {0.47058823, "4.706E-01"},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(FormatScientific3(c.value), c.text);
-  }
-  const ScopedNumericLocale comma(ScopedNumericLocale::Comma());
-  EXPECT_EQ(FormatScientific3(-0.25), "-2,500E-01");
-}
-
 TEST(FindMaxFieldStrength, CoversTheChosenSegmentsAndMaskedColumnsOnly) {
   const ScopedNumericLocale point(ScopedNumericLocale::Point());
   const auto listing = ReadTextLines(testing::FixturePath("run_vor_listing.prn")).value();

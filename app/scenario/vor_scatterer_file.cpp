@@ -38,9 +38,10 @@ std::filesystem::path ScatFilePath(const std::filesystem::path& folder, const st
   return ResolveInFolder(folder, name + VorScatExtension(kind));
 }
 
-ScenarioWriteFailure MissingScatFile(const std::filesystem::path& path) {
-  return ScenarioWriteFailure("An error occured. Please check all scatterers: the scatterer file " +
-                              path.string() + " does not exist.");
+MissingScattererFailure MissingScatFile(const std::filesystem::path& path) {
+  return MissingScattererFailure(
+      "An error occured. Please check all scatterers: the scatterer file " + path.string() +
+      " does not exist.");
 }
 
 VorScatFile ReadVorScatFile(const std::filesystem::path& path) {
@@ -114,6 +115,9 @@ ComposedFile ComposeOrExplain(const std::function<void(std::string& bytes)>& com
   ComposedFile file;
   try {
     compose(file.bytes);
+  } catch (const MissingScattererFailure& failure) {
+    file.failure = failure.what();
+    file.failure_is_message = true;
   } catch (const ScenarioWriteFailure& failure) {
     file.failure = failure.what();
   } catch (const RunTimeError& failure) {
@@ -123,11 +127,6 @@ ComposedFile ComposeOrExplain(const std::function<void(std::string& bytes)>& com
   if (!file.ok())
     file.bytes.clear();
   return file;
-}
-
-double RoundHalfEven(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return std::nearbyint(value * scale) / scale;
 }
 
 } // namespace tessaly

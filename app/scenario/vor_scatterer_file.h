@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/geometry.h"
 #include "scenario/composed_file.h"
 #include "scenario/dat_writer_input.h"
 
@@ -39,7 +40,7 @@ struct VorScatFile {
 std::filesystem::path ScatFilePath(const std::filesystem::path& folder, const std::string& name,
                                    VorScatKind kind);
 // The failure of a named row whose scatterer file does not exist.
-ScenarioWriteFailure MissingScatFile(const std::filesystem::path& path);
+MissingScattererFailure MissingScatFile(const std::filesystem::path& path);
 
 // Reads the whole file. A file that cannot be read, has no header line, or whose lines
 // after the header do not come in pairs raises ScenarioWriteFailure.
@@ -70,7 +71,21 @@ std::string ScenarioTypeLine(const std::string& type_line);
 // ScenarioWriteFailure or a run-time error, the reason and no bytes.
 ComposedFile ComposeOrExplain(const std::function<void(std::string& bytes)>& compose);
 
-// Rounds to `decimals` places with a tie going to the even digit.
-double RoundHalfEven(double value, int decimals);
+// A plate or cylinder record of a scatterer file moved to its place on the site: its end
+// points from the centre's range and azimuth (feet, degrees), its length and heading,
+// placed by `placement.Place`, and its centre's range and azimuth taken again.
+template <typename Placement>
+udtScatGeometry PlacedRecord(double range_ft, double azimuth_deg, double length_ft,
+                             double heading_deg, const Placement& placement) {
+  udtScatGeometry record;
+  record.CentreRange = range_ft;
+  record.CentreAzimuth = azimuth_deg;
+  record.Length = length_ft;
+  record.Heading = heading_deg;
+  ScatPointsFromHeading(record);
+  placement.Place(record);
+  ScatCentreFromEnds(record);
+  return record;
+}
 
 } // namespace tessaly
