@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "scenario/file_menu.h"
 #include "scenario/panel_window.h"
+#include "scenario/run_menu.h"
 #include "shell/first_run.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallServiceDialogHooks();
   tessaly::InstallParameterPanel();
   tessaly::InstallFileMenu();
+  tessaly::InstallRunMenu();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();
