@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_lines.h"
+#include "scenario/localizer_test_traces.h"
 #include "scenario/sbo_adjustment_test_support.h"
 #include "scenario/sim_params.h"
 #include "scenario/sim_params_test_support.h"
@@ -14,31 +15,12 @@
 namespace tessaly {
 namespace {
 
+using scenario_test::LocalizerTraces;
 using scenario_test::ScenarioTest;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kFixedClearanceLine =
     "      0.00      0.000        0.0       0.00       0.00          1          1";
-
-// The traces of the localizer request: a filtered CDI with the default width on axis 1 and a
-// CSB strength in dB on axis 2; traces 3 and 4 off.
-void LocalizerTraces(SharedState& s) {
-  PlotSettings& p = s.udtPlotSettings;
-  s.udtScenario.RunwayLength = 10000;
-  s.udtRunSettings.bytRunType = 1;
-  p.bytTraceCount = 2;
-  p.bytTraceOn[1] = 1;
-  p.bytTraceOutput[1] = 0;
-  p.bytTraceComponent[1] = 2;
-  p.bytTraceFilter[1] = 1;
-  p.bytTraceOn[2] = 1;
-  p.bytTraceOutput[2] = 3;
-  p.bytTraceComponent[2] = 2;
-  p.dblTraceCrsWidth[2] = 4;
-  p.dblTraceCrsModBal[2] = -0.02;
-  p.dblTraceCrsSBOPhase[2] = 12.5;
-  p.dblTraceCrsModBal[3] = 0.01;
-}
 
 // A capture-effect glide slope on an approach: CDI of both arrays, then the course SBO.
 void GlideSlopeTraces(SharedState& s) {

@@ -34,4 +34,9 @@ void WriteOverlayCell(int column, const std::string& text) {
     CriticalArea().WriteOverlayCell(column, text);
 }
 
+void PlotterShowResultPlot(const std::string& strCRTFile, int FormSwitch) {
+  if (CriticalArea().ShowResultPlot)
+    CriticalArea().ShowResultPlot(strCRTFile, FormSwitch);
+}
+
 } // namespace tessaly

@@ -15,6 +15,9 @@ struct CriticalAreaLink {
   // The cells of the current row of the overlay editor's grid frmDrawOverlayCA.grdSelect.
   std::function<std::string(int column)> ReadOverlayCell;
   std::function<void(int column, const std::string& text)> WriteOverlayCell;
+  // frmPlotter shown modeless on the result table strCRTFile: FormSwitch 1 the result plot
+  // (after SetDefaultTitlesValues), 2 the allowable-error plot.
+  std::function<void(const std::string& strCRTFile, int FormSwitch)> ShowResultPlot;
 };
 
 // The program's link; the plotter fills it in.
@@ -27,5 +30,6 @@ bool OverlayEditorShown();
 bool OverlayGridAvailable();
 std::string ReadOverlayCell(int column);
 void WriteOverlayCell(int column, const std::string& text);
+void PlotterShowResultPlot(const std::string& strCRTFile, int FormSwitch);
 
 } // namespace tessaly

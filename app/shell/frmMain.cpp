@@ -80,6 +80,8 @@ void frmMain::BuildMenus() {
   mnuNavdex = MenuEntry(parameters, "mnuNavdex", "Get Info From Navdex");
   connect(mnuNavdex, &QAction::triggered, this, [] { ToolWindowSeam(ToolWindow::Navdex); });
 
+  BuildRunMenu();
+
   QMenu* tools = menuBar()->addMenu("&Tools");
   tools->setObjectName("mnuTools");
   mnuDigitizer = MenuEntry(tools, "mnuDigitizer", "Record Digitizer");
@@ -90,16 +92,14 @@ void frmMain::BuildMenus() {
   mnuExtractArray = MenuEntry(extract, "mnuExtractArray", "Array");
   connect(mnuExtractArray, &QAction::triggered, this,
           [this] { ScenarioFilesSeam(*this, ScenarioStep::ExtractArray, ""); });
+  BuildViewMenu(tools);
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");
-  mnuTest = MenuEntry(tools, "mnuTest", "Run Validation");
-  mnuTest->setShortcut(QKeySequence(Qt::Key_F11));
   connect(mnuDigitizer, &QAction::triggered, this, [] { ToolWindowSeam(ToolWindow::Digitizer); });
   connect(mnuDimensionScaler, &QAction::triggered, this,
           [] { ToolWindowSeam(ToolWindow::DimensionScaler); });
   connect(mnuLoadScatTextFile, &QAction::triggered, this,
           [] { ToolWindowSeam(ToolWindow::LoadScatTextFile); });
-  connect(mnuTest, &QAction::triggered, this, [] { SelfValidationSeam(); });
 
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("mnuHelp");
@@ -108,6 +108,52 @@ void frmMain::BuildMenus() {
     auto* about = new frmAbout(program_folder_, this);
     platform::ShowModal(*about);
   });
+}
+
+void frmMain::BuildRunMenu() {
+  nmuRun = menuBar()->addMenu("&Run");
+  nmuRun->setObjectName("nmuRun");
+  mnuExecute = MenuEntry(nmuRun, "mnuExecute", "&Run to Fields");
+  mnuFieldsToCDI = MenuEntry(nmuRun, "mnuFieldsToCDI", "Fields to CDI");
+  mnuRunFull = MenuEntry(nmuRun, "mnuRunFull", "Run Full");
+  mnuRunPlot = MenuEntry(nmuRun, "mnuRunPlot", "Run Full and Plot");
+  mnuRunPlot->setShortcut(QKeySequence(Qt::Key_F4));
+  nmuRun->addSeparator();
+  mnuOpenPlot = MenuEntry(nmuRun, "mnuOpenPlot", "Open Plot");
+  QMenu* iterative = nmuRun->addMenu("Iterative Analysis");
+  iterative->setObjectName("mnuIterativeAnalysis");
+  mnuCritPlot = MenuEntry(iterative, "mnuCritPlot", "Show Result Plot");
+  mnuCritPlot->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  mnuAllowErrorPlot = MenuEntry(iterative, "mnuAllowErrorPlot", "Alowable Error Plot");
+  nmuRun->addSeparator();
+  mnuTest = MenuEntry(nmuRun, "mnuTest", "Run Validation");
+  mnuTest->setShortcut(QKeySequence(Qt::Key_F11));
+  for (auto [action, command] : {std::pair{mnuExecute, RunCommand::RunToFields},
+                                 std::pair{mnuFieldsToCDI, RunCommand::FieldsToCDI},
+                                 std::pair{mnuRunFull, RunCommand::RunFull},
+                                 std::pair{mnuRunPlot, RunCommand::RunFullAndPlot},
+                                 std::pair{mnuOpenPlot, RunCommand::OpenPlot},
+                                 std::pair{mnuCritPlot, RunCommand::ShowResultPlot},
+                                 std::pair{mnuAllowErrorPlot, RunCommand::AllowableErrorPlot},
+                                 std::pair{mnuTest, RunCommand::RunValidation}})
+    connect(action, &QAction::triggered, this, [this, command] { RunMenuSeam(*this, command); });
+}
+
+void frmMain::BuildViewMenu(QMenu* tools) {
+  QMenu* view = tools->addMenu("View");
+  view->setObjectName("mnuView");
+  mnuViewInputFile = MenuEntry(view, "mnuViewInputFile", "Input File");
+  mnuViewInputFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  mnuViewOutputFile = MenuEntry(view, "mnuViewOutputFile", "Output File");
+  mnuViewItList = MenuEntry(view, "mnuViewItList", "Iteration List");
+  mnuViewOther = MenuEntry(view, "mnuViewOther", "Other");
+  mnuVisualIteration = MenuEntry(tools, "mnuVisualIteration", "Visual Iteration Selection");
+  for (auto [action, command] : {std::pair{mnuViewInputFile, RunCommand::ViewInputFile},
+                                 std::pair{mnuViewOutputFile, RunCommand::ViewOutputFile},
+                                 std::pair{mnuViewItList, RunCommand::ViewIterationList},
+                                 std::pair{mnuViewOther, RunCommand::ViewOther},
+                                 std::pair{mnuVisualIteration, RunCommand::VisualIteration}})
+    connect(action, &QAction::triggered, this, [this, command] { RunMenuSeam(*this, command); });
 }
 
 void frmMain::RebuildRecentMenu(const std::vector<std::string>& recent_files) {

@@ -96,14 +96,28 @@ public:
   QAction* mnuLoadScatTextFile;
   QAction* mnuExtractArray; // Tools > Extract from Data File > Array
   QAction* mnuLine7;
+  QMenu* nmuRun;
+  QAction* mnuExecute;
+  QAction* mnuFieldsToCDI;
+  QAction* mnuRunFull;
+  QAction* mnuRunPlot;
+  QAction* mnuOpenPlot;
+  QAction* mnuCritPlot;
+  QAction* mnuAllowErrorPlot;
   QAction* mnuTest;
+  QAction* mnuViewInputFile;
+  QAction* mnuViewOutputFile;
+  QAction* mnuViewItList;
+  QAction* mnuViewOther;
+  QAction* mnuVisualIteration;
   QAction* mnuAbout;
 
   // Window state of the life cycle.
   uint8_t bytFirstActivation = 0;
   uint8_t bytPlotAfterActivation = 0;
   uint8_t bytFileBeingOpened = 0;
-  uint8_t bytModified = 0;
+  uint8_t bytModified = 0;         // the scenario changed since it was opened, saved or run
+  uint8_t bytSuppressPlanDraw = 0; // 1 while Run Full and Plot runs: the plan view waits
   uint8_t bytPanelFill = 0;
   uint8_t bytScatEditorFlag1 = 0;
   uint8_t bytScatEditorFlag2 = 0;
@@ -134,6 +148,8 @@ private:
   QWidget* BuildScatterFrame(QWidget* parent);
   QWidget* BuildTraceFrame(QWidget* parent);
   void BuildMenus();
+  void BuildRunMenu();
+  void BuildViewMenu(QMenu* tools);
   void Form_Load();
   void ToggleUnits();
   void ShowChangeNotice();

@@ -222,7 +222,6 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   bytModified = 0;
   PlanViewSeam(*this, PlanViewStep::StorePlotterScale);
   mnuLine7->setVisible(false);
-  mnuTest->setVisible(false);
   const uint8_t navaid = shared.udtScenario.NavaidType;
   mnuSwitchGS->setEnabled(navaid == 0);
   mnuSwitchLoc->setEnabled(navaid == 1);

@@ -173,7 +173,7 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
   EXPECT_EQ(main_->grdSelect->TextMatrix(100, 0), "100");
   EXPECT_EQ(main_->grdSelect->TextMatrix(0, 3), "Scatterer                     ");
   EXPECT_EQ(main_->txtInData[44]->text().toStdString(), "0.0");
-  EXPECT_FALSE(main_->mnuTest->isVisible());
+  EXPECT_TRUE(main_->mnuTest->isVisible()); // the validation's only way in
   EXPECT_TRUE(main_->mnuSwitchGS->isEnabled());
   EXPECT_FALSE(main_->mnuSwitchLoc->isEnabled());
   EXPECT_EQ(&main_->lblTemp, &MainMailbox().lblTemp);

@@ -41,6 +41,11 @@ void RunControlSeam(frmMain& main) {
     Seams().RunAndFlip(main);
 }
 
+void RunMenuSeam(frmMain& main, RunCommand command) {
+  if (Seams().RunMenu)
+    Seams().RunMenu(main, command);
+}
+
 void SelfValidationSeam() {
   if (Seams().SelfValidation)
     Seams().SelfValidation();

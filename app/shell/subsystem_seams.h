@@ -34,8 +34,25 @@ enum class ScenarioStep {
   ObstacleKml,  // the LOC button
 };
 enum class PlanViewStep { DrawAllCloseUp, StorePlotterScale, CameraTick, ReleaseOpenGL };
-enum class PlotStep { SetScales, PlotClick };
-enum class ToolWindow { Digitizer, DimensionScaler, Navdex, LoadScatTextFile };
+// ShowPlotWindow: SetScales with a flag starting at 0, then, when it comes back 1, the plot
+// window frmOutput shown modeless on strPtsFile.
+enum class PlotStep { SetScales, PlotClick, ShowPlotWindow };
+enum class ToolWindow { Digitizer, DimensionScaler, Navdex, LoadScatTextFile, VisualIteration };
+enum class RunCommand {
+  RunToFields,
+  FieldsToCDI,
+  RunFull,
+  RunFullAndPlot,
+  OpenPlot,
+  ShowResultPlot,
+  AllowableErrorPlot,
+  RunValidation,
+  ViewInputFile,
+  ViewOutputFile,
+  ViewIterationList,
+  ViewOther,
+  VisualIteration,
+};
 
 struct SubsystemSeams {
   std::function<void(frmMain&, ScenarioStep, const std::string& path)> ScenarioFiles;
@@ -45,7 +62,8 @@ struct SubsystemSeams {
   std::function<void(frmMain&)> ScatterTable; // the table after the start-up laid it out
   std::function<void(frmMain&, PlanViewStep)> PlanView;
   std::function<void(frmMain&, PlotStep)> ApproachPlot;
-  std::function<void(frmMain&)> RunAndFlip; // F10
+  std::function<void(frmMain&)> RunAndFlip;          // F10
+  std::function<void(frmMain&, RunCommand)> RunMenu; // the Run menu and Tools > View
   std::function<void()> SelfValidation;
   std::function<void(ToolWindow)> ShowToolWindow;
 };
@@ -59,6 +77,7 @@ void ScatterTableSeam(frmMain& main);
 void PlanViewSeam(frmMain& main, PlanViewStep step);
 void ApproachPlotSeam(frmMain& main, PlotStep step);
 void RunControlSeam(frmMain& main);
+void RunMenuSeam(frmMain& main, RunCommand command);
 void SelfValidationSeam();
 void ToolWindowSeam(ToolWindow window);
 

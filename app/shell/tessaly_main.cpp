@@ -23,6 +23,7 @@
 #include "scatterers/scatter_table.h"
 #include "scenario/file_menu.h"
 #include "scenario/panel_window.h"
+#include "scenario/run_menu.h"
 #include "shell/first_run.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
@@ -81,6 +82,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallParameterPanel();
   tessaly::InstallFileMenu();
   tessaly::InstallScatterTable();
+  tessaly::InstallRunMenu();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();

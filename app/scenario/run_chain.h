@@ -1,0 +1,32 @@
+// The run commands of the main window: check the scenario, save it, read its simulation
+// parameters back, run the computation library and post-process an ILS run or convert a VOR
+// or TACAN result into plot points; the run error flag stops the chain between two steps.
+#pragma once
+
+#include <cstdint>
+
+namespace tessaly {
+
+class frmMain;
+
+// 0 when the scenario may be run; 1 when a check failed, after its message was shown. Only
+// the last failing check speaks. A VOR or TACAN flight list with entries but no selection
+// gets its first entry selected.
+uint8_t VerifyEssentialParams(frmMain& main);
+
+// Run > "&Run to Fields": the library run only.
+void RunToFields(frmMain& main);
+// Run > "Fields to CDI": post-processes the field file of an earlier ILS run.
+void FieldsToCDICommand(frmMain& main);
+// Run > "Run Full": run, then post-process or convert.
+void RunFullClick(frmMain& main);
+// The Run Full chain followed by the approach plot. bytAsk 1 always shows the Save dialog.
+void RunFullAndPlot(frmMain& main, uint8_t bytAsk);
+// Run > "Run Full and Plot" (F4): the checks, RunFullAndPlot with the Save dialog, and the
+// plan view kept from redrawing meanwhile.
+void mnuRunPlot_Click(frmMain& main);
+
+// Whether a model computation is running; every run command then does nothing.
+bool ComputationRunning();
+
+} // namespace tessaly
