@@ -71,7 +71,7 @@ TEST_F(ArrayExtractionWindowTest, NothingExtractedIsAnError) {
   int files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_ / "para"))
     ++files;
-  EXPECT_EQ(files, 5); // the catalogue files only
+  EXPECT_EQ(files, 8); // the catalogue files and the factory texts written at load
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 
 #include "platform/flex_grid.h"
+#include "scenario/file_menu_recent.h"
 #include "scenario/file_menu_test_support.h"
 #include "scenario/scenario_save.h"
 #include "shell/message_requests.h"
@@ -42,7 +44,7 @@ TEST_F(FileMenuWindowTest, OpenFillsRecordsPanelAndTable) {
   EXPECT_EQ(main_->grdSelect->TextMatrix(3, 8), "-45.00");
   EXPECT_EQ(main_->bytModified, 0);
   EXPECT_EQ(main_->bytFileBeingOpened, 0);
-  EXPECT_EQ(RecentCaptions(*main_), std::vector<std::string>{"&1 " + path});
+  EXPECT_EQ(RecentCaptions(*main_), std::vector<std::string>{path});
 }
 
 TEST_F(FileMenuWindowTest, MissingFileIsReportedTwiceAndLeavesNoCurrentFile) {
@@ -86,7 +88,7 @@ TEST_F(FileMenuWindowTest, SaveUnderANewNameThroughTheDialog) {
   EXPECT_EQ(shared().strCurrentDatFile, target);
   EXPECT_EQ(main_->lblFilename->text().toStdString(), target);
   EXPECT_EQ(main_->bytModified, 0);
-  EXPECT_EQ(RecentCaptions(*main_).front(), "&1 " + target);
+  EXPECT_EQ(RecentCaptions(*main_).front(), target);
   EXPECT_FALSE(MessageForm().isVisible());
 }
 
@@ -269,8 +271,7 @@ TEST_F(FileMenuWindowTest, RecentEntriesAllOpenAndKeepTheirOrder) {
     paths.push_back(Copy("read_loc_feet.dat", name.append(".dat")));
     OpenFile(*main_, paths.back());
   }
-  const std::vector<std::string> newest_first = {
-      "&1 " + paths[5], "&2 " + paths[4], "&3 " + paths[3], "&4 " + paths[2], "&5 " + paths[1]};
+  const std::vector<std::string> newest_first = {paths[5], paths[4], paths[3], paths[2], paths[1]};
   ASSERT_EQ(RecentCaptions(*main_), newest_first);
 
   main_->grdSelect->SetTextMatrix(1, 3, "edited");
@@ -283,6 +284,23 @@ TEST_F(FileMenuWindowTest, RecentEntriesAllOpenAndKeepTheirOrder) {
 
   main_->mnuRecent[0]->trigger();
   EXPECT_EQ(shared().strCurrentDatFile, paths[5]);
+}
+
+TEST_F(FileMenuWindowTest, RecentEntriesFollowExitBelowASeparator) {
+  UpdateRecentList(*main_, (folder_ / "R&D.dat").string());
+  UpdateRecentList(*main_, (folder_ / "plain.dat").string());
+  const QList<QAction*> entries = main_->mnuFile->actions();
+  const qsizetype exit = entries.indexOf(main_->mnuExit);
+  ASSERT_EQ(entries.size(), exit + 4);
+  EXPECT_TRUE(entries[exit + 1]->isSeparator());
+  EXPECT_EQ(entries[exit + 1]->objectName(), "mnuFile(9)");
+  EXPECT_EQ(entries[exit + 2]->objectName(), "mnuFile(10)");
+  EXPECT_EQ(entries[exit + 2]->text().toStdString(), (folder_ / "plain.dat").string());
+  EXPECT_EQ(entries[exit + 3]->text().toStdString(), (folder_ / "R&&D.dat").string());
+
+  // An empty list leaves no separator behind.
+  main_->RebuildRecentMenu({});
+  EXPECT_EQ(main_->mnuFile->actions().size(), exit + 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/file_resolver.h"
+#include "common/text_basics.h"
 
 namespace tessaly {
 namespace {
@@ -113,10 +114,23 @@ std::optional<std::string> RebuildCatalogues(SharedState& state, uint8_t navaid_
   return MissingSetMessage(*empty_set, program_folder, decimal_is_point);
 }
 
+namespace {
+
+bool IsFactoryText(const std::string& file) {
+  constexpr std::string_view kSuffix = "_DEFAULT.txt";
+  return file.size() >= kSuffix.size() &&
+         EqualsIgnoringCase(std::string_view(file).substr(file.size() - kSuffix.size()), kSuffix);
+}
+
+} // namespace
+
 int RestoreParaFiles(const fs::path& program_folder, bool decimal_is_point) {
   const fs::path para = ParaFolder(program_folder);
-  if (!ListFolderFiles(para, "*").empty())
-    return 0;
+  // The glide-slope factory texts the window writes when it loads are no user files: a
+  // folder holding only them still counts as empty.
+  for (const std::string& file : ListFolderFiles(para, "*"))
+    if (!IsFactoryText(file))
+      return 0;
   const fs::path backup = ResolveInFolder(para, decimal_is_point ? "Normal" : "Regional");
   int copied = 0;
   for (const std::string& file : ListFolderFiles(backup, "*")) {

@@ -53,14 +53,14 @@ void PlaceArraysAtScenario(SharedState& shared) {
   clearance.PositionZ = s.ClearanceArrayZ;
 }
 
+} // namespace
+
 void SetListDelimiters(SharedState& shared, frmMain& main) {
   const std::string delimiter = LocaleListDelimiter();
   shared.udtIterSettings.strPrimaryDelimiter = delimiter;
   shared.udtIterSettings.strSecondaryDelimiter = delimiter;
   main.strListDelimiter = delimiter;
 }
-
-} // namespace
 
 void ParameterPanel::InitLocalizer(uint8_t, uint8_t bytPreserveValues) {
   const bool panel = !ValidationLoaded();

@@ -21,4 +21,14 @@ void ClearToleranceZoneLimitsHook() {
     PanelHooks().ClearToleranceZoneLimits();
 }
 
+void ClearScatGridHook(frmMain& main) {
+  if (PanelHooks().ClearScatGrid)
+    PanelHooks().ClearScatGrid(main);
+}
+
+void SetScatGridHeaderHook(frmMain& main) {
+  if (PanelHooks().SetScatGridHeader)
+    PanelHooks().SetScatGridHeader(main);
+}
+
 } // namespace tessaly

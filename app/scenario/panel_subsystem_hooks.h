@@ -20,6 +20,9 @@ struct PanelSubsystemHooks {
   std::function<void(frmMain& main, const std::string& array_name)> ReadLocArrayInfo;
   // Zeroes the six zone limits of the plot settings.
   std::function<void()> ClearToleranceZoneLimits;
+  // Empties the scatterer table, and lays out its header for the current navaid kind.
+  std::function<void(frmMain& main)> ClearScatGrid;
+  std::function<void(frmMain& main)> SetScatGridHeader;
 };
 
 PanelSubsystemHooks& PanelHooks();
@@ -27,5 +30,7 @@ PanelSubsystemHooks& PanelHooks();
 uint8_t CheckCaptureEffectHook(frmMain& main, const std::string& array_name);
 void ReadLocArrayInfoHook(frmMain& main, const std::string& array_name);
 void ClearToleranceZoneLimitsHook();
+void ClearScatGridHook(frmMain& main);
+void SetScatGridHeaderHook(frmMain& main);
 
 } // namespace tessaly

@@ -18,6 +18,7 @@
 #include "common/text_basics.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
+#include "scenario/new_scenario.h"
 #include "scenario/panel_catalogues.h"
 #include "scenario/panel_link.h"
 #include "scenario/panel_subsystem_hooks.h"
@@ -69,6 +70,7 @@ ParameterPanel::ParameterPanel(frmMain& main) : QObject(&main), main_(main) {
     connect(main_.optUnits[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
             [this, i] { optUnits_Click(i); });
   ConnectTraceEvents();
+  ConnectNewScenarioCommands(main_);
 
   PanelLink& link = Panel();
   link.MainScreenSetup = [this](uint8_t kind) { MainScreenSetup(kind); };
@@ -111,6 +113,7 @@ ParameterPanel::ParameterPanel(frmMain& main) : QObject(&main), main_(main) {
   };
   link.ShowTraceLegends = [this] { ShowTraceLegends(); };
   link.ResetFlightInitState = [this] { ResetFlightInitState(); };
+  link.GetValues = [this](int flag) { GetValues(flag); };
 }
 
 ParameterPanel::~ParameterPanel() {
@@ -124,6 +127,7 @@ ParameterPanel::~ParameterPanel() {
   link.optUnits = nullptr;
   link.SetOptUnits = nullptr;
   link.InitLocalizer = nullptr;
+  link.GetValues = nullptr;
   link.InitGlideslope = nullptr;
   link.InitVOR = nullptr;
   link.InitTACAN = nullptr;
@@ -328,10 +332,22 @@ void InstallParameterPanel() {
     case PanelStep::ShowFacilityValues:
       panel.ShowFacilityValues(1, 0);
       break;
+    case PanelStep::ResetScenario:
+      ResetScenario(main);
+      break;
+    case PanelStep::WriteDefaultGSArrayFiles:
+      WriteDefaultGSArrayFilesShown(main.ProgramFolder());
+      break;
+    case PanelStep::GetValues: {
+      int last = 0;
+      panel.GetValues(last);
+      break;
+    }
     default:
       break;
     }
   };
+  PanelNeighbours().Command7_Click = [](frmMain& main) { NewGlideSlopeClick(main, 0, 1); };
   PanelNeighbours().optTrace_Click = [](frmMain& main, int trace) {
     PanelOf(main).optTrace_Click(trace);
   };

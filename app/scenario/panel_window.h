@@ -10,6 +10,7 @@
 
 #include <QObject>
 
+#include "common/shared_state.h"
 #include "scenario/navaid_defaults.h"
 #include "scenario/panel_layout.h"
 #include "scenario/vor_segment_tables.h"
@@ -53,6 +54,11 @@ public:
   void optFlightTYpe_Click(int index);
   void optUnits_Click(int index);
 
+  // Reads the panel, the trace check marks, the iteration boxes and the flight-type options
+  // into the shared records (panel_get_values.cpp); a failure stops the reading there and
+  // is shown, never passed on. `intLast` has no effect.
+  void GetValues(int& intLast);
+
   // The navaid and flight-type initialisers (panel_initialisers.cpp).
   void InitLocalizer(uint8_t bytStarting, uint8_t bytPreserveValues);
   void InitGlideslope(uint8_t bytPreserveValues);
@@ -75,6 +81,14 @@ public:
 
 private:
   void ApplyPlan(const LayoutPlan& plan);
+  void ReadPanelSteps();
+  void ReadIlsArray();
+  void ReadVorStation();
+  void ReadTacanStation();
+  void ReadTraces();
+  void ReadCurrentTrace();
+  void ReadVorFlightType();
+  void ReadIterationBoxes();
   void ToggleBoxSteps(int intIndex, uint8_t bytPreserveValues, std::string& text);
   void NavaidChange(uint8_t bytPreserveValues, std::string& text);
   void ArrayChange(uint8_t bytPreserveValues, const std::string& name);
@@ -99,6 +113,10 @@ private:
   uint8_t selected_segments_ = 0;
   bool filling_list_ = false;
 };
+
+// The field delimiter of the iteration and scatterer list files, from the locale, into the
+// iteration settings and the main window.
+void SetListDelimiters(SharedState& shared, frmMain& main);
 
 // The panel of a main window, created on first use.
 ParameterPanel& PanelOf(frmMain& main);

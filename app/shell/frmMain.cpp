@@ -15,6 +15,7 @@
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
+#include "platform/text_1252.h"
 #include "shell/frmAbout.h"
 #include "shell/message_requests.h"
 #include "shell/program_version.h"
@@ -58,11 +59,21 @@ frmMain::~frmMain() {
 void frmMain::BuildMenus() {
   mnuFile = menuBar()->addMenu("&File");
   mnuFile->setObjectName("mnuFile");
+  QMenu* new_scenario = mnuFile->addMenu("&New");
+  new_scenario->setObjectName("mnuNew");
+  mnuNewLoc = MenuEntry(new_scenario, "mnuNewLoc", "&Localizer");
+  mnuNewGS = MenuEntry(new_scenario, "mnuNewGS", "&GlideSlope");
+  mnuNewVOR = MenuEntry(new_scenario, "mnuNewVOR", "VOR");
   mnuOpen = MenuEntry(mnuFile, "mnuOpen", "&Open");
   mnuOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   mnuSave = MenuEntry(mnuFile, "mnuSave", "&Save");
   mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   mnuSaveIterative = MenuEntry(mnuFile, "mnuSaveIterative", "Save &Iterative");
+  mnuFile->addSeparator();
+  QMenu* switch_to = mnuFile->addMenu("Switch to");
+  switch_to->setObjectName("mnuSwitch");
+  mnuSwitchLoc = MenuEntry(switch_to, "mnuSwitchLoc", "Localizer");
+  mnuSwitchGS = MenuEntry(switch_to, "mnuSwitchGS", "Glide Slope");
   mnuFile->addSeparator();
   for (auto [action, step] :
        {std::pair{mnuOpen, ScenarioStep::Open}, std::pair{mnuSave, ScenarioStep::Save},
@@ -74,9 +85,6 @@ void frmMain::BuildMenus() {
 
   QMenu* parameters = menuBar()->addMenu("&Parameters");
   parameters->setObjectName("mnuParameters");
-  QMenu* switch_to = parameters->addMenu("Switch to");
-  mnuSwitchGS = MenuEntry(switch_to, "mnuSwitchGS", "Glide Slope");
-  mnuSwitchLoc = MenuEntry(switch_to, "mnuSwitchLoc", "Localizer");
   mnuNavdex = MenuEntry(parameters, "mnuNavdex", "Get Info From Navdex");
   connect(mnuNavdex, &QAction::triggered, this, [] { ToolWindowSeam(ToolWindow::Navdex); });
 
@@ -157,15 +165,21 @@ void frmMain::BuildViewMenu(QMenu* tools) {
 }
 
 void frmMain::RebuildRecentMenu(const std::vector<std::string>& recent_files) {
+  delete mnuRecentSeparator;
+  mnuRecentSeparator = nullptr;
   for (QAction* action : mnuRecent)
     delete action;
   mnuRecent.clear();
-  int number = 1;
+  if (recent_files.empty())
+    return;
+  // The recent entries follow Exit, below a separator; each caption is the path itself.
+  mnuRecentSeparator = mnuFile->addSeparator();
+  mnuRecentSeparator->setObjectName("mnuFile(9)");
+  int index = 10;
   for (const std::string& path : recent_files) {
-    auto* action =
-        new QAction(QString("&%1 %2").arg(number).arg(QString::fromStdString(path)), mnuFile);
-    action->setObjectName(QString("mnuPrevious(%1)").arg(number++));
-    mnuFile->insertAction(mnuExit, action);
+    auto* action = new QAction(platform::FromWindows1252(path).replace("&", "&&"), mnuFile);
+    action->setObjectName(QString("mnuFile(%1)").arg(index++));
+    mnuFile->addAction(action);
     connect(action, &QAction::triggered, this,
             [this, path] { ScenarioFilesSeam(*this, ScenarioStep::OpenRecent, path); });
     mnuRecent.push_back(action);

@@ -87,7 +87,11 @@ public:
   QAction* mnuSave;
   QAction* mnuSaveIterative;
   QAction* mnuExit;
-  std::vector<QAction*> mnuRecent;
+  std::vector<QAction*> mnuRecent; // the recent scenario paths, newest first
+  QAction* mnuRecentSeparator = nullptr;
+  QAction* mnuNewLoc;
+  QAction* mnuNewGS;
+  QAction* mnuNewVOR;
   QAction* mnuSwitchGS;
   QAction* mnuSwitchLoc;
   QAction* mnuNavdex;

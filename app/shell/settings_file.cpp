@@ -81,12 +81,17 @@ std::optional<SettingsFileContent> ReadSettingsFile(const std::filesystem::path&
   const std::optional<uint8_t> count = line ? LineByte(*line) : std::nullopt;
   if (!count)
     return content;
+  // Blank entry lines close up; the count stays, so the slots after the filled ones are
+  // kept empty.
+  std::vector<std::string> blanks;
   for (int i = 0; i < *count; ++i) {
     line = take();
     if (line == nullptr)
       return content;
-    content.recent_files.push_back(Unquoted(*line));
+    std::string path = Unquoted(*line);
+    (path.empty() ? blanks : content.recent_files).push_back(std::move(path));
   }
+  content.recent_files.insert(content.recent_files.end(), blanks.begin(), blanks.end());
   if ((line = take()) == nullptr)
     return content;
   content.last_file = Unquoted(*line);
@@ -190,7 +195,10 @@ RecentFilesUpdate PreviousMenuUpdate(const std::filesystem::path& program_folder
   SettingsFileContent content = ReadSettingsFile(program_folder).value_or(SettingsFileContent{});
   if (bytIgnoreUnit == 0 && content.dist_units) {
     state.udtRunSettings.bytDistUnits = *content.dist_units;
-    update.distance_box = DistanceUnitText(*content.dist_units == 0 ? 0 : 1);
+  }
+  if (content.dist_units) {
+    const uint8_t units = state.udtRunSettings.bytDistUnits;
+    update.distance_box = units == 0 ? "feet" : (units == 2 ? "nmi" : "meters");
   }
   std::vector<std::string>& recent = content.recent_files;
   if (!strFilename.empty() &&

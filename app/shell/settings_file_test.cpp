@@ -127,6 +127,67 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadWholeIsRewrittenNotDeleted) {
   EXPECT_EQ(ReadRaw("Veltrane.ini"), " 1 \r\n\"/a.dat\"\r\n \r\n 0 \r\n 2 \r\n");
 }
 
+TEST_F(SettingsFileTest, RecentListKeepsFirstListingOrderAndCase) {
+  SharedState state;
+  for (const char* name : {"/A.dat", "/B.dat", "/C.dat", "/D.dat", "/E.dat", "/F.dat"})
+    PreviousMenuUpdate(folder_, name, 0, state);
+  const std::vector<std::string> newest = {"/F.dat", "/E.dat", "/D.dat", "/C.dat", "/B.dat"};
+  struct Case {
+    const char* name;
+    bool acted;
+    std::vector<std::string> expected;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"/C.dat", true, newest},
+                         {"/plot.pts", false, {}},
+                         {"", true, newest},
+                         {"/f.DAT", true, {"/f.DAT", "/F.dat", "/E.dat", "/D.dat", "/C.dat"}}}) {
+    SCOPED_TRACE(c.name);
+    const std::string before = ReadRaw("Veltrane.ini");
+    const RecentFilesUpdate update = PreviousMenuUpdate(folder_, c.name, 0, state);
+    EXPECT_EQ(update.acted, c.acted);
+    EXPECT_EQ(update.recent_files, c.expected);
+    if (!c.acted) {
+      EXPECT_EQ(ReadRaw("Veltrane.ini"), before);
+    }
+  }
+}
+
+TEST_F(SettingsFileTest, RecentCountBeyondTheFilledLinesKeepsEmptySlots) {
+  WriteRaw("Veltrane.ini", "3\r\n\"/a.dat\"\r\n\r\n\"/b.dat\"\r\n \r\n2\r\n1\r\n");
+  SharedState state;
+  const RecentFilesUpdate update = PreviousMenuUpdate(folder_, "", 0, state);
+  EXPECT_EQ(update.recent_files, (std::vector<std::string>{"/a.dat", "/b.dat", ""}));
+  EXPECT_EQ(update.distance_box, "nmi");
+  EXPECT_EQ(ReadRaw("Veltrane.ini"),
+            " 3 \r\n\"/a.dat\"\r\n\"/b.dat\"\r\n\"\"\r\n \r\n 2 \r\n 0 \r\n");
+}
+
+TEST_F(SettingsFileTest, DistanceBoxShowsTheUnitInForce) {
+  struct Case {
+    const char* stored;
+    uint8_t ignore;
+    uint8_t current;
+    const char* box;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"0", 0, 1, "feet"}, {"1", 0, 0, "meters"}, {"2", 0, 0, "nmi"}, {"0", 1, 1, "meters"}}) {
+    SCOPED_TRACE(std::string(c.stored) + " ignore " + std::to_string(c.ignore));
+    WriteRaw("Veltrane.ini", std::string("0\r\n \r\n") + c.stored + "\r\n0\r\n");
+    SharedState state;
+    state.udtRunSettings.bytDistUnits = c.current;
+    EXPECT_EQ(PreviousMenuUpdate(folder_, "", c.ignore, state).distance_box, c.box);
+  }
+}
+
+TEST_F(SettingsFileTest, ACountThatIsNoNumberIsRewrittenNotDeleted) {
+  WriteRaw("Veltrane.ini", "many\r\n\"/a.dat\"\r\n");
+  SharedState state;
+  const RecentFilesUpdate update = PreviousMenuUpdate(folder_, "", 0, state);
+  EXPECT_TRUE(update.recent_files.empty());
+  EXPECT_EQ(ReadRaw("Veltrane.ini"), " 0 \r\n \r\n 0 \r\n 0 \r\n");
+}
+
 TEST_F(SettingsFileTest, F12TogglesOnlyTheDistanceLine) {
   WriteRaw("Veltrane.ini", "1\r\n\"/a.dat\"\r\n/a.dat\r\n 1 \r\n 2 \r\n1,\"a\",\"b\"\r\n");
   DistanceToggle toggle = ToggleDistanceUnit(folder_);

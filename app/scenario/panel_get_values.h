@@ -1,0 +1,12 @@
+// What reading the panel shares with the commands that start a scenario.
+#pragma once
+
+#include "common/records_settings.h"
+
+namespace tessaly {
+
+// Feet per display length unit from the distance unit: 1 for feet, 3.28083989501 for
+// metres, 6076 for nautical miles; any other unit leaves the factor as it is.
+void UpdateFeetPerUnit(RunSettings& run);
+
+} // namespace tessaly
