@@ -263,6 +263,12 @@ void InstallFileMenu() {
   PanelHooks().ReadLocArrayInfo = [](frmMain&, const std::string& array_name) {
     ReadLocArrayInfo(Shared(), array_name);
   };
+  PanelHooks().ClearScatGrid = [](frmMain& main) {
+    ClearScatGrid(*main.grdSelect, Shared().udtScenario.NavaidType);
+  };
+  PanelHooks().SetScatGridHeader = [](frmMain& main) {
+    SetScatGridHeader(*main.grdSelect, Shared().udtScenario.NavaidType);
+  };
 }
 
 } // namespace tessaly

@@ -32,7 +32,8 @@ void mnuFileSave_Click(frmMain& main, uint8_t bytMode);
 bool Form_QueryUnload(frmMain& main);
 
 // Puts the file layer into the main window's seams, and connects the scenario writer, the
-// capture-effect check and the localizer array reader to the save and the parameter panel.
+// capture-effect check, the localizer array reader and the scatterer table's clearing and
+// header to the save and the parameter panel.
 void InstallFileMenu();
 
 } // namespace tessaly

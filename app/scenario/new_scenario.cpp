@@ -262,7 +262,7 @@ void ResetScenario(frmMain& main) {
   main.bytScenarioFlags = 0;
   main.bytPanelFill = 0;
   main.sngZoomFactor = 0;
-  main.strListSeparator.clear();
+  main.strListDelimiter.clear();
 }
 
 void WriteDefaultGSArrayFilesShown(const std::filesystem::path& program_folder) {

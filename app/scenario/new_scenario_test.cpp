@@ -50,7 +50,7 @@ TEST_F(NewScenarioTest, NewLocalizerInMetresKeepsTheUnits) {
   EXPECT_EQ(Text(4), "304.80");
   EXPECT_EQ(Text(8), "3048.00");
   EXPECT_EQ(s.udtIterSettings.strPrimaryDelimiter.Trimmed(), ",");
-  EXPECT_EQ(main_->strListSeparator, ",");
+  EXPECT_EQ(main_->strListDelimiter, ",");
   EXPECT_EQ(main_->bytPanelFill, 0);
   EXPECT_EQ(main_->bytScenarioFlags & 1, 1);
   EXPECT_EQ(grid_clears_, 1);
