@@ -12,6 +12,7 @@
 
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
+#include "scenario/file_menu.h"
 #include "scenario/file_menu_test_support.h"
 #include "scenario/localizer_test_traces.h"
 #include "scenario/run_chain.h"
@@ -167,6 +168,26 @@ TEST_F(RunMenuTest, F4RunsSavesAndPlotsEitherKind) {
     EXPECT_FALSE(MessageForm().isVisible());
     EXPECT_EQ(responder_->Pending(), 0u);
   }
+}
+
+// The user's road with nothing stood in for but the panel: a saved scenario opened by the
+// reader, written again by the scenario writer and run through both libraries' steps.
+TEST_F(RunMenuTest, AnOpenedScenarioRunsFullWithTheRealWriter) {
+  for (const fs::directory_entry& file : fs::directory_iterator(testing::FixturePath("ils_para")))
+    fs::copy_file(file.path(), folder_ / "para" / file.path().filename(),
+                  fs::copy_options::overwrite_existing);
+  InstallFileMenu(); // the real writer, capture-effect check and array reader
+  const std::string path = Data("approach.dat");
+  fs::copy_file(testing::FixturePath("ils_localizer_two_frequency.dat"), path);
+  OpenFile(*main_, path);
+  ASSERT_EQ(shared().strCurrentDatFile, path);
+  shared().udtRunSettings.sngVelocity = 140;
+  main_->bytModified = 0; // unchanged: Run Full saves without a dialog
+  RunFullClick(*main_);
+  EXPECT_EQ(ErrorFlag(), 0);
+  EXPECT_TRUE(fs::exists(Scratch("approach.fld")));
+  EXPECT_TRUE(fs::exists(Data("approach.PTS")));
+  EXPECT_EQ(responder_->Pending(), 0u);
 }
 
 TEST_F(RunMenuTest, OnlyTheLastFailingCheckSpeaks) {
