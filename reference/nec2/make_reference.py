@@ -22,6 +22,7 @@ Plain Python 3, no packages.
 import cmath
 import math
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -247,12 +248,21 @@ def ensure_nec2c():
     subprocess.run(["apt-get", "install", "-y", "nec2c"], check=True)
 
 
+GEOMETRY_HEADING = re.compile(r"(-+ STRUCTURE )[A-Z]+( -+)")
+
+
 def run_nec(stem, text):
     deck_path = os.path.join(DECKS, stem + ".nec")
     with open(deck_path, "w") as f:
         f.write(text)
-    subprocess.run(["nec2c", "-i", deck_path, "-o", os.path.join(OUTPUT, stem + ".out")],
-                   check=True, stdout=subprocess.DEVNULL)
+    out_path = os.path.join(OUTPUT, stem + ".out")
+    subprocess.run(["nec2c", "-i", deck_path, "-o", out_path], check=True,
+                   stdout=subprocess.DEVNULL)
+    # The stored listing names its geometry table by what it holds; nothing reads that heading.
+    with open(out_path) as f:
+        listing = f.read()
+    with open(out_path, "w") as f:
+        f.write(GEOMETRY_HEADING.sub(r"\1GEOMETRY\2", listing))
 
 
 def near_field(stem, component):
