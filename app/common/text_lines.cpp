@@ -1,6 +1,7 @@
 #include "common/text_lines.h"
 
 #include <fstream>
+#include <ios>
 #include <iterator>
 
 #include "common/atomic_file.h"
@@ -11,10 +12,15 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
     return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad())
+  try {
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+      return std::nullopt;
+    return bytes;
+  } catch (const std::ios_base::failure&) {
+    // A folder opens like a file on Linux and fails only on the first read.
     return std::nullopt;
-  return bytes;
+  }
 }
 
 std::vector<std::string> SplitTextLines(std::string_view bytes) {

@@ -16,7 +16,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // The lines of a text; a last line without a line end counts, an empty text has no lines.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
 
-// The lines of a text file; nothing when it cannot be opened.
+// The lines of a text file; nothing when it cannot be opened or read (a folder, say).
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
 
 // Writes the lines, each followed by CR LF, through a temporary file renamed over `path`,

@@ -64,9 +64,13 @@ TEST_F(TextFileTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>("0\r\n"));
 }
 
-TEST_F(TextFileTest, AMissingFileHasNoLines) {
+TEST_F(TextFileTest, AMissingFileOrAFolderHasNoLines) {
   EXPECT_FALSE(ReadWholeFile(folder_ / "missing.txt"));
   EXPECT_FALSE(ReadTextLines(folder_ / "missing.txt"));
+  // A folder opens like a file here; reading it must still give nothing, not throw.
+  fs::create_directories(folder_ / "list.msf");
+  EXPECT_FALSE(ReadWholeFile(folder_ / "list.msf"));
+  EXPECT_FALSE(ReadTextLines(folder_ / "list.msf"));
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include "platform/message_box.h"
 #include "scatterers/msf_list.h"
 #include "scatterers/scat_grid.h"
-#include "scatterers/scat_text_file.h"
 #include "shell/frmMain.h"
 #include "shell/mailbox.h"
 #include "shell/message_requests.h"
@@ -164,7 +163,7 @@ void ScatterTable::cmdLoad_Click() {
       main_.txtInData[15]->setText(QString::fromStdString(ListBaseName(*chosen)));
       if (std::filesystem::exists(*chosen)) {
         // The table is cleared only once the whole list has been read.
-        const std::optional<std::vector<std::string>> lines = ReadScatTextLines(*chosen);
+        const std::optional<std::vector<std::string>> lines = ReadTextLines(*chosen);
         if (lines) {
           ClearScatGrid();
           FillRowsFromMsf(*lines, CellsOf(grid), grid.Rows());

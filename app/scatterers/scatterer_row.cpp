@@ -4,7 +4,7 @@
 
 #include "common/file_resolver.h"
 #include "common/text_basics.h"
-#include "scatterers/scat_text_file.h"
+#include "common/text_lines.h"
 
 namespace tessaly {
 namespace {
@@ -79,7 +79,7 @@ int CountListedScatterers(const GridCellAccess& cells, int rows) {
 int GetScatFileUnits(const std::filesystem::path& path) {
   if (path.empty())
     return 0;
-  const std::optional<std::vector<std::string>> lines = ReadScatTextLines(path);
+  const std::optional<std::vector<std::string>> lines = ReadTextLines(path);
   if (!lines || lines->empty())
     return 0;
   const std::string first = TrimBlanks((*lines)[0]);
@@ -96,7 +96,7 @@ int GetScatFileUnits(const std::filesystem::path& path) {
 }
 
 std::string GetScatFileComment(const std::filesystem::path& path) {
-  const std::optional<std::vector<std::string>> lines = ReadScatTextLines(path);
+  const std::optional<std::vector<std::string>> lines = ReadTextLines(path);
   std::string comment;
   if (lines && lines->size() >= 2 && (*lines)[1].size() > 4)
     comment = TrimBlanks(std::string_view((*lines)[1]).substr(4, 36));
