@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "post/post_test_support.h"
 #include "sarovan/navaid_exports.h"
 #include "test_support.h"
 
@@ -39,28 +39,6 @@ std::vector<fs::path> IlsScenarioFixtures() {
   std::sort(files.begin(), files.end());
   return files;
 }
-
-// The library reads numbers in the user's locale, as the writer wrote them; a file
-// written with commas runs under a comma locale.
-class ScopedUserLocale {
-public:
-  explicit ScopedUserLocale(const char* name) {
-    if (const char* old = std::getenv("LC_ALL"))
-      previous_ = old;
-    setenv("LC_ALL", name, 1);
-  }
-  ~ScopedUserLocale() {
-    if (previous_)
-      setenv("LC_ALL", previous_->c_str(), 1);
-    else
-      unsetenv("LC_ALL");
-  }
-  ScopedUserLocale(const ScopedUserLocale&) = delete;
-  ScopedUserLocale& operator=(const ScopedUserLocale&) = delete;
-
-private:
-  std::optional<std::string> previous_;
-};
 
 class ScopedWorkingFolder {
 public:
@@ -95,7 +73,9 @@ TEST(ScenarioFixtures, EveryWrittenIlsScenarioRunsWithoutError) {
       ADD_FAILURE() << kCommaLocale << " is not installed; cannot run " << name;
       continue;
     }
-    ScopedUserLocale locale(comma ? kCommaLocale : "C");
+    // The library reads numbers in the user's locale, as the writer wrote them: a file
+    // written with commas runs under a comma locale.
+    post_test::ScopedLcAll locale(comma ? kCommaLocale : "C");
     ScopedWorkingFolder working(ScenarioFixtureFolder().parent_path());
     test::TempFolder folder;
     const test::RunOutcome outcome =
