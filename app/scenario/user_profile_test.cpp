@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +28,9 @@ protected:
     return path_.string();
   }
 
-  std::filesystem::path path_ = std::filesystem::temp_directory_path() / "user_profile_test.flt";
+  // One file per test process: the tests run side by side.
+  std::filesystem::path path_ = std::filesystem::temp_directory_path() /
+                                ("user_profile_test_" + std::to_string(::getpid()) + ".flt");
   std::vector<std::string> messages_;
 };
 
