@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -151,6 +153,43 @@ TEST(FlightPath, UserProfileInFreeFormat) {
   EXPECT_EQ(run.points[1].z, 100.0 * 6076.0) << "profile heights are in distance units";
   EXPECT_NEAR(run.results.flight_sample_time, (6076.0 * 100.0 / 20.0) / 1.0, 1e-9);
   EXPECT_NEAR(run.results.flight_time_constant, 84.39 / (50.0 / 3.0), 1e-12);
+}
+
+// The flight editor's profiles: the main program's tests compare what it writes with these
+// files byte for byte, and here they are flown.
+std::filesystem::path editor_profile(const std::string& name) {
+  const char* root = std::getenv("SAROVAN_SOURCE_ROOT");
+  return std::filesystem::path(root != nullptr ? root : "..") / "app" / "navaid" / "testdata" /
+         name;
+}
+
+TEST(FlightPath, TheFlightEditorsProfilesFlyAtTheirSpeed) {
+  struct Case {
+    const char* fixture;
+    std::size_t points;
+    FlightPoint first, last; // positions only
+  };
+  // The origin is 100 ft before the threshold and 20 ft off the centre line.
+  const Case cases[] = {
+      {"profile_cartesian_x.flt", 21, {-100, 20, 100}, {900, 20, 150}},
+      {"profile_spherical_arc.flt", 91, {9886.295, 20, 523.36}, {-100, 10006.295, 523.36}},
+      {"profile_cylindrical_climb.flt", 21, {4900, 20, 100}, {4900, 20, 1100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const FlightRun run = fly("    U    f    f    front\n   10000.00   -100.00     20.00\n    " +
+                              editor_profile(c.fixture).string() + "\n");
+    ASSERT_EQ(run.result, 0) << run.listing;
+    ASSERT_EQ(run.points.size(), c.points);
+    // The speed is the mean of the points' velocity magnitudes: 200 ft/s to the file's digits.
+    EXPECT_NEAR(84.39 / run.results.flight_time_constant, 200.0, 2e-3);
+    EXPECT_NEAR(run.points.front().x, c.first.x, 1e-9);
+    EXPECT_NEAR(run.points.front().y, c.first.y, 1e-9);
+    EXPECT_NEAR(run.points.front().z, c.first.z, 1e-9);
+    EXPECT_NEAR(run.points.back().x, c.last.x, 1e-9);
+    EXPECT_NEAR(run.points.back().y, c.last.y, 1e-9);
+    EXPECT_NEAR(run.points.back().z, c.last.z, 1e-9);
+  }
 }
 
 TEST(FlightPath, FileFormStoreHoldsTheSamePoints) {

@@ -22,6 +22,7 @@ struct MessageDialogRequest {
   std::optional<std::string> ok_caption;     // the left answer button, shown
   std::optional<std::string> cancel_caption; // the right answer button, shown
   bool hide_ok_mid = false;
+  bool show_ok_mid = false; // the middle OK of a plain message, hidden again after it closed
 };
 
 struct ServiceDialogHooks {

@@ -24,8 +24,12 @@ std::string AskOnMessageDialog(const MessageDialogRequest& request) {
       dialog.cmdCancel = {*request.cancel_caption, true};
     if (request.hide_ok_mid)
       dialog.cmdOKMid.visible = false;
+    if (request.show_ok_mid)
+      dialog.cmdOKMid.visible = true;
   });
   ShowMessageModal();
+  if (request.show_ok_mid)
+    MessageForm().Edit([](MessageDialogState& dialog) { dialog.cmdOKMid.visible = false; });
   return MainMailbox().lblTemp.Caption();
 }
 
