@@ -12,6 +12,8 @@
 #include "platform/picture_box.h"
 #include "platform/printer_page.h"
 #include "plots/plot_seams.h"
+#include "plots/tolerance_95_percent_marks.h"
+#include "plots/zone_biases.h"
 #include "shell/mailbox.h"
 #include "shell/message_requests.h"
 
@@ -35,6 +37,7 @@ bool FileExists(const std::string& path) {
 ApproachPlot::ApproachPlot(PlotTraceModel& model, SharedState& state, OutputProperties& properties)
     : model_(model), state_(state), properties_(properties) {
   model_.links.ApplyPlotWindow = [this] { ApplyPlotWindow(); };
+  InstallOffsetLabelLink();
 }
 
 int32_t ApproachPlot::PointsHeld(int slot) const {

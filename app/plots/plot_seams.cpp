@@ -6,10 +6,6 @@ void SetScalesFromPlot(SharedState&, uint8_t) {}
 
 void StartZoomHistory(PlotTraceModel&) {}
 
-void RemoveAlignmentBiases(std::vector<float>&, std::vector<float>&, int32_t, SharedState&) {}
-
-void RestoreAlignmentBiases(std::vector<float>&, std::vector<float>&, int32_t, SharedState&) {}
-
 void CombineTracesOneWay(const std::vector<float>&, const std::vector<float>&, int32_t,
                          std::vector<float>&, std::vector<float>&, int32_t&, uint8_t) {}
 

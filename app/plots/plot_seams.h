@@ -1,6 +1,6 @@
 // The approach plot's calls into the parts of the program that fill them later: the main
-// window's scale setting, the zoom history, the alignment-bias removal of trace 1 and the
-// baseline arithmetic. Each does nothing visible until then.
+// window's scale setting, the zoom history and the baseline arithmetic. Each does nothing visible
+// until then.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +16,6 @@ void SetScalesFromPlot(SharedState& state, uint8_t intCaller);
 
 // Starts the zoom history anew (current 0, oldest -1, newest 1) and stores the current view.
 void StartZoomHistory(PlotTraceModel& model);
-
-// Removes and restores the ILS zone alignment biases of a trace of `points` points.
-void RemoveAlignmentBiases(std::vector<float>& sngXData, std::vector<float>& sngYData,
-                           int32_t points, SharedState& state);
-void RestoreAlignmentBiases(std::vector<float>& sngXData, std::vector<float>& sngYData,
-                            int32_t points, SharedState& state);
 
 // Trace 1 plus (bytUseBaseLine 1) or minus (2) the baseline table, into the baseline arrays,
 // whose count becomes the combined curve's. The two forms differ in the interpolation.
