@@ -31,7 +31,6 @@
 namespace tessaly {
 namespace {
 
-constexpr int kKeyEscape = 27;
 constexpr const char* kBuiltInNames[] = {"NULL_REF", "SB_REF", "CAPT_EFF"};
 
 QString Text(const std::string& bytes) { return platform::FromWindows1252(bytes); }
@@ -77,6 +76,7 @@ void frmLocArrayEdit::Form_Load(const std::string& opener_array_name) {
   txtInData[2]->setEnabled(false);
   if (bytClrFound == 0)
     chkIncludeCLR->setChecked(false);
+  opened_with_course_ = CountArrayElements(1) > 0;
   bytLoading = 0;
   bytModified = 0;
   const bool builtin = IsBuiltInName(UpperCase1252(shared_.udtScenario.ArrayName));
@@ -85,8 +85,15 @@ void frmLocArrayEdit::Form_Load(const std::string& opener_array_name) {
 }
 
 void frmLocArrayEdit::Form_Activate() {
-  if (MainMailbox().lblTemp.Caption() != "MoveGSAntennas")
+  MailboxLabel& mailbox = MainMailbox().lblTemp;
+  if (mailbox.Caption() != "MoveGSAntennas")
     return;
+  // An array that could not be read (its message has been shown) is never written over.
+  if (!opened_with_course_) {
+    mailbox.SetCaption("N");
+    Unload(QDialog::Rejected);
+    return;
+  }
   CalcGsAntennas(0);
   bytModified = 1;
   CloseArrayEditor();
@@ -100,9 +107,24 @@ void frmLocArrayEdit::Form_KeyDown(int key_code) {
 bool frmLocArrayEdit::eventFilter(QObject* watched, QEvent* event) {
   if (watched == this && event->type() == QEvent::WindowActivate)
     Form_Activate();
+  if (watched == txtData && FilterCellEditorEvent(event))
+    return true;
+  for (int index = 1; index <= 2; ++index) {
+    const platform::FlexGrid* grid = grdArray[static_cast<std::size_t>(index)];
+    if ((watched == grid || watched == grid->viewport()) && FilterGridEvent(index, event))
+      return true;
+  }
+  for (int index = 0; index <= 7; ++index)
+    if (watched == txtInData[static_cast<std::size_t>(index)] && FilterValueBoxEvent(index, event))
+      return true;
+  // The window sees every key first: Escape closes it from any control, unless a cell
+  // edit is open; then it only drops that edit.
   if (event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    Form_KeyDown(kKeyEscape);
+    if (CellEditorOpen())
+      txtData_KeyPress(kKeyEscape);
+    else
+      Form_KeyDown(kKeyEscape);
     return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -12,11 +12,14 @@
 #include <QDialog>
 
 #include "navaid/array_file.h"
+#include "navaid/array_grid_editing.h"
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -47,6 +50,26 @@ public:
   void cmdCancel_Click();
   void chkIncludeCLR_Click();
   void optunit_Click(int index);
+  void cmdCalculate_Click(int index);
+
+  // Hand editing of the grids (Index 1 course, 2 clearance). Key codes and characters as
+  // the keyboard gives them: 13 Enter, 27 Escape, 32 Space, 45 Insert, 46 Delete.
+  void grdArray_Click(int index);
+  void grdArray_KeyDown(int index, int key_code);
+  void grdArray_KeyPress(int index, int key_ascii);
+  void grdArray_MouseMove(int index, bool left_button_held);
+  void grdArray_MouseUp(int index, bool right_button, int x, int y);
+  void txtData_KeyPress(int key_ascii);
+  void mnuPaste_Click();
+  void mnuUndo_Click();
+  void mnuAutoNumber_Click();
+
+  // The value boxes txtInData(0) to (7). KeyPress answers whether the character is kept.
+  void txtInData_GotFocus(int index);
+  bool txtInData_KeyPress(int index, int key_ascii);
+  void txtInData_KeyDown(int index, int key_code);
+  void txtInData_LostFocus(int index);
+  void txtInData_Validate(int index);
 
   // Reads an array file into the grids: `block` 1 course, 2 clearance, 3 both; `target` 1
   // or 2 one grid, 3 (or 0) each block into its own grid; `parts` bit 1 the positions, bit
@@ -74,6 +97,13 @@ public:
 
   // Row 0 the titles, rows 1 to 99 the elements.
   static constexpr int kArrayGridRows = 100;
+  // Characters and key codes as the keyboard gives them to the handlers.
+  static constexpr int kKeyBackspace = 8;
+  static constexpr int kKeyEnter = 13;
+  static constexpr int kKeyEscape = 27;
+  static constexpr int kKeySpace = 32;
+  static constexpr int kKeyInsert = 45;
+  static constexpr int kKeyDelete = 46;
 
   std::array<QLineEdit*, 8> txtInData{};
   std::array<platform::FlexGrid*, 3> grdArray{}; // 1 course, 2 clearance
@@ -89,6 +119,11 @@ public:
   QLabel* Label16;
   QFrame* linCalc1;
   QFrame* linCalc2;
+  QLineEdit* txtData; // the cell editor floating over the current cell
+  QMenu* mnuEdit;     // the grids' popup
+  QAction* mnuPaste;
+  QAction* mnuUndo;
+  QAction* mnuAutoNumber;
 
   double dblUnitCode = 1;
   uint8_t bytPrevUnit = 1;
@@ -96,6 +131,13 @@ public:
   uint8_t bytLoading = 0;
   uint8_t bytClrFound = 0;
   uint8_t bytUndoReady = 0;
+  uint8_t bytCurGrid = 1;
+  int intEditRow = 0;
+  int intEditCol = 0;
+  int intSelRow1 = 0;
+  int intSelRow2 = 0;
+  int intSelCol1 = 0;
+  int intSelCol2 = 0;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,10 +158,22 @@ private:
   bool AskSaveOnClose();
   void Unload(int result);
 
-  // The glide-slope antenna fields and their adjustment join the window later.
-  void ShowGsFields() {}
-  void StoreGsFields() {}
-  void CalcGsAntennas(int /*mode*/) {}
+  // The glide-slope boxes txtInData(5) to (7) from and into the scenario, and the antenna
+  // calculation: mode 0 "As-Is", 1 "Adjust" (first moves the mast for a 55 ft crossing).
+  void ShowGsFields();
+  void StoreGsFields();
+  void CalcGsAntennas(int mode);
+  void WriteGsPositions(const std::string& array_type);
+
+  bool CellEditorOpen() const;
+  void OpenCellEditor(platform::FlexGrid& grid, int key_ascii);
+  void CloseCellEditor();
+  void CommitCellEditor();
+  GridTexts GridContents(int intGrid) const;
+  void ShowGridContents(int intGrid, const GridTexts& texts);
+  bool FilterGridEvent(int index, QEvent* event);
+  bool FilterValueBoxEvent(int index, QEvent* event);
+  bool FilterCellEditorEvent(QEvent* event);
 
   frmMain& main_;
   SharedState& shared_;
@@ -127,6 +181,11 @@ private:
   std::array<uint8_t, 3> amp_units_{0, kAmpMagnitude, kAmpMagnitude};
   std::array<uint8_t, 3> phase_units_{0, kPhaseDegrees, kPhaseDegrees};
   bool unloaded_ = false;
+  // Whether opening placed a course element: the automatic glide-slope run saves only then.
+  bool opened_with_course_ = false;
+  uint8_t edit_grid_ = 1; // the grid under the open cell editor
+  SavedCells undo_cells_;
+  int undo_grid_ = 1;
 };
 
 // Shows the editor modally over the main window; the launchers of the parameter panel and

@@ -1,4 +1,5 @@
 // The array editor's controls and their layout.
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -6,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -38,9 +40,10 @@ void frmLocArrayEdit::BuildControls() {
   txtInData[2] = ValueBox("txtInData(2)", "");
   txtInData[3] = ValueBox("txtInData(3)", "2.50");
   txtInData[4] = ValueBox("txtInData(4)", "-14.00");
-  for (int box = 5; box <= 7; ++box)
-    txtInData[static_cast<std::size_t>(box)] =
-        ValueBox(("txtInData(" + std::to_string(box) + ")").c_str(), "");
+  txtInData[5] = ValueBox("txtInData(5)", "0.00");
+  txtInData[6] = ValueBox("txtInData(6)", "2.00");
+  txtInData[7] = ValueBox("txtInData(7)", "0.00");
+  txtInData[7]->setEnabled(false);
 
   for (int grid = 1; grid <= 2; ++grid) {
     auto* flex = new platform::FlexGrid;
@@ -48,6 +51,7 @@ void frmLocArrayEdit::BuildControls() {
     flex->SetRows(kArrayGridRows);
     flex->SetCols(10);
     flex->setMinimumHeight(150);
+    flex->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdArray[static_cast<std::size_t>(grid)] = flex;
     auto* clear = new QCheckBox("Clear grid before pulling");
     clear->setObjectName(QString("chkClearFirst(%1)").arg(grid));
@@ -107,12 +111,41 @@ void frmLocArrayEdit::BuildControls() {
   clearance_row->addWidget(txtInData[4]);
   clearance_row->addWidget(new QLabel("dB"));
 
-  auto* gs_adjust = new QHBoxLayout;
-  gs_adjust->addWidget(new QLabel("GS Auto Adjust (CAPT_EFF, NULL_REF, SB_REF Only)"));
-  for (int box = 5; box <= 7; ++box)
-    gs_adjust->addWidget(txtInData[static_cast<std::size_t>(box)]);
-  gs_adjust->addWidget(cmdCalculate[0]);
-  gs_adjust->addWidget(cmdCalculate[1]);
+  auto* gs_adjust = new QGridLayout;
+  gs_adjust->addWidget(new QLabel("GS Auto Adjust (CAPT_EFF, NULL_REF, SB_REF Only)"), 0, 0, 1, 4);
+  const char* gs_labels[][2] = {{"Glide Path Angle :", "deg"},
+                                {"Antenna Height Ratio :", "(Set to 0 to recall)"},
+                                {"Ant. Rotation :", "deg"}};
+  for (int box = 5; box <= 7; ++box) {
+    gs_adjust->addWidget(new QLabel(gs_labels[box - 5][0]), box - 4, 0);
+    gs_adjust->addWidget(txtInData[static_cast<std::size_t>(box)], box - 4, 1);
+    gs_adjust->addWidget(new QLabel(gs_labels[box - 5][1]), box - 4, 2);
+  }
+  gs_adjust->addWidget(cmdCalculate[0], 1, 3);
+  gs_adjust->addWidget(new QLabel("Calculate heights based on current Angle"), 1, 4);
+  gs_adjust->addWidget(cmdCalculate[1], 2, 3);
+  gs_adjust->addWidget(new QLabel("Adjust Setback to achieve 55' TCH at desired Angle"), 2, 4);
+
+  txtData = new QLineEdit(this);
+  txtData->setObjectName("txtData");
+  txtData->setFrame(false);
+  txtData->setFont(QFont("Arial", 9));
+  QPalette editor_palette = txtData->palette();
+  editor_palette.setColor(QPalette::Base, QColor(240, 240, 240));
+  txtData->setPalette(editor_palette);
+  txtData->hide();
+
+  // The grids' popup; it never shows in a menu bar.
+  mnuEdit = new QMenu("Edit", this);
+  mnuEdit->setObjectName("mnuEdit");
+  mnuPaste = mnuEdit->addAction("Paste");
+  mnuPaste->setObjectName("mnuPaste");
+  mnuUndo = mnuEdit->addAction("Undo");
+  mnuUndo->setObjectName("mnuUndo");
+  mnuUndo->setEnabled(false);
+  mnuEdit->addSeparator();
+  mnuAutoNumber = mnuEdit->addAction("Auto Number");
+  mnuAutoNumber->setObjectName("mnuAutoNumber");
 
   auto* buttons = new QHBoxLayout;
   for (QPushButton* push : {cmdNew, cmdLoad, cmdSave})
@@ -140,6 +173,12 @@ void frmLocArrayEdit::BuildControls() {
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  for (int index = 0; index <= 1; ++index)
+    connect(cmdCalculate[static_cast<std::size_t>(index)], &QPushButton::clicked, this,
+            [this, index] { cmdCalculate_Click(index); });
+  connect(mnuPaste, &QAction::triggered, this, [this] { mnuPaste_Click(); });
+  connect(mnuUndo, &QAction::triggered, this, [this] { mnuUndo_Click(); });
+  connect(mnuAutoNumber, &QAction::triggered, this, [this] { mnuAutoNumber_Click(); });
   connect(chkIncludeCLR, &QCheckBox::toggled, this, [this] { chkIncludeCLR_Click(); });
   for (int index = 1; index <= 3; ++index)
     connect(optunit[static_cast<std::size_t>(index)], &QRadioButton::toggled, this,
@@ -148,10 +187,12 @@ void frmLocArrayEdit::BuildControls() {
                 optunit_Click(index);
             });
 
-  // The window sees every key first: Escape closes it from any control.
+  // The window sees every key first: Escape closes it from any control. The popup keeps
+  // its own keys.
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>())
-    child->installEventFilter(this);
+    if (child != mnuEdit)
+      child->installEventFilter(this);
 }
 
 } // namespace tessaly
