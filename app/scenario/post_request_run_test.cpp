@@ -1,10 +1,7 @@
 // The run chain on the scenario writer's own fixtures: the ILS library computes the field
 // file of each scenario, the program writes its post-processing request from the scenario
 // file, and the real post-processor accepts that request, in a point and a comma locale.
-#include <cstdlib>
 #include <filesystem>
-#include <locale.h>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -26,35 +23,8 @@
 namespace tessaly {
 namespace {
 
-// The user's locale as the environment names it, which the libraries read and write
-// numbers with, for one test.
-class ScopedUserLocale {
-public:
-  explicit ScopedUserLocale(const char* name) {
-    if (const char* old = std::getenv("LC_ALL"))
-      previous_ = old;
-    setenv("LC_ALL", name, 1);
-  }
-  ~ScopedUserLocale() {
-    if (previous_)
-      setenv("LC_ALL", previous_->c_str(), 1);
-    else
-      unsetenv("LC_ALL");
-  }
-  ScopedUserLocale(const ScopedUserLocale&) = delete;
-  ScopedUserLocale& operator=(const ScopedUserLocale&) = delete;
-
-private:
-  std::optional<std::string> previous_;
-};
-
-bool LocaleInstalled(const char* name) {
-  const locale_t probe = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
-  if (probe == static_cast<locale_t>(0))
-    return false;
-  freelocale(probe);
-  return true;
-}
+using testing::LocaleInstalled;
+using testing::ScopedUserLocale;
 
 class WriterFixtureRequestTest : public testing::WindowTest {
 protected:

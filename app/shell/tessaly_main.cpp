@@ -27,6 +27,7 @@
 #include "shell/first_run.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
+#include "shell/frmValidate.h"
 #include "shell/service_dialog_hooks.h"
 
 namespace {
@@ -83,6 +84,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallFileMenu();
   tessaly::InstallScatterTable();
   tessaly::InstallRunMenu();
+  tessaly::InstallSelfValidation();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();

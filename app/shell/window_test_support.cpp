@@ -1,5 +1,8 @@
 #include "shell/window_test_support.h"
 
+#include <cstdlib>
+#include <locale.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -9,6 +12,27 @@
 #include "shell/scatter_grid_links.h"
 
 namespace tessaly::testing {
+
+ScopedUserLocale::ScopedUserLocale(const char* name) {
+  if (const char* old = std::getenv("LC_ALL"))
+    previous_ = old;
+  setenv("LC_ALL", name, 1);
+}
+
+ScopedUserLocale::~ScopedUserLocale() {
+  if (previous_)
+    setenv("LC_ALL", previous_->c_str(), 1);
+  else
+    unsetenv("LC_ALL");
+}
+
+bool LocaleInstalled(const char* name) {
+  const locale_t probe = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+  if (probe == static_cast<locale_t>(0))
+    return false;
+  freelocale(probe);
+  return true;
+}
 
 void EnsureApplication() { platform::testing::EnsureApplication(); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <QString>
 #include <QWidget>
@@ -21,6 +22,22 @@ void EnsureApplication();
 // single keys (Enter, Esc, Ctrl+A).
 void TypeText(QWidget* control, const QString& text);
 void PressKey(QWidget* control, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The user's locale as the environment names it (LC_ALL), which the computation libraries
+// read and write numbers with, for one test.
+class ScopedUserLocale {
+public:
+  explicit ScopedUserLocale(const char* name);
+  ~ScopedUserLocale();
+  ScopedUserLocale(const ScopedUserLocale&) = delete;
+  ScopedUserLocale& operator=(const ScopedUserLocale&) = delete;
+
+private:
+  std::optional<std::string> previous_;
+};
+
+// Whether the system has the locale `name` installed.
+bool LocaleInstalled(const char* name);
 
 class WindowTest : public ::testing::Test {
 protected:
