@@ -50,8 +50,9 @@ def localizer_array():
 
 
 def element_pattern():
-    # A log-periodic dipole: strong forward lobe, small back lobe, 0 to 180 degrees.
-    azimuths = list(range(0, 181, 15))
+    # A log-periodic dipole: strong forward lobe, small back lobe. The table covers the
+    # whole circle: the models give no gain at an azimuth outside the table.
+    azimuths = list(range(-180, 181, 15))
     amplitudes = [max(0.05, math.cos(math.radians(a) / 2) ** 3) for a in azimuths]
     lines = ["    %d    mag" % -len(azimuths)]
     for block, form in ((azimuths, "%12.4f"), (amplitudes, "%12.4f")):

@@ -452,7 +452,7 @@ private:
       if (BeginsWith(first, "CM")) {
         ScattererEntry(line, row, code);
       } else if (BeginsWith(first, "PS")) {
-        LineCursor block{file_.Lines(), file_.Position()};
+        BlockCursor block{file_.Lines(), file_.Position()};
         ReadPlotParamsBlock(block, s_.udtPlotSettings);
         file_.Seek(block.next);
         s_.udtIterSettings.bytPlotParamsRead = 1;

@@ -153,7 +153,7 @@ void ReadTraceDefinitionLine(const std::string& line, int i, PlotSettings& p) {
   p.strLegend[i] = LegendText(line);
 }
 
-void ReadBlock(LineCursor& block, PlotSettings& p, bool take_y1_axis_x) {
+void ReadBlock(BlockCursor& block, PlotSettings& p, bool take_y1_axis_x) {
   const bool auto_titling = (p.bytPlotFlags & kAutoTitling) != 0;
   for (FixedText<101>* title : {&p.strPlotTitle1, &p.strPlotTitle2}) {
     if (block.AtEnd())
@@ -252,9 +252,9 @@ std::string WritePlotParamsBlock(const std::filesystem::path& strFile, const Plo
   return {};
 }
 
-void ReadPlotParamsBlock(LineCursor& block, PlotSettings& plot) { ReadBlock(block, plot, true); }
+void ReadPlotParamsBlock(BlockCursor& block, PlotSettings& plot) { ReadBlock(block, plot, true); }
 
-void ReadPlotParamsBlockAlt(LineCursor& block, PlotSettings& plot) {
+void ReadPlotParamsBlockAlt(BlockCursor& block, PlotSettings& plot) {
   ReadBlock(block, plot, false);
 }
 
@@ -270,7 +270,7 @@ void ReadPlotParamFileAt(const std::filesystem::path& ppp_file, PlotSettings& p,
     run.bytScaleUpdate |= 1;
     return;
   }
-  LineCursor file{*lines};
+  BlockCursor file{*lines};
   if (!file.AtEnd())
     p.strPlotTitle1 = QuotedText(file.Next());
   if (!file.AtEnd())

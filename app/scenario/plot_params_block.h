@@ -15,7 +15,7 @@
 namespace tessaly {
 
 // The lines of an open file as its reader walks them.
-struct LineCursor {
+struct BlockCursor {
   const std::vector<std::string>& lines;
   std::size_t next = 0;
   bool AtEnd() const { return next >= lines.size(); }
@@ -41,8 +41,8 @@ std::string WritePlotParamsBlock(const std::filesystem::path& strFile, const Plo
 // ended; a trace count above 4 and a field that is no number raise the run-time error
 // for the caller to report. ReadPlotParamsBlock also takes the place of Y axis 1
 // (`sngY1AxisX`, 999999 meaning the X axis' left end); the Alt reader keeps it.
-void ReadPlotParamsBlock(LineCursor& block, PlotSettings& plot);
-void ReadPlotParamsBlockAlt(LineCursor& block, PlotSettings& plot);
+void ReadPlotParamsBlock(BlockCursor& block, PlotSettings& plot);
+void ReadPlotParamsBlockAlt(BlockCursor& block, PlotSettings& plot);
 
 // Reads the plot-parameter file of a VOR or TACAN scenario. A missing file sets bit 0 of
 // `bytScaleUpdate` (default scales at the next plot) and changes nothing else.

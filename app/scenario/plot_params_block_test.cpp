@@ -115,7 +115,7 @@ TEST(PlotParamsBlock, WriteReadWriteGivesTheSameBytes) {
       const PlotSettings written = Traces(traces);
       const std::vector<std::string> lines = BlockLines(written);
       PlotSettings read;
-      LineCursor block{lines};
+      BlockCursor block{lines};
       ReadPlotParamsBlock(block, read);
       EXPECT_EQ(block.next, lines.size());
       EXPECT_EQ(read.strPlotTitle1, written.strPlotTitle1) << "a quote inside stays";
@@ -161,7 +161,7 @@ TEST(PlotParamsBlock, ReadersDifferInThePlaceOfYAxisOne) {
     lines[5] = c.y1_line;
     PlotSettings read;
     read.sngY1AxisX = 7;
-    LineCursor block{lines};
+    BlockCursor block{lines};
     if (c.alternative)
       ReadPlotParamsBlockAlt(block, read);
     else
@@ -178,7 +178,7 @@ TEST(PlotParamsBlock, AutoTitlingShortBlocksAndTooManyTraces) {
   PlotSettings auto_titled;
   auto_titled.bytPlotFlags = 4;
   auto_titled.strPlotTitle1 = "Kept";
-  LineCursor block{lines};
+  BlockCursor block{lines};
   ReadPlotParamsBlock(block, auto_titled);
   EXPECT_EQ(auto_titled.strPlotTitle1.Trimmed(), "Kept");
   EXPECT_EQ(auto_titled.strPlotRemarks, Traces(1).strPlotRemarks);
@@ -186,14 +186,14 @@ TEST(PlotParamsBlock, AutoTitlingShortBlocksAndTooManyTraces) {
   const std::vector<std::string> short_block(lines.begin(), lines.begin() + 5);
   PlotSettings partial;
   partial.dblYTop[1] = 42;
-  LineCursor cut{short_block};
+  BlockCursor cut{short_block};
   ReadPlotParamsBlock(cut, partial);
   EXPECT_EQ(partial.dblXRight, 30000);
   EXPECT_EQ(partial.dblYTop[1], 42);
 
   std::vector<std::string> five = lines;
   five[4] = " 5 0 1 1 10";
-  LineCursor too_many{five};
+  BlockCursor too_many{five};
   PlotSettings read;
   EXPECT_THROW(ReadPlotParamsBlock(too_many, read), RunTimeError);
   ProgramError().Clear();

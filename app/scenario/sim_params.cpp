@@ -47,7 +47,7 @@ void ReadFlightProfile(ScenarioFileCursor& file, SharedState& state) {
 }
 
 void ReadPlotBlock(ScenarioFileCursor& file, SharedState& state) {
-  LineCursor block{file.Lines(), file.Position()};
+  BlockCursor block{file.Lines(), file.Position()};
   ReadPlotParamsBlockAlt(block, state.udtPlotSettings);
   file.Rewind(block.next);
   state.udtIterSettings.bytPlotParamsRead = 1;
