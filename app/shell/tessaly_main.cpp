@@ -28,6 +28,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
 #include "shell/service_dialog_hooks.h"
+#include "views/plan_view.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallFileMenu();
   tessaly::InstallScatterTable();
   tessaly::InstallRunMenu();
+  tessaly::InstallPlanView();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();
