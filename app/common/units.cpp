@@ -223,6 +223,21 @@ double ConvertLengthValue(double& value, int source_unit, int target_unit) {
 
 double LengthUnitFactorFor(uint8_t dist_units) { return dist_units != 0 ? 1 / kFeetPerMetre : 1.0; }
 
+std::optional<double> FeetPerDisplayUnit(uint8_t dist_units) {
+  switch (dist_units) {
+  case 0:
+    return 1.0;
+  case 1:
+    return 3.28083989501;
+  case 2:
+    return kFeetPerNauticalMile;
+  case 4:
+    return 3280.83989501;
+  default:
+    return std::nullopt;
+  }
+}
+
 std::string DistanceUnitText(uint8_t dist_units) {
   constexpr const char* kTexts[] = {"feet", "meters", "nmi"};
   return dist_units < 3 ? kTexts[dist_units] : "";

@@ -53,6 +53,11 @@ double ConvertLengthValue(double& value, int source_unit, int target_unit);
 // for every other unit.
 double LengthUnitFactorFor(uint8_t dist_units);
 
+// Feet per display length unit as the plan view and the panel scale by it: 0 feet 1,
+// 1 metres 3.28083989501 (the shorter metre of the scenario files), 2 nautical miles 6076,
+// 4 kilometres 3280.83989501; nothing for any other code.
+std::optional<double> FeetPerDisplayUnit(uint8_t dist_units);
+
 // The texts of the panel's unit boxes: distance 0 "feet", 1 "meters", 2 "nmi"; speed 0
 // "ft/s", 1 "m/s", 2 "knots", 3 "km/h". An unknown code has no text.
 std::string DistanceUnitText(uint8_t dist_units);

@@ -25,6 +25,17 @@ struct TextCase {
   const char* expected;
 };
 
+TEST(FeetPerDisplayUnit, GivesTheFactorOfEveryDisplayUnit) {
+  struct Case {
+    uint8_t unit;
+    std::optional<double> feet;
+  };
+  const Case cases[] = {{0, 1.0},          {1, 3.28083989501}, {2, 6076.0},
+                        {3, std::nullopt}, {4, 3280.83989501}, {255, std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(FeetPerDisplayUnit(c.unit), c.feet) << int(c.unit);
+}
+
 TEST(ConvertLengthText, ConvertsTypedLengthsInBothLocales) {
   const TextCase cases[] = {
       {"10F", 1, "3.048"},   // feet to metres

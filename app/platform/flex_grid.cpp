@@ -37,9 +37,49 @@ void FlexGrid::SetFixedCols(int cols) {
   RestyleAll();
 }
 
+namespace {
+
+// Where a cell showing a stand-in keeps its own text.
+constexpr int kOwnTextRole = Qt::UserRole + 1;
+
+} // namespace
+
 std::string FlexGrid::TextMatrix(int row, int col) const {
   const QTableWidgetItem* cell = item(row, col);
+  if (cell == nullptr)
+    return std::string();
+  const QVariant own = cell->data(kOwnTextRole);
+  return ToWindows1252(own.isValid() ? own.toString() : cell->text());
+}
+
+std::string FlexGrid::ShownText(int row, int col) const {
+  const QTableWidgetItem* cell = item(row, col);
   return cell != nullptr ? ToWindows1252(cell->text()) : std::string();
+}
+
+void FlexGrid::ShowStandIn(int row, int col, std::string_view text) {
+  if (!HasStandIn(row, col)) {
+    const QString own = FromWindows1252(TextMatrix(row, col));
+    SetTextMatrix(row, col, text);
+    if (QTableWidgetItem* cell = item(row, col))
+      cell->setData(kOwnTextRole, own);
+    return;
+  }
+  item(row, col)->setText(FromWindows1252(text));
+}
+
+void FlexGrid::EndStandIn(int row, int col) {
+  if (!HasStandIn(row, col))
+    return;
+  QTableWidgetItem* cell = item(row, col);
+  const QString own = cell->data(kOwnTextRole).toString();
+  cell->setData(kOwnTextRole, QVariant());
+  cell->setText(own);
+}
+
+bool FlexGrid::HasStandIn(int row, int col) const {
+  const QTableWidgetItem* cell = item(row, col);
+  return cell != nullptr && cell->data(kOwnTextRole).isValid();
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, std::string_view text) {
@@ -51,6 +91,7 @@ void FlexGrid::SetTextMatrix(int row, int col, std::string_view text) {
     StyleCell(row, col);
     cell = item(row, col);
   }
+  cell->setData(kOwnTextRole, QVariant());
   cell->setText(FromWindows1252(text));
 }
 
@@ -85,8 +126,7 @@ void FlexGrid::ApplyFormatString(const std::string& format) {
     if (!title.empty() && (title[0] == '<' || title[0] == '>' || title[0] == '^'))
       title.erase(0, 1);
     SetTextMatrix(0, static_cast<int>(col), title);
-    setColumnWidth(static_cast<int>(col),
-                   metrics.horizontalAdvance(FromWindows1252(title)) + 8);
+    setColumnWidth(static_cast<int>(col), metrics.horizontalAdvance(FromWindows1252(title)) + 8);
   }
 }
 

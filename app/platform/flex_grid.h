@@ -28,6 +28,14 @@ public:
   // Cell texts in Windows-1252; an empty text for a cell outside the grid.
   std::string TextMatrix(int row, int col) const;
   void SetTextMatrix(int row, int col, std::string_view text);
+  // A text shown in a cell in place of its own, which the cell keeps: TextMatrix still
+  // gives the cell's own text (so nothing that saves the table stores the stand-in), and
+  // writing the cell or ending the stand-in shows its own text again.
+  void ShowStandIn(int row, int col, std::string_view text);
+  void EndStandIn(int row, int col);
+  bool HasStandIn(int row, int col) const;
+  // The text the cell shows.
+  std::string ShownText(int row, int col) const;
 
   int Row() const { return currentRow(); }
   int Col() const { return currentColumn(); }

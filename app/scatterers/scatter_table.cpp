@@ -186,7 +186,7 @@ void ScatterTable::cmdNew_Click() {
 }
 
 void ScatterTable::RedrawPlanView() {
-  main_.bytOutlinesLoaded = 0;
+  main_.udtPlanView.bytOutlinesLoaded = 0;
   PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp);
 }
 

@@ -158,7 +158,7 @@ TEST_F(ScatterTableWindowTest, LoadFillsTheTableNamesTheListAndRedraws) {
   const fs::path list = folder_ / "Site List.msf";
   fs::copy_file(kTestData / "scat_list_point.msf", list);
   grid().SetTextMatrix(3, 3, "left over");
-  main_->bytOutlinesLoaded = 1;
+  main_->udtPlanView.bytOutlinesLoaded = 1;
   responder_->Then({"FileDialog", "", {{"FileName", list.string()}}, "Open"});
   table_->cmdLoad_Click();
   EXPECT_EQ(responder_->Shown().at(0).texts.at("FileName"), "*.msf");
@@ -168,7 +168,7 @@ TEST_F(ScatterTableWindowTest, LoadFillsTheTableNamesTheListAndRedraws) {
   EXPECT_EQ(grid().TextMatrix(2, 1), " ");
   EXPECT_EQ(grid().TextMatrix(2, 4), "(none)");
   EXPECT_EQ(grid().TextMatrix(3, 3), "");
-  EXPECT_EQ(main_->bytOutlinesLoaded, 0);
+  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 0);
   EXPECT_EQ(panel_reads_, 1);
   EXPECT_EQ(redraws_, 1);
 
@@ -196,14 +196,14 @@ TEST_F(ScatterTableWindowTest, AListThatCannotBeReadLeavesTheTableAsItWas) {
 TEST_F(ScatterTableWindowTest, ClearEmptiesTheRowsKeepsTheListNameAndRedraws) {
   FillFixtureRows();
   main_->txtInData[15]->setText("Site");
-  main_->bytOutlinesLoaded = 1;
+  main_->udtPlanView.bytOutlinesLoaded = 1;
   table_->cmdNew->click();
   for (int col = 1; col <= 8; ++col)
     EXPECT_EQ(grid().TextMatrix(1, col), "") << col;
   EXPECT_EQ(grid().TextMatrix(1, 0), "1");
   EXPECT_EQ(grid().Rows(), 151);
   EXPECT_EQ(main_->txtInData[15]->text(), "Site");
-  EXPECT_EQ(main_->bytOutlinesLoaded, 0);
+  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 0);
   EXPECT_EQ(redraws_, 1);
 }
 

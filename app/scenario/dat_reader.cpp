@@ -20,23 +20,6 @@
 namespace tessaly {
 namespace {
 
-// The metre factor of lengths written into scenario files has eleven decimals on purpose:
-// files written with it read back to the same display values.
-constexpr double kScenarioFeetPerMetre = 3.28083989501;
-
-double FeetPerDisplayUnit(uint8_t distance_unit) {
-  switch (distance_unit) {
-  case 0:
-    return 1;
-  case 1:
-    return kScenarioFeetPerMetre;
-  case 2:
-    return kFeetPerNauticalMile;
-  default:
-    return 0;
-  }
-}
-
 // One speed unit (ft/s, m/s, knots, km/h) in the base speed of the display length unit:
 // ft/s for feet, m/s for metres, knots for nautical miles.
 double SpeedToBaseSpeed(uint8_t distance_unit, uint8_t speed_unit) {
@@ -105,7 +88,7 @@ DatReadOutcome ReadDatFileRecords(SharedState& state, std::string& strFile,
     if (context.GetLELandLDU)
       context.GetLELandLDU();
     RunSettings& run_settings = state.udtRunSettings;
-    run_settings.dblFeetPerUnit = FeetPerDisplayUnit(run_settings.bytDistUnits);
+    run_settings.dblFeetPerUnit = FeetPerDisplayUnit(run_settings.bytDistUnits).value_or(0);
     run_settings.dblSpeedToFtPerSec =
         SpeedToBaseSpeed(run_settings.bytDistUnits, run_settings.bytSpeedUnits);
     state.udtIterSettings.bytPlotParamsRead = 0;

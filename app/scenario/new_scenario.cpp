@@ -141,7 +141,7 @@ void NewLocalizerClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_
   StartNewIls(main, preserve_values != 0, {kNavaidLocalizer, 0});
   ScenarioRecord& scenario = s.udtScenario;
   const double luf = scenario.LengthUnitFactor;
-  main.sngZoomFactor = 1;
+  main.udtPlanView.sngZoomFactor = 1;
   SetInitialPlanExtent(main);
   main.bytPanelFill = 1;
   main.bytScenarioFlags |= kNewScenarioBit;
@@ -261,7 +261,8 @@ void ResetScenario(frmMain& main) {
   Shared().bytSuppressInit = 0;
   main.bytScenarioFlags = 0;
   main.bytPanelFill = 0;
-  main.sngZoomFactor = 0;
+  ResetPlanViewForScenario(main.udtPlanView);
+  main.bytListKeyState = 0;
   main.strListDelimiter.clear();
 }
 

@@ -18,6 +18,7 @@
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
+#include "common/units.h"
 #include "platform/message_box.h"
 #include "scenario/array_definition.h"
 #include "scenario/catalogue_lookup.h"
@@ -29,8 +30,6 @@
 namespace tessaly {
 namespace {
 
-constexpr double kFeetPerMetre = 3.28083989501;
-constexpr double kFeetPerNauticalMile = 6076;
 constexpr double kDefaultRunwayFt = 10000;
 constexpr double kLongestRunwayFt = 25000;
 
@@ -67,19 +66,8 @@ std::optional<uint8_t> GroundListIndex(const std::string& text) {
 } // namespace
 
 void UpdateFeetPerUnit(RunSettings& run) {
-  switch (run.bytDistUnits) {
-  case 0:
-    run.dblFeetPerUnit = 1;
-    break;
-  case 1:
-    run.dblFeetPerUnit = kFeetPerMetre;
-    break;
-  case 2:
-    run.dblFeetPerUnit = kFeetPerNauticalMile;
-    break;
-  default:
-    break;
-  }
+  if (const auto feet_per_unit = FeetPerDisplayUnit(run.bytDistUnits))
+    run.dblFeetPerUnit = *feet_per_unit;
 }
 
 namespace {

@@ -5,8 +5,8 @@
 
 namespace tessaly {
 
-// Feet per display length unit from the distance unit: 1 for feet, 3.28083989501 for
-// metres, 6076 for nautical miles; any other unit leaves the factor as it is.
+// Feet per display length unit from the distance unit (FeetPerDisplayUnit); an unknown
+// unit leaves the factor as it is.
 void UpdateFeetPerUnit(RunSettings& run);
 
 } // namespace tessaly

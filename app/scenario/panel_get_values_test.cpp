@@ -64,7 +64,8 @@ TEST_F(GetValuesTest, UnitFactorFollowsTheDistanceUnit) {
     uint8_t units;
     double expected;
   };
-  for (const Case& c : std::vector<Case>{{0, 1}, {1, 3.28083989501}, {2, 6076}, {4, 1234}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, 1}, {1, 3.28083989501}, {2, 6076}, {4, 3280.83989501}, {3, 1234}}) {
     SCOPED_TRACE(int(c.units));
     shared().udtRunSettings.bytDistUnits = c.units;
     shared().udtRunSettings.dblFeetPerUnit = 1234;

@@ -12,8 +12,8 @@
 
 #include <QMainWindow>
 
-#include "common/vector3.h"
 #include "shell/mailbox.h"
+#include "shell/plan_view_state.h"
 
 class QAction;
 class QCheckBox;
@@ -80,6 +80,8 @@ public:
   QPushButton* Command4; // LOC: obstacle list to KML
   platform::FlexGrid* grdSelect;
   platform::PictureBox* Plotter;
+  QCheckBox* chkAutoZoom;                     // "AutoZoom": the plan view fits its window itself
+  std::array<QRadioButton*, 2> optAutoZoom{}; // 0 "Scat", 1 "Full"
   QTimer* Timer1;
 
   QMenu* mnuFile;
@@ -126,14 +128,9 @@ public:
   uint8_t bytScatEditorFlag1 = 0;
   uint8_t bytScatEditorFlag2 = 0;
   uint8_t bytScenarioFlags = 0; // bit 0: a new scenario from no file
-  uint8_t bytMouseMode = 0;
-  uint8_t bytRememberedDrawings = 0;
   int16_t bytOpenChoiceBox = 0;
   uint8_t bytListKeyState = 0;
-  uint8_t bytOutlinesLoaded = 0; // 0: the plan view reads the scatterer files anew
-  udtVector EyePoint{};
-  udtVector LookAtPoint{};
-  float sngZoomFactor = 1.0f;
+  PlanViewState udtPlanView;    // the site plan's outlines, windows, camera and annotations
   std::string strListDelimiter; // of the list files: "," beside a decimal point, else "/\"
 
   const std::filesystem::path& ProgramFolder() const { return program_folder_; }
@@ -149,6 +146,7 @@ protected:
 private:
   void BuildControls();
   QWidget* BuildFacilityFrames(QWidget* parent);
+  QWidget* BuildPlanFrame(QWidget* parent);
   QWidget* BuildScatterFrame(QWidget* parent);
   QWidget* BuildTraceFrame(QWidget* parent);
   void BuildMenus();

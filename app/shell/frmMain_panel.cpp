@@ -121,10 +121,7 @@ void frmMain::BuildControls() {
   }
 
   layout->addWidget(BuildFacilityFrames(central), 1, 0, 2, 1);
-  Plotter = new platform::PictureBox(central);
-  Plotter->setObjectName("Plotter");
-  Plotter->setMinimumSize(360, 260);
-  layout->addWidget(Plotter, 1, 1);
+  layout->addWidget(BuildPlanFrame(central), 1, 1);
   layout->addWidget(BuildScatterFrame(central), 2, 1);
   layout->addWidget(BuildTraceFrame(central), 1, 2, 2, 1);
   layout->setColumnStretch(1, 1);
@@ -137,6 +134,43 @@ void frmMain::BuildControls() {
   Timer1->setInterval(1);
   connect(Timer1, &QTimer::timeout, this,
           [this] { PlanViewSeam(*this, PlanViewStep::CameraTick); });
+}
+
+// The plan picture with its AutoZoom check box and the "Scat"/"Full" options below it.
+// Setting either from code runs its click action as a user's click does.
+QWidget* frmMain::BuildPlanFrame(QWidget* parent) {
+  auto* frame = new QWidget(parent);
+  auto* stack = new QVBoxLayout(frame);
+  stack->setContentsMargins(0, 0, 0, 0);
+  Plotter = new platform::PictureBox(frame);
+  Plotter->setObjectName("Plotter");
+  Plotter->setMinimumSize(360, 260);
+  stack->addWidget(Plotter, 1);
+  auto* zoom = new QWidget(frame);
+  zoom->setObjectName("frmAutoZoom");
+  auto* row = new QHBoxLayout(zoom);
+  row->setContentsMargins(0, 0, 0, 0);
+  chkAutoZoom = new QCheckBox("AutoZoom", zoom);
+  chkAutoZoom->setObjectName("chkAutoZoom");
+  chkAutoZoom->setChecked(true);
+  row->addWidget(chkAutoZoom);
+  const char* const captions[] = {"Scat", "Full"};
+  for (int i = 0; i < 2; ++i) {
+    optAutoZoom[i] = new QRadioButton(captions[i], zoom);
+    optAutoZoom[i]->setObjectName(Indexed("optAutoZoom", i));
+    row->addWidget(optAutoZoom[i]);
+  }
+  optAutoZoom[1]->setChecked(true);
+  for (QRadioButton* option : optAutoZoom)
+    connect(option, &QRadioButton::toggled, this, [this](bool selected) {
+      if (selected)
+        PlanViewSeam(*this, PlanViewStep::AutoZoomOptionClick);
+    });
+  row->addStretch(1);
+  connect(chkAutoZoom, &QCheckBox::toggled, this,
+          [this] { PlanViewSeam(*this, PlanViewStep::AutoZoomClick); });
+  stack->addWidget(zoom);
+  return frame;
 }
 
 QWidget* frmMain::BuildFacilityFrames(QWidget* parent) {

@@ -147,11 +147,11 @@ void frmMain::LayOutScatterTable() {
 void frmMain::InitMainDefaults(const std::string& strFile) {
   SharedState& shared = Shared();
   const bool decimal_is_point = DecimalIsPoint();
-  EyePoint = VecMake(500, 500, 500);
-  LookAtPoint = VecMake(20, 20, 0);
-  bytMouseMode = 10;
+  udtPlanView.udtEye = VecMake(500, 500, 500);
+  udtPlanView.udtLookAt = VecMake(20, 20, 0);
+  udtPlanView.bytCameraSpeed = kCameraAtRest;
   bytScenarioFlags = 1;
-  bytRememberedDrawings = 0;
+  udtPlanView.bytAnnotationCount = 0;
   bytFileBeingOpened = 0;
   setWindowTitle(QString::fromStdString(MainWindowCaption()));
   shared.strCurrentDatFile = ReadUnitsAndLastFile();
@@ -167,17 +167,19 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   LayOutScatterTable();
   bytOpenChoiceBox = 0;
   bytListKeyState = 0;
-  bytOutlinesLoaded = 0;
+  udtPlanView.bytOutlinesLoaded = 0;
   ApplyStartupDefaults(shared, decimal_is_point);
   ParameterPanelSeam(*this, PanelStep::InitILS3);
   for (int row = 1; row < grdSelect->Rows(); ++row)
     grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
   strListDelimiter = LocaleListDelimiter();
-  sngZoomFactor = 1.0f;
+  udtPlanView.sngZoomFactor = 1.0f;
   Plotter->ScaleWidth(13000);
   Plotter->ScaleLeft(-12000);
   Plotter->ScaleTop(5000);
   Plotter->ScaleHeight(-10000);
+  udtPlanView.sngPrevCentreX = static_cast<float>(udtPlanView.dblViewCentreX);
+  udtPlanView.sngPrevCentreY = static_cast<float>(udtPlanView.dblViewCentreY);
   ParameterPanelSeam(*this, PanelStep::SetToggleBoxes);
   ParameterPanelSeam(*this, PanelStep::InitVORAndLocalizer);
   bytPanelFill = 1;

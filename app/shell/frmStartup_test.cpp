@@ -207,9 +207,9 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
       {"bytDistUnits", s.udtRunSettings.bytDistUnits, 0},
       {"bytSpeedUnits", s.udtRunSettings.bytSpeedUnits, 2},
       {"GsAntennaRotationDeg", static_cast<int>(sc.GsAntennaRotationDeg), 0},
-      {"mouse mode", main_->bytMouseMode, 10},
+      {"camera speed", main_->udtPlanView.bytCameraSpeed, 10},
       {"scenario flags", main_->bytScenarioFlags, 1},
-      {"remembered drawings", main_->bytRememberedDrawings, 0},
+      {"annotation count", main_->udtPlanView.bytAnnotationCount, 0},
       {"file being opened", main_->bytFileBeingOpened, 0},
       {"open choice box", main_->bytOpenChoiceBox, 0},
       {"scatterer list state", main_->bytListKeyState, 0},
@@ -257,13 +257,13 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
         p.strPlotRunway.Padded(), p.strPlotRemarks.Padded(), p.strPlotAirport.Padded(),
         p.strCritXTitle.Padded(), p.strCritYTitle.Padded()})
     EXPECT_EQ(empty, std::string(empty.size(), ' '));
-  EXPECT_FLOAT_EQ(main_->EyePoint.x, 500);
-  EXPECT_FLOAT_EQ(main_->EyePoint.y, 500);
-  EXPECT_FLOAT_EQ(main_->EyePoint.z, 500);
-  EXPECT_FLOAT_EQ(main_->LookAtPoint.x, 20);
-  EXPECT_FLOAT_EQ(main_->LookAtPoint.y, 20);
-  EXPECT_FLOAT_EQ(main_->LookAtPoint.z, 0);
-  EXPECT_FLOAT_EQ(main_->sngZoomFactor, 1.0f);
+  EXPECT_FLOAT_EQ(main_->udtPlanView.udtEye.x, 500);
+  EXPECT_FLOAT_EQ(main_->udtPlanView.udtEye.y, 500);
+  EXPECT_FLOAT_EQ(main_->udtPlanView.udtEye.z, 500);
+  EXPECT_FLOAT_EQ(main_->udtPlanView.udtLookAt.x, 20);
+  EXPECT_FLOAT_EQ(main_->udtPlanView.udtLookAt.y, 20);
+  EXPECT_FLOAT_EQ(main_->udtPlanView.udtLookAt.z, 0);
+  EXPECT_FLOAT_EQ(main_->udtPlanView.sngZoomFactor, 1.0f);
   EXPECT_DOUBLE_EQ(main_->Plotter->ScaleWidth(), 13000);
   EXPECT_DOUBLE_EQ(main_->Plotter->ScaleLeft(), -12000);
   EXPECT_DOUBLE_EQ(main_->Plotter->ScaleTop(), 5000);

@@ -33,7 +33,14 @@ enum class ScenarioStep {
   ExtractArray, // Tools > Extract from Data File > Array
   ObstacleKml,  // the LOC button
 };
-enum class PlanViewStep { DrawAllCloseUp, StorePlotterScale, CameraTick, ReleaseOpenGL };
+enum class PlanViewStep {
+  DrawAllCloseUp,
+  StorePlotterScale,
+  CameraTick,
+  ReleaseOpenGL,
+  AutoZoomClick,       // chkAutoZoom's value changed
+  AutoZoomOptionClick, // optAutoZoom(0) or (1) became selected
+};
 // ShowPlotWindow: SetScales with a flag starting at 0, then, when it comes back 1, the plot
 // window frmOutput shown modeless on strPtsFile.
 enum class PlotStep { SetScales, PlotClick, ShowPlotWindow };

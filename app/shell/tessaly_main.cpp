@@ -29,6 +29,7 @@
 #include "shell/frmTitle.h"
 #include "shell/frmValidate.h"
 #include "shell/service_dialog_hooks.h"
+#include "views/plan_view.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallScatterTable();
   tessaly::InstallRunMenu();
   tessaly::InstallSelfValidation();
+  tessaly::InstallPlanView();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();

@@ -1,0 +1,223 @@
+#include "views/outline_reader.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+#include "common/geometry.h"
+#include "common/number_text.h"
+#include "common/run_time_error.h"
+#include "common/scat_file_repair.h"
+#include "common/text_basics.h"
+#include "common/text_fields.h"
+#include "common/text_lines.h"
+#include "scenario/scatterer_centre.h"
+
+namespace tessaly {
+
+namespace {
+
+// The lines of the file, handed out one at a time; asking past the last one fails as
+// reading past the end of a file does.
+class LineCursor {
+public:
+  explicit LineCursor(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  bool AtEnd() const { return next_ >= lines_.size(); }
+  std::string Next() {
+    if (AtEnd())
+      throw std::runtime_error("Input past end of file");
+    return lines_[next_++];
+  }
+
+private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+};
+
+// Item n (from 1) of a line whose items are separated by one or more blanks, read in the
+// user's locale; a missing item does not convert.
+double Item(const std::string& line, int n) {
+  std::string text = line;
+  const int16_t count = CountFields(text, " ");
+  return ReadLocaleNumber(n <= count ? GetField(text, n, " ") : std::string());
+}
+
+// The editor writes a card's parameter line with four blanks before and between its items;
+// the pieces between runs of three blanks, trimmed, are the items (piece 0 is empty).
+std::vector<std::string> CardParameterPieces(const std::string& line) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t found = line.find("   ", start);
+    pieces.push_back(TrimBlanks(line.substr(start, found - start)));
+    if (found == std::string::npos)
+      return pieces;
+    start = found + 3;
+  }
+}
+
+int UnitsCodeOf(const std::string& letter) {
+  const std::string lower = LowerCase1252(letter);
+  const std::string_view codes[] = {"f", "m", "i", "w"};
+  for (int i = 0; i < 4; ++i)
+    if (lower == codes[i])
+      return i + 1;
+  return 0;
+}
+
+// Line 2 of a card: units letter, sign code, two-sided flag, material. Returns the card's
+// feet per unit, the same factor the scenario writer and the centre reader use.
+double ReadCardParameters(const std::string& line, udtScatOutline& record,
+                          const OutlineUnits& units) {
+  const std::vector<std::string> pieces = CardParameterPieces(line);
+  if (pieces.size() < 5)
+    RaiseRunTimeError(kErrSubscriptOutOfRange);
+  record.dblUnitsCode = UnitsCodeOf(pieces[1]);
+  record.dblSignCode = ReadLocaleNumber(pieces[2]);
+  record.dblMaterial = ReadLocaleNumber(pieces[4]);
+  return CardUnitFeetOf(pieces[1], units.navaid_frequency_mhz)
+      .value_or(WavelengthFeet(units.navaid_frequency_mhz));
+}
+
+bool StartsWith(const std::string& text, std::string_view head) {
+  return text.compare(0, head.size(), head) == 0;
+}
+
+// Cards of three lines after the header; an empty first line ends the list. A card whose
+// first line names another kind is passed over.
+void ReadCards(LineCursor& lines, bool wires, OutlineReadResult& result,
+               const OutlineUnits& units) {
+  lines.Next();
+  while (!lines.AtEnd()) {
+    const std::string head = lines.Next();
+    if (TrimBlanks(head).empty())
+      return;
+    const bool wanted =
+        wires ? StartsWith(head, "SW") : StartsWith(head, "SP") || StartsWith(head, "SW");
+    udtScatOutline scratch;
+    if (wanted)
+      result.records.emplace_back();
+    udtScatOutline& record = wanted ? result.records.back() : scratch;
+    const double k = ReadCardParameters(lines.Next(), record, units);
+    const std::string values = lines.Next();
+    record.dblX1 = Item(values, 1) * k;
+    record.dblY1 = Item(values, 2) * k;
+    record.dblX2 = Item(values, 3) * k;
+    record.dblY2 = Item(values, 4) * k;
+    if (wires) {
+      record.dblHeight = Item(values, 5) * k;
+      record.dblHeight2 = Item(values, 6) * k;
+    } else {
+      record.dblBaseElev = Item(values, 5) * k;
+      record.dblHeight = Item(values, 6) * k;
+      record.dblTilt = Item(values, 7);
+    }
+  }
+}
+
+// A position given by range (display units) and azimuth (degrees from north) on the plan.
+void PlacePolar(double range, double azimuth_deg, double& x, double& y) {
+  udtScatGeometry geometry;
+  geometry.CentreRange = range;
+  geometry.CentreAzimuth = azimuth_deg;
+  ScatPointsFromHeading(geometry);
+  x = geometry.End1X;
+  y = geometry.End1Y;
+}
+
+void ReadVorValues(const std::string& line, uint8_t kind, double k, udtScatOutline& record) {
+  auto item = [&line](int n) { return Item(line, n); };
+  switch (kind) {
+  case kOutlineVorPlate: {
+    udtScatGeometry geometry;
+    geometry.CentreRange = item(1) * k;
+    geometry.CentreAzimuth = item(2);
+    record.dblBaseElev = (item(3) + item(4)) * k;
+    geometry.Length = item(5) * k;
+    record.dblHeight = item(6) * k;
+    geometry.Heading = item(7);
+    record.dblTilt = item(8);
+    ScatPointsFromHeading(geometry);
+    record.dblX1 = geometry.End2X;
+    record.dblY1 = geometry.End2Y;
+    record.dblX2 = geometry.End1X;
+    record.dblY2 = geometry.End1Y;
+    break;
+  }
+  case kOutlineVorCylinder:
+    PlacePolar(item(1) * k, item(2), record.dblX1, record.dblY1);
+    record.dblBaseElev = item(3) * k + item(4) * k;
+    record.dblRadius = item(5) / 2 * k;
+    record.dblHeight = item(6) * k;
+    record.dblRotation = item(7);
+    record.dblSectorStart = item(9);
+    record.dblSectorEnd = item(10);
+    break;
+  default: // VOR wire: ground elevation, then range, azimuth and height of each end
+    PlacePolar(item(2) * k, item(3), record.dblX1, record.dblY1);
+    PlacePolar(item(5) * k, item(6), record.dblX2, record.dblY2);
+    record.dblHeight = (item(4) + item(1)) * k;
+    record.dblHeight2 = (item(7) + item(1)) * k;
+    break;
+  }
+}
+
+// Records of two lines after the header: the type line (its third item the material, 1 to
+// 11) and the value line. A plate file must not be in the card form.
+void ReadVorRecords(LineCursor& lines, uint8_t kind, OutlineReadResult& result,
+                    const OutlineUnits& units) {
+  const double k = 1 / units.feet_per_display_unit;
+  const std::string header = lines.Next();
+  if (kind == kOutlineVorPlate && StartsWith(header, "CM")) {
+    result.not_vor_form = true;
+    return;
+  }
+  while (!lines.AtEnd()) {
+    const std::string type_line = lines.Next();
+    result.records.emplace_back();
+    udtScatOutline& record = result.records.back();
+    record.dblMaterial = Item(type_line, 3) - 1;
+    ReadVorValues(lines.Next(), kind, k, record);
+  }
+}
+
+bool EndsWithSeparator(const std::string& path) {
+  return !path.empty() && (path.back() == '\\' || path.back() == '/');
+}
+
+} // namespace
+
+OutlineReadResult GetScttererPositions(const std::string& strPath, uint8_t bytScatKind,
+                                       const OutlineUnits& units) {
+  OutlineReadResult result;
+  std::error_code ignored;
+  if (strPath.empty() || EndsWithSeparator(strPath) ||
+      !std::filesystem::is_regular_file(strPath, ignored))
+    return result;
+  RepairScatFile(strPath);
+  try {
+    std::optional<std::vector<std::string>> read = ReadTextLines(strPath);
+    if (!read)
+      throw std::runtime_error("File not found");
+    LineCursor lines(std::move(*read));
+    switch (bytScatKind) {
+    case kOutlineIlsPlate:
+    case kOutlineIlsWire:
+      ReadCards(lines, bytScatKind == kOutlineIlsWire, result, units);
+      break;
+    case kOutlineVorPlate:
+    case kOutlineVorCylinder:
+    case kOutlineVorWire:
+      ReadVorRecords(lines, bytScatKind, result, units);
+      break;
+    default:
+      break;
+    }
+  } catch (const std::exception& failure) {
+    ProgramError().Clear();
+    result.error = "'" + std::string(failure.what()) + "' in GetScttererPositions";
+  }
+  return result;
+}
+
+} // namespace tessaly

@@ -1,0 +1,244 @@
+#include "views/plan_view.h"
+
+#include <exception>
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "common/paths.h"
+#include "common/run_time_error.h"
+#include "common/shared_state.h"
+#include "common/units.h"
+#include "platform/flex_grid.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/picture_box.h"
+#include "scatterers/scatterer_row.h"
+#include "shell/frmMain.h"
+#include "shell/message_requests.h"
+#include "shell/subsystem_seams.h"
+#include "views/outline_drawing.h"
+#include "views/outline_gathering.h"
+#include "views/plan_view_layers.h"
+#include "views/plan_window.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr const char* kNotFound = "[Not Found]";
+// The iteration option "Step Through Selected Scatterers" shows unused rows in grey.
+constexpr int16_t kGreyUnusedOutlines = 1024;
+
+bool FileListOpen(frmMain& main) {
+  const auto* list = main.findChild<QWidget*>("lstScat");
+  return list != nullptr && list->isVisible();
+}
+
+// Rows from 1 down to the first empty "Scatterer" cell.
+int CountListedRows(const platform::FlexGrid& grid) {
+  if (grid.Cols() <= 2)
+    return 0;
+  int rows = 0;
+  while (rows + 1 <= grid.Rows() - 1 && !grid.TextMatrix(rows + 1, kScatColName).empty())
+    ++rows;
+  return rows;
+}
+
+ScatRowCells CellsOfRow(const platform::FlexGrid& grid, int row) {
+  ScatRowCells cells;
+  cells.use = grid.TextMatrix(row, kScatColUse);
+  cells.kind = grid.TextMatrix(row, kScatColKind);
+  cells.name = grid.TextMatrix(row, kScatColName);
+  cells.first = grid.TextMatrix(row, kScatColFirstOffset);
+  cells.second = grid.TextMatrix(row, kScatColSecondOffset);
+  cells.z_offset = grid.TextMatrix(row, kScatColZOffset);
+  cells.angle = grid.TextMatrix(row, kScatColAngle);
+  return cells;
+}
+
+// Shown without waiting, so the redraw goes on with the next row.
+void ShowNotVorScatterer(const std::string& path) {
+  frmMessage& message = MessageForm();
+  message.HideAllButtons();
+  message.Edit([&path](MessageDialogState& dialog) {
+    dialog.cmdOKMid.visible = true;
+    dialog.lblmessage[0] = ShortenPath(path, 30);
+    dialog.lblmessage[1] = "Is not a valid VOR scatterer!";
+    dialog.lblmessage[2] = "Please remove it from the list.";
+  });
+  message.hide();
+  platform::ShowModeless(message);
+}
+
+// A missing file shows "[Not Found]" in the row's description; the description itself
+// stays in the cell and shows again once the file is there.
+void GatherOutlines(frmMain& main, int rows) {
+  SharedState& shared = Shared();
+  udtOutlineStore& store = main.udtPlanView.udtPlanOutlines;
+  main.udtPlanView.bytOutlinesLoaded = 1;
+  StartOutlineRebuild(store);
+  GatherSettings settings;
+  settings.scat_dir = shared.strScatDir;
+  settings.scenario = shared.udtScenario;
+  settings.reference_code = ReferenceCodeOf(shared.udtIterSettings.intScatRefBits);
+  settings.feet_per_unit = shared.udtRunSettings.dblFeetPerUnit;
+  platform::FlexGrid& grid = *main.grdSelect;
+  uint8_t previous_kind = 0;
+  for (int row = 1; row <= rows; ++row) {
+    const ScatRowCells cells = CellsOfRow(grid, row);
+    const RowGathering gathered = ReadScatRow(settings, cells, previous_kind);
+    if (!gathered.found) {
+      grid.ShowStandIn(row, kScatColDescription, kNotFound);
+      continue;
+    }
+    grid.EndStandIn(row, kScatColDescription);
+    if (!gathered.centre_error.empty())
+      platform::ShowMessageBox(gathered.centre_error, "");
+    if (gathered.read.not_vor_form)
+      ShowNotVorScatterer(gathered.path);
+    if (!gathered.read.error.empty())
+      platform::ShowMessageBox(gathered.read.error, "");
+    StoreRowOutlines(settings, static_cast<int16_t>(row), cells, gathered, store);
+  }
+}
+
+void DrawScattererOutlines(frmMain& main, const PlanPalette& palette, double window_width) {
+  const SharedState& shared = Shared();
+  platform::PictureBox& plotter = *main.Plotter;
+  OutlineStyle style;
+  style.palette = palette;
+  style.show_arrows = shared.udtPlotSettings.bytShowArrows == 1;
+  style.arrow_size = shared.udtPlotSettings.sngArrowSize;
+  style.grey_unused = (shared.udtIterSettings.intItOptions & kGreyUnusedOutlines) != 0;
+  style.current_row = main.grdSelect->Row();
+  style.pen_width = OutlinePenWidth(
+      plotter.ScaleX(plotter.width(), platform::kScalePixels, platform::kScaleTwips));
+  style.window_width = window_width;
+  for (const PlanStroke& stroke :
+       ScattererOutlineStrokes(main.udtPlanView.udtPlanOutlines, style)) {
+    plotter.DrawWidth(stroke.width);
+    plotter.DrawStyle(0);
+    plotter.ForeColor(stroke.colour);
+    plotter.Line(stroke.x1, stroke.y1, stroke.x2, stroke.y2);
+  }
+}
+
+// Returns false when the window was rejected: no layer is drawn.
+bool DrawPlan2D(frmMain& main, const PlanPalette& palette) {
+  SharedState& shared = Shared();
+  platform::PictureBox& plotter = *main.Plotter;
+  PlanViewState& view = main.udtPlanView;
+  plotter.Cls();
+  PlanWindowInput input;
+  input.mode =
+      PlanZoomModeOf(main.chkAutoZoom->isChecked() ? 1 : 0, main.optAutoZoom[0]->isChecked());
+  input.picture_width = plotter.width();
+  input.picture_height = plotter.height();
+  input.scale_width = plotter.ScaleWidth();
+  input.view_centre_x = view.dblViewCentreX;
+  input.view_centre_y = view.dblViewCentreY;
+  input.feet_per_unit = shared.udtRunSettings.dblFeetPerUnit;
+  const std::optional<PlanScale> scale =
+      SetPlanViewWindow(view.udtPlanOutlines, input, shared.udtScenario, shared.lngStateBits);
+  if (!scale)
+    return false;
+  plotter.ScaleLeft(scale->left);
+  plotter.ScaleWidth(scale->width);
+  plotter.ScaleTop(scale->top);
+  plotter.ScaleHeight(scale->height);
+  DrawPlanBackground(main);
+  DrawIterationGrid(main);
+  DrawScattererOutlines(main, palette, scale->width / 1.2);
+  DrawCompassRose(main);
+  DrawAxisLegend(main);
+  DrawDirectionLine(main);
+  DrawAntennaMarkers(main);
+  return true;
+}
+
+// Setting the controls runs their click actions at once, each a complete redraw of its
+// own; once they hold these values no further redraw nests.
+void SwitchToScatAutoZoom(frmMain& main) {
+  main.chkAutoZoom->setChecked(true);
+  main.optAutoZoom[0]->setChecked(true);
+}
+
+} // namespace
+
+void DrawAllCloseUp(frmMain& main) {
+  if (main.bytSuppressPlanDraw != 0 || FileListOpen(main))
+    return;
+  PlanViewState& view = main.udtPlanView;
+  platform::FlexGrid& grid = *main.grdSelect;
+  platform::PictureBox& plotter = *main.Plotter;
+  const bool freeze = grid.Row() == grid.RowSel() || grid.Col() == grid.ColSel();
+  try {
+    if (view.bytCameraSpeed == kCameraAtRest)
+      ParameterPanelSeam(main, PanelStep::GetValues);
+    if (freeze)
+      grid.SetRedraw(false);
+    SharedState& shared = Shared();
+    if (const auto feet_per_unit = FeetPerDisplayUnit(shared.udtRunSettings.bytDistUnits))
+      shared.udtRunSettings.dblFeetPerUnit = *feet_per_unit;
+    const PlanPalette palette = PlanPaletteFor(shared.udtPlotSettings.bytDarkOnWhite);
+    if (view.bytView3D == 0)
+      plotter.BackColor(palette.back);
+    const int rows = CountListedRows(grid);
+    if (rows == 0) {
+      EmptyOutlineStore(view.udtPlanOutlines, shared.udtScenario.CourseArrayX);
+    } else {
+      if (view.bytOutlinesLoaded != 1)
+        GatherOutlines(main, rows);
+      plotter.AutoRedraw(true);
+    }
+    if (view.bytView3D == 0) {
+      if (DrawPlan2D(main, palette))
+        ReplayAnnotations(main);
+    } else if (view.bytView3D == 1) {
+      DrawPlanScene3D(main);
+    }
+  } catch (const std::exception&) {
+    ProgramError().Clear();
+    SwitchToScatAutoZoom(main);
+  }
+  plotter.Refresh();
+  if (freeze)
+    grid.SetRedraw(true);
+}
+
+void chkAutoZoom_Click(frmMain& main) {
+  const SharedState& shared = Shared();
+  if (!main.chkAutoZoom->isChecked() && (shared.lngStateBits & kStateZoomedByHand) == 0) {
+    const platform::PictureBox& plotter = *main.Plotter;
+    main.udtPlanView.dblViewCentreX = plotter.ScaleLeft() + plotter.ScaleWidth() / 2;
+    main.udtPlanView.dblViewCentreY = plotter.ScaleTop() + plotter.ScaleHeight() / 2;
+  }
+  ParameterPanelSeam(main, PanelStep::GetValues);
+  DrawAllCloseUp(main);
+}
+
+void optAutoZoom_Click(frmMain& main) {
+  main.udtPlanView.bytOutlinesLoaded = 0;
+  DrawAllCloseUp(main);
+}
+
+void InstallPlanView() {
+  Seams().PlanView = [](frmMain& main, PlanViewStep step) {
+    switch (step) {
+    case PlanViewStep::DrawAllCloseUp:
+      DrawAllCloseUp(main);
+      break;
+    case PlanViewStep::AutoZoomClick:
+      chkAutoZoom_Click(main);
+      break;
+    case PlanViewStep::AutoZoomOptionClick:
+      optAutoZoom_Click(main);
+      break;
+    default:
+      break;
+    }
+  };
+}
+
+} // namespace tessaly

@@ -1,0 +1,171 @@
+#include "views/plan_view.h"
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <unistd.h>
+
+#include "platform/flex_grid.h"
+#include "platform/picture_box.h"
+#include "shell/frmMain.h"
+#include "shell/service_dialog_hooks.h"
+#include "shell/subsystem_seams.h"
+#include "shell/window_test_support.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kBlack = 0x000000;
+constexpr int64_t kWhite = 0xFFFFFF;
+constexpr int64_t kPink = 0x8080FF; // RGB(255, 128, 128)
+constexpr int64_t kGrey = 0x777777;
+
+class PlanViewWindowTest : public testing::WindowTest {
+protected:
+  PlanViewWindowTest() {
+    folder_ = fs::temp_directory_path() /
+              ("plan_view_window_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::copy(fs::path(VIEWS_TESTDATA) / "plan_scat", folder_ / "scat");
+    InstallServiceDialogHooks();
+    InstallPlanView();
+    main_ = std::make_unique<frmMain>(folder_, "");
+    main_->Plotter->setFixedSize(400, 300);
+    main_->grdSelect->SetRows(101);
+    main_->grdSelect->SetCols(9);
+    main_->udtPlanView.bytCameraSpeed = kCameraAtRest;
+    shared().strScatDir = (folder_ / "scat").string();
+    shared().udtScenario.NavaidType = 0;
+    shared().udtRunSettings.bytDistUnits = 0;
+    shared().udtPlotSettings.bytShowArrows = 0;
+    shared().udtPlotSettings.bytDarkOnWhite = 0;
+    shared().udtIterSettings.intScatRefBits = 0;
+    main_->chkAutoZoom->setChecked(true);
+    main_->optAutoZoom[0]->setChecked(true);
+  }
+  ~PlanViewWindowTest() override {
+    main_.reset();
+    Seams() = SubsystemSeams();
+    fs::remove_all(folder_);
+  }
+
+  void Row(int row, const char* use, const char* kind, const char* name, const char* description,
+           const char* x, const char* y) {
+    const char* cells[] = {use, kind, name, description, x, y, "0", "0"};
+    for (int col = 1; col <= 8; ++col)
+      main_->grdSelect->SetTextMatrix(row, col, cells[col - 1]);
+  }
+  void Redraw() {
+    main_->udtPlanView.bytOutlinesLoaded = 0;
+    DrawAllCloseUp(*main_);
+  }
+  int64_t Pixel(double x, double y) { return main_->Plotter->Point(x, y); }
+  // A slanted line passes within a pixel of its exact points.
+  bool ColourAround(double x, double y, int64_t colour) {
+    const double step_x = main_->Plotter->ScaleWidth() / main_->Plotter->width();
+    const double step_y = main_->Plotter->ScaleHeight() / main_->Plotter->height();
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (Pixel(x + dx * step_x, y + dy * step_y) == colour)
+          return true;
+    return false;
+  }
+
+  fs::path folder_;
+  std::unique_ptr<frmMain> main_;
+};
+
+// RECT's west face runs from (0, 50) to (0, 0) feet and its north face to (100, 50); SHED's
+// wall from (0, 0) to (0, 40).
+TEST_F(PlanViewWindowTest, EveryListedScattererIsDrawnInTheColourOfItsRow) {
+  Row(1, "X", "SP", "RECT", "rect", "0", "0");
+  Row(2, "X", "SP", "SHED", "shed", "300", "0");
+  Row(3, "", "SP", "SHED.psc", "unused shed", "600", "0");
+  Row(5, "X", "SP", "SHED", "after the gap", "900", "0");
+  main_->grdSelect->SetCurrentCell(1, 3);
+  Redraw();
+  const udtOutlineStore& store = main_->udtPlanView.udtPlanOutlines;
+  ASSERT_EQ(store.OutlineCount(), 4) << "row 5 after the empty row 4 is not gathered";
+  EXPECT_EQ(store.bytOutlineRow, (std::vector<int16_t>{1, 1, 2, 3}));
+  EXPECT_EQ(Pixel(0, 25), kPink) << "the current row";
+  EXPECT_EQ(Pixel(50, 50), kPink);
+  EXPECT_EQ(Pixel(300, 20), kWhite) << "a used row";
+  EXPECT_EQ(Pixel(600, 20), kBlack) << "an unused row stays hidden";
+
+  shared().udtIterSettings.intItOptions = 1024;
+  Redraw();
+  EXPECT_EQ(Pixel(600, 20), kGrey);
+}
+
+TEST_F(PlanViewWindowTest, AnUnusedCylinderIsNotDrawnEvenInTheCurrentRow) {
+  shared().udtScenario.NavaidType = 2;
+  Row(1, "X", "VC", "TANK", "tank", "0", "0");
+  main_->grdSelect->SetCurrentCell(1, 3);
+  // The tank stands 1000 ft east, radius 20 ft, its sector drawn from 0 to 90 degrees; the
+  // midpoint of its sixth chord, from 45 to 54 degrees:
+  const double rad = 3.14159265358979 / 180;
+  const double x = 1000 + 10 * (std::cos(45 * rad) + std::cos(54 * rad));
+  const double y = 10 * (std::sin(45 * rad) + std::sin(54 * rad));
+  Redraw();
+  EXPECT_TRUE(ColourAround(x, y, kPink));
+  Row(1, "", "VC", "TANK", "tank", "0", "0");
+  Redraw();
+  EXPECT_FALSE(ColourAround(x, y, kPink));
+  EXPECT_FALSE(ColourAround(x, y, kWhite));
+}
+
+TEST_F(PlanViewWindowTest, AMissingFileShowsNotFoundAndKeepsTheDescription) {
+  Row(1, "X", "SP", "RECT", "rect", "0", "0");
+  Row(2, "X", "SP", "GONE", "the old hangar", "300", "0");
+  Row(3, "X", "SP", "SHED", "shed", "600", "0");
+  Redraw();
+  platform::FlexGrid& grid = *main_->grdSelect;
+  EXPECT_EQ(grid.ShownText(2, 4), "[Not Found]");
+  EXPECT_EQ(grid.TextMatrix(2, 4), "the old hangar") << "what a save writes";
+  EXPECT_EQ(main_->udtPlanView.udtPlanOutlines.bytOutlineRow, (std::vector<int16_t>{1, 1, 3}));
+
+  fs::copy_file(folder_ / "scat" / "SHED.PSC", folder_ / "scat" / "GONE.PSC");
+  Redraw();
+  EXPECT_EQ(grid.ShownText(2, 4), "the old hangar");
+  EXPECT_EQ(main_->udtPlanView.udtPlanOutlines.OutlineCount(), 4);
+}
+
+TEST_F(PlanViewWindowTest, ACellThatDoesNotConvertSwitchesToScatAutoZoomSilently) {
+  main_->chkAutoZoom->setChecked(false);
+  main_->optAutoZoom[1]->setChecked(true);
+  Row(1, "X", "SP", "RECT", "rect", "abc", "0");
+  Redraw();
+  EXPECT_TRUE(main_->chkAutoZoom->isChecked());
+  EXPECT_TRUE(main_->optAutoZoom[0]->isChecked());
+  EXPECT_TRUE(responder_->Shown().empty());
+}
+
+TEST_F(PlanViewWindowTest, TheUnitFactorIsSetAndAnEmptyTableFramesTheArray) {
+  shared().udtRunSettings.bytDistUnits = 1;
+  shared().udtScenario.CourseArrayX = -11000;
+  shared().udtRunSettings.dblFeetPerUnit = 0;
+  Redraw();
+  EXPECT_DOUBLE_EQ(shared().udtRunSettings.dblFeetPerUnit, 3.28083989501);
+  EXPECT_EQ(main_->udtPlanView.udtPlanOutlines.OutlineCount(), 0);
+  EXPECT_NEAR(main_->Plotter->ScaleWidth(), 1.2 * 11000, 1e-6);
+}
+
+TEST_F(PlanViewWindowTest, NothingIsDrawnWhileARunCommandIsBusy) {
+  Row(1, "X", "SP", "RECT", "rect", "0", "0");
+  main_->bytSuppressPlanDraw = 1;
+  Redraw();
+  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 0);
+  main_->bytSuppressPlanDraw = 0;
+  Redraw();
+  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 1);
+}
+
+} // namespace
+} // namespace tessaly

@@ -1,0 +1,4 @@
+CM  SHED.psc       Shed wall
+SP    wall
+    f    0    0    0
+0 0 0 40 0 10 0
