@@ -11,6 +11,7 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
+#include "navaid/vor_segment_file.h"
 #include "scenario/catalogue_lookup.h"
 #include "scenario/choice_texts.h"
 #include "scenario/dat_reader_folder.h"
@@ -21,10 +22,6 @@
 namespace tessaly {
 namespace {
 
-std::filesystem::path ScratchFlightFile(const std::string& program_folder) {
-  return ResolveInFolder(ResolveInFolder(program_folder, "scratch"), "VORFlight.tmp");
-}
-
 // The scratch flight file: the segment count, then the segment lines.
 void WriteScratchFlightFile(const std::string& program_folder, uint8_t count,
                             const std::vector<std::string>& segments) {
@@ -32,7 +29,7 @@ void WriteScratchFlightFile(const std::string& program_folder, uint8_t count,
   count_line.append(FormatWithPattern(count, "#0"));
   std::vector<std::string> lines{count_line};
   lines.insert(lines.end(), segments.begin(), segments.end());
-  const std::string failure = WriteTextLines(ScratchFlightFile(program_folder), lines);
+  const std::string failure = WriteTextLines(VorFlightFilePath(program_folder), lines);
   if (!failure.empty())
     throw ReaderFailure(failure);
 }
@@ -71,15 +68,10 @@ public:
     line = file_.Next();
     const uint8_t count = WholeByte(ItemDouble(Item(line, 1)));
     std::vector<std::string> segments;
-    for (int i = 0; i < count; ++i) {
-      std::string segment = file_.Next();
-      // The library knows no fix segment: the writer marks it "fix" and gives it type 1.
-      if (segment.size() >= 3 && segment.compare(segment.size() - 3, 3, "fix") == 0)
-        segment.replace(0, std::min<std::size_t>(3, segment.size()), "  4");
-      segments.push_back(segment);
-    }
+    for (int i = 0; i < count; ++i)
+      segments.push_back(FlightLineFromScenario(file_.Next()));
     std::error_code ignored;
-    std::filesystem::remove(ScratchFlightFile(s_.strAppPath), ignored);
+    std::filesystem::remove(VorFlightFilePath(s_.strAppPath), ignored);
     WriteScratchFlightFile(s_.strAppPath, count, segments);
     if (!run_.context.validation_loaded)
       PanelFillVORFlightTypeList("VORFlight.Tmp");

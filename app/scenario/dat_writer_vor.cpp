@@ -9,6 +9,7 @@
 #include "common/number_helpers.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
+#include "navaid/vor_segment_file.h"
 #include "scenario/dat_writer_lines.h"
 #include "scenario/scatterer_centre.h"
 #include "scenario/scratch_flight_file.h"
@@ -37,18 +38,6 @@ std::string SiteLine(const ScenarioRecord& s, double feet_per_unit) {
   return line;
 }
 
-// The library knows segment types 1 to 3: a fix (type 4 in the third character) travels
-// as an orbit marked "fix", which the program's readers turn back into type 4.
-std::string SegmentLineForLibrary(const std::string& line) {
-  if (line.size() < 3 || line[2] != '4')
-    return line;
-  std::string segment = TrimBlanks(line);
-  segment[0] = '1';
-  if (!segment.ends_with("fix"))
-    segment += "    fix";
-  return "  " + segment;
-}
-
 // The count line and the chosen segments in the order of the flight file. Without a
 // flight file the count is 0: the library and the readers expect the count line.
 void AppendSegments(std::string& out, const std::filesystem::path& app_path,
@@ -66,7 +55,7 @@ void AppendSegments(std::string& out, const std::filesystem::path& app_path,
                                "at most 50.");
   AppendLine(out, NumberIn(static_cast<double>(chosen.size()), "0", 4));
   for (const std::string& line : chosen)
-    AppendLine(out, SegmentLineForLibrary(line));
+    AppendLine(out, ScenarioLineFromFlight(line));
 }
 
 // The placement of one group: the file's reference point goes to (E, N) from the station

@@ -16,6 +16,7 @@
 #include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "navaid/builtin_gs_arrays.h"
+#include "navaid/vor_segment_file.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
@@ -247,8 +248,7 @@ void NewVORClick(frmMain& main, uint8_t preserve_values) {
   }
   // The flight of the previous VOR or TACAN scenario must not be offered for this one.
   std::error_code ignored;
-  std::filesystem::remove(
-      ResolveInFolder(ResolveInFolder(main.ProgramFolder(), "scratch"), "VORFlight.tmp"), ignored);
+  std::filesystem::remove(VorFlightFilePath(main.ProgramFolder().string()), ignored);
   s.bytSuppressInit = 0;
   ClearScatGridHook(main);
   panel.InitVOR(preserve_values);

@@ -6,14 +6,14 @@
 #include "common/number_text.h"
 #include "common/run_time_error.h"
 #include "common/text_lines.h"
+#include "navaid/vor_segment_file.h"
 #include "scenario/vor_scatterer_file.h"
 
 namespace tessaly {
 
 std::optional<ScratchFlightSegments>
 ReadScratchFlightFile(const std::filesystem::path& strAppPath) {
-  const std::filesystem::path path =
-      ResolveCaseInsensitive((strAppPath / "scratch" / "VORFlight.tmp").string());
+  const std::filesystem::path path = VorFlightFilePath(strAppPath.string());
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error))
     return std::nullopt;

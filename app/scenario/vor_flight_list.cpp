@@ -11,6 +11,7 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
+#include "navaid/vor_segment_file.h"
 
 namespace tessaly {
 namespace {
@@ -34,12 +35,6 @@ struct FlightSource {
   std::vector<std::string> lines;
   bool scenario_file = false;
 };
-
-std::vector<std::string> DefaultFlightLines() {
-  if (DecimalSymbol() == ",")
-    return {" 1 ", "   1   0,0 10,00  3000,0 360,0 10,00  3000,0  0,100"};
-  return {" 1 ", "   1   0.0 10.00  3000.0 360.0 10.00  3000.0  0.100"};
-}
 
 // The one-orbit flight the run settings describe when the scratch flight file is new.
 void SetDefaultOrbitSettings(RunSettings& run) {
@@ -75,10 +70,9 @@ std::optional<FlightSource> ChooseSource(SharedState& state, const std::string& 
     source.scenario_file = true;
     return source;
   }
-  const fs::path scratch =
-      ResolveInFolder(ResolveInFolder(state.strAppPath, "scratch"), "VORFlight.tmp");
+  const fs::path scratch = VorFlightFilePath(state.strAppPath);
   if (!fs::exists(scratch)) {
-    const std::string failure = WriteTextLines(scratch, DefaultFlightLines());
+    const std::string failure = WriteTextLines(scratch, DefaultVorFlightLines());
     if (!failure.empty())
       error = failure;
     SetDefaultOrbitSettings(state.udtRunSettings);
@@ -159,8 +153,8 @@ VorFlightFill FillVorFlightList(SharedState& state, const std::string& strFilena
   VorFlightFill fill;
   RunSettings& run = state.udtRunSettings;
   const uint8_t units = run.bytDistUnits;
-  const bool km = !(units == 0 || units == 2);
-  const double f = km ? kNmiPerKm : 1.0;
+  const bool km = RangesInKm(units);
+  const double f = NmiPerRangeUnit(units);
   if (run.dblFeetPerUnit == 0)
     run.dblFeetPerUnit = 1;
 

@@ -13,9 +13,6 @@
 
 namespace tessaly {
 
-// Nautical miles per kilometre: ranges are shown in km under a metric length unit.
-constexpr double kNmiPerKm = 1000 * 3.280839895013123 / 6076;
-
 enum class VorFlightFillResult {
   Unchanged,          // nothing to read: list and tables keep what they hold
   Filled,             // `entries` replace the list

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "navaid/frmVORFlight.h"
 #include "platform/message_box.h"
 #include "scatterers/scatter_table.h"
 #include "scenario/file_menu.h"
@@ -87,6 +88,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallRunMenu();
   tessaly::InstallSelfValidation();
   tessaly::InstallPlanView();
+  tessaly::InstallFlightEditors();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();
