@@ -43,10 +43,12 @@ std::variant<BlockRead, ArrayFileFault> ReadBlock(const std::vector<std::string>
     return FaultAt(count_line,
                    "the count line has fewer than " + std::to_string(needed) + " fields");
   const std::optional<double> count = TryReadLocaleNumber(words[0]);
-  if (!count || *count != std::floor(*count) || *count < 0 || *count > kMaxArrayElements)
-    return FaultAt(count_line, "the element count \"" + words[0] +
-                                   "\" is not a whole number from 0 to " +
-                                   std::to_string(kMaxArrayElements));
+  if (!count || *count != std::floor(*count) || *count < 0)
+    return FaultAt(count_line,
+                   "the element count \"" + words[0] + "\" is not a whole number from 0 up");
+  if (*count > kMaxArrayElements)
+    return FaultAt(count_line, "the block has " + words[0] + " elements, more than the " +
+                                   std::to_string(kMaxArrayElements) + " rows of a grid");
   const std::optional<uint8_t> unit = SpacingUnitFromWord(words[1]);
   if (!unit)
     return FaultAt(count_line,

@@ -191,15 +191,19 @@ void frmLocArrayEdit::cmdNew_Click() {
   bytModified = 1;
 }
 
-void frmLocArrayEdit::cmdLoad_Click() {
+std::optional<std::string> frmLocArrayEdit::AskArrayFileToOpen(const std::string& title) {
   const std::string pattern = GlideSlope() ? "*.gdu" : "*.ldu";
   platform::FileDialogRequest request;
-  request.title = "Load Array";
+  request.title = title;
   request.initial_folder = ParaFolder();
   request.file_name = (std::filesystem::path(ParaFolder()) / pattern).string();
   request.filter = pattern + "|" + pattern;
   request.must_exist = true;
-  const std::optional<std::string> chosen = platform::AskFileName(this, request);
+  return platform::AskFileName(this, request);
+}
+
+void frmLocArrayEdit::cmdLoad_Click() {
+  const std::optional<std::string> chosen = AskArrayFileToOpen("Load Array");
   if (!chosen)
     return;
   if (ReadArrayFile(*chosen, 3, 3, 3))

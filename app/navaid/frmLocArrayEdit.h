@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <QDialog>
@@ -51,6 +52,13 @@ public:
   void chkIncludeCLR_Click();
   void optunit_Click(int index);
   void cmdCalculate_Click(int index);
+
+  // Taking elements from another array file: cmdPullFromFile(1) into the course grid,
+  // Command1 into the clearance grid, each with its row of options. Importing an ASY
+  // element list into both grids.
+  void cmdPullFromFile_Click(int index);
+  void Command1_Click();
+  void cmdImportASY_Click();
 
   // Hand editing of the grids (Index 1 course, 2 clearance). Key codes and characters as
   // the keyboard gives them: 13 Enter, 27 Escape, 32 Space, 45 Insert, 46 Delete.
@@ -110,6 +118,14 @@ public:
   QCheckBox* chkIncludeCLR;
   std::array<QRadioButton*, 4> optunit{}; // 1 "Ft", 2 "Wl", 3 "M"
   std::array<QCheckBox*, 3> chkClearFirst{};
+  // The pull rows: course row cmdPullFromFile(1), optPull(2) "CRS", (3) "CLR",
+  // optPullAll(3) "All", (4) "Spacing", (5) "Distribution"; clearance row Command1,
+  // optPull(0), (1) and optPullAll(0) to (2) in the same order.
+  std::array<QPushButton*, 2> cmdPullFromFile{};
+  QPushButton* Command1;
+  std::array<QRadioButton*, 4> optPull{};
+  std::array<QRadioButton*, 6> optPullAll{};
+  QPushButton* cmdImportASY;
   QPushButton* cmdNew;
   QPushButton* cmdLoad;
   QPushButton* cmdSave;
@@ -152,6 +168,10 @@ private:
   std::string AskMailbox(int code);
   void FillNewRows(int intGrid, const std::string& answer);
   void PlaceBlock(const ArrayBlock& block, int grid, uint8_t parts);
+  // The Open dialog for an array file of the navaid's kind in `para`; nothing on Cancel.
+  std::optional<std::string> AskArrayFileToOpen(const std::string& title);
+  void PullFromFile(int intGrid);
+  QWidget* BuildPullRow(int intGrid);
   void ShowReadFailure(const std::string& path, const ArrayFileFault& fault, uint8_t block,
                        uint8_t target, bool as_missing);
   ArrayBlock GridBlock(int intGrid) const;

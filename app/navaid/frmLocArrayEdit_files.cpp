@@ -10,6 +10,7 @@
 #include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "navaid/array_file_access.h"
+#include "navaid/array_import.h"
 #include "navaid/array_units.h"
 #include "navaid/builtin_gs_arrays.h"
 #include "navaid/frmLocArrayEdit.h"
@@ -94,7 +95,9 @@ bool frmLocArrayEdit::ReadArrayFile(const std::string& strPath, uint8_t bytBlock
   for (int grid = 1; grid <= 2; ++grid)
     if (Includes(bytTarget, static_cast<uint8_t>(grid)))
       LayoutArrayGrid(grid);
-  if (Includes(bytBlock, 1))
+  // A pull keeps the File name: saving on close must not write the mixed array over the
+  // file it was pulled from.
+  if (Includes(bytBlock, 1) && bytTarget == 3)
     txtInData[0]->setText(platform::FromWindows1252(contents.name));
 
   ScenarioRecord& scenario = shared_.udtScenario;
@@ -104,8 +107,8 @@ bool frmLocArrayEdit::ReadArrayFile(const std::string& strPath, uint8_t bytBlock
     chkIncludeCLR->setChecked(true);
     txtInData[2]->setText(platform::FromWindows1252(block.description));
     scenario.ClearanceSpacingUnits = block.spacing_unit;
-    scenario.ClearanceAmpUnits = amp_units_[2] = block.amp_units;
-    scenario.ClearancePhaseUnits = phase_units_[2] = block.phase_units;
+    scenario.ClearanceAmpUnits = block.amp_units;
+    scenario.ClearancePhaseUnits = block.phase_units;
     txtInData[3]->setText(platform::FromWindows1252(block.clearance_width_deg));
     txtInData[4]->setText(platform::FromWindows1252(block.separation_db));
     if (Placeable(contents.clearance, true, bytBlock, bytTarget))
@@ -115,8 +118,8 @@ bool frmLocArrayEdit::ReadArrayFile(const std::string& strPath, uint8_t bytBlock
     const ArrayBlock& block = *contents.course;
     txtInData[1]->setText(platform::FromWindows1252(block.description));
     scenario.CourseSpacingUnits = block.spacing_unit;
-    scenario.CourseAmpUnits = amp_units_[1] = block.amp_units;
-    scenario.CoursePhaseUnits = phase_units_[1] = block.phase_units;
+    scenario.CourseAmpUnits = block.amp_units;
+    scenario.CoursePhaseUnits = block.phase_units;
     if (Placeable(contents.course, false, bytBlock, bytTarget))
       PlaceBlock(block, BlockGrid(false, bytBlock, bytTarget), bytParts);
   }
@@ -131,22 +134,12 @@ void frmLocArrayEdit::PlaceBlock(const ArrayBlock& block, int grid, uint8_t part
   const double frequency_mhz = shared_.udtScenario.NavaidFrequencyMHz;
   const double factor = ArrayUnitToFeet(block.spacing_unit, frequency_mhz) *
                         ArrayUnitFromFeet(WorkingUnit(), frequency_mhz);
-  platform::FlexGrid& target = *grdArray[static_cast<std::size_t>(grid)];
-  target.setUpdatesEnabled(false);
-  for (std::size_t row = 0; row < block.elements.size(); ++row) {
-    const ArrayElementFields& fields = block.elements[row];
-    for (std::size_t column = 1; column <= fields.size(); ++column) {
-      const bool position = column >= 3 && column <= 5;
-      const bool taken =
-          column <= 2 || (position && Includes(parts, 1)) || (column >= 6 && Includes(parts, 2));
-      if (!taken)
-        continue;
-      const std::string& field = fields[column - 1];
-      target.SetTextMatrix(static_cast<int>(row) + 1, static_cast<int>(column),
-                           position ? ScaleCoordinateText(field, factor).value_or(field) : field);
-    }
+  ShowGridContents(grid, TakeBlockIntoRows(block, parts, factor, GridContents(grid)));
+  // The grid's currents are labelled with the words of the block they came from.
+  if (Includes(parts, kTakeDistribution)) {
+    amp_units_[static_cast<std::size_t>(grid)] = block.amp_units;
+    phase_units_[static_cast<std::size_t>(grid)] = block.phase_units;
   }
-  target.setUpdatesEnabled(true);
 }
 
 void frmLocArrayEdit::ShowReadFailure(const std::string& path, const ArrayFileFault& fault,

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "navaid/frmLocArrayEdit.h"
 #include "platform/flex_grid.h"
 
@@ -24,7 +26,63 @@ QLineEdit* ValueBox(const char* name, const char* text) {
   return box;
 }
 
+// Radio buttons that exclude only each other: the two pull rows each have two groups.
+QWidget* OptionGroup(const std::vector<QRadioButton*>& options) {
+  auto* group = new QWidget;
+  auto* row = new QHBoxLayout(group);
+  row->setContentsMargins(0, 0, 0, 0);
+  for (QRadioButton* option : options)
+    row->addWidget(option);
+  return group;
+}
+
+QRadioButton* Option(const QString& name, const char* caption) {
+  auto* option = new QRadioButton(caption);
+  option->setObjectName(name);
+  return option;
+}
+
 } // namespace
+
+// The row under a grid: its pull button, the block to take ("CRS" or "CLR"), what to take
+// of it ("All", "Spacing", "Distribution") and whether the grid is emptied first.
+QWidget* frmLocArrayEdit::BuildPullRow(int intGrid) {
+  const std::size_t first_block = intGrid == 1 ? 2 : 0;
+  const std::size_t first_part = intGrid == 1 ? 3 : 0;
+  auto* pull = new QPushButton("Pull From File");
+  pull->setAutoDefault(false);
+  if (intGrid == 1) {
+    pull->setObjectName("cmdPullFromFile(1)");
+    cmdPullFromFile[1] = pull;
+    connect(pull, &QPushButton::clicked, this, [this] { cmdPullFromFile_Click(1); });
+  } else {
+    pull->setObjectName("Command1");
+    Command1 = pull;
+    connect(pull, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  }
+  const char* block_captions[] = {"CRS", "CLR"};
+  std::vector<QRadioButton*> blocks;
+  for (std::size_t k = 0; k < 2; ++k)
+    blocks.push_back(optPull[first_block + k] =
+                         Option(QString("optPull(%1)").arg(first_block + k), block_captions[k]));
+  const char* part_captions[] = {"All", "Spacing", "Distribution"};
+  std::vector<QRadioButton*> parts;
+  for (std::size_t k = 0; k < 3; ++k)
+    parts.push_back(optPullAll[first_part + k] =
+                        Option(QString("optPullAll(%1)").arg(first_part + k), part_captions[k]));
+  blocks.front()->setChecked(true);
+  parts.front()->setChecked(true);
+
+  auto* row_widget = new QWidget;
+  auto* row = new QHBoxLayout(row_widget);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(pull);
+  row->addWidget(OptionGroup(blocks));
+  row->addWidget(OptionGroup(parts));
+  row->addWidget(chkClearFirst[static_cast<std::size_t>(intGrid)]);
+  row->addStretch(1);
+  return row_widget;
+}
 
 void frmLocArrayEdit::BuildControls() {
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -82,6 +140,7 @@ void frmLocArrayEdit::BuildControls() {
   cmdNew = button("cmdNew", "New");
   cmdLoad = button("cmdLoad", "Load");
   cmdSave = button("cmdSave", "Save");
+  cmdImportASY = button("cmdImportASY", "Import ASY");
   cmdOK = button("cmdOK", "OK");
   cmdCancel = button("cmdCancel", "Cancel");
   cmdCalculate[0] = button("cmdCalculate(0)", "As-Is");
@@ -148,7 +207,7 @@ void frmLocArrayEdit::BuildControls() {
   mnuAutoNumber->setObjectName("mnuAutoNumber");
 
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* push : {cmdNew, cmdLoad, cmdSave})
+  for (QPushButton* push : {cmdNew, cmdLoad, cmdSave, cmdImportASY})
     buttons->addWidget(push);
   buttons->addStretch(1);
   buttons->addWidget(cmdOK);
@@ -158,10 +217,10 @@ void frmLocArrayEdit::BuildControls() {
   layout->addWidget(Label16);
   layout->addLayout(top);
   layout->addWidget(grdArray[1], 1);
-  layout->addWidget(chkClearFirst[1]);
+  layout->addWidget(BuildPullRow(1));
   layout->addLayout(clearance_row);
   layout->addWidget(grdArray[2], 1);
-  layout->addWidget(chkClearFirst[2]);
+  layout->addWidget(BuildPullRow(2));
   layout->addWidget(linCalc1);
   layout->addLayout(gs_adjust);
   layout->addWidget(linCalc2);
@@ -171,6 +230,7 @@ void frmLocArrayEdit::BuildControls() {
   connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
   connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(cmdImportASY, &QPushButton::clicked, this, [this] { cmdImportASY_Click(); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   for (int index = 0; index <= 1; ++index)
