@@ -4,7 +4,10 @@ namespace tessaly {
 
 void SetScalesFromPlot(SharedState&, uint8_t) {}
 
-void StartZoomHistory(PlotTraceModel&) {}
+void StartZoomHistory(PlotTraceModel& model) {
+  if (model.links.StartZoomHistory)
+    model.links.StartZoomHistory();
+}
 
 void RemoveAlignmentBiases(std::vector<float>&, std::vector<float>&, int32_t, SharedState&) {}
 

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/message_box.h"
+#include "plots/frmOutput.h"
 #include "scatterers/scatter_table.h"
 #include "scenario/file_menu.h"
 #include "scenario/panel_window.h"
@@ -83,6 +84,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallFileMenu();
   tessaly::InstallScatterTable();
   tessaly::InstallRunMenu();
+  tessaly::InstallApproachPlotWindow();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();
