@@ -31,6 +31,14 @@ private:
 
 } // namespace
 
+std::optional<std::uint32_t> ModalResponder::AnswerColourDialog(std::uint32_t) {
+  return std::nullopt;
+}
+
+std::optional<std::string> ModalResponder::AnswerFontDialog(const std::string&) {
+  return std::nullopt;
+}
+
 ModalResponder* InstallModalResponder(ModalResponder* responder) {
   ModalResponder* previous = Responder();
   Responder() = responder;

@@ -3,6 +3,7 @@
 // a user (see scripted_responder.h) and nothing blocks.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,11 @@ public:
   virtual void Poll() = 0;
   // A file dialog: the chosen path, or nothing for Cancel.
   virtual std::optional<std::string> AnswerFileDialog(const FileDialogRequest& request) = 0;
+  // A colour dialog opened on `initial` (&HBBGGRR): the chosen colour, or nothing for
+  // Cancel. A responder that knows no colours cancels.
+  virtual std::optional<std::uint32_t> AnswerColourDialog(std::uint32_t initial);
+  // A font dialog opened on a font family: the chosen family, or nothing for Cancel.
+  virtual std::optional<std::string> AnswerFontDialog(const std::string& initial_family);
 };
 
 // Puts a responder in place (nullptr removes it); returns the previous one.

@@ -1,5 +1,7 @@
 #include "platform/scripted_responder.h"
 
+#include <exception>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -148,9 +150,16 @@ std::optional<std::string> ScriptedResponder::AnswerFileDialog(const FileDialogR
   shown.texts = {{"FileName", request.file_name},
                  {"Folder", request.initial_folder},
                  {"Filter", request.filter}};
+  return AnswerChooser(shown, "FileName", "", "the file dialog '" + request.title + "'");
+}
+
+std::optional<std::string> ScriptedResponder::AnswerChooser(const ShownWindow& shown,
+                                                            const std::string& input,
+                                                            const std::string& unanswered,
+                                                            const std::string& description) {
   shown_.push_back(shown);
-  if (script_.empty() || script_.front().window != "FileDialog") {
-    Problem("no answer for the file dialog '" + request.title + "'");
+  if (script_.empty() || script_.front().window != shown.window) {
+    Problem("no answer for " + description);
     return std::nullopt;
   }
   const ScriptedAnswer answer = script_.front();
@@ -159,9 +168,34 @@ std::optional<std::string> ScriptedResponder::AnswerFileDialog(const FileDialogR
   if (answer.button == "Cancel")
     return std::nullopt;
   for (const auto& [name, value] : answer.inputs)
-    if (name == "FileName")
+    if (name == input)
       return value;
-  return std::string();
+  return unanswered;
+}
+
+std::optional<std::uint32_t> ScriptedResponder::AnswerColourDialog(std::uint32_t initial) {
+  ShownWindow shown;
+  shown.window = "ColorDialog";
+  shown.texts = {{"Color", std::to_string(initial)}};
+  const std::optional<std::string> chosen =
+      AnswerChooser(shown, "Color", std::to_string(initial), "the colour dialog");
+  if (!chosen)
+    return std::nullopt;
+  const bool hex = chosen->size() > 2 && (*chosen)[0] == '&' && ((*chosen)[1] | 0x20) == 'h';
+  try {
+    return static_cast<std::uint32_t>(
+        std::stoul(hex ? chosen->substr(2) : *chosen, nullptr, hex ? 16 : 10));
+  } catch (const std::exception&) {
+    Problem("the colour '" + *chosen + "' is no number");
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> ScriptedResponder::AnswerFontDialog(const std::string& initial_family) {
+  ShownWindow shown;
+  shown.window = "FontDialog";
+  shown.texts = {{"FontName", initial_family}};
+  return AnswerChooser(shown, "FontName", initial_family, "the font dialog");
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // ("frmMessage", "txtInput", "cmdOKMid", "lblmessage(1)").
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -54,8 +55,17 @@ public:
   void ShownModeless(QWidget& window) override;
   void Poll() override;
   std::optional<std::string> AnswerFileDialog(const FileDialogRequest& request) override;
+  // "ColorDialog": the input "Color" as "&HBBGGRR" or a decimal number.
+  std::optional<std::uint32_t> AnswerColourDialog(std::uint32_t initial) override;
+  // "FontDialog": the input "FontName".
+  std::optional<std::string> AnswerFontDialog(const std::string& initial_family) override;
 
 private:
+  // Records a dialog answered without a window and takes its answer: the input `input`,
+  // `unanswered` when the answer gives none, nothing for Cancel or a missing answer.
+  std::optional<std::string> AnswerChooser(const ShownWindow& shown, const std::string& input,
+                                           const std::string& unanswered,
+                                           const std::string& description);
   struct Watched {
     QPointer<QWidget> window;
     std::size_t record;

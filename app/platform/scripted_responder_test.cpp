@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "platform/colour_font_dialogs.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
@@ -118,6 +119,37 @@ TEST(FlexGrid, TracksTheCurrentCellAndTheSelectionCorner) {
   EXPECT_EQ(grid.RowSel(), 1);
   EXPECT_EQ(grid.ColSel(), 2);
   EXPECT_FALSE(grid.item(0, 1)->flags() & Qt::ItemIsEditable); // the header row is fixed
+}
+
+TEST(ColourAndFontDialogs, AnswerFromTheScriptOrCancel) {
+  EnsureApplication();
+  struct Case {
+    const char* name;
+    ScriptedAnswer answer;
+    std::optional<std::uint32_t> colour;
+  };
+  const Case cases[] = {
+      {"hex", {"ColorDialog", "", {{"Color", "&H80FF80"}}, "OK"}, 0x80FF80u},
+      {"decimal", {"ColorDialog", "", {{"Color", "255"}}, "OK"}, 0xFFu},
+      {"no colour given keeps the initial", {"ColorDialog", "", {}, "OK"}, 0x123456u},
+      {"cancel", {"ColorDialog", "", {{"Color", "&HFF"}}, "Cancel"}, std::nullopt},
+      {"another window's answer", {"FontDialog", "", {}, "OK"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedResponder responder;
+    responder.Then(c.answer);
+    EXPECT_EQ(AskColour(nullptr, 0x123456u), c.colour);
+    ASSERT_EQ(responder.Shown().size(), 1u);
+    EXPECT_EQ(responder.Shown()[0].window, "ColorDialog");
+  }
+
+  ScriptedResponder responder;
+  responder.Then({"FontDialog", "", {{"FontName", "Courier New"}}, "OK"})
+      .Then({"FontDialog", "", {}, "Cancel"});
+  EXPECT_EQ(AskFont(nullptr, "Arial"), std::optional<std::string>("Courier New"));
+  EXPECT_EQ(AskFont(nullptr, "Arial"), std::nullopt);
+  EXPECT_TRUE(responder.Problems().empty());
 }
 
 } // namespace

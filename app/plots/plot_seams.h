@@ -1,6 +1,6 @@
 // The approach plot's calls into the parts of the program that fill them later: the main
-// window's scale setting, the zoom history and the baseline arithmetic. Each does nothing visible
-// until then.
+// window's scale setting and the baseline arithmetic. Each does nothing visible until then.
+// The zoom history is the plot window's.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,8 @@ namespace tessaly {
 // The main window's scale setting for the current scenario (argument as the callers pass it).
 void SetScalesFromPlot(SharedState& state, uint8_t intCaller);
 
-// Starts the zoom history anew (current 0, oldest -1, newest 1) and stores the current view.
+// Starts the showing window's zoom history anew (current 0, oldest -1, newest 1) and stores
+// the current view; nothing without a window.
 void StartZoomHistory(PlotTraceModel& model);
 
 // Trace 1 plus (bytUseBaseLine 1) or minus (2) the baseline table, into the baseline arrays,

@@ -50,11 +50,13 @@ struct PlotLabel {
 };
 
 // What the model asks of the window that shows it: apply a new plot window to its drawing
-// targets, redraw, let pending window events run. Each may be left empty.
+// targets, redraw, let pending window events run, start its view history on a freshly read
+// file. Each may be left empty.
 struct PlotViewLinks {
   std::function<void()> ApplyPlotWindow;
   std::function<void()> plotImage;
   std::function<void()> LetEventsRun;
+  std::function<void()> StartZoomHistory;
 };
 
 class PlotTraceModel {

@@ -21,6 +21,7 @@
 
 #include "navaid/frmVORFlight.h"
 #include "platform/message_box.h"
+#include "plots/frmOutput.h"
 #include "scatterers/scatter_table.h"
 #include "scenario/file_menu.h"
 #include "scenario/panel_window.h"
@@ -89,6 +90,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallSelfValidation();
   tessaly::InstallPlanView();
   tessaly::InstallFlightEditors();
+  tessaly::InstallApproachPlotWindow();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();

@@ -1,0 +1,189 @@
+// frmOutput ("Veltrane Output"): the approach plot window. It reads the run's plot-point
+// file into its trace model, draws it on picPlot, steps through the folder's plot files
+// by key, and lets the user zoom and move the view with the mouse, step back and forward
+// through the last 100 views and edit the display properties.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <QMainWindow>
+#include <QPoint>
+
+#include "common/shared_state.h"
+#include "plots/approach_plot.h"
+#include "plots/output_properties.h"
+#include "plots/plot_trace_model.h"
+#include "plots/plot_window_view.h"
+#include "plots/zoom_history.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace platform {
+class DrawingSurface;
+class PictureBox;
+} // namespace platform
+
+namespace tessaly {
+
+class frmMain;
+class frmPlotProperties;
+
+class frmOutput : public QMainWindow {
+  Q_OBJECT
+
+public:
+  // Loads the window on strPtsFile: defaults, then the file read and drawn. `main` gives
+  // the flight segment list of the fix information; it may be null.
+  explicit frmOutput(frmMain* main = nullptr, SharedState& state = Shared());
+  ~frmOutput() override;
+
+  // Controls.
+  platform::PictureBox* picPlot;
+  platform::PictureBox* picBitmap;
+  platform::PictureBox* picBitmap2;
+  QPushButton* cmdBack;
+  QPushButton* cmdForward;
+  std::array<QLabel*, 1> lblLabel{};
+  QLabel* lblCursorCoord;
+  QLabel* lblFilename;
+  QLabel* lblBaseline;
+  QLabel* lblBaselineLabel;
+  frmPlotProperties* PlotPropertiesDialog;
+
+  // Menus: "&Plot" with its context-only entries, the hidden "&View" and "Parameters".
+  QMenu* mnuPlot;
+  QMenu* mnuView;
+  QMenu* mnuParameters;
+  QAction* mnuOpenFile;
+  QAction* mnuToolbar;
+  QAction* mnuPlotProperties;
+  QMenu* mnuAnalysis;
+  QAction* mnuAnalysisNone;
+  std::array<QAction*, 4> mnuCategory{}; // 1 to 3 the categories; 0 unused
+  QAction* mnuBackCourse;
+  QMenu* mnuSignalStrength;
+  std::array<QAction*, 6> mnuArrayTolerance{}; // analysis codes 5 to 10
+  QMenu* mnuSetAtCursor;
+  QMenu* mnuTagPoint;
+  QMenu* mnuTagLabel;
+  std::array<QAction*, 4> mnuTagPointTrace{}, mnuTagLabelTrace{};
+  QAction* mnuTagPointNone;
+  QAction* mnuTagLabelNone;
+  QMenu* mnuZoom;
+  QAction* mnuZoomIn;
+  QAction* mnuZoomOut;
+  QAction* mnuZoomX;
+  QAction* mnuZoomY;
+  QAction* mnuZoomXY;
+  QAction* mnuCancelSeparator;
+  QAction* mnuCancel;
+
+  // The trace model, its drawing and the view history.
+  PlotTraceModel model;
+  ApproachPlot plot;
+  ZoomHistory history;
+
+  int intPlotMargin = 20;
+  int intPlotBorder = 0;
+  int intButtonBand = 0;
+  std::string strBaseCaption;
+  uint8_t bytAnalysisDetail = 2; // 0 nothing, 1 the tolerance heading, 2 and the zones
+  uint8_t bytFixFlight = 0;
+  uint8_t bytOtherMessagePending = 0;
+  std::string strListDelimiter;
+  std::string strSaveName;
+  uint8_t bytZoomMode = 0;
+  bool blnShiftDown = false, blnCtrlDown = false;
+  bool blnDragging = false;
+  ZoomBand udtBand; // anchor and last pointer position, world units
+  std::string strBaselineFilename;
+  uint8_t bytShow95Percent = 0;
+
+  // Events of the form; the key handlers see every key of the window first.
+  void Form_Activate();
+  void Form_Resize();
+  void Form_Unload();
+  void Form_LostFocus();
+  void Form_KeyDown(int key, Qt::KeyboardModifiers shift);
+  void Form_KeyPress(char key);
+  void Form_KeyUp(int key, Qt::KeyboardModifiers shift);
+
+  // Mouse on picPlot, at world coordinates.
+  void picPlot_MouseDown(Qt::MouseButton button, float x, float y);
+  void picPlot_MouseMove(Qt::MouseButtons buttons, float x, float y);
+  void picPlot_MouseUp(Qt::MouseButton button, float x, float y);
+
+  void StartMouseAction(uint8_t bytAction, float x, float y);
+  void ZoomOrMove();
+  bool ApplyZoomBox(uint8_t bytKind);
+  void PushZoomHistory();
+  void ZoomBack();
+  void ZoomForward();
+  void UpdateZoomButtons();
+  void ShowPlotContextMenu();
+  void mnuZoomIn_Click();
+  void mnuZoomOut_Click();
+  void mnuPlotProperties_Click();
+
+  std::string StepPtsFile(int direction) const;
+  void CheckAnalysisMenu(int code);
+  void DrawVorFlightInfo(platform::DrawingSurface* target);
+  // The Other trace import; 1 when the trace was loaded.
+  int16_t LoadOtherTrace(uint8_t bytJustGetInfo);
+  // The first flight segment of a VOR scenario file (the current one for "") into the flight
+  // fields of the run settings.
+  void ReadVORFlightInfo(const std::string& strFile);
+
+  // Redraws the plot on picPlot.
+  void Redraw();
+  // A pixel position of picPlot in world units.
+  float WorldX(double pixel_x) const;
+  float WorldY(double pixel_y) const;
+
+  // Pops a menu up at a screen point; tests put a recorder in its place.
+  std::function<void(QMenu& menu, QPoint at)> PopupMenu;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+private:
+  void Form_Load();
+  void BuildControls();
+  void BuildMenus();
+  void HandleKeyEvent(QEvent* event);
+  void ReadPlotFile();
+  void StepToFile(int direction);
+  void CycleToFile(int forward);
+  void ChooseCategory(int category);
+  void ShowCursorCoord(float x, float y);
+  // The band inverts pixels: it is drawn from the current anchor and pointer, and erased by
+  // drawing it again as it was last drawn.
+  void DrawBand();
+  void EraseBand();
+  void ZoomAboutCentre(double factor, bool redraw);
+  void MoveAction(float x, float y);
+  void ZoomBandAction(float x, float y);
+  void StartDragIfFar(Qt::MouseButtons buttons, float x, float y);
+  void RunMouseEvent(int lngEvent, float x, float y);
+
+  frmMain* main_;
+  SharedState& state_;
+  bool drag_started_ = false; // a press went past the drag threshold
+};
+
+// Shows the approach plot window on strPtsFile, replacing one that is open.
+void ShowPlotWindow(frmMain& main);
+
+// Puts the plot window behind the main window's plot commands.
+void InstallApproachPlotWindow();
+
+} // namespace tessaly
