@@ -1,0 +1,48 @@
+// Judges a VOR bearing-error trace (degrees) of an orbit or a radial: alignment (the mean
+// error), roughness and scalloping (the largest deviation of the raw trace from its moving
+// average) and bend (the largest deviation of the low-pass filtered trace from the mean),
+// with the lines that show them on the plot.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "common/shared_state.h"
+#include "plots/plot_trace_model.h"
+#include "plots/tolerance_strokes.h"
+
+namespace tessaly {
+
+// The deviation average - raw of largest magnitude, sign kept; the first of equal ones.
+struct SignedPeak {
+  float sngValue = 0;
+  float sngAt = 0;
+};
+
+// Over the samples k of `samples` (indexes into the three arrays); 0 at 0 when empty.
+SignedPeak LargestDeviationFromAverage(const std::vector<float>& average,
+                                       const std::vector<float>& raw,
+                                       const std::vector<float>& position,
+                                       const std::vector<int32_t>& samples);
+
+struct VorEvaluation {
+  // false: the trace could not be judged (no samples in the orbit's range, no arc step,
+  // too few samples for the alpha-beta filter); nothing is written or drawn then.
+  bool blnCompleted = false;
+  ToleranceStrokes udtStrokes; // mean line, filtered curve and its +-3 degree band
+};
+
+// Orbit (X bearing in degrees): reads the first flight segment of the current scenario
+// for the arc step, judges the samples in the plot window (or the restricted analysis
+// range) and fills the eight VOR slots of `result`.
+VorEvaluation EvaluateVOROrbit(const std::vector<float>& X, const std::vector<float>& Y,
+                               int32_t count, AnalysisResult& result, SharedState& state,
+                               const PlotTraceModel& plot);
+
+// Radial (X distance in the plot's X unit): judges the samples from 0 to 500000 (or the
+// restricted analysis range).
+VorEvaluation EvaluateVORRadial(const std::vector<float>& X, const std::vector<float>& Y,
+                                int32_t count, AnalysisResult& result, const SharedState& state,
+                                const PlotTraceModel& plot);
+
+} // namespace tessaly
