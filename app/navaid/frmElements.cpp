@@ -5,7 +5,6 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "navaid/element_pattern_points.h"
+#include "navaid/grid_cell_editing.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
@@ -30,7 +30,6 @@
 namespace tessaly {
 namespace {
 
-constexpr int kKeyEscape = 27;
 constexpr const char* kPictureFilter = "*.bmp;*.gif;*.jpg|*.bmp;*.gif;*.jpg";
 
 void HideAll(std::initializer_list<QWidget*> controls) {
@@ -97,18 +96,24 @@ void frmElements::LayOutPatternGrid() {
 void frmElements::Form_Activate() { DrawPattern(); }
 
 void frmElements::Form_KeyDown(int key_code) {
-  if (key_code == kKeyEscape && !txtData->isVisible())
+  if (key_code == kKeyAsciiEscape && !CellEditorOpen())
     cmdOK_Click();
 }
 
 bool frmElements::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == this && event->type() == QEvent::WindowActivate)
-    Form_Activate();
-  if (event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    Form_KeyDown(kKeyEscape);
+  if (watched == txtData && FilterCellEditorEvent(event))
     return true;
-  }
+  if ((watched == grdScat || watched == grdScat->viewport()) && FilterGridEvent(event))
+    return true;
+  if (watched == picElem && FilterPlotEvent(event))
+    return true;
+  if (watched == picJoystick && FilterMoverEvent(event))
+    return true;
+  const EditorWindowKeys keys{[this] { Form_Activate(); }, [this] { return CellEditorOpen(); },
+                              [this] { txtData_KeyPress(kKeyAsciiEscape); },
+                              [this] { Form_KeyDown(kKeyAsciiEscape); }};
+  if (FilterEditorWindowEvent(this, watched, event, keys))
+    return true;
   return QDialog::eventFilter(watched, event);
 }
 

@@ -54,6 +54,29 @@ public:
   void cmdOK_Click();
   void cmdCancel_Click();
 
+  // Editing the table from the keyboard: characters (Enter 13, Ctrl+V 22) and key codes
+  // (the arrows 37 to 40, Insert 45, Delete 46).
+  void grdScat_KeyPress(int key_ascii);
+  void grdScat_KeyDown(int key_code);
+  void grdScat_Click();
+  void txtData_KeyPress(int key_ascii);
+  void txtData_KeyDown(int key_code);
+  // 0 accepted, 1 too large for the row below, 2 too small for the row above, 3 outside 0-1.
+  int CheckCellValue(long lngRow, long lngCol, const std::string& strText) const;
+  void PastePatternCells(int intRow, int intCol);
+
+  // Digitising from a picture. Button 1 left, 2 right (a move gives the buttons held);
+  // shift 1 Shift, 2 Ctrl, 4 Alt; x and y in the plot's own scale.
+  void picElem_MouseDown(int button, int shift, float x, float y);
+  void picElem_MouseMove(int button, int shift, float x, float y);
+  void picElem_MouseUp(int button, int shift, float x, float y);
+  void picElem_Paint();
+  // A click on the picture mover, in twips from its top-left corner.
+  void picJoystick_MouseUp(int button, int shift, float x, float y);
+  // A plot point into sngX the amplitude and sngY the azimuth (degrees); false, leaving both
+  // as they were, while the scale point lies on the origin.
+  bool ConvertDigitizedPoint(float& sngX, float& sngY) const;
+
   // Reads a file in any of its forms into the grid, shows its base name and redraws. A
   // file that cannot be read whole is named with its line; the rows before stay.
   void ReadElementFile(const std::string& strPath);
@@ -144,6 +167,9 @@ public:
   float sngLastY = 0;
   float sngAxisStartX = 99999;
   float sngAxisStartY = 0;
+  float sngAzimuthOffset = 0; // degrees, added to a point's bearing on the screen
+  float sngScaleX = 0;        // a point on the circle of the largest amplitude
+  float sngScaleY = 0;
   float sngPlotWidth = 0;  // twips
   float sngPlotHeight = 0; // twips
 
@@ -168,6 +194,20 @@ private:
   void PrintPlotError();
   void DrawRunwayArrow();
   void Unload(int result);
+
+  bool CellEditorOpen() const;
+  void EndCellEdit(int key_code);
+  bool FilterCellEditorEvent(QEvent* event);
+  bool FilterGridEvent(QEvent* event);
+  bool FilterPlotEvent(QEvent* event);
+  bool FilterMoverEvent(QEvent* event);
+  void ShowCrossHair(float x, float y);
+  void DrawAxisCross(int shift, float x, float y);
+  void DrawScaleMarker(float x, float y);
+  void DrawRubberBand(float x, float y);
+  void FinishAxisStep(float x, float y);
+  void FinishScaleStep(float x, float y);
+  void TakeDigitisedPoint(float x, float y);
 
   SharedState& shared_;
   bool unloaded_ = false;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,6 +23,10 @@ constexpr int kPx = frmElements::kTwipsPerPixel;
 constexpr double kMinWidthTwips = 8760;
 constexpr double kMinHeightTwips = 8085;
 constexpr double kHeightBelowPlotTwips = 2940;
+// Colour values 0x00BBGGRR, or a system colour.
+constexpr std::uint32_t kPointerColour = 0xC0C000;            // RGB(0, 192, 192)
+constexpr std::uint32_t kMarkerColour = 0xFF00FF;             // magenta
+constexpr std::uint32_t kWindowBackgroundColour = 0x80000005; // the system's window colour
 
 int Px(double twips) { return static_cast<int>(std::lround(twips / kPx)); }
 
@@ -48,6 +53,29 @@ QLabel* Caption(QWidget* parent, const QString& name, const char* text) {
   label->setFont(font);
   label->setStyleSheet("color: white;");
   return label;
+}
+
+// The picture mover's face: a mark at the middle of each zone its clicks act in (twips).
+void DrawPictureMoverFace(platform::PictureBox& mover) {
+  struct Mark {
+    const char* text;
+    double x_twips, y_twips;
+  };
+  const Mark marks[] = {{"+", 285, 165},
+                        {"\xE2\x88\x92", 1125, 165},
+                        {"\xE2\x97\x84", 240, 585},
+                        {"\xE2\x96\xBA", 1170, 585},
+                        {"\xE2\x96\xB2", 697, 435},
+                        {"\xE2\x96\xBC", 697, 735}};
+  mover.BackColor(0xC0C0C0);
+  mover.Cls();
+  QPainter& painter = mover.hDC();
+  for (const Mark& mark : marks) {
+    const QPointF centre(mark.x_twips / kPx, mark.y_twips / kPx);
+    painter.drawText(QRectF(centre - QPointF(10, 10), QSizeF(20, 20)), Qt::AlignCenter,
+                     QString::fromUtf8(mark.text));
+  }
+  mover.Refresh();
 }
 
 } // namespace
@@ -139,31 +167,32 @@ void frmElements::BuildControls() {
 
 void frmElements::BuildDigitisingControls() {
   picJoystick = Named(new platform::PictureBox(fraControl), "picJoystick");
-  Place(picJoystick, 0, 0, 900, 900);
+  Place(picJoystick, 0, 0, 1425, 1125);
+  DrawPictureMoverFace(*picJoystick);
   imgCheck[1] = Caption(fraControl, "imgCheck(1)", "\xE2\x9C\x93");
-  Place(imgCheck[1], 960, 0, 200, 240);
+  Place(imgCheck[1], 1260, 0, 200, 240);
   imgCheck[2] = Caption(fraControl, "imgCheck(2)", "\xE2\x9C\x93");
-  Place(imgCheck[2], 960, 240, 200, 240);
+  Place(imgCheck[2], 1260, 240, 200, 240);
   Label11 = Caption(fraControl, "Label11", "1. Set Origin/Axes -Rt Click / Drag X Axis on Plot");
-  Place(Label11, 1200, 0, 5400, 240);
+  Place(Label11, 1500, 0, 5400, 240);
   Label17 = Caption(fraControl, "Label17",
                     "2. SelectScales - Enter Max/Min Values below,  Rt-Click/Drag on plot");
-  Place(Label17, 1200, 240, 6100, 240);
+  Place(Label17, 1500, 240, 5850, 240);
   lblPlotType = Caption(fraControl, "lblPlotType", "Plot Type -");
-  Place(lblPlotType, 1200, 510, 1000, 240);
+  Place(lblPlotType, 1500, 510, 1000, 240);
   const char* plot_types[] = {"Polar", "Rect."};
   for (int index = 0; index < 2; ++index) {
     auto* option = Named(new QRadioButton(plot_types[index], fraControl),
                          QString("optPolarRect(%1)").arg(index));
     option->setStyleSheet("color: white;");
-    Place(option, 2250 + 900 * index, 510, 850, 240);
+    Place(option, 2550 + 900 * index, 510, 850, 240);
     connect(option, &QRadioButton::clicked, this, [this, index] { optPolarRect_Click(index); });
     optPolarRect[static_cast<std::size_t>(index)] = option;
   }
   optPolarRect[0]->setChecked(true);
   chkLockAngles10s = Named(new QCheckBox("Lock Angles to 10s", fraControl), "chkLockAngles10s");
   chkLockAngles10s->setStyleSheet("color: white;");
-  Place(chkLockAngles10s, 4200, 510, 1900, 240);
+  Place(chkLockAngles10s, 4500, 510, 1900, 240);
 
   struct Range {
     QLabel** label;
@@ -177,7 +206,7 @@ void frmElements::BuildDigitisingControls() {
                           {&Label3, "Label3", "MaxX:", &txtMaxX, "txtMaxX", "360.00"},
                           {&Label2, "Label2", "MinY:", &txtMin, "txtMin", "0"},
                           {&Label31, "Label31", "MaxY:", &txtMax, "txtMax", "1.00"}};
-  int left = 1200;
+  int left = 1500;
   for (const Range& range : ranges) {
     *range.label = Caption(fraControl, range.label_name, range.caption);
     Place(*range.label, left, 810, 600, 285);
@@ -200,12 +229,24 @@ void frmElements::BuildDigitisingControls() {
   };
   linPointerX = overlay("linPointerX");
   linPointerY = overlay("linPointerY");
+  linPointerX->BorderColor(kPointerColour);
+  linPointerY->BorderColor(kPointerColour);
   linXAxis = overlay("linXAxis");
   linYAxis = overlay("linYAxis");
-  linXAxis->ExclusiveOr(true);
-  linYAxis->ExclusiveOr(true);
-  for (int index = 0; index < 4; ++index)
-    linScale[static_cast<std::size_t>(index)] = overlay(QString("linScale(%1)").arg(index));
+  for (platform::OverlayLine* axis : {linXAxis, linYAxis}) {
+    axis->BorderColor(kWindowBackgroundColour);
+    axis->ExclusiveOr(true);
+  }
+  for (int index = 0; index < 4; ++index) {
+    platform::OverlayLine* bar = overlay(QString("linScale(%1)").arg(index));
+    bar->BorderColor(kMarkerColour);
+    bar->BorderWidth(2);
+    linScale[static_cast<std::size_t>(index)] = bar;
+  }
+  lblScale->setAlignment(Qt::AlignHCenter);
+  lblScale->setFont(QFont("Arial", 8, QFont::Bold));
+  lblScale->setStyleSheet("color: white; background: rgb(255, 0, 255);");
+  picElem->setMouseTracking(true);
   ShowDigitisingControls(false);
   imgCheck[1]->hide();
   imgCheck[2]->hide();

@@ -16,6 +16,7 @@
 #include "navaid/array_grid_plan.h"
 #include "navaid/array_units.h"
 #include "navaid/builtin_gs_arrays.h"
+#include "navaid/grid_cell_editing.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
@@ -105,8 +106,6 @@ void frmLocArrayEdit::Form_KeyDown(int key_code) {
 }
 
 bool frmLocArrayEdit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == this && event->type() == QEvent::WindowActivate)
-    Form_Activate();
   if (watched == txtData && FilterCellEditorEvent(event))
     return true;
   for (int index = 1; index <= 2; ++index) {
@@ -117,16 +116,11 @@ bool frmLocArrayEdit::eventFilter(QObject* watched, QEvent* event) {
   for (int index = 0; index <= 7; ++index)
     if (watched == txtInData[static_cast<std::size_t>(index)] && FilterValueBoxEvent(index, event))
       return true;
-  // The window sees every key first: Escape closes it from any control, unless a cell
-  // edit is open; then it only drops that edit.
-  if (event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    if (CellEditorOpen())
-      txtData_KeyPress(kKeyEscape);
-    else
-      Form_KeyDown(kKeyEscape);
+  const EditorWindowKeys keys{[this] { Form_Activate(); }, [this] { return CellEditorOpen(); },
+                              [this] { txtData_KeyPress(kKeyEscape); },
+                              [this] { Form_KeyDown(kKeyEscape); }};
+  if (FilterEditorWindowEvent(this, watched, event, keys))
     return true;
-  }
   return QDialog::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
 #include "plots/frmOutput.h"
+#include "plots/tolerance_vor_flight_info.h"
 #include "shell/frmMain.h"
 
 namespace tessaly {
@@ -78,7 +79,8 @@ void frmOutput::DrawVorFlightInfo(platform::DrawingSurface* target) {
 // Filled by the Other-trace import; until then no Other trace is loaded.
 int16_t frmOutput::LoadOtherTrace(uint8_t) { return 0; }
 
-// Filled by the VOR evaluation; until then the flight fields stay as they are.
-void frmOutput::ReadVORFlightInfo(const std::string&) {}
+void frmOutput::ReadVORFlightInfo(const std::string& strFile) {
+  tessaly::ReadVORFlightInfo(state_, strFile);
+}
 
 } // namespace tessaly
