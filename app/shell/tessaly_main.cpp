@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "navaid/flight_editor_launcher.h"
 #include "platform/message_box.h"
 #include "scatterers/scatter_table.h"
 #include "scenario/file_menu.h"
@@ -83,6 +84,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallFileMenu();
   tessaly::InstallScatterTable();
   tessaly::InstallRunMenu();
+  tessaly::InstallFlightEditorLauncher();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();
