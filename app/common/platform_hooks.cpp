@@ -17,6 +17,11 @@ std::string ReadPlatformClipboardText() {
   return Platform().ReadClipboardText ? Platform().ReadClipboardText() : std::string();
 }
 
+void WritePlatformClipboardText(const std::string& text) {
+  if (Platform().WriteClipboardText)
+    Platform().WriteClipboardText(text);
+}
+
 std::string ReadPlatformForegroundWindowTitle() {
   return Platform().ReadForegroundWindowTitle ? Platform().ReadForegroundWindowTitle()
                                               : std::string();

@@ -15,6 +15,7 @@ struct PlatformHooks {
   std::function<void(const std::string& text, const std::string& title, MessageBoxIcon icon)>
       ShowMessageBox;
   std::function<std::string()> ReadClipboardText;
+  std::function<void(const std::string& text)> WriteClipboardText;
   std::function<std::string()> ReadForegroundWindowTitle;
 };
 
@@ -24,6 +25,8 @@ PlatformHooks& Platform();
 void ShowPlatformMessageBox(const std::string& text, const std::string& title = "",
                             MessageBoxIcon icon = MessageBoxIcon::None);
 std::string ReadPlatformClipboardText();
+// Puts plain text on the clipboard, replacing what it held.
+void WritePlatformClipboardText(const std::string& text);
 std::string ReadPlatformForegroundWindowTitle();
 
 } // namespace tessaly

@@ -96,11 +96,4 @@ private:
   SharedState& shared_;
 };
 
-// The panel's flight image and Ctrl+F: the flight window of the navaid and flight type;
-// after the VOR and TACAN window the panel's segment list is read anew.
-void EditFlightParams(frmMain& main);
-
-// Puts EditFlightParams behind the panel's flight image.
-void InstallFlightEditors();
-
 } // namespace tessaly

@@ -1,38 +1,13 @@
-// The parameter panel's way into the flight windows.
-#include "common/shared_state.h"
-#include "common/units.h"
+// The VOR and TACAN segment window as the panel's flight launcher shows it.
+#include "navaid/flight_editor_launcher.h"
 #include "navaid/frmVORFlight.h"
 #include "platform/modal.h"
 #include "scenario/panel_link.h"
 #include "shell/frmMain.h"
-#include "shell/panel_neighbour_links.h"
 
 namespace tessaly {
-namespace {
 
-constexpr uint8_t kNavaidVorType = 2;
-constexpr uint8_t kNavaidTacanType = 3;
-
-// The approach, level-run, orbit and user-defined flight dialogs join the program later.
-void ShowIlsFlightWindow(frmMain& /*main*/, uint8_t /*bytRunType*/) {}
-
-void SetUnitFactors(RunSettings& run) {
-  double one = 1;
-  run.dblFeetPerUnit = ConvertLengthValue(one, run.bytDistUnits, 0);
-  one = 1;
-  run.dblSpeedToFtPerSec = ConvertSpeedValue(one, run.bytSpeedUnits, 0);
-}
-
-} // namespace
-
-void EditFlightParams(frmMain& main) {
-  SharedState& shared = Shared();
-  SetUnitFactors(shared.udtRunSettings);
-  const uint8_t navaid = shared.udtScenario.NavaidType;
-  if (navaid != kNavaidVorType && navaid != kNavaidTacanType) {
-    ShowIlsFlightWindow(main, shared.udtRunSettings.bytRunType);
-    return;
-  }
+void ShowVorFlightWindow(frmMain& main) {
   {
     frmVORFlight window(&main);
     // Centred across the main window, its middle at 30 % of the main window's height.
@@ -42,10 +17,6 @@ void EditFlightParams(frmMain& main) {
     platform::ShowModal(window);
   }
   PanelFillVORFlightTypeList("");
-}
-
-void InstallFlightEditors() {
-  PanelNeighbours().imgFlightType_Click = [](frmMain& main) { EditFlightParams(main); };
 }
 
 } // namespace tessaly

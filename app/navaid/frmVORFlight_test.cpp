@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_lines.h"
+#include "navaid/flight_editor_launcher.h"
 #include "navaid/navaid_test_support.h"
 #include "platform/flex_grid.h"
 #include "platform/text_1252.h"

@@ -58,6 +58,10 @@ void InstallPlatformHooks() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard != nullptr ? ToWindows1252(clipboard->text()) : std::string();
   };
+  hooks.WriteClipboardText = [](const std::string& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+      clipboard->setText(FromWindows1252(text));
+  };
   hooks.ReadForegroundWindowTitle = [] {
     const QWidget* window = QApplication::activeWindow();
     return window != nullptr ? ToWindows1252(window->windowTitle()) : std::string();

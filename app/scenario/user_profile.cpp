@@ -7,6 +7,7 @@
 #include "common/run_time_error.h"
 #include "navaid/profile_file.h"
 #include "navaid/profile_units.h"
+#include "scenario/array_definition.h"
 
 namespace tessaly {
 namespace {
@@ -39,8 +40,11 @@ void LoadUserProfile(std::string& strFile, double& dblVelConvert, RunSettings& r
       run_settings.bytFlightRefVar = RefVarOfCode(header->code);
     }
     if (const auto& count_line = reading.file.count_line) {
+      // The file holds a linear step in feet; the run settings hold it in the display unit.
       if (double* field = StepField(run_settings))
-        *field = count_line->step;
+        *field = field == &run_settings.dblFlightLinearStep
+                     ? count_line->step / FeetPerDisplayUnit(run_settings)
+                     : count_line->step;
       run_settings.sngVelocity = static_cast<float>(count_line->speed_ft_per_s / dblVelConvert);
     }
     if (!reading.error.empty())

@@ -9,7 +9,8 @@
 
 namespace tessaly {
 
-// Takes the profile's settings into the run settings. The file's speed is divided by
+// Takes the profile's settings into the run settings; a linear step, feet in the file, in
+// the display unit of dblFeetPerUnit (0 taken as feet). The file's speed is divided by
 // `dblVelConvert` (0 is taken as 1, and the caller's variable changed). An empty or
 // missing path changes nothing; a damaged file shows "'<error>' in LoadUserProfile" and
 // keeps the fields already taken.

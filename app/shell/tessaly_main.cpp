@@ -19,7 +19,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "navaid/frmVORFlight.h"
+#include "navaid/flight_editor_launcher.h"
 #include "platform/message_box.h"
 #include "plots/frmOutput.h"
 #include "scatterers/scatter_table.h"
@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallRunMenu();
   tessaly::InstallSelfValidation();
   tessaly::InstallPlanView();
-  tessaly::InstallFlightEditors();
+  tessaly::InstallFlightEditorLauncher();
   tessaly::InstallApproachPlotWindow();
 
   const std::filesystem::path executable_folder =

@@ -1,0 +1,24 @@
+// The parameter panel's flight launcher (its flight image and Ctrl+F): the flight window
+// that matches the navaid and the run type, shown modally once the unit factors that the
+// flight windows convert with are set.
+#pragma once
+
+#include <cstdint>
+
+namespace tessaly {
+
+class frmMain;
+
+void EditFlightParams(frmMain& main);
+
+// Puts EditFlightParams behind the panel's flight image.
+void InstallFlightEditorLauncher();
+
+// The VOR/TACAN segment window; the segment list of the panel is filled again after it.
+void ShowVorFlightWindow(frmMain& main);
+
+// The approach, level-run and orbit dialogs join the program later; until then their launch
+// shows nothing.
+void ShowIlsFlightDialog(frmMain& main, uint8_t run_type);
+
+} // namespace tessaly
