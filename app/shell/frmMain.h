@@ -109,6 +109,13 @@ public:
   QAction* mnuCritPlot;
   QAction* mnuAllowErrorPlot;
   QAction* mnuTest;
+  QAction* mnuRunFlip;
+  QAction* mnuIterateExecute;
+  QAction* mnuIterativeFieldsToCDI;
+  QAction* mnuItRunFull;
+  QAction* mnuItRunResults;
+  QAction* mnuItRunStudyPlot;
+  QAction* mnuGetItResults;
   QAction* mnuViewInputFile;
   QAction* mnuViewOutputFile;
   QAction* mnuViewItList;
