@@ -22,4 +22,14 @@ void WriteItParamsForDataFile(const std::string& strFile) {
     IterationStudies().WriteItParamsForDataFile(strFile);
 }
 
+void ShowIterationSetup() {
+  if (IterationStudies().ShowIterationSetup)
+    IterationStudies().ShowIterationSetup();
+}
+
+void ShowIterationResults() {
+  if (IterationStudies().ShowIterationResults)
+    IterationStudies().ShowIterationResults();
+}
+
 } // namespace tessaly

@@ -17,6 +17,8 @@ struct IterationLink {
   std::function<bool(std::string& strPath, uint8_t bytMode)> WriteIterationSet;
   std::function<void(const std::string& strFile)> ReadItParamsFromDataFile;
   std::function<void(const std::string& strFile)> WriteItParamsForDataFile;
+  std::function<void()> ShowIterationSetup;   // frmIteration, modeless
+  std::function<void()> ShowIterationResults; // frmGetTolerance, modeless, on strItlFile
 };
 
 // The program's link; the iteration studies fill it in.
@@ -26,5 +28,7 @@ IterationLink& IterationStudies();
 bool WriteIterationSet(std::string& strPath, uint8_t bytMode);
 void ReadItParamsFromDataFile(const std::string& strFile);
 void WriteItParamsForDataFile(const std::string& strFile);
+void ShowIterationSetup();
+void ShowIterationResults();
 
 } // namespace tessaly

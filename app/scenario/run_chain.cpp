@@ -79,32 +79,32 @@ void ReadBackAndRun(int varpassthru) {
   RunCurrentScenario(varpassthru);
 }
 
-// Writes the post-processing request; false when it failed (the flag is then set).
-bool WriteRequest() {
+bool EraseWanted() { return (Shared().udtIterSettings.intItOptions & kEraseScratchFiles) != 0; }
+
+} // namespace
+
+void HideProgressBar() {
+  MessageForm().Edit([](MessageDialogState& dialog) { dialog.ProgressBar1.visible = false; });
+}
+
+bool WriteRequest(const std::string& strFile) {
   SharedState& shared = Shared();
   const std::filesystem::path path = PostRequestPath(shared);
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
   PostRequestFile file;
   file.Open(path);
-  WritePostParmsFile(shared, file, "");
+  WritePostParmsFile(shared, file, strFile);
   return ErrorFlag() == 0;
 }
 
-bool EraseWanted() { return (Shared().udtIterSettings.intItOptions & kEraseScratchFiles) != 0; }
-
-void HideProgressBar() {
-  MessageForm().Edit([](MessageDialogState& dialog) { dialog.ProgressBar1.visible = false; });
-}
-
-// The Run Full and Plot chain up to the plot file; false when a step failed.
 bool RunAndMakePlotFile(frmMain& main, uint8_t bytNoDialog) {
   SharedState& shared = Shared();
   if (!VorKind()) {
     if (SaveFile(main, 0, 0, bytNoDialog, 0) != 1)
       return false;
     ReadBackAndRun(0);
-    if (ErrorFlag() == 1 || !WriteRequest())
+    if (ErrorFlag() == 1 || !WriteRequest(""))
       return false;
     int32_t lngFlag = 0;
     FieldsToCDI(0, lngFlag);
@@ -124,8 +124,6 @@ bool RunAndMakePlotFile(frmMain& main, uint8_t bytNoDialog) {
   VOROutput(shared.strCurrentDatFile, &conversion_failed);
   return ErrorFlag() != 1 && conversion_failed != 1;
 }
-
-} // namespace
 
 bool ComputationRunning() { return (Shared().lngStateBits & kStateComputing) != 0; }
 
@@ -184,7 +182,7 @@ void FieldsToCDICommand(frmMain& main) {
     return;
   // A failure of an earlier run must not silence this post-processing of the field file.
   ErrorFlag() = 0;
-  if (!WriteRequest()) {
+  if (!WriteRequest("")) {
     ErrorFlag() = 0;
     return;
   }
@@ -203,7 +201,7 @@ void RunFullClick(frmMain& main) {
     const int v = shared.lngValidateFromMenu != 0 ? 1 : 0;
     if (saved == 1 && !VorKind()) {
       ReadBackAndRun(v);
-      WriteRequest(); // rewritten also after a failed run
+      WriteRequest(""); // rewritten also after a failed run
       if (ErrorFlag() != 1) {
         int32_t lngFlag = 0;
         FieldsToCDI(v, lngFlag);

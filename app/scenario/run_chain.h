@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tessaly {
 
@@ -25,6 +26,17 @@ void RunFullAndPlot(frmMain& main, uint8_t bytAsk);
 // Run > "Run Full and Plot" (F4): the checks, RunFullAndPlot with the Save dialog, and the
 // plan view kept from redrawing meanwhile.
 void mnuRunPlot_Click(frmMain& main);
+
+// Hides the progress bar of the message dialog.
+void HideProgressBar();
+
+// Writes the post-processing request for `strFile` (empty: the current scenario) into the
+// scratch folder; false when it failed, the run error flag is then set.
+bool WriteRequest(const std::string& strFile);
+
+// Saves (bytNoDialog as SaveFile takes it), runs and post-processes or converts the current
+// scenario up to its plot file; false when the save did not happen or a step failed.
+bool RunAndMakePlotFile(frmMain& main, uint8_t bytNoDialog);
 
 // Whether a model computation is running; every run command then does nothing.
 bool ComputationRunning();

@@ -16,8 +16,11 @@
 #include "platform/process_runner.h"
 #include "plots/plot_scales.h"
 #include "scenario/file_viewers.h"
+#include "scenario/iteration_boxes.h"
+#include "scenario/iteration_run.h"
 #include "scenario/panel_link.h"
 #include "scenario/run_chain.h"
+#include "scenario/run_flip.h"
 #include "scenario/scenario_save.h"
 #include "scenario/sim_params.h"
 #include "shell/critical_area_link.h"
@@ -122,6 +125,27 @@ void RunCommandOf(frmMain& main, RunCommand command) {
   case RunCommand::VisualIteration:
     mnuVisualIteration_Click();
     break;
+  case RunCommand::IterateRunToFields:
+    mnuIterateExecute_Click(main);
+    break;
+  case RunCommand::IterativeFieldsToCDI:
+    mnuIterativeFieldsToCDI_Click(main);
+    break;
+  case RunCommand::IterateRunFull:
+    mnuItRunFull_Click(main);
+    break;
+  case RunCommand::IterateRunGetResults:
+    mnuItRunResults_Click(main);
+    break;
+  case RunCommand::IterateRunStudyPlot:
+    mnuItRunStudyPlot_Click(main);
+    break;
+  case RunCommand::GetIterativeResults:
+    mnuGetItResults_Click(main);
+    break;
+  case RunCommand::RunAndFlip:
+    RunAndFlip(main);
+    break;
   }
 }
 
@@ -213,6 +237,10 @@ void RunExternalPlot() {
   form.Unload();
 }
 
-void InstallRunMenu() { Seams().RunMenu = RunCommandOf; }
+void InstallRunMenu() {
+  Seams().RunMenu = RunCommandOf;
+  Seams().RunAndFlip = RunAndFlip;
+  InstallIterationBoxes();
+}
 
 } // namespace tessaly

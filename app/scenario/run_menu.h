@@ -29,7 +29,8 @@ void RunExternalPlot();
 // `<folder>/<base><extension>` of a scenario file, base cut before the name's first dot.
 std::string ScenarioSibling(const std::string& scenario, const std::string& extension);
 
-// Connects the main window's Run menu and file viewers to these commands.
+// Connects the main window's Run menu, file viewers, run-and-flip key and iteration check
+// boxes to their commands.
 void InstallRunMenu();
 
 } // namespace tessaly

@@ -130,12 +130,24 @@ void frmMain::BuildRunMenu() {
   mnuOpenPlot = MenuEntry(nmuRun, "mnuOpenPlot", "Open Plot");
   QMenu* iterative = nmuRun->addMenu("Iterative Analysis");
   iterative->setObjectName("mnuIterativeAnalysis");
+  mnuIterateExecute = MenuEntry(iterative, "mnuIterateExecute", "&Iterate / Run to Fields");
+  mnuIterativeFieldsToCDI =
+      MenuEntry(iterative, "mnuIterativeFieldsToCDI", "Run Iterative Fields to CDI");
+  mnuItRunFull = MenuEntry(iterative, "mnuItRunFull", "Iterate / Run Full");
+  mnuItRunFull->setShortcut(QKeySequence(Qt::Key_F6));
+  mnuItRunResults = MenuEntry(iterative, "mnuItRunResults", "Iterate/Run/Get Results");
+  mnuItRunResults->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
+  mnuItRunStudyPlot = MenuEntry(iterative, "mnuItRunStudyPlot", "It/Run/Study/Plot");
+  mnuItRunStudyPlot->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
+  mnuGetItResults = MenuEntry(iterative, "mnuGetItResults", "Get Iterative Results");
   mnuCritPlot = MenuEntry(iterative, "mnuCritPlot", "Show Result Plot");
   mnuCritPlot->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
   mnuAllowErrorPlot = MenuEntry(iterative, "mnuAllowErrorPlot", "Alowable Error Plot");
   nmuRun->addSeparator();
   mnuTest = MenuEntry(nmuRun, "mnuTest", "Run Validation");
   mnuTest->setShortcut(QKeySequence(Qt::Key_F11));
+  mnuRunFlip = MenuEntry(nmuRun, "mnuRunFlip", "Run and Flip(Test)");
+  mnuRunFlip->setShortcut(QKeySequence(Qt::Key_F9));
   for (auto [action, command] : {std::pair{mnuExecute, RunCommand::RunToFields},
                                  std::pair{mnuFieldsToCDI, RunCommand::FieldsToCDI},
                                  std::pair{mnuRunFull, RunCommand::RunFull},
@@ -144,6 +156,15 @@ void frmMain::BuildRunMenu() {
                                  std::pair{mnuCritPlot, RunCommand::ShowResultPlot},
                                  std::pair{mnuAllowErrorPlot, RunCommand::AllowableErrorPlot},
                                  std::pair{mnuTest, RunCommand::RunValidation}})
+    connect(action, &QAction::triggered, this, [this, command] { RunMenuSeam(*this, command); });
+  for (auto [action, command] :
+       {std::pair{mnuRunFlip, RunCommand::RunAndFlip},
+        std::pair{mnuIterateExecute, RunCommand::IterateRunToFields},
+        std::pair{mnuIterativeFieldsToCDI, RunCommand::IterativeFieldsToCDI},
+        std::pair{mnuItRunFull, RunCommand::IterateRunFull},
+        std::pair{mnuItRunResults, RunCommand::IterateRunGetResults},
+        std::pair{mnuItRunStudyPlot, RunCommand::IterateRunStudyPlot},
+        std::pair{mnuGetItResults, RunCommand::GetIterativeResults}})
     connect(action, &QAction::triggered, this, [this, command] { RunMenuSeam(*this, command); });
 }
 

@@ -111,6 +111,13 @@ public:
   QAction* mnuCritPlot;
   QAction* mnuAllowErrorPlot;
   QAction* mnuTest;
+  QAction* mnuRunFlip;
+  QAction* mnuIterateExecute;
+  QAction* mnuIterativeFieldsToCDI;
+  QAction* mnuItRunFull;
+  QAction* mnuItRunResults;
+  QAction* mnuItRunStudyPlot;
+  QAction* mnuGetItResults;
   QAction* mnuViewInputFile;
   QAction* mnuViewOutputFile;
   QAction* mnuViewItList;

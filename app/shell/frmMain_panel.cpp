@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +62,26 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
   frame->setStyleSheet(kFrameStyle);
   return frame;
 }
+
+// Hands the key presses of an iteration check box to run control, which owns its keys.
+class IterateBoxKeys : public QObject {
+public:
+  IterateBoxKeys(frmMain& main, int index) : QObject(&main), main_(main), index_(index) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && PanelNeighbours().chkIterate_KeyDown) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+      PanelNeighbours().chkIterate_KeyDown(main_, index_, enter ? 13 : key);
+      return enter;
+    }
+    return false;
+  }
+
+private:
+  frmMain& main_;
+  int index_;
+};
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
   auto* button = new QPushButton(caption, parent);
@@ -299,6 +320,7 @@ QWidget* frmMain::BuildScatterFrame(QWidget* parent) {
       if (PanelNeighbours().chkIterate_Click)
         PanelNeighbours().chkIterate_Click(*this, i);
     });
+    box->installEventFilter(new IterateBoxKeys(*this, i));
     iteration->addWidget(box, i + 1, 0);
     for (int k = 0; k < 3; ++k) {
       QLineEdit* field = txtInData[static_cast<std::size_t>(kFirstField[i] + k)];
@@ -308,6 +330,10 @@ QWidget* frmMain::BuildScatterFrame(QWidget* parent) {
     }
   }
   auto* more = Button(scatter, "cmdMoreIt", "More");
+  connect(more, &QPushButton::clicked, this, [this] {
+    if (PanelNeighbours().cmdMoreIt_Click)
+      PanelNeighbours().cmdMoreIt_Click(*this);
+  });
   iteration->addWidget(more, 0, 4);
   txtInData[25]->setParent(scatter);
   iteration->addWidget(txtInData[25], 1, 4);

@@ -13,6 +13,8 @@ class frmMain;
 
 struct PanelNeighbourLinks {
   std::function<void(frmMain&, int index)> chkIterate_Click;             // run control
+  std::function<void(frmMain&, int index, int key)> chkIterate_KeyDown;  // run control
+  std::function<void(frmMain&)> cmdMoreIt_Click;                         // run control
   std::function<void(frmMain&, int field)> OpenChoiceList;               // imgDropList(field)
   std::function<void(frmMain&)> imgArrayType_Click;                      // array editor
   std::function<void(frmMain&)> imgElementType_Click;                    // element editor

@@ -59,6 +59,13 @@ enum class RunCommand {
   ViewIterationList,
   ViewOther,
   VisualIteration,
+  IterateRunToFields,
+  IterativeFieldsToCDI,
+  IterateRunFull,
+  IterateRunGetResults,
+  IterateRunStudyPlot,
+  GetIterativeResults,
+  RunAndFlip,
 };
 
 struct SubsystemSeams {

@@ -1,0 +1,45 @@
+// The iteration list (`.itl`) as the run loops read it: an optional quoted line naming the
+// scenario the set was made from, the column header, then one line per case whose first
+// field is the case's scenario path in double quotes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/records_settings.h"
+
+namespace tessaly {
+
+// The case lines of the list at `path`, the lines after the header; nothing when the file
+// cannot be read. The quoted first line is skipped only when the list has one, so the
+// lists of the iteration dialog (header first) keep their first case.
+std::optional<std::vector<std::string>> ReadIterationCases(const std::string& path);
+
+// The number of case lines; 0 for a list without cases or one that cannot be read.
+int32_t CountIterationCases(const std::string& strPath);
+
+// The list's field delimiter, trimmed. A blank delimiter is first set, in both settings,
+// to the locale's list delimiter, so decimal commas never split a field.
+std::string PrepareIterationDelimiter(IterSettings& settings);
+
+// The case's scenario path: the first field of the line without its enclosing quotes.
+std::string IterationCasePath(std::string line, const std::string& delimiter);
+
+// The progress caption of case `index` of `count`: "00% ,  3 of 10 (30%)". Its first two
+// characters give way to the run's percentage while the case computes.
+std::string IterationCaption(int32_t index, int32_t count);
+
+// The quantities iterated, in the order facility X, Y, rotation, scatterer X, Y, Z, angle:
+// each with a non-zero increment is one level with |(start - stop) / increment| steps,
+// rounded half to even.
+void getItLevels(const IterSettings& settings, uint8_t& bytNumItLevels,
+                 std::array<int16_t, 7>& intNumStepsPerLevel);
+
+// The iteration parameter mask after the four scatterer check boxes changed: bits 16, 32,
+// 64 and 128 follow the boxes (X, Y, Z, angle), the facility bits 1 to 8 stay.
+uint8_t IterationParamMask(uint8_t mask, const std::array<bool, 4>& checked);
+
+} // namespace tessaly

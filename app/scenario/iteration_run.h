@@ -1,0 +1,38 @@
+// Iteration studies run case by case: the loops that work through an iteration list,
+// computing each case and post-processing (ILS) or converting (VOR, TACAN) its result, and
+// the Run > "Iterative Analysis" commands that start them and open the results window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tessaly {
+
+class frmMain;
+
+// Works through the iteration list of `strPath` (usually strCurrentDatFile itself, which
+// then names the list afterwards). bytRunModel 1 computes every case, 0 only post-processes
+// (ILS) or keeps the bookkeeping (VOR). bytUseExistingList 0 writes a new iteration set
+// first; otherwise the list beside the scenario (ILS) or strPath itself (VOR) is used.
+// "DUH" skips the list. A failure, a stop or a list without cases leaves the run error
+// flag at 1; the progress dialog keeps the final text.
+void RunIterationListILS(frmMain& main, std::string& strPath, uint8_t bytRunModel,
+                         uint8_t bytUseExistingList);
+void RunIterationListVOR(frmMain& main, std::string& strPath, uint8_t bytRunModel,
+                         uint8_t bytUseExistingList);
+
+// Check, save, run the iteration set and open the results window on its list.
+void IterateRunGetResults(frmMain& main);
+// IterateRunGetResults keeping the "ITRUNSTUDYPLOT" request of the mailbox for the results
+// window, which then evaluates and plots as it opens.
+void ItRunResults(frmMain& main);
+
+// The commands of Run > "Iterative Analysis".
+void mnuIterateExecute_Click(frmMain& main);
+void mnuIterativeFieldsToCDI_Click(frmMain& main);
+void mnuItRunFull_Click(frmMain& main);
+void mnuItRunResults_Click(frmMain& main);
+void mnuItRunStudyPlot_Click(frmMain& main);
+void mnuGetItResults_Click(frmMain& main);
+
+} // namespace tessaly
