@@ -82,6 +82,7 @@ public:
   platform::PictureBox* Plotter;
   QCheckBox* chkAutoZoom;                     // "AutoZoom": the plan view fits its window itself
   std::array<QRadioButton*, 2> optAutoZoom{}; // 0 "Scat", 1 "Full"
+  QLabel* lblPlotScale; // beside "Scl:": the plan grid's spacing, "1 = 1000ft"
   QTimer* Timer1;
 
   QMenu* mnuFile;

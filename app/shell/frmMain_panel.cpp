@@ -188,6 +188,10 @@ QWidget* frmMain::BuildPlanFrame(QWidget* parent) {
         PlanViewSeam(*this, PlanViewStep::AutoZoomOptionClick);
     });
   row->addStretch(1);
+  row->addWidget(new QLabel("Scl:", zoom));
+  lblPlotScale = new QLabel("1 = 1000'", zoom);
+  lblPlotScale->setObjectName("lblPlotScale");
+  row->addWidget(lblPlotScale);
   connect(chkAutoZoom, &QCheckBox::toggled, this,
           [this] { PlanViewSeam(*this, PlanViewStep::AutoZoomClick); });
   stack->addWidget(zoom);

@@ -2,7 +2,6 @@
 
 namespace tessaly {
 
-void DrawPlanBackground(frmMain&) {}
 void DrawIterationGrid(frmMain&) {}
 void DrawCompassRose(frmMain&) {}
 void DrawAxisLegend(frmMain&) {}

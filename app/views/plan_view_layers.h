@@ -1,6 +1,7 @@
 // The plan view's layers that other parts of the program draw: the background and runway,
 // the iteration grid, the orientation aids and antenna markers, the 3-D scene and the
-// replay of the user's annotations. Until they are built each draws nothing.
+// replay of the user's annotations. Until they are built each draws nothing; the background
+// is drawn by plan_background.cpp.
 #pragma once
 
 namespace tessaly {

@@ -24,6 +24,7 @@ constexpr int64_t kBlack = 0x000000;
 constexpr int64_t kWhite = 0xFFFFFF;
 constexpr int64_t kPink = 0x8080FF; // RGB(255, 128, 128)
 constexpr int64_t kGrey = 0x777777;
+constexpr int64_t kGuide = 0x808000; // RGB(0, 128, 128), the grid on a dark plan
 
 class PlanViewWindowTest : public testing::WindowTest {
 protected:
@@ -97,7 +98,8 @@ TEST_F(PlanViewWindowTest, EveryListedScattererIsDrawnInTheColourOfItsRow) {
   EXPECT_EQ(Pixel(0, 25), kPink) << "the current row";
   EXPECT_EQ(Pixel(50, 50), kPink);
   EXPECT_EQ(Pixel(300, 20), kWhite) << "a used row";
-  EXPECT_EQ(Pixel(600, 20), kBlack) << "an unused row stays hidden";
+  // The wall stands on a grid line of the background, which shows through.
+  EXPECT_EQ(Pixel(600, 20), kGuide) << "an unused row stays hidden";
 
   shared().udtIterSettings.intItOptions = 1024;
   Redraw();

@@ -1,0 +1,122 @@
+#include <filesystem>
+#include <memory>
+
+#include <QLabel>
+#include <unistd.h>
+
+#include "common/imaging/colour_value.h"
+#include "common/run_time_error.h"
+#include "platform/picture_box.h"
+#include "shell/frmMain.h"
+#include "shell/service_dialog_hooks.h"
+#include "shell/subsystem_seams.h"
+#include "shell/window_test_support.h"
+#include "views/plan_view_layers.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using imaging::RGB;
+
+constexpr uint32_t kGuideOnDark = RGB(0, 128, 128);
+constexpr uint32_t kAxis = RGB(240, 240, 240);
+
+class PlanBackgroundTest : public testing::WindowTest {
+protected:
+  PlanBackgroundTest() {
+    folder_ = fs::temp_directory_path() / ("plan_background_" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    InstallServiceDialogHooks();
+    main_ = std::make_unique<frmMain>(folder_, "");
+    main_->Plotter->setFixedSize(400, 300);
+    main_->Plotter->BackColor(0x000000);
+    main_->Plotter->Cls();
+    shared().udtScenario.NavaidType = kNavaidLocalizer;
+    shared().udtRunSettings.bytDistUnits = 0;
+    shared().udtRunSettings.dblFeetPerUnit = 1;
+    shared().udtPlotSettings.bytDarkOnWhite = 0;
+    shared().udtPlotSettings.bytShowRunway = 0;
+    shared().udtScenario.RunwayLength = 8000;
+    shared().udtScenario.RunwayWidth = 150;
+    shared().udtScenario.RunwayHeadingDeg = 270;
+  }
+  ~PlanBackgroundTest() override {
+    main_.reset();
+    Seams() = SubsystemSeams();
+    fs::remove_all(folder_);
+  }
+  void Window(double left, double top, double width) {
+    platform::PictureBox& plotter = *main_->Plotter;
+    plotter.ScaleLeft(left);
+    plotter.ScaleTop(top);
+    plotter.ScaleWidth(width);
+    plotter.ScaleHeight(-width * 0.75);
+  }
+  platform::PictureBox& plotter() { return *main_->Plotter; }
+  fs::path folder_;
+  std::unique_ptr<frmMain> main_;
+};
+
+TEST_F(PlanBackgroundTest, MetreGridWithItsLegendAndDashDotAxes) {
+  shared().udtRunSettings.bytDistUnits = 1;
+  shared().udtRunSettings.dblFeetPerUnit = 3.28083989501;
+  shared().udtPlotSettings.strRwyDesig = " L";
+  Window(-2000, 2250, 6000); // 4500 m high
+  DrawPlanBackground(*main_);
+  EXPECT_EQ(main_->lblPlotScale->text().toStdString(), "1 = 1000m");
+  EXPECT_EQ(plotter().Point(1000, 500), kGuideOnDark);
+  EXPECT_EQ(plotter().Point(-1000, -1500), kGuideOnDark);
+  EXPECT_EQ(plotter().Point(1500, 500), 0x000000);
+  EXPECT_EQ(plotter().DrawWidth(), 1);
+  EXPECT_EQ(plotter().DrawStyle(), platform::kDrawDashDot);
+  EXPECT_EQ(plotter().ForeColor(), kAxis);
+  EXPECT_EQ(shared().udtPlotSettings.strRwyDesig.Padded(), " L"); // no runway, kept as stored
+}
+
+TEST_F(PlanBackgroundTest, RunwaySideLetterIsTrimmedAndStoredBack) {
+  shared().udtPlotSettings.bytShowRunway = 1;
+  shared().udtPlotSettings.bytDarkOnWhite = 1;
+  shared().udtPlotSettings.strRwyDesig = " L";
+  shared().udtScenario.RunwayDesignator.clear();
+  Window(-200, 75, 200);
+  DrawPlanBackground(*main_);
+  EXPECT_EQ(shared().udtPlotSettings.strRwyDesig.Padded(), "L ");
+  EXPECT_EQ(shared().udtScenario.RunwayDesignator, "27L");
+  EXPECT_EQ(main_->lblPlotScale->text().toStdString(), "1 = 20ft");
+  EXPECT_EQ(plotter().Point(-95, (5.75 + 11.5) / 2), RGB(204, 204, 204));
+  EXPECT_EQ(plotter().Point(-95, 2.9), RGB(128, 128, 128));
+  EXPECT_EQ(plotter().DrawWidth(), 2);
+  EXPECT_EQ(plotter().DrawStyle(), platform::kDrawSolid);
+  EXPECT_EQ(plotter().ForeColor(), RGB(204, 204, 204));
+}
+
+TEST_F(PlanBackgroundTest, VorRoseLeavesTheLegendAlone) {
+  shared().udtScenario.NavaidType = kNavaidVor;
+  shared().udtRunSettings.bytDistUnits = 2;
+  shared().udtRunSettings.dblFeetPerUnit = 6076;
+  main_->lblPlotScale->setText("1 = 5ft");
+  Window(-1, 0.75, 2);
+  DrawPlanBackground(*main_);
+  EXPECT_EQ(main_->lblPlotScale->text().toStdString(), "1 = 5ft");
+  EXPECT_EQ(plotter().DrawWidth(), 1);
+  EXPECT_EQ(plotter().DrawStyle(), platform::kDrawDashDot);
+  EXPECT_EQ(plotter().ForeColor(), kGuideOnDark);
+  const QImage& image = plotter().Image();
+  int guide_pixels = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      guide_pixels += image.pixelColor(x, y) == QColor(0, 128, 128);
+  EXPECT_GT(guide_pixels, 1000); // rings every 1000 ft, about 0.16 nmi apart
+
+  shared().udtRunSettings.dblFeetPerUnit = 0;
+  try {
+    DrawPlanBackground(*main_);
+    ADD_FAILURE() << "no error";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.Number(), kErrDivisionByZero);
+  }
+}
+
+} // namespace
+} // namespace tessaly
