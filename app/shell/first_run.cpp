@@ -84,20 +84,24 @@ std::vector<std::string> FillProgramFolder(const std::filesystem::path& program_
                        "': " + error.message());
     return problems;
   }
+  std::vector<std::filesystem::path> folders;
   for (const char* set : {kParameterSet, kValidationSet}) {
-    for (const char* variant : {"Normal", "Regional"}) {
-      const std::filesystem::path source = executable_folder / set / variant;
-      const std::filesystem::path target = program_folder / set / variant;
-      if (std::filesystem::exists(target, error) || !std::filesystem::is_directory(source, error))
-        continue;
-      std::error_code failure;
-      std::filesystem::create_directories(target.parent_path(), failure);
-      if (!failure)
-        std::filesystem::copy(source, target, std::filesystem::copy_options::recursive, failure);
-      if (failure)
-        problems.push_back("Cannot copy '" + source.string() + "' to '" + target.string() +
-                           "': " + failure.message());
-    }
+    for (const char* variant : {"Normal", "Regional"})
+      folders.push_back(std::filesystem::path(set) / variant);
+  }
+  folders.push_back(kTutorialPages);
+  for (const std::filesystem::path& folder : folders) {
+    const std::filesystem::path source = executable_folder / folder;
+    const std::filesystem::path target = program_folder / folder;
+    if (std::filesystem::exists(target, error) || !std::filesystem::is_directory(source, error))
+      continue;
+    std::error_code failure;
+    std::filesystem::create_directories(target.parent_path(), failure);
+    if (!failure)
+      std::filesystem::copy(source, target, std::filesystem::copy_options::recursive, failure);
+    if (failure)
+      problems.push_back("Cannot copy '" + source.string() + "' to '" + target.string() +
+                         "': " + failure.message());
   }
   return problems;
 }

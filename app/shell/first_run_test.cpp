@@ -87,10 +87,12 @@ TEST_F(ProgramFolderTest, ChoosesAndFillsTheProgramFolder) {
 
   Write("install/para/Normal/a.gdu", "x");
   Write("install/Validation/Regional/c.dat", "y");
+  Write("install/HelpData/Tutorials/BindCycle/Frame1.gif", "z");
   const fs::path data = folder_ / "data";
   EXPECT_TRUE(FillProgramFolder(data, folder_ / "install").empty());
   EXPECT_EQ(Read("data/para/Normal/a.gdu"), "x");
   EXPECT_EQ(Read("data/Validation/Regional/c.dat"), "y");
+  EXPECT_EQ(Read("data/HelpData/Tutorials/BindCycle/Frame1.gif"), "z");
 
   fs::create_directories(folder_ / "data/scratch");
   EXPECT_TRUE(CreateWorkingFolders(data).empty());
@@ -106,6 +108,8 @@ TEST_F(ProgramFolderTest, ChoosesAndFillsTheProgramFolder) {
 TEST_F(ProgramFolderTest, FillsFromTheShippedSetsBesideTheProgram) {
   const fs::path program = folder_ / "program";
   ASSERT_TRUE(FillProgramFolder(program, TESSALY_INSTALL_FOLDER).empty());
+  for (const char* page : {"ComplexFace/Frame7.gif", "BindCycle/Frame5.gif"})
+    EXPECT_TRUE(fs::is_regular_file(program / kTutorialPages / page)) << page;
   const std::set<std::string> shipped = {"CAPT_EFF.gdu", "DIPOLE.tel", "LPD.lel",  "NULL_REF.gdu",
                                          "SB_REF.gdu",   "TACAN.tdu",  "lpd_8.ldu"};
   for (const bool point : {true, false}) {
