@@ -16,6 +16,7 @@
 
 #include "common/file_resolver.h"
 #include "common/shared_state.h"
+#include "navaid/grid_cell_editing.h"
 #include "navaid/vor_segment_file.h"
 #include "navaid/vor_segment_load.h"
 #include "navaid/vor_segment_rows.h"
@@ -101,13 +102,25 @@ void frmVORFlight::BuildControls() {
 
   txtData = new QLineEdit(this);
   txtData->setObjectName("txtData");
+  txtData->setFrame(false);
+  txtData->setFont(QFont("Arial", 9));
+  txtData->setStyleSheet("background-color: rgb(240, 240, 240)");
+  txtData->installEventFilter(this);
   txtData->hide();
   fraHistory = new QFrame(this);
   fraHistory->setObjectName("fraHistory");
-  fraHistory->setFrameShape(QFrame::Box);
+  fraHistory->setFrameShape(QFrame::NoFrame);
+  fraHistory->setStyleSheet("QFrame#fraHistory { background-color: black }");
   lstScat = new QListWidget(fraHistory);
   lstScat->setObjectName("lstScat");
+  QFont list_font("Arial");
+  list_font.setPointSizeF(8.25);
+  lstScat->setFont(list_font);
+  lstScat->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lstScat->installEventFilter(this);
+  connect(lstScat, &QListWidget::itemDoubleClicked, this, [this] { lstScat_DblClick(); });
   fraHistory->hide();
+  connect(grdPoints, &QTableWidget::cellClicked, this, [this] { grdPoints_Click(); });
 
   auto* tip_row = new QHBoxLayout;
   tip_row->addWidget(Label7);
@@ -210,8 +223,6 @@ bool frmVORFlight::WriteVorFlightFile() {
   return written.written;
 }
 
-void frmVORFlight::cmdNew_Click() {}
-
 void frmVORFlight::cmdLoad_Click() {
   platform::FileDialogRequest request;
   request.title = "Load";
@@ -272,7 +283,7 @@ void frmVORFlight::grdPoints_KeyDown(int key_code) {
 }
 
 void frmVORFlight::grdPoints_MouseDown(Qt::MouseButton button) {
-  if (fraHistory->isVisible())
+  if (!fraHistory->isHidden())
     fraHistory->hide();
   else if (button == Qt::RightButton)
     ShowFlightHistory();
@@ -307,10 +318,24 @@ void frmVORFlight::cmdOK_Click() {
 void frmVORFlight::cmdCancel_Click() { reject(); }
 
 bool frmVORFlight::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == grdPoints && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    // Only Delete matters here; other keys go on to the grid as they are.
-    grdPoints_KeyDown(key == Qt::Key_Delete ? kKeyDelete : 0);
+  if (watched == lstScat)
+    return FilterHistoryEvent(event) || QDialog::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress && (watched == grdPoints || watched == txtData)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int typed = TypedCharacter(*key);
+    if (watched == txtData) {
+      if (typed != kKeyEnter && typed != kKeyEscape)
+        return false;
+      // An Enter the editor refuses still must not reach the dialog's default button.
+      txtData_KeyPress(typed);
+      return true;
+    }
+    grdPoints_KeyDown(key->key() == Qt::Key_Delete ? kKeyDelete : 0);
+    // Other control characters (Tab, Backspace) keep their grid meaning.
+    if (typed == kKeyEnter || typed == kKeyCtrlV || (typed >= 32 && typed < 256)) {
+      grdPoints_KeyPress(typed);
+      return true;
+    }
   } else if (watched == grdPoints->viewport()) {
     if (event->type() == QEvent::MouseMove) {
       const QModelIndex cell = grdPoints->indexAt(static_cast<QMouseEvent*>(event)->pos());

@@ -4,8 +4,13 @@
 #include <filesystem>
 #include <memory>
 
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <gtest/gtest.h>
+
+#include "common/platform_hooks.h"
 
 #include "common/text_lines.h"
 #include "navaid/flight_editor_launcher.h"
@@ -73,6 +78,37 @@ protected:
   }
   std::string LastText(const char* control) const {
     return responder_->Shown().back().texts.at(control);
+  }
+  // Keys reach the open cell editor, otherwise the grid, as the focus would lead them.
+  QWidget* KeyTarget() const {
+    return !window_->txtData->isHidden() ? static_cast<QWidget*>(window_->txtData)
+                                         : static_cast<QWidget*>(window_->grdPoints);
+  }
+  void Type(const QString& text) {
+    for (const QChar ch : text)
+      testing::TypeText(KeyTarget(), QString(ch));
+  }
+  void Enter() { testing::PressKey(KeyTarget(), Qt::Key_Return); }
+  // Types `text` into the cell and commits it with Enter.
+  void Commit(int row, int col, const QString& text) {
+    window_->grdPoints->SetCurrentCell(row, col);
+    Type(text);
+    Enter();
+  }
+  std::pair<int, int> Current() const {
+    return {window_->grdPoints->Row(), window_->grdPoints->Col()};
+  }
+  bool Editing() const { return !window_->txtData->isHidden(); }
+  std::string EditorText() const { return window_->txtData->text().toStdString(); }
+  void UseHistory(const char* fixture) {
+    fs::copy_file(fs::path("testdata") / fixture, folder_ / "scratch" / "VORFlightHistory.tmp",
+                  fs::copy_options::overwrite_existing);
+  }
+  std::vector<std::string> HistoryTexts() const {
+    std::vector<std::string> texts;
+    for (int i = 0; i < window_->lstScat->count(); ++i)
+      texts.push_back(platform::ToWindows1252(window_->lstScat->item(i)->text()));
+    return texts;
   }
 
   fs::path folder_;
@@ -341,6 +377,311 @@ TEST_F(VorFlightWindowTest, PanelOpensTheWindowAndRereadsItsSegmentList) {
   shared().udtScenario.NavaidType = 0; // an ILS flight: not this window
   EditFlightParams(main);
   EXPECT_EQ(responder_->Shown().size(), 1u);
+}
+
+TEST_F(VorFlightWindowTest, EnterCommitsEachColumnAndMovesOn) {
+  Open(kFeet);
+  window_->grdPoints->SetCurrentCell(1, 2);
+  Enter(); // opens the empty cell's editor
+  EXPECT_TRUE(Editing());
+  Enter();
+  EXPECT_EQ(Cell(1, 2), "0.00");
+  EXPECT_EQ(Current(), std::make_pair(1, 3));
+  EXPECT_FALSE(Editing());
+
+  struct Case {
+    int row;
+    int col;
+    const char* typed;
+    const char* cell;
+    std::pair<int, int> current;
+    bool editing;
+  };
+  const Case cases[] = {
+      {1, 2, "10000f", "1.65", {1, 3}, false},
+      {1, 3, "5n", "30380.0", {1, 4}, false},
+      {1, 1, "45n", "45.0", {1, 2}, false},
+      {2, 4, "45n", "", {2, 4}, true}, // no number: nothing stored, the editor stays
+      {2, 1, "N", "'", {2, 1}, false},
+      {2, 3, "1'30", "1.5'", {2, 4}, false},
+      {2, 5, "<3", "", {2, 5}, true}, // refused where it was typed
+      {3, 7, "2", "2.000", {4, 0}, false},
+      {20, 7, "2", "2.000", {20, 0}, false}, // the flight file ends at row 20
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Commit(c.row, c.col, c.typed);
+    EXPECT_EQ(Cell(c.row, c.col), c.cell);
+    EXPECT_EQ(Current(), c.current);
+    EXPECT_EQ(Editing(), c.editing);
+    if (c.editing) {
+      EXPECT_EQ(EditorText(), c.typed);
+      testing::PressKey(window_->txtData, Qt::Key_Escape);
+      EXPECT_FALSE(Editing());
+      EXPECT_EQ(EditorText(), "");
+    }
+  }
+  EXPECT_EQ(window_->result(), QDialog::Rejected); // Esc closed only the editor
+}
+
+TEST_F(VorFlightWindowTest, DegreeFormsFollowTheRadialRowRules) {
+  Open();
+  for (const char* typed : {"45'30", "W45-30"}) {
+    SCOPED_TRACE(typed);
+    SetRow(5, {"radial", "", "", "", "", "", "", ""});
+    Commit(5, 1, typed);
+    EXPECT_EQ(Cell(5, 1), "45.5'");
+    EXPECT_EQ(Cell(5, 4), "45.5'");
+    EXPECT_EQ(Current(), std::make_pair(5, 2));
+    EXPECT_FALSE(Editing());
+  }
+}
+
+TEST_F(VorFlightWindowTest, RejectedStepKeepsTheEditorOpenAndSelected) {
+  Open();
+  struct Case {
+    const char* typed;
+    const char* message; // "" when the step is taken
+    const char* cell;
+  };
+  const Case cases[] = {
+      {"0", "Step Must Be Non-Zero!", "0.000"},
+      {"99.5", "Step Must Be Less Than 99", "99.500"},
+      {"99", "", "99.000"},
+  };
+  window_->grdPoints->SetCurrentCell(1, 7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    if (*c.message != '\0')
+      responder_->Then({"MsgBox", "", {}, "OK"});
+    Type(c.typed); // replaces the selected text of a rejected step
+    Enter();
+    EXPECT_EQ(Cell(1, 7), c.cell);
+    if (*c.message != '\0') {
+      EXPECT_EQ(LastText("qt_msgbox_label"), c.message);
+      EXPECT_EQ(responder_->Shown().back().caption, "Error");
+      EXPECT_TRUE(Editing());
+      EXPECT_EQ(window_->txtData->selectedText().toStdString(), c.cell);
+      EXPECT_EQ(Current(), std::make_pair(1, 7));
+    }
+  }
+  EXPECT_FALSE(Editing());
+  EXPECT_EQ(Current(), std::make_pair(2, 0));
+}
+
+TEST_F(VorFlightWindowTest, ClickCommitsWithTheUnitLetterConvertedOnly) {
+  Open(kFeet);
+  SetRow(1, {"orbital", "", "", "", "", "", "", ""});
+  struct Case {
+    int col;
+    const char* typed;
+    const char* cell;
+    int linked_col; // the orbit's rule copies the value here
+  };
+  const Case cases[] = {{3, "3000f", "3000.0", 6}, {2, "3000f", "0.494", 5}};
+  for (const Case& c : cases) {
+    window_->grdPoints->SetCurrentCell(1, c.col);
+    Type(c.typed);
+    window_->grdPoints->SetCurrentCell(4, 1);
+    window_->grdPoints_Click();
+    EXPECT_EQ(Cell(1, c.col), c.cell);
+    EXPECT_EQ(Cell(1, c.linked_col), c.cell);
+    EXPECT_EQ(Current(), std::make_pair(4, 1));
+    EXPECT_FALSE(Editing());
+  }
+  window_->grdPoints->SetCurrentCell(2, 5);
+  window_->grdPoints_Click();
+  EXPECT_EQ(window_->lblTip->text().toStdString(), " Enter End Distance in nmi");
+}
+
+TEST_F(VorFlightWindowTest, KeysOpenTheEditorAndPasteFromTheSecondCharacter) {
+  std::string clipboard = "12.5";
+  Platform().ReadClipboardText = [&] { return clipboard; };
+  Open();
+  window_->grdPoints->SetTextMatrix(1, 2, "7.00");
+  window_->grdPoints->SetCurrentCell(1, 2);
+  testing::PressKey(window_->grdPoints, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(EditorText(), "12.5");
+  EXPECT_EQ(window_->txtData->selectedText().toStdString(), "2.5");
+  testing::PressKey(window_->grdPoints, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(EditorText(), "12.512.5");
+  EXPECT_EQ(window_->txtData->selectedText().toStdString(), "2.512.5");
+  testing::TypeText(window_->grdPoints, "3"); // a key the grid still gets is appended
+  EXPECT_EQ(EditorText(), "12.512.53");
+  testing::PressKey(window_->txtData, Qt::Key_Escape);
+  EXPECT_FALSE(Editing());
+  EXPECT_EQ(Cell(1, 2), "7.00");
+
+  Enter(); // a cell with text opens with all of it selected
+  EXPECT_EQ(window_->txtData->selectedText().toStdString(), "7.00");
+  testing::PressKey(window_->txtData, Qt::Key_Escape);
+  Type("4"); // another key replaces it
+  EXPECT_EQ(EditorText(), "4");
+  EXPECT_EQ(window_->txtData->cursorPosition(), 1);
+  const QRect cell(
+      window_->grdPoints->viewport()->mapTo(
+          window_.get(), QPoint(window_->grdPoints->CellLeft(), window_->grdPoints->CellTop())),
+      QSize(window_->grdPoints->CellWidth(), window_->grdPoints->CellHeight()));
+  EXPECT_EQ(window_->txtData->geometry(), cell);
+  Platform().ReadClipboardText = nullptr;
+}
+
+TEST_F(VorFlightWindowTest, KeysInTheTypeColumnStepTheFlightType) {
+  Open();
+  SetRow(1, {"", "45", "10.00", "3000.0", "", "", "", ""});
+  window_->grdPoints->SetCurrentCell(1, 0);
+  const struct {
+    const char* word;
+    uint8_t run_type;
+  } steps[] = {{"orbital", 0}, {"radial", 1}, {"RNAV", 2}, {"fix", 3}, {"orbital", 0}};
+  for (const auto& step : steps) {
+    Type(" ");
+    EXPECT_EQ(Cell(1, 0), step.word);
+    EXPECT_EQ(shared().udtRunSettings.bytRunType, step.run_type);
+    EXPECT_FALSE(Editing());
+  }
+  EXPECT_EQ(Row(1), (VorSegmentRow{"orbital", "45", "10.00", "3000.0", "405.000", "10.00", "3000.0",
+                                   "10"}));
+  Enter();
+  EXPECT_EQ(Current(), std::make_pair(1, 1));
+  EXPECT_EQ(Cell(1, 0), "orbital");
+
+  SetRow(2, {"RNAV", "", "", "", "7", "", "", ""});
+  window_->grdPoints->SetCurrentCell(2, 0);
+  Type("x");
+  EXPECT_EQ(Row(2), (VorSegmentRow{"fix", "0", "", "", "0", "", "", "10"}));
+}
+
+TEST_F(VorFlightWindowTest, QuickHelpNamesTheRangeUnitOfTheDisplay) {
+  const struct {
+    uint8_t units;
+    const char* tip;
+  } cases[] = {{kFeet, " Enter Step Size (Degrees for orbit, otherwise nmi)"},
+               {kNmi, " Enter Step Size (Degrees for orbit, otherwise nmi)"},
+               {kMetres, " Enter Step Size (Degrees for orbit, otherwise km)"},
+               {kKm, " Enter Step Size (Degrees for orbit, otherwise km)"}};
+  for (const auto& c : cases) {
+    Open(c.units);
+    window_->grdPoints->SetCurrentCell(3, 7);
+    EXPECT_EQ(window_->lblTip->text().toStdString(), c.tip);
+    window_->ShowColumnTip(8); // no such column: the tip stands
+    EXPECT_EQ(window_->lblTip->text().toStdString(), c.tip);
+  }
+  window_->grdPoints->SetCurrentCell(3, 0);
+  EXPECT_EQ(window_->lblTip->text().toStdString(), " Press [Space] to toggle Flight Type");
+}
+
+TEST_F(VorFlightWindowTest, NewEmptiesTheGridAndKeepsTheFileAndSettings) {
+  fs::copy_file("testdata/vorflight_orbit_nmi.tmp", folder_ / "scratch" / "VORFlight.tmp");
+  Open();
+  FillRows(30);
+  const VorSegmentRow headers = Row(0);
+  shared().udtRunSettings.bytRunType = 2;
+  window_->cmdNew_Click();
+  EXPECT_EQ(Row(0), headers);
+  for (int row = 1; row <= frmVORFlight::kSegmentRows; ++row)
+    ASSERT_EQ(Row(row), VorSegmentRow{}) << row;
+  EXPECT_EQ(window_->grdPoints->Rows(), 51);
+  EXPECT_EQ(shared().udtRunSettings.bytRunType, 2);
+  EXPECT_EQ(Flight(), ReadWholeFile("testdata/vorflight_orbit_nmi.tmp").value());
+}
+
+TEST_F(VorFlightWindowTest, HistoryWithoutAFileShowsAnEmptyFrameOverTheGrid) {
+  Open();
+  window_->grdPoints_MouseDown(Qt::RightButton);
+  ASSERT_FALSE(window_->fraHistory->isHidden());
+  EXPECT_EQ(window_->lstScat->count(), 0);
+  const QRect grid = window_->grdPoints->geometry();
+  const double margin = 0.02 * grid.width();
+  const QRect frame = window_->fraHistory->geometry();
+  EXPECT_NEAR(frame.left(), grid.left() + margin, 1);
+  EXPECT_NEAR(frame.top(), grid.top() + margin, 1);
+  EXPECT_NEAR(frame.width(), 0.98 * grid.width() - 2 * margin, 1);
+  EXPECT_NEAR(frame.height(), 0.98 * grid.height() - 2 * margin, 1);
+  const QRect list = window_->lstScat->geometry();
+  EXPECT_NEAR(list.left(), 0.02 * frame.width(), 1);
+  EXPECT_NEAR(list.width(), 0.96 * frame.width(), 1);
+  EXPECT_NEAR(list.height(), frame.height() - 0.04 * frame.width(), 1);
+  window_->grdPoints_MouseDown(Qt::LeftButton);
+  EXPECT_TRUE(window_->fraHistory->isHidden());
+}
+
+TEST_F(VorFlightWindowTest, DoubleClickCopiesTheChosenEntryAsItStands) {
+  UseHistory("vorflight_history_three.tmp");
+  Open();
+  shared().udtRunSettings.bytRunType = 1;
+  window_->grdPoints->SetCurrentCell(4, 3);
+  window_->ShowFlightHistory();
+  ASSERT_EQ(HistoryTexts(),
+            (std::vector<std::string>{
+                "Radial\t45\xB0 radial from 1.5 nmi and 2000 ft, to 10 nmi and 3000 ft",
+                "Orbital\t10 nmi radius from 90\xB0 to 180\xB0 at 3000 ft"}));
+  window_->lstScat->item(1)->setSelected(true);
+  window_->lstScat_DblClick();
+  EXPECT_EQ(Row(4), (VorSegmentRow{"Orbital", "90", "10", "3000", "180", "10", "3000", "5"}));
+  EXPECT_TRUE(window_->fraHistory->isHidden());
+  EXPECT_EQ(shared().udtRunSettings.bytRunType, 1);
+  window_->grdPoints->SetCurrentCell(4, 0);
+  Type(" "); // the capital of the copied word is no type the key knows
+  EXPECT_EQ(Cell(4, 0), "orbital");
+
+  window_->grdPoints->SetCurrentCell(5, 0);
+  window_->ShowFlightHistory();
+  window_->lstScat_DblClick(); // nothing selected: only hidden
+  EXPECT_EQ(Row(5), VorSegmentRow{});
+  EXPECT_TRUE(window_->fraHistory->isHidden());
+}
+
+TEST_F(VorFlightWindowTest, HistoryInKilometresAndLettersJumpByKind) {
+  UseHistory("vorflight_history_150.tmp");
+  Open(kKm);
+  window_->ShowFlightHistory();
+  ASSERT_EQ(window_->lstScat->count(), 100);
+  EXPECT_EQ(HistoryTexts()[0], "RNAV\t5 km and 0\xB0 at 1000 ft, to10 km and 0\xB0 at 2000 ft");
+  window_->lstScat->setCurrentRow(-1);
+  const struct {
+    const char* typed;
+    int current;
+  } keys[] = {{"v", 0}, {"v", 2}, {"i", 3}, {"I", 5}, {"V", 6}};
+  for (const auto& k : keys) {
+    testing::TypeText(window_->lstScat, k.typed);
+    EXPECT_EQ(window_->lstScat->currentRow(), k.current) << k.typed;
+  }
+  std::string key = "z";
+  EXPECT_EQ(window_->GetNextAlpha(*window_->lstScat, key), -1);
+
+  testing::PressKey(window_->lstScat, Qt::Key_Return);
+  EXPECT_TRUE(window_->fraHistory->isHidden());
+  window_->ShowFlightHistory();
+  testing::PressKey(window_->lstScat, Qt::Key_Escape);
+  EXPECT_TRUE(window_->fraHistory->isHidden());
+  EXPECT_EQ(window_->result(), QDialog::Rejected);
+  window_->ShowFlightHistory();
+  window_->lstScat_LostFocus();
+  EXPECT_TRUE(window_->fraHistory->isHidden());
+  EXPECT_EQ(Row(1), VorSegmentRow{});
+}
+
+TEST_F(VorFlightWindowTest, TypedSegmentIsWrittenWithItsFormattedValues) {
+  Open();
+  window_->grdPoints->SetCurrentCell(1, 0);
+  Type("  ");
+  Enter();
+  for (const char* typed : {"45'30", "1", "3000", "45'30", "10", "3000", ".5"}) {
+    Type(typed);
+    Enter();
+  }
+  EXPECT_EQ(Row(1), (VorSegmentRow{"radial", "45.5'", "1.00", "3000.0", "45.5'", "10.00", "3000.0",
+                                   "0.500"}));
+  EXPECT_EQ(Current(), std::make_pair(2, 0));
+  window_->cmdOK_Click();
+  ASSERT_EQ(window_->result(), QDialog::Accepted);
+  const std::string typed_flight = Flight();
+
+  Open();
+  SetRow(1, {"radial", "45.5", "1.00", "3000.0", "45.5", "10.00", "3000.0", "0.500"});
+  window_->cmdOK_Click();
+  EXPECT_EQ(Flight(), typed_flight);
 }
 
 } // namespace
