@@ -100,6 +100,8 @@ void frmMain::BuildMenus() {
   mnuExtractArray = MenuEntry(extract, "mnuExtractArray", "Array");
   connect(mnuExtractArray, &QAction::triggered, this,
           [this] { ScenarioFilesSeam(*this, ScenarioStep::ExtractArray, ""); });
+  mnuPullScats = MenuEntry(extract, "mnuPullScats", "Scatterers");
+  connect(mnuPullScats, &QAction::triggered, this, [this] { ExtractScatterersSeam(*this); });
   BuildViewMenu(tools);
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");

@@ -102,6 +102,7 @@ public:
   QAction* mnuDimensionScaler;
   QAction* mnuLoadScatTextFile;
   QAction* mnuExtractArray; // Tools > Extract from Data File > Array
+  QAction* mnuPullScats;    // Tools > Extract from Data File > Scatterers
   QAction* mnuLine7;
   QMenu* nmuRun;
   QAction* mnuExecute;

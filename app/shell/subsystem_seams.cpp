@@ -26,6 +26,11 @@ void ScatterTableSeam(frmMain& main) {
     Seams().ScatterTable(main);
 }
 
+void ExtractScatterersSeam(frmMain& main) {
+  if (Seams().ExtractScatterers)
+    Seams().ExtractScatterers(main);
+}
+
 void PlanViewSeam(frmMain& main, PlanViewStep step) {
   if (Seams().PlanView)
     Seams().PlanView(main, step);

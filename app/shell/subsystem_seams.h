@@ -73,7 +73,8 @@ struct SubsystemSeams {
   // Asked when the main window closes; false keeps it open. Without it the window closes.
   std::function<bool(frmMain&)> ScenarioClose;
   std::function<void(frmMain&, PanelStep)> ParameterPanel;
-  std::function<void(frmMain&)> ScatterTable; // the table after the start-up laid it out
+  std::function<void(frmMain&)> ScatterTable;      // the table after the start-up laid it out
+  std::function<void(frmMain&)> ExtractScatterers; // Tools > Extract from Data File > Scatterers
   std::function<void(frmMain&, PlanViewStep)> PlanView;
   std::function<void(frmMain&, PlotStep)> ApproachPlot;
   std::function<void(frmMain&)> RunAndFlip;          // F10
@@ -88,6 +89,7 @@ void ScenarioFilesSeam(frmMain& main, ScenarioStep step, const std::string& path
 bool ScenarioCloseSeam(frmMain& main);
 void ParameterPanelSeam(frmMain& main, PanelStep step);
 void ScatterTableSeam(frmMain& main);
+void ExtractScatterersSeam(frmMain& main);
 void PlanViewSeam(frmMain& main, PlanViewStep step);
 void ApproachPlotSeam(frmMain& main, PlotStep step);
 void RunControlSeam(frmMain& main);

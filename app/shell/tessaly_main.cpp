@@ -22,6 +22,7 @@
 #include "navaid/flight_editor_launcher.h"
 #include "platform/message_box.h"
 #include "plots/frmOutput.h"
+#include "scatterers/scat_extract_window.h"
 #include "scatterers/scatter_table.h"
 #include "scenario/file_menu.h"
 #include "scenario/panel_window.h"
@@ -86,6 +87,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallParameterPanel();
   tessaly::InstallFileMenu();
   tessaly::InstallScatterTable();
+  tessaly::InstallScatFileCommands();
   tessaly::InstallRunMenu();
   tessaly::InstallSelfValidation();
   tessaly::InstallPlanView();

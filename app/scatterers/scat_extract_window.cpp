@@ -1,0 +1,89 @@
+#include "scatterers/scat_extract_window.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "common/file_resolver.h"
+#include "common/number_text.h"
+#include "common/shared_state.h"
+#include "common/text_lines.h"
+#include "platform/message_box.h"
+#include "scatterers/scat_extract.h"
+#include "scenario/file_menu_messages.h"
+#include "shell/frmMain.h"
+#include "shell/mailbox.h"
+#include "shell/message_requests.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool OverwriteAllowed(const std::string& name) {
+  MainMailbox().lblTemp.SetRequest(msgScatFileFound, " " + name);
+  MessageForm().UpdateMessage();
+  ShowMessageModal();
+  return MainMailbox().lblTemp.Caption() != ansNo;
+}
+
+// Reopening the scenario replaces the table; edits not yet saved are given up only when
+// the user says so.
+void ReopenScenario(frmMain& main) {
+  if (main.bytModified != 0 &&
+      !platform::ShowYesNoMessageBox(
+          "The scenario has changes that are not saved. Open it again from its file, "
+          "giving them up, so that the table lists the new scatterer files?",
+          "Scatterers Extracted")) {
+    ShowPlainMessageOK("The new scatterer files are in " + Shared().strScatDir + ".");
+    return;
+  }
+  ScenarioFilesSeam(main, ScenarioStep::GoOpenFile, "");
+  main.bytModified = 0;
+  ParameterPanelSeam(main, PanelStep::PromptMoveGSAntennas);
+}
+
+} // namespace
+
+void mnuPullScats_Click(frmMain& main) {
+  main.udtPlanView.bytOutlinesLoaded = 0;
+  const SharedState& shared = Shared();
+  const std::string& scenario = shared.strCurrentDatFile;
+  if (scenario.empty() || !fs::is_regular_file(scenario))
+    return;
+  const std::optional<std::vector<std::string>> lines = ReadTextLines(scenario);
+  if (!lines) {
+    ShowPlainMessageOK("No Scat Files Created.", scenario + " cannot be read.");
+    return;
+  }
+  if (!fs::is_directory(shared.strScatDir)) {
+    ShowPlainMessageOK("No Scat Files Created.",
+                       "The scatterer folder " + shared.strScatDir + " does not exist.");
+    return;
+  }
+  int created = 0;
+  std::string failures;
+  for (const ScatBlock& block : FindScatBlocks(*lines)) {
+    std::string error = block.error;
+    std::vector<std::string> file;
+    if (error.empty()) {
+      const fs::path target = ResolveInFolder(shared.strScatDir, block.name);
+      if (fs::exists(target) && !OverwriteAllowed(block.name))
+        continue;
+      file = RecoveredScatLines(block, error);
+      if (error.empty())
+        error = WriteTextLines(target, file);
+    }
+    if (error.empty())
+      ++created;
+    else
+      failures += (failures.empty() ? "" : "; ") + block.name + ": " + error;
+  }
+  ShowPlainMessageOK(FormatWithPattern(created, "##0") + " Scat Files Created.", failures);
+  if (created != 0)
+    ReopenScenario(main);
+}
+
+void InstallScatFileCommands() { Seams().ExtractScatterers = mnuPullScats_Click; }
+
+} // namespace tessaly
