@@ -216,8 +216,8 @@ void ApproachPlot::AnalyseShownTrace(platform::DrawingSurface* target) {
   }
   if (found != 0) {
     AnalysisResult result;
-    AnalyzeTraces(model_.sngXData, model_.udtTraces[found].sngYData, PointsHeld(found), result,
-                  target, found);
+    AnalyzeTraces(analysis, model_, state_, model_.sngXData, model_.udtTraces[found].sngYData,
+                  PointsHeld(found), result, *target, found);
     state_.udtAnalysisResult = result;
     return;
   }
@@ -319,8 +319,5 @@ bool RunPlotCommand(std::string_view procedure, const std::function<void()>& com
     return false;
   }
 }
-
-void AnalyzeTraces(std::vector<float>&, std::vector<float>&, int32_t, AnalysisResult&,
-                   platform::DrawingSurface*, int) {}
 
 } // namespace tessaly

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "common/shared_state.h"
+#include "plots/analysis_driver.h"
 #include "plots/output_properties.h"
 #include "plots/plot_trace_model.h"
 
@@ -55,6 +56,7 @@ public:
   std::vector<float> sngBaselineX, sngBaselineY;
   int32_t lngBaselineCount = 0;
   RubberBandState udtRubberBand;
+  AnalysisHost analysis; // the plot window's part in the tolerance analysis
 
   // Draws the plot; may run the tolerance analysis. Traps nothing: a failure raises the
   // program's run-time error to the command that asked.
@@ -113,9 +115,5 @@ private:
 // Runs a command of the plot window; a failure is shown as "'" + description + "' in " +
 // procedure and the command ends. Returns whether it ran through.
 bool RunPlotCommand(std::string_view procedure, const std::function<void()>& command);
-
-// The analysis driver's call for the trace found: fills the result record and draws its marks.
-void AnalyzeTraces(std::vector<float>& sngXData, std::vector<float>& sngYData, int32_t points,
-                   AnalysisResult& result, platform::DrawingSurface* objTarget, int trace);
 
 } // namespace tessaly

@@ -106,6 +106,9 @@ void frmOutput::BuildControls() {
   picBitmap2->hide();
   plot.picPlot = picPlot;
   plot.picBitmap = picBitmap;
+  plot.analysis.bytAnalysisDetail = &bytAnalysisDetail;
+  plot.analysis.window = this;
+  plot.analysis.bitmap = picBitmap;
   // Plots are drawn black on white paper, on screen as in copies.
   for (platform::PictureBox* picture : {picPlot, picBitmap, picBitmap2}) {
     picture->BackColor(0xFFFFFF);
