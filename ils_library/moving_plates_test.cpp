@@ -196,6 +196,35 @@ TEST(MovingGroup, StationaryTrackAtTheOriginGivesTheStaticPlate) {
   group.records.release();
 }
 
+TEST(MovingGroup, TrackFromTheEditorIsReadPastItsAppliedRows) {
+  ScatterRun run;
+  two_element_array(run);
+  run.set_flight(test::straight_flight({-5000, 0, 500}, {100, 0, 0}, 60), 1.0);
+  MovingGroup group;
+  const std::string path = std::string(TRACK_FIXTURE_DIR) + "/track_metres_knots_point.ds";
+  ASSERT_EQ(read_dynamic_group(run.context(), path, group), 0) << run.listing();
+  std::vector<DynamicRecord> records(group.records.size());
+  DynamicRecordStore::Reader reader(group.records);
+  reader.read(records);
+  ASSERT_EQ(records.size(), 60u);
+  // Node 1 at the origin, heading 0, leaving at 16.8781 ft/s toward node 2.
+  EXPECT_EQ(records[0].offset_x, 0.0);
+  EXPECT_EQ(records[0].rotation, 0.0);
+  const double leaving =
+      std::hypot(records[0].velocity_x, records[0].velocity_y, records[0].velocity_z);
+  EXPECT_NEAR(leaving, 16.8781, 1e-9);
+  EXPECT_GT(records[0].velocity_x, 0.0);
+  EXPECT_LT(records[0].velocity_y, 0.0);
+  // About 48 s later the group rests at node 3, turned by 90 degrees.
+  const DynamicRecord& last = records.back();
+  EXPECT_NEAR(last.offset_x, 984.252, 1e-9);
+  EXPECT_NEAR(last.offset_y, -66.43701, 1e-9);
+  EXPECT_NEAR(last.offset_z, 9.84252, 1e-9);
+  EXPECT_EQ(last.velocity_x, 0.0);
+  EXPECT_DOUBLE_EQ(last.rotation, -90.0 * DEG_TO_RAD);
+  group.records.release();
+}
+
 TEST(MovingGroup, PlateTurnedAwayAllTheTimeWarns) {
   ScatterRun run;
   two_element_array(run);
