@@ -2,7 +2,15 @@
 
 namespace tessaly {
 
-void SetScalesFromPlot(SharedState&, uint8_t) {}
+std::function<void(SharedState&)>& SetScalesHook() {
+  static std::function<void(SharedState&)> hook;
+  return hook;
+}
+
+void SetScalesFromPlot(SharedState& state, uint8_t) {
+  if (SetScalesHook())
+    SetScalesHook()(state);
+}
 
 void StartZoomHistory(PlotTraceModel& model) {
   if (model.links.StartZoomHistory)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "common/shared_state.h"
@@ -11,8 +12,10 @@
 
 namespace tessaly {
 
-// The main window's scale setting for the current scenario (argument as the callers pass it).
+// The main window's scale setting for the current scenario (argument as the callers pass it),
+// through the hook the plot command installs; nothing without it.
 void SetScalesFromPlot(SharedState& state, uint8_t intCaller);
+std::function<void(SharedState&)>& SetScalesHook();
 
 // Starts the showing window's zoom history anew (current 0, oldest -1, newest 1) and stores
 // the current view; nothing without a window.

@@ -260,6 +260,7 @@ void NewVORClick(frmMain& main, uint8_t preserve_values) {
 void ResetScenario(frmMain& main) {
   Shared().bytSuppressInit = 0;
   main.bytScenarioFlags = 0;
+  main.bytPrevRunType = 0;
   main.bytPanelFill = 0;
   ResetPlanViewForScenario(main.udtPlanView);
   main.bytListKeyState = 0;

@@ -87,6 +87,10 @@ void frmMain::BuildMenus() {
   parameters->setObjectName("mnuParameters");
   mnuNavdex = MenuEntry(parameters, "mnuNavdex", "Get Info From Navdex");
   connect(mnuNavdex, &QAction::triggered, this, [] { ToolWindowSeam(ToolWindow::Navdex); });
+  mnuPlotTitles = MenuEntry(parameters, "mnuPlotTitles", "Plot Titles / Parameters");
+  mnuPlotTitles->setShortcut(QKeySequence(Qt::Key_F2));
+  connect(mnuPlotTitles, &QAction::triggered, this,
+          [this] { ApproachPlotSeam(*this, PlotStep::PlotTitles); });
 
   BuildRunMenu();
 
@@ -128,6 +132,9 @@ void frmMain::BuildRunMenu() {
   mnuRunFull = MenuEntry(nmuRun, "mnuRunFull", "Run Full");
   mnuRunPlot = MenuEntry(nmuRun, "mnuRunPlot", "Run Full and Plot");
   mnuRunPlot->setShortcut(QKeySequence(Qt::Key_F4));
+  mnuPlot = MenuEntry(nmuRun, "mnuPlot", "Plot");
+  mnuPlot->setShortcut(QKeySequence(Qt::Key_F7));
+  connect(mnuPlot, &QAction::triggered, this, [this] { PlotClick(); });
   nmuRun->addSeparator();
   mnuOpenPlot = MenuEntry(nmuRun, "mnuOpenPlot", "Open Plot");
   QMenu* iterative = nmuRun->addMenu("Iterative Analysis");

@@ -51,6 +51,15 @@ public:
   // Shows the recent scenario files under the File menu, newest first.
   void RebuildRecentMenu(const std::vector<std::string>& recent_files);
 
+  // The approach plot's titles and scales for the current scenario. PlotClick shows the plot
+  // of the current scenario; SetScales recomputes titles and scales when asked to (bytFlag 1:
+  // the plot may be drawn); GetScale1and2 gives the trace families of the two Y axes;
+  // CheckForCorrectScales fits the axis unit codes to the traces.
+  void PlotClick();
+  void SetScales(uint8_t& bytFlag);
+  void GetScale1and2(uint8_t& bytScale1, uint8_t& bytScale2);
+  void CheckForCorrectScales();
+
   void InitMainDefaults(const std::string& strFile);
   std::string ReadUnitsAndLastFile();
   void ReadOtherINI();
@@ -98,6 +107,7 @@ public:
   QAction* mnuSwitchGS;
   QAction* mnuSwitchLoc;
   QAction* mnuNavdex;
+  QAction* mnuPlotTitles; // Parameters > "Plot Titles / Parameters" (F2)
   QAction* mnuDigitizer;
   QAction* mnuDimensionScaler;
   QAction* mnuLoadScatTextFile;
@@ -109,6 +119,7 @@ public:
   QAction* mnuFieldsToCDI;
   QAction* mnuRunFull;
   QAction* mnuRunPlot;
+  QAction* mnuPlot; // Run > "Plot" (F7)
   QAction* mnuOpenPlot;
   QAction* mnuCritPlot;
   QAction* mnuAllowErrorPlot;
@@ -137,6 +148,7 @@ public:
   uint8_t bytScatEditorFlag1 = 0;
   uint8_t bytScatEditorFlag2 = 0;
   uint8_t bytScenarioFlags = 0; // bit 0: a new scenario from no file
+  uint8_t bytPrevRunType = 0;   // run type of the last scale recomputation; 0 for a new scenario
   int16_t bytOpenChoiceBox = 0;
   uint8_t bytListKeyState = 0;
   PlanViewState udtPlanView;    // the site plan's outlines, windows, camera and annotations

@@ -70,6 +70,7 @@ void frmMain::Form_Activate() {
     platform::ShowMessageBox(validation.error, "");
   SharedState& shared = Shared();
   ResetSharedRecords(shared);
+  bytPrevRunType = 0;
   shared.intDecimalMode = -1;
   shared.lngStateBits = 0;
   ParameterPanelSeam(*this, PanelStep::ResetScenario);

@@ -42,8 +42,9 @@ enum class PlanViewStep {
   AutoZoomOptionClick, // optAutoZoom(0) or (1) became selected
 };
 // ShowPlotWindow: SetScales with a flag starting at 0, then, when it comes back 1, the plot
-// window frmOutput shown modeless on strPtsFile.
-enum class PlotStep { SetScales, PlotClick, ShowPlotWindow };
+// window frmOutput shown modeless on strPtsFile. PlotTitles: Parameters > "Plot Titles /
+// Parameters".
+enum class PlotStep { SetScales, PlotClick, ShowPlotWindow, PlotTitles };
 enum class ToolWindow { Digitizer, DimensionScaler, Navdex, LoadScatTextFile, VisualIteration };
 enum class RunCommand {
   RunToFields,

@@ -22,6 +22,7 @@
 #include "navaid/flight_editor_launcher.h"
 #include "platform/message_box.h"
 #include "plots/frmOutput.h"
+#include "plots/plot_command.h"
 #include "scatterers/scat_extract_window.h"
 #include "scatterers/scatter_table.h"
 #include "scenario/file_menu.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallPlanView();
   tessaly::InstallFlightEditorLauncher();
   tessaly::InstallApproachPlotWindow();
+  tessaly::InstallPlotCommand();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();

@@ -1,0 +1,198 @@
+#include "plots/plot_command.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "common/records_scenario.h"
+#include "platform/message_box.h"
+#include "plots/frmOutput.h"
+#include "plots/plot_seams.h"
+#include "plots/plot_test_files.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+#include "shell/window_test_support.h"
+
+namespace tessaly {
+namespace {
+
+using platform::ScriptedAnswer;
+
+// A localizer approach of one CDI trace over 0 to 1000 ft.
+std::string OneTrace() {
+  testing::IlsPlotFile file;
+  file.point_count = 3;
+  file.parameter_lines.push_back("Tr 1 CDI CRS:     4.00    0.040      0.0");
+  file.trace_units.push_back("(uA)");
+  for (const char* x : {"0.0", "500.0", "1000.0"})
+    file.rows.push_back({x, "10.0"});
+  return file.Text();
+}
+
+// The real main window with the plot command installed; the scenario path names no file, so
+// the records set here are the ones the command plots with.
+class PlotCommandTest : public testing::WindowTest {
+protected:
+  PlotCommandTest() {
+    platform::InstallPlatformHooks();
+    testing::SetUpIlsApproach(shared(), 1);
+    PlotSettings& plot = shared().udtPlotSettings;
+    plot.bytScaleModeX = plot.bytScaleModeY1 = plot.bytScaleModeY2 = 2;
+    plot.bytTraceOutput[1] = 0;
+    shared().udtRunSettings.bytScaleUpdate = 1;
+    shared().udtScenario.NavaidType = kNavaidLocalizer;
+    shared().udtScenario.CourseArrayX = -1000;
+    main_ = new frmMain(folder_.Path(), "");
+    InstallPlotCommand();
+    Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
+      if (step == PanelStep::GetValues)
+        ++panel_reads_;
+    };
+    shared().strCurrentDatFile = (folder_.Path() / "approach.v2.dat").string();
+  }
+  ~PlotCommandTest() override {
+    // The plot window leaves through its own close while the main window still stands.
+    std::vector<QPointer<QWidget>> plots;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (qobject_cast<frmOutput*>(widget) != nullptr)
+        plots.emplace_back(widget);
+    for (const QPointer<QWidget>& plot : plots)
+      if (plot)
+        plot->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main_;
+    Seams() = SubsystemSeams();
+    SetScalesHook() = nullptr;
+  }
+  void TearDown() override {
+    for (const std::string& problem : responder_->Problems())
+      ADD_FAILURE() << problem;
+    EXPECT_EQ(responder_->Pending(), 0u);
+  }
+
+  std::vector<std::string> ShownWindows() const {
+    std::vector<std::string> names;
+    for (const platform::ShownWindow& shown : responder_->Shown())
+      names.push_back(shown.window);
+    return names;
+  }
+  bool ShowedText(const std::string& text) const {
+    for (const platform::ShownWindow& shown : responder_->Shown())
+      for (const auto& [control, value] : shown.texts)
+        if (value == text)
+          return true;
+    return false;
+  }
+
+  testing::ScratchFolder folder_;
+  frmMain* main_ = nullptr;
+  int panel_reads_ = 0;
+};
+
+TEST_F(PlotCommandTest, F7FindsThePlotFileWhateverItsCaseAndShowsTheScaledPlot) {
+  const std::string pts = folder_.Write("APPROACH.PTS", OneTrace());
+  EXPECT_EQ(main_->mnuPlot->shortcut(), QKeySequence(Qt::Key_F7));
+  main_->mnuPlot->trigger();
+  EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmOutput"});
+  EXPECT_EQ(shared().strPtsFile, pts);
+  EXPECT_EQ(panel_reads_, 1);
+  const PlotSettings& plot = shared().udtPlotSettings;
+  EXPECT_EQ(plot.strPlotTitle1.Trimmed(), "Localizer Low Approach");
+  EXPECT_EQ(plot.dblXLeft, -1000);
+  EXPECT_EQ(plot.bytXScale, 5); // (1000 + 30380) / 6076 = 5.16
+}
+
+TEST_F(PlotCommandTest, AMissingPlotFileIsReported) {
+  responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
+  main_->PlotClick();
+  EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmMessage"});
+  EXPECT_TRUE(ShowedText("Error:   Plot File Missing or Corrupt"));
+}
+
+TEST_F(PlotCommandTest, AChangedScenarioIsPlottedOnlyAfterYes) {
+  folder_.Write("approach.pts", OneTrace());
+  main_->bytModified = 1;
+  responder_->Then({"frmMessage", "", {}, "cmdCancel"});
+  main_->PlotClick();
+  EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmMessage"});
+  EXPECT_TRUE(ShowedText("Current Data May Have Changed!"));
+  EXPECT_EQ(panel_reads_, 0);
+
+  responder_->Then({"frmMessage", "", {}, "cmdOK"});
+  main_->PlotClick();
+  EXPECT_EQ(ShownWindows(), (std::vector<std::string>{"frmMessage", "frmMessage", "frmOutput"}));
+}
+
+TEST_F(PlotCommandTest, AUserFlightClosedWithoutAChoiceIsPlottedAsAnApproach) {
+  folder_.Write("approach.pts", OneTrace());
+  shared().udtRunSettings.bytRunType = 4;
+  shared().udtPlotSettings.bytUserAnalyzeAs = 0;
+  responder_->Then({"frmMessage", "", {}, ""});
+  main_->PlotClick();
+  EXPECT_EQ(shared().udtPlotSettings.bytUserAnalyzeAs, 3);
+  EXPECT_EQ(ShownWindows(), (std::vector<std::string>{"frmMessage", "frmOutput"}));
+  EXPECT_EQ(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Localizer Low Approach");
+
+  shared().udtRunSettings.bytScaleUpdate = 1;
+  uint8_t flag = 0;
+  main_->SetScales(flag); // asked once only
+  EXPECT_EQ(flag, 1);
+}
+
+TEST_F(PlotCommandTest, ThreeTraceFamiliesStopThePlotWithTheScaleError) {
+  folder_.Write("approach.pts", OneTrace());
+  PlotSettings& plot = shared().udtPlotSettings;
+  plot.bytTraceCount = 3;
+  plot.bytTraceOutput[2] = 2;
+  plot.bytTraceOutput[3] = 3;
+  uint8_t s1 = 0, s2 = 0;
+  main_->GetScale1and2(s1, s2);
+  EXPECT_EQ(s1, 9);
+  EXPECT_EQ(s2, 9);
+  responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
+  main_->PlotClick();
+  EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmMessage"});
+  EXPECT_TRUE(ShowedText("    Cannot draw plot with more than "));
+  EXPECT_TRUE(ShowedText("          two Y-axis Scales "));
+}
+
+TEST_F(PlotCommandTest, NoScenarioPathAndNoFileLabelDoNothing) {
+  shared().strCurrentDatFile.clear();
+  main_->lblFilename->setText("  ");
+  main_->PlotClick();
+  EXPECT_TRUE(responder_->Shown().empty());
+  EXPECT_TRUE(shared().strCurrentDatFile.empty());
+}
+
+TEST_F(PlotCommandTest, ALevelRunWithoutADefaultOpensNoWindowAndSaysNothing) {
+  folder_.Write("approach.pts", OneTrace());
+  shared().udtRunSettings.bytRunType = 2;
+  main_->PlotClick();
+  EXPECT_TRUE(responder_->Shown().empty());
+}
+
+TEST_F(PlotCommandTest, PlotTitlesRefreshesTheScalesWithoutAPlot) {
+  main_->udtPlanView.bytOutlinesLoaded = 1;
+  EXPECT_EQ(main_->mnuPlotTitles->shortcut(), QKeySequence(Qt::Key_F2));
+  main_->mnuPlotTitles->trigger();
+  EXPECT_EQ(panel_reads_, 1);
+  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 0);
+  EXPECT_EQ(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Localizer Low Approach");
+  EXPECT_TRUE(responder_->Shown().empty());
+}
+
+TEST_F(PlotCommandTest, ShowingThePlotAfterARunWaitsForItsScales) {
+  shared().strPtsFile = folder_.Write("approach.pts", OneTrace());
+  shared().udtRunSettings.bytRunType = 2;
+  ApproachPlotSeam(*main_, PlotStep::ShowPlotWindow);
+  EXPECT_TRUE(responder_->Shown().empty());
+  shared().udtRunSettings.bytRunType = 1;
+  shared().udtRunSettings.bytScaleUpdate = 1;
+  ApproachPlotSeam(*main_, PlotStep::ShowPlotWindow);
+  EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmOutput"});
+}
+
+} // namespace
+} // namespace tessaly
