@@ -130,6 +130,7 @@ public:
   uint8_t bytScenarioFlags = 0; // bit 0: a new scenario from no file
   int16_t bytOpenChoiceBox = 0;
   uint8_t bytListKeyState = 0;
+  int16_t intActiveField = 0;     // the panel field an open choice list belongs to
   PlanViewState udtPlanView;    // the site plan's outlines, windows, camera and annotations
   std::string strListDelimiter; // of the list files: "," beside a decimal point, else "/\"
 

@@ -23,6 +23,7 @@
 #include "platform/message_box.h"
 #include "plots/frmOutput.h"
 #include "scatterers/scatter_table.h"
+#include "scenario/choice_list.h"
 #include "scenario/file_menu.h"
 #include "scenario/panel_window.h"
 #include "scenario/run_menu.h"
@@ -84,6 +85,7 @@ int main(int argc, char* argv[]) {
   platform::InstallPlatformHooks();
   tessaly::InstallServiceDialogHooks();
   tessaly::InstallParameterPanel();
+  tessaly::InstallChoiceLists();
   tessaly::InstallFileMenu();
   tessaly::InstallScatterTable();
   tessaly::InstallRunMenu();
