@@ -151,6 +151,7 @@ public:
   uint8_t bytPrevRunType = 0;   // run type of the last scale recomputation; 0 for a new scenario
   int16_t bytOpenChoiceBox = 0;
   uint8_t bytListKeyState = 0;
+  int16_t intActiveField = 0;     // the panel field an open choice list belongs to
   PlanViewState udtPlanView;    // the site plan's outlines, windows, camera and annotations
   std::string strListDelimiter; // of the list files: "," beside a decimal point, else "/\"
 

@@ -25,6 +25,7 @@
 #include "plots/plot_command.h"
 #include "scatterers/scat_extract_window.h"
 #include "scatterers/scatter_table.h"
+#include "scenario/choice_list.h"
 #include "scenario/file_menu.h"
 #include "scenario/panel_window.h"
 #include "scenario/run_menu.h"
@@ -86,6 +87,7 @@ int main(int argc, char* argv[]) {
   platform::InstallPlatformHooks();
   tessaly::InstallServiceDialogHooks();
   tessaly::InstallParameterPanel();
+  tessaly::InstallChoiceLists();
   tessaly::InstallFileMenu();
   tessaly::InstallScatterTable();
   tessaly::InstallScatFileCommands();

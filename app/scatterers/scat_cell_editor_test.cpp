@@ -1,0 +1,145 @@
+#include "scatterers/scat_cell_editor.h"
+
+#include <filesystem>
+#include <memory>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <unistd.h>
+
+#include "platform/flex_grid.h"
+#include "scatterers/scatter_table.h"
+#include "shell/frmMain.h"
+#include "shell/service_dialog_hooks.h"
+#include "shell/subsystem_seams.h"
+#include "shell/window_test_support.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScatCellEditorTest : public testing::WindowTest {
+protected:
+  ScatCellEditorTest() {
+    folder_ = fs::temp_directory_path() / ("cell_editor_window_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    InstallServiceDialogHooks();
+    InstallScatterTable();
+    Seams().PlanView = [this](frmMain&, PlanViewStep step) {
+      if (step == PlanViewStep::DrawAllCloseUp)
+        ++redraws_;
+    };
+    Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
+      if (step == PanelStep::GetValues)
+        ++panel_reads_;
+    };
+    RefreshScatFileListHook() = [this](frmMain&) { ++list_refreshes_; };
+    main_ = std::make_unique<frmMain>(folder_, "");
+    main_->grdSelect->SetRows(12);
+    ScatterTableSeam(*main_);
+    ScatterTableOf(*main_).ClearScatGrid();
+    ScatterTableOf(*main_).SetScatGridHeader();
+    main_->grdSelect->SetRows(12);
+    main_->show();
+    editor_ = &ScatCellEditorOf(*main_);
+  }
+  ~ScatCellEditorTest() override {
+    main_.reset();
+    Seams() = SubsystemSeams();
+    RefreshScatFileListHook() = nullptr;
+    fs::remove_all(folder_);
+  }
+
+  platform::FlexGrid& grid() { return *main_->grdSelect; }
+  QLineEdit* box() { return editor_->txtData; }
+  // The user types `text` into cell (row, col) and presses `key`.
+  void Enter(int row, int col, const QString& text, int key = Qt::Key_Return) {
+    grid().SetCurrentCell(row, col);
+    editor_->OpenCellEditor(row, col, 0);
+    box()->clear();
+    testing::TypeText(box(), text);
+    testing::PressKey(box(), key);
+  }
+
+  fs::path folder_;
+  std::unique_ptr<frmMain> main_;
+  ScatCellEditor* editor_ = nullptr;
+  int redraws_ = 0;
+  int panel_reads_ = 0;
+  int list_refreshes_ = 0;
+};
+
+TEST_F(ScatCellEditorTest, CommitWritesReadsThePanelRedrawsAndMoves) {
+  Enter(10, 8, "5*3");
+  EXPECT_EQ(grid().TextMatrix(10, 8), "15.000");
+  EXPECT_FALSE(box()->isVisible());
+  EXPECT_TRUE(box()->text().isEmpty());
+  EXPECT_EQ(grid().Row(), 11);
+  EXPECT_EQ(grid().Col(), 1);
+  EXPECT_EQ(panel_reads_, 1);
+  EXPECT_EQ(redraws_, 1);
+  EXPECT_EQ(list_refreshes_, 0);
+  // The file list is rescanned when Enter leaves the current cell in a file column.
+  Enter(11, 4, "North wall");
+  EXPECT_EQ(grid().TextMatrix(11, 4), "North wall");
+  EXPECT_EQ(list_refreshes_, 0);
+  Enter(11, 2, "sp");
+  EXPECT_EQ(grid().TextMatrix(11, 2), "SP");
+  EXPECT_EQ(grid().Col(), 3);
+  EXPECT_EQ(list_refreshes_, 1);
+}
+
+TEST_F(ScatCellEditorTest, OpeningShowsTheTypedCharacterOrTheCellsText) {
+  grid().SetTextMatrix(3, 6, "12.5");
+  grid().SetCurrentCell(3, 6);
+  editor_->OpenCellEditor(3, 6, 0);
+  EXPECT_TRUE(box()->isVisible());
+  EXPECT_EQ(box()->text(), "12.5");
+  EXPECT_TRUE(box()->hasFocus() || !QApplication::focusWidget());
+  editor_->txtData_KeyPress(Qt::Key_Escape);
+  editor_->OpenCellEditor(3, 6, '7');
+  EXPECT_EQ(box()->text(), "7");
+}
+
+TEST_F(ScatCellEditorTest, EscLeavesTheCellAsItWas) {
+  grid().SetTextMatrix(2, 5, "40");
+  Enter(2, 5, "99", Qt::Key_Escape);
+  EXPECT_EQ(grid().TextMatrix(2, 5), "40");
+  EXPECT_FALSE(box()->isVisible());
+  EXPECT_EQ(panel_reads_, 0);
+}
+
+TEST_F(ScatCellEditorTest, DownOnTheLastRowStaysAndUpStopsAtRowOne) {
+  Enter(11, 5, "1", Qt::Key_Down);
+  EXPECT_EQ(grid().Row(), 11);
+  Enter(1, 5, "1", Qt::Key_Up);
+  EXPECT_EQ(grid().Row(), 1);
+  Enter(4, 5, "1", Qt::Key_Left); // moves the caret, commits nothing
+  EXPECT_TRUE(box()->isVisible());
+}
+
+TEST_F(ScatCellEditorTest, RampOverASelectionLeavesTheHeadingRowCurrent) {
+  grid().SetCurrentCell(1, 7);
+  grid().SetSelectionCorner(5, 7);
+  editor_->OpenCellEditor(1, 7, '0');
+  testing::TypeText(box(), "->20");
+  testing::PressKey(box(), Qt::Key_Return);
+  for (int r = 1; r <= 5; ++r)
+    EXPECT_EQ(grid().TextMatrix(r, 7), std::to_string((r - 1) * 5)) << r;
+  EXPECT_EQ(grid().Row(), 0);
+}
+
+TEST_F(ScatCellEditorTest, EntryWithoutNumberIsReported) {
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  grid().SetTextMatrix(2, 8, "45");
+  Enter(2, 8, "#abc");
+  EXPECT_EQ(grid().TextMatrix(2, 8), "45");
+  ASSERT_FALSE(responder_->Shown().empty());
+  EXPECT_NE(responder_->Shown().back().texts.at("qt_msgbox_label").find("\"#ABC\""),
+            std::string::npos);
+}
+
+} // namespace
+} // namespace tessaly

@@ -1,0 +1,2 @@
+CM  BLDG1.PSC   Hangar wall
+SP 1 2 3
