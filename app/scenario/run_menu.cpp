@@ -166,19 +166,8 @@ uint8_t CheckPlotScaleCount() {
   GetScale1and2(shared.udtPlotSettings, shared.udtScenario.NavaidType, scale1, scale2);
   if (scale1 != kNoScaleFamily)
     return 0;
-  frmMessage& form = MessageForm();
-  form.Unload();
-  form.Edit([](MessageDialogState& dialog) {
-    HideAllButtons(dialog);
-    ClearAllLabels(dialog);
-    dialog.caption = "Error";
-    dialog.lblTitle = "Error";
-    dialog.lblmessage[1] = "    Cannot draw plot with more than ";
-    dialog.lblmessage[2] = "          two Y-axis Scales ";
-    dialog.cmdOKMid.visible = true;
-  });
-  ShowMessageModal();
-  form.Unload();
+  MessageForm().Unload();
+  ShowNoticeOK("Error", "    Cannot draw plot with more than ", "          two Y-axis Scales ");
   return 1;
 }
 

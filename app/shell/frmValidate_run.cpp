@@ -99,18 +99,8 @@ frmValidate::CaseFiles frmValidate::PrepareCaseFiles(const std::string& case_nam
 }
 
 void frmValidate::ShowFilesMissing() {
-  frmMessage& form = MessageForm();
-  form.Edit([](MessageDialogState& dialog) {
-    HideAllButtons(dialog);
-    ClearAllLabels(dialog);
-    dialog.caption = " Validation Files Missing";
-    dialog.lblTitle = " Validation Files Missing";
-    dialog.lblmessage[1] = " Validation Files Missing!";
-    dialog.lblmessage[2] = " Please Reinstall Software";
-    dialog.cmdOKMid.visible = true;
-  });
-  ShowMessageModal();
-  form.Unload();
+  ShowNoticeOK(" Validation Files Missing", " Validation Files Missing!",
+               " Please Reinstall Software");
   files_missing_ = true;
 }
 

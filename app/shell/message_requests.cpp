@@ -35,6 +35,21 @@ void ShowMessageModal() {
   platform::ShowModal(form);
 }
 
+void ShowNoticeOK(std::string_view title, std::string_view line1, std::string_view line2) {
+  frmMessage& form = MessageForm();
+  form.Edit([&](MessageDialogState& dialog) {
+    HideAllButtons(dialog);
+    ClearAllLabels(dialog);
+    dialog.caption = std::string(title);
+    dialog.lblTitle = std::string(title);
+    dialog.lblmessage[1] = std::string(line1);
+    dialog.lblmessage[2] = std::string(line2);
+    dialog.cmdOKMid.visible = true;
+  });
+  ShowMessageModal();
+  form.Unload();
+}
+
 void ShowMessageModeless() { platform::ShowModeless(MessageForm()); }
 
 bool ProgressStopPolled() {

@@ -16,6 +16,10 @@ frmMessage& MessageForm();
 // Hides the dialog when it is on the screen, then shows it modally.
 void ShowMessageModal();
 
+// A plain notice on a cleared dialog: the caption and title, message lines 1 and 2 and
+// the middle OK; shown modally and unloaded after.
+void ShowNoticeOK(std::string_view title, std::string_view line1, std::string_view line2);
+
 // Shows the dialog without waiting (a progress display); the caller keeps working and
 // polls with ProgressStopPolled.
 void ShowMessageModeless();
