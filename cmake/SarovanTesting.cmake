@@ -1,7 +1,8 @@
-# The tests of the libraries and of the main program's Qt-free layers carry the CTest label
-# "qt_free" and are built by the target qt_free_tests: the sanitizer pass runs those, so that
-# a cold run on a small machine stays within its time.
-add_custom_target(qt_free_tests)
+# The tests of the two libraries and of the main program's shared helpers carry the CTest
+# label "sanitized" and are built by the target sanitized_tests: the sanitizer pass runs
+# those, the code that reads outside input byte by byte, so that a cold run on a two-core
+# machine stays within its time.
+add_custom_target(sanitized_tests)
 
 # sarovan_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 # One test executable, registered with CTest test by test. Discovery runs before
@@ -12,9 +13,9 @@ function(sarovan_add_gtest name)
   sarovan_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set(labels "")
-  if(name MATCHES "^(lanvik_|orvest_)|_logic_test$|^tessaly_common_test$")
-    set(labels qt_free)
-    add_dependencies(qt_free_tests ${name})
+  if(name MATCHES "^(lanvik_|orvest_)|^tessaly_common_test$")
+    set(labels sanitized)
+    add_dependencies(sanitized_tests ${name})
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"

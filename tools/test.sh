@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test in release, then the tests of the
-# libraries and the Qt-free layers under ASan + UBSan, then each fuzz target for a minute.
+# libraries and the shared helpers under ASan + UBSan, then each fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,10 +15,10 @@ bash tools/build.sh release
 echo "== release tests"
 ctest --test-dir build/release --output-on-failure -j "$(nproc)" --timeout 600
 
-echo "== asan build (libraries and Qt-free layers)"
-bash tools/build.sh asan qt_free_tests
+echo "== asan build (libraries and shared helpers)"
+bash tools/build.sh asan sanitized_tests
 echo "== asan tests"
-ctest --test-dir build/asan -L qt_free --output-on-failure -j "$(nproc)" --timeout 600
+ctest --test-dir build/asan -L sanitized --output-on-failure -j "$(nproc)" --timeout 600
 
 echo "== fuzzing"
 bash tools/fuzz.sh
