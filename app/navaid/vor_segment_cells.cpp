@@ -2,21 +2,22 @@
 
 #include "common/number_text.h"
 #include "common/text_basics.h"
+#include "common/units.h"
 #include "navaid/vor_segment_file.h"
 #include "shell/entry_numbers.h"
 
 namespace tessaly {
 namespace {
 
-constexpr double kFeetPerNmi = 6076;
-constexpr double kFeetPerMetre = 3.28083989501;
+// The shorter metre the scenario files use.
+constexpr double kFeetPerScenarioMetre = 3.28083989501;
 
 std::string Tip(double feet) {
   const char* pattern = "#####0.000";
   return FormatWithPattern(feet, pattern) + " ft, " +
-         FormatWithPattern(feet / kFeetPerMetre, pattern) + " m, " +
-         FormatWithPattern(feet / kFeetPerNmi, pattern) + " nmi, " +
-         FormatWithPattern(feet / kFeetPerMetre / 1000, pattern) + " km";
+         FormatWithPattern(feet / kFeetPerScenarioMetre, pattern) + " m, " +
+         FormatWithPattern(feet / kFeetPerNauticalMile, pattern) + " nmi, " +
+         FormatWithPattern(feet / kFeetPerScenarioMetre / 1000, pattern) + " km";
 }
 
 } // namespace
@@ -90,7 +91,7 @@ std::optional<std::string> SegmentCellTip(const VorSegmentRow& row, int column, 
   const double v = static_cast<float>(*read);
   if (column == 3 || column == 6)
     return Tip(v);
-  return Tip(km ? v * 1000 * kFeetPerMetre : v * kFeetPerNmi);
+  return Tip(km ? v * 1000 * kFeetPerScenarioMetre : v * kFeetPerNauticalMile);
 }
 
 } // namespace tessaly

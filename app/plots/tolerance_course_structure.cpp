@@ -76,7 +76,7 @@ private:
     // nautical miles, which keeps it off the approach.
     ev.dblPointCMark = g_.bytOffsetMode == kOffsetModeOfs && g_.dblPtC == 0
                            ? scenario.IlsPointCDistance
-                           : scenario.IlsPointCDistance / kFeetPerNmi;
+                           : scenario.IlsPointCDistance / kFeetPerNauticalMile;
     ev.sngPathTolerance = state_.udtRunSettings.bytAnalysisCat == 1 ? 30.0f : 20.0f;
   }
 

@@ -6,7 +6,7 @@
 namespace tessaly {
 namespace {
 
-constexpr double kOuterLimitFt = 18 * kFeetPerNmi;
+constexpr double kOuterLimitFt = 18 * kFeetPerNauticalMile;
 // An offset course that crosses the centre line this far out or less counts as crossing
 // at the threshold.
 constexpr double kCrossingMarginFt = 100;
@@ -43,12 +43,12 @@ double FeetPerXDataUnit(uint8_t bytXDataUnits) {
   case 0:
     return 1;
   case 1:
-    return kMetresToFeet;
+    return kFeetPerMetre;
   case 2:
   case 3:
-    return kFeetPerNmi;
+    return kFeetPerNauticalMile;
   case 4:
-    return kMetresToFeet * 1000;
+    return kFeetPerMetre * 1000;
   default:
     return 0;
   }
@@ -90,9 +90,9 @@ IlsZoneGeometry IlsZoneGeometry::InNauticalMiles() const {
   IlsZoneGeometry g = *this;
   for (double* d : {&g.dblOuterLimit, &g.dblOffsetOuterLimit, &g.dblPtA, &g.dblPtB, &g.dblPtC,
                     &g.dblPtT, &g.dblPtD, &g.dblPtE, &g.dblAlignNear, &g.dblAlignFar, &g.dblXc})
-    *d /= kFeetPerNmi;
+    *d /= kFeetPerNauticalMile;
   if (blnRestricted)
-    g.dblRestrictLow /= kFeetPerNmi;
+    g.dblRestrictLow /= kFeetPerNauticalMile;
   return g;
 }
 
@@ -107,7 +107,7 @@ IlsZoneGeometry ComputeIlsZoneGeometry(SharedState& state, bool lda_label_visibl
 
   const bool from_point_b = (iter.bytAnalysisOptions & kOptionAlignmentFromPointB) != 0;
   g.dblAlignNear = from_point_b ? kIlsPointBFt : 0;
-  g.dblAlignFar = g.dblAlignNear + kFeetPerNmi;
+  g.dblAlignFar = g.dblAlignNear + kFeetPerNauticalMile;
 
   g.dblPtB = kIlsPointBFt;
   g.dblRestrictLow = restrict_start_ft;
@@ -136,7 +136,7 @@ IlsZoneGeometry ComputeIlsZoneGeometry(SharedState& state, bool lda_label_visibl
     g.dblRestrictLow = kNoLowerBound;
   }
 
-  g.dblXUnitFactor = FeetPerXDataUnit(state.udtPlotSettings.bytXDataUnits) / kFeetPerNmi;
+  g.dblXUnitFactor = FeetPerXDataUnit(state.udtPlotSettings.bytXDataUnits) / kFeetPerNauticalMile;
   return g;
 }
 

@@ -7,14 +7,13 @@
 #include <functional>
 
 #include "common/shared_state.h"
+#include "common/units.h"
 
 namespace tessaly {
 
-constexpr double kFeetPerNmi = 6076;
 // Points B and A of an approach in their usual places, ft from the threshold.
 constexpr double kIlsPointBFt = 3500;
-constexpr double kIlsPointAFt = 4 * kFeetPerNmi;
-constexpr double kMetresToFeet = 3.280839895013123;
+constexpr double kIlsPointAFt = 4 * kFeetPerNauticalMile;
 
 // Offset-course modes: none, LDA (turned by more than 3 degrees), offset (OFS).
 constexpr uint8_t kOffsetModeNone = 0;

@@ -53,10 +53,10 @@ TEST(ZoneGeometry, FeetAndMetreScenariosGiveTheSameZones) {
     feet.udtScenario.CourseArrayY = c.navaid == 4 ? 2000 : 0;
     feet.udtScenario.CourseArrayX = -5000;
     SharedState metres = feet;
-    metres.udtRunSettings.dblFeetPerUnit = kMetresToFeet;
-    metres.udtScenario.CourseArrayY /= kMetresToFeet;
-    metres.udtScenario.CourseArrayX /= kMetresToFeet;
-    metres.udtScenario.RunwayLength /= kMetresToFeet;
+    metres.udtRunSettings.dblFeetPerUnit = kFeetPerMetre;
+    metres.udtScenario.CourseArrayY /= kFeetPerMetre;
+    metres.udtScenario.CourseArrayX /= kFeetPerMetre;
+    metres.udtScenario.RunwayLength /= kFeetPerMetre;
     const IlsZoneGeometry f = ComputeIlsZoneGeometry(feet, false, 3500);
     const IlsZoneGeometry m = ComputeIlsZoneGeometry(metres, false, 3500);
     for (auto field :
@@ -118,8 +118,8 @@ TEST(ZoneGeometry, PointsByCategoryAndAlignmentWindowByOption) {
 }
 
 TEST(ZoneGeometry, XUnitFactorTurnsEachSweepUnitIntoNauticalMiles) {
-  const double expected[] = {1 / 6076.0, kMetresToFeet / 6076,        1,
-                             1,          kMetresToFeet * 1000 / 6076, 0};
+  const double expected[] = {1 / 6076.0, kFeetPerMetre / 6076,        1,
+                             1,          kFeetPerMetre * 1000 / 6076, 0};
   for (uint8_t unit = 0; unit <= 5; ++unit) {
     SCOPED_TRACE(unit);
     SharedState state = IlsScenario(0, 1);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint8_t kIcaoOption = 128;
 constexpr uint8_t kAlignmentBiasesRemoved = 2;
-constexpr double kFeetPerNmi = 6076;
 constexpr double kPointBFeet = 3500; // point B, 3500 ft before the threshold
 constexpr double kAtPointBFeet = 50;
 constexpr float kFarTolerance = 30; // uA at point A
@@ -135,7 +134,7 @@ void LocalizerLayout(ZoneMarkPainter& painter, const LayoutInputs& in, const Sha
   if (!in.restricted && in.ev.udtZoneLists[1].intCount > 2)
     painter.ReferenceTrace(in.ev.udtZoneLists[1], kFarTolerance);
   painter.Boundary(g.dblPtA, in.restricted ? "@" : "A");
-  if (in.restricted && std::fabs(in.r * kFeetPerNmi - kPointBFeet) > kAtPointBFeet) {
+  if (in.restricted && std::fabs(in.r * kFeetPerNauticalMile - kPointBFeet) > kAtPointBFeet) {
     painter.Boundary(in.r, "@");
   }
   if (in.r < g.dblPtB && in.labels)
