@@ -31,6 +31,11 @@ void ExtractScatterersSeam(frmMain& main) {
     Seams().ExtractScatterers(main);
 }
 
+void ShowScatEditor(frmMain& main) {
+  if (Seams().ShowScatEditor)
+    Seams().ShowScatEditor(main);
+}
+
 void PlanViewSeam(frmMain& main, PlanViewStep step) {
   if (Seams().PlanView)
     Seams().PlanView(main, step);

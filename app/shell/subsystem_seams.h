@@ -76,6 +76,8 @@ struct SubsystemSeams {
   std::function<void(frmMain&, PanelStep)> ParameterPanel;
   std::function<void(frmMain&)> ScatterTable;      // the table after the start-up laid it out
   std::function<void(frmMain&)> ExtractScatterers; // Tools > Extract from Data File > Scatterers
+  // The scatterer editor, modeless and one instance, in the mode the mailbox text names.
+  std::function<void(frmMain&)> ShowScatEditor;
   std::function<void(frmMain&, PlanViewStep)> PlanView;
   std::function<void(frmMain&, PlotStep)> ApproachPlot;
   std::function<void(frmMain&)> RunAndFlip;          // F10
@@ -91,6 +93,7 @@ bool ScenarioCloseSeam(frmMain& main);
 void ParameterPanelSeam(frmMain& main, PanelStep step);
 void ScatterTableSeam(frmMain& main);
 void ExtractScatterersSeam(frmMain& main);
+void ShowScatEditor(frmMain& main);
 void PlanViewSeam(frmMain& main, PlanViewStep step);
 void ApproachPlotSeam(frmMain& main, PlotStep step);
 void RunControlSeam(frmMain& main);
