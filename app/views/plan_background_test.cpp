@@ -1,37 +1,21 @@
-#include <filesystem>
-#include <memory>
-
 #include <QLabel>
-#include <unistd.h>
 
 #include "common/imaging/colour_value.h"
 #include "common/run_time_error.h"
-#include "platform/picture_box.h"
-#include "shell/frmMain.h"
-#include "shell/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
+#include "views/plan_picture_test_support.h"
 #include "views/plan_view_layers.h"
 
 namespace tessaly {
 namespace {
 
-namespace fs = std::filesystem;
 using imaging::RGB;
 
 constexpr uint32_t kGuideOnDark = RGB(0, 128, 128);
 constexpr uint32_t kAxis = RGB(240, 240, 240);
 
-class PlanBackgroundTest : public testing::WindowTest {
+class PlanBackgroundTest : public testing::PlanPictureTest {
 protected:
   PlanBackgroundTest() {
-    folder_ = fs::temp_directory_path() / ("plan_background_" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-    InstallServiceDialogHooks();
-    main_ = std::make_unique<frmMain>(folder_, "");
-    main_->Plotter->setFixedSize(400, 300);
-    main_->Plotter->BackColor(0x000000);
-    main_->Plotter->Cls();
     shared().udtScenario.NavaidType = kNavaidLocalizer;
     shared().udtRunSettings.bytDistUnits = 0;
     shared().udtRunSettings.dblFeetPerUnit = 1;
@@ -41,21 +25,6 @@ protected:
     shared().udtScenario.RunwayWidth = 150;
     shared().udtScenario.RunwayHeadingDeg = 270;
   }
-  ~PlanBackgroundTest() override {
-    main_.reset();
-    Seams() = SubsystemSeams();
-    fs::remove_all(folder_);
-  }
-  void Window(double left, double top, double width) {
-    platform::PictureBox& plotter = *main_->Plotter;
-    plotter.ScaleLeft(left);
-    plotter.ScaleTop(top);
-    plotter.ScaleWidth(width);
-    plotter.ScaleHeight(-width * 0.75);
-  }
-  platform::PictureBox& plotter() { return *main_->Plotter; }
-  fs::path folder_;
-  std::unique_ptr<frmMain> main_;
 };
 
 TEST_F(PlanBackgroundTest, MetreGridWithItsLegendAndDashDotAxes) {

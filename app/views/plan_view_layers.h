@@ -1,7 +1,8 @@
-// The plan view's layers that other parts of the program draw: the background and runway,
-// the iteration grid, the orientation aids and antenna markers, the 3-D scene and the
-// replay of the user's annotations. Until they are built each draws nothing; the background
-// is drawn by plan_background.cpp.
+// The plan view's layers in the order of a 2-D redraw: the background and runway
+// (plan_background.cpp), the iteration grid, then after the scatterer outlines the compass
+// rose, axis legend, direction line and antenna markers, each reading the shared records and
+// the picture's current window. The 3-D scene and the replay of the user's annotations
+// draw nothing until they are built.
 #pragma once
 
 namespace tessaly {

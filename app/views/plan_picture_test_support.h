@@ -1,0 +1,49 @@
+// Test support for the plan's layers: a main window whose plan picture is 400 by 300
+// pixels on black, with a world window of a chosen width three quarters as high.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/picture_box.h"
+#include "shell/frmMain.h"
+#include "shell/service_dialog_hooks.h"
+#include "shell/subsystem_seams.h"
+#include "shell/window_test_support.h"
+
+namespace tessaly::testing {
+
+class PlanPictureTest : public WindowTest {
+protected:
+  PlanPictureTest() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("plan_picture_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+    InstallServiceDialogHooks();
+    main_ = std::make_unique<frmMain>(folder_, "");
+    main_->Plotter->setFixedSize(400, 300);
+    main_->Plotter->BackColor(0x000000);
+    main_->Plotter->Cls();
+  }
+  ~PlanPictureTest() override {
+    main_.reset();
+    Seams() = SubsystemSeams();
+    std::filesystem::remove_all(folder_);
+  }
+  void Window(double left, double top, double width) {
+    plotter().ScaleLeft(left);
+    plotter().ScaleTop(top);
+    plotter().ScaleWidth(width);
+    plotter().ScaleHeight(-width * 0.75);
+  }
+  platform::PictureBox& plotter() { return *main_->Plotter; }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<frmMain> main_;
+};
+
+} // namespace tessaly::testing
