@@ -24,6 +24,7 @@
 #include "plots/frmOutput.h"
 #include "plots/plot_command.h"
 #include "scatterers/scat_extract_window.h"
+#include "scatterers/scat_list_controls.h"
 #include "scatterers/scatter_table.h"
 #include "scenario/choice_list.h"
 #include "scenario/file_menu.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallChoiceLists();
   tessaly::InstallFileMenu();
   tessaly::InstallScatterTable();
+  tessaly::InstallScatFileList();
   tessaly::InstallScatFileCommands();
   tessaly::InstallRunMenu();
   tessaly::InstallSelfValidation();

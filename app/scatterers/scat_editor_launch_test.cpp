@@ -1,0 +1,91 @@
+#include "scatterers/scat_editor_launch.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include "scatterers/scat_list_test_support.h"
+
+namespace tessaly {
+namespace {
+
+using namespace scat_list_test;
+
+class ScatEditorLaunchTest : public ScatListWindowTest {
+protected:
+  ScatEditorLaunchTest() {
+    Seams().ShowScatEditor = [this](frmMain& main) {
+      calls_.push_back("editor " + main.lblTemp.Caption());
+    };
+  }
+};
+
+TEST_F(ScatEditorLaunchTest, ButtonsOpenTheEditorInTheNavaidsMode) {
+  struct Case {
+    uint8_t navaid_type;
+    const char* button;
+    const char* mode;
+  };
+  constexpr Case kCases[] = {
+      {kNavaidLocalizer, "imgPlateScatCreate", "IP"},
+      {kNavaidLocalizer, "imgWireScatCreate", "IW"},
+      {kNavaidLocalizer, "imgCylScatCreate", "IP"},
+      {kNavaidGlideSlope, "imgPlateScatCreate", "IP"},
+      {kNavaidOffsetLocalizer, "imgWireScatCreate", "IW"},
+      {kNavaidVor, "imgPlateScatCreate", "VP"},
+      {kNavaidVor, "imgWireScatCreate", "VW"},
+      {kNavaidVor, "imgCylScatCreate", "VC"},
+      {kNavaidTacan, "imgPlateScatCreate", "VP"},
+      {kNavaidTacan, "imgCylScatCreate", "VC"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.button) + " on navaid " + std::to_string(c.navaid_type));
+    shared().udtScenario.NavaidType = c.navaid_type;
+    // An earlier editor's text still in the mailbox must not choose the mode.
+    main_->lblTemp.SetCaption("VW");
+    main_->udtPlanView.bytOutlinesLoaded = 1;
+    calls_.clear();
+    auto* button = main_->findChild<QToolButton*>(c.button);
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(calls_, (std::vector<std::string>{"GetValues", std::string("editor ") + c.mode,
+                                                "redraw, outlines 0"}));
+  }
+}
+
+TEST_F(ScatEditorLaunchTest, HiddenTestButtonAddsTheWindTurbineAndDrawsTheEditorsRows) {
+  uint8_t rows = 7;
+  ScatEditorNeighbours().ShowWindTurbinePreset = [this](frmMain&,
+                                                        const std::vector<PresetBoxText>& boxes) {
+    calls_.push_back("preset box " + std::to_string(boxes.front().box) + " " + boxes.front().text);
+  };
+  ScatEditorNeighbours().CheckPlateScatterer = [this, &rows] {
+    calls_.push_back("check");
+    return rows;
+  };
+  ScatEditorNeighbours().DrawCloseUp = [this](uint8_t count, uint8_t flag) {
+    calls_.push_back("close-up " + std::to_string(count) + " " + std::to_string(flag));
+  };
+  auto* command1 = main_->findChild<QPushButton*>("Command1");
+  ASSERT_NE(command1, nullptr);
+  EXPECT_FALSE(command1->isVisible());
+  main_->lblTemp.SetCaption("keep");
+  command1->click();
+  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "preset box 0 334.5", "check",
+                                              "close-up 7 255"}));
+  // An empty editor table is not drawn.
+  rows = 0;
+  calls_.clear();
+  Command1_Click(*main_);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "preset box 0 334.5", "check"}));
+}
+
+TEST_F(ScatEditorLaunchTest, WithoutTheEditorAndGeneratorNothingHappens) {
+  Seams().ShowScatEditor = nullptr;
+  Command1_Click(*main_);
+  NewScatterer_Click(*main_, NewScatButton::Plate);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"GetValues", "redraw, outlines 0"}));
+  EXPECT_TRUE(responder_->Shown().empty());
+}
+
+} // namespace
+} // namespace tessaly
