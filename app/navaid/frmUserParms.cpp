@@ -22,6 +22,7 @@
 #include "navaid/user_flight_fields.h"
 #include "navaid/user_flight_messages.h"
 #include "platform/flex_grid.h"
+#include "platform/key_ascii.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
 #include "scenario/array_definition.h"
@@ -323,15 +324,7 @@ bool frmUserParms::eventFilter(QObject* watched, QEvent* event) {
     if (box >= 0)
       return BoxKeyDown(box, key->key()) || BoxKeyPress(box, key->key(), key->text());
     if (watched == grdPoints) {
-      int code = key->text().isEmpty() ? 0 : key->text().at(0).unicode();
-      if (key->modifiers() & Qt::ControlModifier) {
-        if (key->key() == Qt::Key_C)
-          code = kKeyCtrlC;
-        else if (key->key() == Qt::Key_V)
-          code = kKeyCtrlV;
-      }
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        code = kKeyEnter;
+      const int code = platform::KeyAscii(*key);
       // Other control characters (Tab, Backspace) keep their grid meaning.
       const bool grid_key =
           code == kKeyEnter || code == kKeyCtrlC || code == kKeyCtrlV || code >= 32;

@@ -116,15 +116,7 @@ std::string ScatterTable::ListName() const {
   return TrimBlanks(main_.txtInData[15]->text().toStdString());
 }
 
-bool ScatterTable::OverwriteConfirmed() {
-  MailboxLabel& mailbox = MainMailbox().lblTemp;
-  mailbox.SetRequest(msgFileExists);
-  MessageForm().UpdateMessage();
-  ShowMessageModal();
-  MessageForm().Unload();
-  // Only a "Yes" replaces the old list; closing the question keeps it.
-  return mailbox.Caption() == "Y";
-}
+bool ScatterTable::OverwriteConfirmed() { return FileOverwriteConfirmed(); }
 
 void ScatterTable::cmdSave_Click() {
   platform::FlexGrid& grid = *main_.grdSelect;

@@ -126,7 +126,7 @@ std::string TrackGridHeaderFormat(int length_unit, int speed_unit) {
   };
   return PadLeftToWidth("Num", 5) + column("X(" + word + ")", 25) + column("Y(" + word + ")", 25) +
          column("Z(" + word + ")", 25) + column("Angle(\xB0)", 18) +
-         column(TrackSpeedCaption(speed_unit), 15);
+         column(speed_unit == kKnots ? "Speed(kts)" : TrackSpeedCaption(speed_unit), 15);
 }
 
 TrackGridNodes TrackNodesFromGrid(const TrackGridCells& cells, int length_unit, int speed_unit) {

@@ -46,8 +46,10 @@ int TrackInitialSpeedOption(int length_unit, int main_speed_unit);
 // Rewrites every non-empty speed cell from one speed unit into the other.
 void ConvertTrackSpeeds(TrackGridCells& cells, int from_unit, int to_unit);
 
-// The grid's header format: "Num" and the five captions, padded to their column widths.
+// The grid's header format: "Num" and the five captions, padded to their column widths;
+// knots are "kts" there.
 std::string TrackGridHeaderFormat(int length_unit, int speed_unit);
+// The speed column's caption after the option changed the unit: knots are "knots".
 std::string TrackSpeedCaption(int speed_unit);
 
 // The nodes of rows 1 to M (M the number of rows with an X) in the file's units, or the

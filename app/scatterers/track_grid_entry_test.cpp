@@ -94,6 +94,9 @@ TEST(TrackGridEntryTest, HeaderPadsCaptionsToTheirColumns) {
   EXPECT_EQ(header, "Num  |<X(m)" + std::string(21, ' ') + "|<Y(m)" + std::string(21, ' ') +
                         "|<Z(m)" + std::string(21, ' ') + "|<Angle(\xB0)" + std::string(10, ' ') +
                         "|<Speed(km/h)    ");
+  const std::string knots = TrackGridHeaderFormat(2, 2);
+  EXPECT_EQ(knots.substr(knots.size() - 17), "|<Speed(kts)     ");
+  EXPECT_EQ(TrackSpeedCaption(2), "Speed(knots)");
 }
 
 TEST(TrackGridEntryTest, SaveNamesTheFirstRowThatCannotBeWritten) {

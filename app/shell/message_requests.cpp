@@ -66,4 +66,13 @@ uint8_t AskYesNo(uint8_t bytStyle, std::string_view strText, std::string_view st
   return YesNoAnswer(MainMailbox().lblTemp.Caption());
 }
 
+bool FileOverwriteConfirmed() {
+  MailboxLabel& mailbox = MainMailbox().lblTemp;
+  mailbox.SetRequest(msgFileExists);
+  MessageForm().UpdateMessage();
+  ShowMessageModal();
+  MessageForm().Unload();
+  return mailbox.Caption() == ansYes;
+}
+
 } // namespace tessaly

@@ -34,4 +34,8 @@ bool ProgressStopPolled();
 uint8_t AskYesNo(uint8_t bytStyle, std::string_view strText, std::string_view strLine2 = {},
                  std::string_view strLine0 = {});
 
+// The program's "File Exists!  OK to Overwrite?" question; true only for "Yes", so
+// closing the question keeps the old file.
+bool FileOverwriteConfirmed();
+
 } // namespace tessaly
