@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolBar>
 
 #include "common/paths.h"
 #include "common/run_time_error.h"
@@ -38,14 +39,6 @@ constexpr int32_t kTraceColours[] = {0xFF0000, 0xFF, 0x7F00};
 bool IsVorOrTacan(uint8_t navaid) { return navaid == 2 || navaid == 3; }
 bool IsIlsNavaid(uint8_t navaid) { return navaid == 0 || navaid == 1 || navaid == 4; }
 
-// A loaded top-level window of the program by its name, or null.
-QWidget* LoadedWindow(const char* name) {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == name)
-      return window;
-  return nullptr;
-}
-
 void HideWhenVisible(QWidget* window) {
   if (window != nullptr && window->isVisible())
     window->hide();
@@ -64,6 +57,13 @@ bool ControlKey(int key) {
 }
 
 } // namespace
+
+QWidget* LoadedWindow(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == name)
+      return window;
+  return nullptr;
+}
 
 frmOutput::frmOutput(frmMain* main, SharedState& state)
     : QMainWindow(nullptr), plot(model, state, OutputPropertiesOfProgram()), main_(main),
@@ -149,6 +149,7 @@ void frmOutput::BuildMenus() {
   mnuPlot = menuBar()->addMenu("&Plot");
   mnuPlot->setObjectName("mnuPlot");
   mnuOpenFile = mnuPlot->addAction("&Open File...");
+  mnuOpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   mnuSetAtCursor = mnuPlot->addMenu("Set At Cursor");
   mnuTagPoint = mnuSetAtCursor->addMenu("Tag Point");
   mnuTagLabel = mnuSetAtCursor->addMenu("Tag Label");
@@ -193,7 +194,7 @@ void frmOutput::BuildMenus() {
     mnuArrayTolerance[code++] = kind->addAction("CSB");
     mnuArrayTolerance[code++] = kind->addAction("SBO");
   }
-  mnuSignalStrength->addAction("Max Signal Level");
+  mnuMaxSignal = mnuSignalStrength->addAction("Max Signal Level");
   for (QAction* entry : mnuAnalysis->actions())
     entry->setCheckable(!entry->menu());
   for (QAction* entry : mnuArrayTolerance)
@@ -201,6 +202,7 @@ void frmOutput::BuildMenus() {
 
   mnuPlotProperties = mnuPlot->addAction("P&roperties...");
   connect(mnuPlotProperties, &QAction::triggered, this, [this] { mnuPlotProperties_Click(); });
+  mnuExit = mnuPlot->addAction("E&xit");
   mnuCancelSeparator = mnuPlot->addSeparator();
   mnuCancel = mnuPlot->addAction("Cancel");
   for (QAction* context_only :
@@ -212,6 +214,20 @@ void frmOutput::BuildMenus() {
   mnuToolbar = mnuView->addAction("&Toolbar");
   mnuToolbar->setCheckable(true);
   mnuParameters = menuBar()->addMenu("Parameters");
+  const auto parameter = [this](const char* caption, Qt::Key key) {
+    QAction* entry = mnuParameters->addAction(caption);
+    entry->setShortcut(QKeySequence(key));
+    return entry;
+  };
+  mnuPlotTitles = parameter("Plot Titles / Parameters", Qt::Key_F2);
+  mnuOtherParameters = parameter("Other Parameters", Qt::Key_F3);
+  mnuIterationParams = parameter("Iteration Parameters", Qt::Key_F4);
+  mnuIterationParams->setVisible(false);
+  mnuRemoveBias = parameter("Remove Bias", Qt::Key_F1);
+  Toolbar1 = addToolBar("Toolbar1");
+  Toolbar1->setObjectName("Toolbar1");
+  Toolbar1->hide();
+  ConnectMenuCommands();
 }
 
 void frmOutput::Form_Load() {
@@ -459,7 +475,16 @@ void frmOutput::HandleKeyEvent(QEvent* event) {
     Form_KeyPress(static_cast<char>(text[0].unicode()));
 }
 
-void frmOutput::Form_KeyDown(int key, Qt::KeyboardModifiers) {
+void frmOutput::Form_KeyDown(int key, Qt::KeyboardModifiers shift) {
+  // The hidden entries keep their keys: Qt gives a hidden entry's shortcut no effect.
+  if (key == Qt::Key_F4 && !mnuIterationParams->isVisible()) {
+    ShowIterationCaseTip();
+    return;
+  }
+  if (key == Qt::Key_O && (shift & Qt::ControlModifier) && !mnuOpenFile->isVisible()) {
+    mnuOpenFile_Click();
+    return;
+  }
   switch (key) {
   case Qt::Key_Escape:
     if (QWidget* results = LoadedWindow("frmResults"))

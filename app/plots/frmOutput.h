@@ -23,6 +23,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QToolBar;
 
 namespace platform {
 class DrawingSurface;
@@ -83,6 +84,13 @@ public:
   QAction* mnuZoomXY;
   QAction* mnuCancelSeparator;
   QAction* mnuCancel;
+  QAction* mnuMaxSignal;
+  QAction* mnuExit;
+  QAction* mnuPlotTitles;      // F2
+  QAction* mnuOtherParameters; // F3
+  QAction* mnuIterationParams; // F4, hidden
+  QAction* mnuRemoveBias;      // F1
+  QToolBar* Toolbar1;          // hidden until the View entry switches it on
 
   // The trace model, its drawing and the view history.
   PlotTraceModel model;
@@ -132,6 +140,21 @@ public:
   void mnuPlotProperties_Click();
 
   std::string StepPtsFile(int direction) const;
+  // The menu commands.
+  void mnuAnalysis_Click(int code);
+  void mnuArrayTolerance_Click(int code);
+  void CompareMaxSignal();
+  void mnuTagPoint_Click(int trace);
+  void mnuTagLabel_Click(int trace);
+  void mnuPlotTitles_Click();
+  void mnuOtherParameters_Click();
+  void mnuRemoveBias_Click();
+  void mnuOpenFile_Click();
+  void mnuToolbar_Click();
+  void mnuExit_Click();
+  void ShowIterationCaseTip();
+  // Reads strPtsFile again with the reader of the navaid's plot-point form.
+  void ReloadPlotFile();
   void CheckAnalysisMenu(int code);
   void DrawVorFlightInfo(platform::DrawingSurface* target);
   // The Other trace import; 1 when the trace was loaded.
@@ -159,6 +182,7 @@ private:
   void Form_Load();
   void BuildControls();
   void BuildMenus();
+  void ConnectMenuCommands();
   void HandleKeyEvent(QEvent* event);
   void ReadPlotFile();
   void StepToFile(int direction);
@@ -179,6 +203,9 @@ private:
   SharedState& state_;
   bool drag_started_ = false; // a press went past the drag threshold
 };
+
+// A loaded top-level window of the program by its name ("frmOutput", "frmResults"), or null.
+QWidget* LoadedWindow(const char* name);
 
 // Shows the approach plot window on strPtsFile, replacing one that is open.
 void ShowPlotWindow(frmMain& main);

@@ -13,6 +13,7 @@
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "plots/frmOutput.h"
+#include "plots/frmPlotParams.h"
 #include "plots/plot_seams.h"
 #include "scenario/run_menu.h"
 #include "scenario/sim_params.h"
@@ -105,8 +106,7 @@ void ShowPlotWhenScaled(frmMain& main) {
 // Subsystem 11 redraws the scatterers of its plan view from their files at its next drawing.
 void RequestPlanOutlineRebuild(frmMain& main) { main.udtPlanView.bytOutlinesLoaded = 0; }
 
-// The plot parameters dialog; it joins the program with its own window.
-void ShowPlotParametersDialog(frmMain&) {}
+void ShowPlotParametersDialog(frmMain& main) { ShowPlotParamsDialog(&main, &main); }
 
 } // namespace
 

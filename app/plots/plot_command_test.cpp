@@ -173,14 +173,16 @@ TEST_F(PlotCommandTest, ALevelRunWithoutADefaultOpensNoWindowAndSaysNothing) {
   EXPECT_TRUE(responder_->Shown().empty());
 }
 
-TEST_F(PlotCommandTest, PlotTitlesRefreshesTheScalesWithoutAPlot) {
+TEST_F(PlotCommandTest, PlotTitlesRefreshesTheScalesAndOpensTheDialogWithoutAPlot) {
   main_->udtPlanView.bytOutlinesLoaded = 1;
   EXPECT_EQ(main_->mnuPlotTitles->shortcut(), QKeySequence(Qt::Key_F2));
+  responder_->Then({"frmPlotParams", "", {}, ""});
   main_->mnuPlotTitles->trigger();
   EXPECT_EQ(panel_reads_, 1);
   EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 0);
   EXPECT_EQ(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Localizer Low Approach");
-  EXPECT_TRUE(responder_->Shown().empty());
+  ASSERT_EQ(responder_->Shown().size(), 1u);
+  EXPECT_EQ(responder_->Shown()[0].texts.at("txtInData(0)"), "Localizer Low Approach");
 }
 
 TEST_F(PlotCommandTest, ShowingThePlotAfterARunWaitsForItsScales) {

@@ -1,0 +1,366 @@
+#include "plots/frmPlotParams.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/text_lines.h"
+#include "plots/plot_test_files.h"
+#include "scenario/plot_params_block.h"
+#include "shell/frmMain.h"
+#include "shell/window_test_support.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScratchFolder;
+
+class PlotParamsDialogTest : public testing::WindowTest {
+protected:
+  PlotParamsDialogTest() {
+    testing::SetUpIlsApproach(shared(), 2);
+    shared().udtRunSettings.bytRunType = 1;
+    PlotSettings& p = shared().udtPlotSettings;
+    p.bytYAxisCount = 1;
+    p.bytScaleModeX = p.bytScaleModeY1 = p.bytScaleModeY2 = 3;
+    for (int t = 1; t <= 2; ++t) {
+      p.bytTraceOn[t] = 1;
+      p.strLegend[t] = "Trace " + std::to_string(t);
+      p.bytTraceOutput[t] = 0;
+    }
+  }
+  ~PlotParamsDialogTest() override { delete dialog_; }
+
+  frmPlotParams& Open(frmMain* main = nullptr) {
+    delete dialog_;
+    dialog_ = new frmPlotParams(main, shared());
+    dialog_->show();
+    QApplication::processEvents();
+    return *dialog_;
+  }
+  QLineEdit* Box(int i) { return dialog_->txtInData[i]; }
+  std::string Text(int i) { return Box(i)->text().toStdString(); }
+
+  QPointer<frmPlotParams> dialog_;
+  ScratchFolder folder_;
+};
+
+TEST_F(PlotParamsDialogTest, OpeningFillsEmptyTitlesAndDate) {
+  shared().udtPlotSettings.strPlotTitle1 = "";
+  shared().udtPlotSettings.strPlotDate = "";
+  Open();
+  EXPECT_EQ(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "(none)");
+  EXPECT_EQ(Text(0), "(none)");
+  const std::string date = shared().udtPlotSettings.strPlotDate.Trimmed();
+  EXPECT_FALSE(date.empty());
+  EXPECT_LE(date.size(), 8u);
+  EXPECT_EQ(Text(2), date);
+  EXPECT_EQ(shared().udtPlotSettings.bytOtherReload, 1);
+}
+
+TEST_F(PlotParamsDialogTest, OneYAxisDisablesTheSecondAndEnterSkipsIt) {
+  Open();
+  for (int i : {17, 18, 19, 20, 21})
+    EXPECT_FALSE(Box(i)->isEnabled()) << i;
+  Box(15)->setEnabled(true);
+  Box(15)->setFocus();
+  testing::PressKey(Box(15), Qt::Key_Return);
+  EXPECT_EQ(dialog_->focusWidget(), dialog_->chkTrace[0]);
+}
+
+TEST_F(PlotParamsDialogTest, XUnitStepsConvertTheShownValues) {
+  PlotSettings& p = shared().udtPlotSettings;
+  p.bytXUnits = 0;
+  p.dblXLeft = -10000;
+  p.dblXRight = 30380;
+  p.dblXInc = 6076;
+  Open();
+  const struct {
+    const char* unit;
+    const char* left;
+    const char* right;
+    const char* increment;
+  } steps[] = {{"Meters", "-3048.0", "9259.82", "1851.96"}, {"Nmi", "-1.65", "5.0", "1.0"}};
+  for (const auto& step : steps) {
+    testing::PressKey(Box(7), Qt::Key_Space);
+    EXPECT_EQ(Text(7), step.unit);
+    EXPECT_EQ(Text(8), step.left);
+    EXPECT_EQ(Text(9), step.right);
+    EXPECT_EQ(Text(10), step.increment);
+  }
+  EXPECT_EQ(p.bytXDataUnits, 2);
+}
+
+TEST_F(PlotParamsDialogTest, KeysInBoxes) {
+  Open();
+  EXPECT_EQ(Text(11), "Auto");
+  EXPECT_FALSE(Box(8)->isEnabled());
+  shared().udtPlotSettings.bytScaleModeX = 2;
+  Open();
+  testing::TypeText(Box(8), "5");
+  EXPECT_EQ(Text(11), "Manual");
+  EXPECT_EQ(shared().udtPlotSettings.bytScaleModeX, 1);
+  EXPECT_NE(shared().udtRunSettings.bytScaleUpdate & 1, 0);
+  testing::TypeText(Box(9), "a1/2");
+  EXPECT_EQ(Text(9).substr(Text(9).size() - 3), "1/2") << "letters refused";
+  Box(3)->clear();
+  testing::TypeText(Box(3), "27LX");
+  EXPECT_EQ(Text(3), "27L");
+  const std::string before = Text(6);
+  testing::TypeText(Box(6), "x");
+  EXPECT_NE(Text(6), before) << "a key steps a choice";
+  EXPECT_EQ(Text(6), "Cat. I");
+}
+
+TEST_F(PlotParamsDialogTest, TraceCheckBoxesKeepALeadingRun) {
+  PlotSettings& p = shared().udtPlotSettings;
+  p.bytTraceCount = 4;
+  for (int t = 1; t <= 4; ++t)
+    p.bytTraceOn[t] = 1;
+  Open();
+  dialog_->chkTrace[1]->click(); // clear trace 2
+  EXPECT_FALSE(dialog_->chkTrace[2]->isChecked());
+  EXPECT_FALSE(dialog_->chkTrace[3]->isChecked());
+  EXPECT_EQ(p.bytCurTrace, 1);
+  EXPECT_FALSE(Box(23)->isEnabled());
+  dialog_->chkTrace[2]->click(); // trace 3 with trace 2 clear
+  EXPECT_FALSE(dialog_->chkTrace[2]->isChecked());
+  for (int t = 1; t <= 3; ++t)
+    dialog_->chkTrace[t]->click();
+  EXPECT_EQ(p.bytCurTrace, 4);
+  dialog_->chkTrace[3]->click(); // clear trace 4
+  EXPECT_EQ(p.bytCurTrace, 3);
+  EXPECT_TRUE(dialog_->chkTrace[2]->isChecked());
+  EXPECT_FALSE(Box(25)->isEnabled());
+  EXPECT_TRUE(Box(24)->isEnabled());
+}
+
+TEST_F(PlotParamsDialogTest, PickedColourShowsOtherAndTheNextKeyRed) {
+  Open();
+  responder_->Then({"ColorDialog", "", {{"Color", "&H00FFFF"}}, "OK"});
+  dialog_->shpColor_Click(1);
+  EXPECT_EQ(Text(26), "Other");
+  EXPECT_EQ(shared().udtPlotSettings.bytTraceColor[1], 8);
+  EXPECT_EQ(shared().udtPlotSettings.lngTraceColor[1], 0x00FFFF);
+  testing::PressKey(Box(26), Qt::Key_Space);
+  EXPECT_EQ(Text(26), "Red");
+  shared().udtPlotSettings.bytTraceColor[2] = 7;
+  shared().udtPlotSettings.lngTraceColor[2] = 0x123456;
+  Open();
+  EXPECT_EQ(Text(27), "Other") << "the record's own code for a picked colour";
+  EXPECT_EQ(shared().udtPlotSettings.lngTraceColor[2], 0x123456);
+}
+
+TEST_F(PlotParamsDialogTest, FindWithoutConverterClearsOther) {
+  const std::string recording = folder_.Write("flight.dat", "x");
+  Open();
+  responder_->Then({"FileDialog", "", {{"FileName", recording}}, "OK"})
+      .Then({"frmMessage", "27", {}, "cmdOKMid"})
+      .Then({"frmMessage", "", {}, "cmdOKMid"});
+  dialog_->cmdOtherFile->click();
+  ASSERT_EQ(responder_->Shown().size(), 3u);
+  const platform::ShownWindow& notice = responder_->Shown()[2];
+  EXPECT_EQ(notice.texts.at("lblTitle"), "LFCU Program Not Found");
+  EXPECT_EQ(notice.texts.at("lblmessage(0)"), "The LFCU program is required");
+  EXPECT_EQ(notice.texts.at("cmdOKMid"), "Ok");
+  EXPECT_FALSE(dialog_->chkTrace[4]->isChecked());
+  EXPECT_EQ(shared().udtPlotSettings.bytOtherOn, 0);
+  EXPECT_EQ(shared().strConverterExe, "");
+  EXPECT_TRUE(responder_->Problems().empty());
+}
+
+TEST_F(PlotParamsDialogTest, BadNumberKeepsTheDialogAndWritesNothing) {
+  shared().udtScenario.NavaidType = kNavaidOffsetLocalizer;
+  const fs::path scenario = folder_.Path() / "ofs.dat";
+  const std::string old_bytes =
+      testing::SourceTreeBytes("app/scenario/testdata/plotparams_offset_loc.dat");
+  std::ofstream(scenario, std::ios::binary) << old_bytes;
+  shared().strCurrentDatFile = scenario.string();
+  Open();
+  Box(0)->setText("Changed");
+  Box(14)->setText("1/2");
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  dialog_->cmdOK->click();
+  ASSERT_EQ(responder_->Shown().size(), 1u);
+  EXPECT_NE(responder_->Shown()[0].texts.at("qt_msgbox_label").find("Y-Axis #1 Bottom"),
+            std::string::npos);
+  EXPECT_TRUE(dialog_->isVisible());
+  EXPECT_NE(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Changed");
+  EXPECT_EQ(*ReadWholeFile(scenario), old_bytes);
+}
+
+TEST_F(PlotParamsDialogTest, OkRewritesThePsBlockOfAnOffsetLocalizer) {
+  for (const NumericLocale& numbers :
+       {ScopedNumericLocale::Point(), ScopedNumericLocale::Comma()}) {
+    SCOPED_TRACE(numbers.DecimalSeparator);
+    locale_.reset();
+    locale_.emplace(numbers);
+    shared().udtScenario.NavaidType = kNavaidOffsetLocalizer;
+    const fs::path scenario = folder_.Path() / "ofs.dat";
+    const std::string old_bytes =
+        testing::SourceTreeBytes("app/scenario/testdata/plotparams_offset_loc.dat");
+    std::ofstream(scenario, std::ios::binary | std::ios::trunc) << old_bytes;
+    shared().strCurrentDatFile = scenario.string();
+    Open();
+    Box(0)->setText("New title");
+    Box(8)->setText(numbers.DecimalSeparator == "," ? "-1000,5" : "-1000.5");
+    dialog_->cmdOK->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog_);
+    const std::string first = *ReadWholeFile(scenario);
+    const std::size_t block = first.find("PS  ");
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_EQ(first.substr(0, block), old_bytes.substr(0, old_bytes.find("PS  ")));
+    EXPECT_EQ(first.substr(first.find("OP  ")), old_bytes.substr(old_bytes.find("OP  ")));
+    EXPECT_EQ(first.substr(block, first.find("OP  ") - block),
+              PlotParamsBlock(shared().udtPlotSettings));
+    EXPECT_NE(first.find("\"New title "), std::string::npos);
+    EXPECT_NE(first.find("-1000" + numbers.DecimalSeparator + "5"), std::string::npos);
+
+    Open();
+    dialog_->cmdOK->click();
+    EXPECT_EQ(*ReadWholeFile(scenario), first) << "a second OK gives the same bytes";
+  }
+}
+
+TEST_F(PlotParamsDialogTest, OkInTacanWritesThePlotParameterFile) {
+  shared().udtScenario.NavaidType = kNavaidTacan;
+  PlotSettings& p = shared().udtPlotSettings;
+  p.bytTraceColor[1] = 1;
+  p.bytTraceStyle[1] = 2;
+  p.bytTraceOn[2] = 0;
+  const fs::path scenario = folder_.Path() / "tacan.dat";
+  shared().strCurrentDatFile = scenario.string();
+  for (const bool db : {true, false}) {
+    SCOPED_TRACE(db);
+    frmMain main(folder_.Path(), "");
+    main.optUnits[db ? 1 : 2]->setChecked(true);
+    Open(&main);
+    Box(22)->setText("Bearing");
+    dialog_->cmdOK->click();
+    const std::optional<std::vector<std::string>> lines =
+        ReadTextLines(folder_.Path() / "tacan.ppp");
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ((*lines)[7], " 1  1  0 2  0");
+    EXPECT_EQ(lines->back(), db ? " 1" : " 2");
+    EXPECT_EQ(main.txtInData[26]->text().toStdString(), "Bearing    ");
+    EXPECT_FALSE(main.txtInData[27]->isEnabled());
+    EXPECT_FALSE(main.findChild<QWidget*>("imgCheck(1)")->isHidden());
+    EXPECT_TRUE(main.findChild<QWidget*>("imgCheck(2)")->isHidden());
+
+    PlotSettings read;
+    RunSettings run;
+    uint8_t unit = 0;
+    ReadPlotParamFile(scenario, read, run, unit);
+    EXPECT_EQ(unit, db ? 1 : 2);
+    EXPECT_EQ(read.strLegend[1].Trimmed(), "Bearing");
+    EXPECT_EQ(read.bytTraceColor[1], 1);
+    EXPECT_EQ(read.bytTraceStyle[1], 2);
+    EXPECT_EQ(read.bytTraceOn[2], 0);
+    EXPECT_EQ(read.dblXRight, p.dblXRight);
+    EXPECT_EQ(read.strPlotTitle1, p.strPlotTitle1);
+  }
+}
+
+TEST_F(PlotParamsDialogTest, AFailedPlotParameterFileIsReportedAndTheOldOneKept) {
+  shared().udtScenario.NavaidType = kNavaidVor;
+  const fs::path scenario = folder_.Path() / "vor.dat";
+  shared().strCurrentDatFile = scenario.string();
+  const std::string old_file = folder_.Write("vor.ppp", "old\r\n");
+  fs::path blocker = old_file;
+  blocker += ".tmp-" + std::to_string(::getpid());
+  fs::create_directories(blocker / "x");
+  Open();
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  dialog_->cmdOK->click();
+  ASSERT_EQ(responder_->Shown().size(), 1u);
+  EXPECT_NE(responder_->Shown()[0].texts.at("qt_msgbox_label").find("vor.ppp"), std::string::npos);
+  EXPECT_EQ(*ReadWholeFile(old_file), "old\r\n");
+}
+
+TEST_F(PlotParamsDialogTest, EnterChainOfATraceRowAndTheSeparatorFix) {
+  Open();
+  const struct {
+    int from;
+    QWidget* to;
+  } chain[] = {{22, Box(26)}, {26, Box(30)}, {30, dialog_->chkTrace[1]}, {0, Box(1)}, {6, Box(11)}};
+  for (const auto& step : chain) {
+    Box(step.from)->setFocus();
+    testing::PressKey(Box(step.from), Qt::Key_Return);
+    EXPECT_EQ(dialog_->focusWidget(), step.to) << step.from;
+  }
+  QFocusEvent focus_in(QEvent::FocusIn);
+  QCoreApplication::sendEvent(Box(3), &focus_in);
+  EXPECT_NE(Box(3)->styleSheet().indexOf("rgb(0,0,255)"), -1);
+  QFocusEvent focus_out(QEvent::FocusOut);
+  QCoreApplication::sendEvent(Box(3), &focus_out);
+  EXPECT_NE(Box(3)->styleSheet().indexOf("rgb(66,63,122)"), -1);
+  Box(8)->setText("1,5");
+  dialog_->txtInData_Validate(8);
+  EXPECT_EQ(Text(8), "1.5");
+  locale_.reset();
+  locale_.emplace(ScopedNumericLocale::Comma());
+  dialog_->txtInData_Validate(8);
+  EXPECT_EQ(Text(8), "1,5");
+  Box(0)->setText("a.b");
+  dialog_->txtInData_Validate(0);
+  EXPECT_EQ(Text(0), "a.b") << "only number boxes";
+}
+
+TEST_F(PlotParamsDialogTest, AutoTitlingReadsTheDialogFirst) {
+  Open();
+  Box(1)->setText("Typed second title");
+  dialog_->chkAutoTitle->click();
+  EXPECT_EQ(shared().udtPlotSettings.strPlotTitle2.Trimmed(), "Typed second title");
+  EXPECT_NE(shared().udtPlotSettings.bytPlotFlags & 4, 0);
+}
+
+TEST_F(PlotParamsDialogTest, OtherFileInformation) {
+  PlotSettings& p = shared().udtPlotSettings;
+  p.strOtherFile = "/data/run.orx";
+  p.bytOtherRunType = 3;
+  p.lngOtherPoints = -1;
+  p.sngOtherThToGs = 300;
+  p.bytXUnits = 1;
+  shared().udtRunSettings.bytRunType = 1;
+  Open();
+  EXPECT_EQ(dialog_->lblOrlixRunType->text().toStdString(), "ILS III");
+  EXPECT_EQ(dialog_->lblOrlixDataPoints->text().toStdString(), "Not Read");
+  EXPECT_EQ(dialog_->lblOrlixTH2GS->text().toStdString(), "984.2520") << "metres back to feet";
+  p.bytOtherRunType = 4;
+  dialog_->ShowOtherFileInfo();
+  EXPECT_EQ(dialog_->lblOrlixRunType->text().toStdString(), "VOR Rad");
+  EXPECT_EQ(dialog_->lblOrlixTH2GS->text().toStdString(), "n/a");
+}
+
+TEST_F(PlotParamsDialogTest, VorToleranceIsStoredAsTheMenuCode) {
+  shared().udtScenario.NavaidType = kNavaidVor;
+  Open();
+  testing::PressKey(Box(6), Qt::Key_Space);
+  EXPECT_EQ(Text(6), "VOR Tol.");
+  dialog_->cmdOK->click();
+  EXPECT_EQ(shared().udtRunSettings.bytAnalysisCat, 1);
+}
+
+TEST_F(PlotParamsDialogTest, EscClosesWithoutReading) {
+  Open();
+  Box(0)->setText("Typed");
+  testing::PressKey(Box(0), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog_);
+  EXPECT_NE(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Typed");
+}
+
+} // namespace
+} // namespace tessaly
