@@ -2,13 +2,33 @@
 
 #include "common/shared_state.h"
 #include "common/units.h"
+#include <memory>
+
+#include <QLineEdit>
+
+#include "navaid/frmILS1Parms.h"
+#include "navaid/frmILS2Parms.h"
+#include "navaid/frmILS3Parms.h"
 #include "navaid/frmUserParms.h"
+#include "platform/modal.h"
+#include "shell/frmMain.h"
 #include "shell/panel_neighbour_links.h"
 
 namespace tessaly {
 namespace {
 
+constexpr uint8_t kRunTypeApproach = 1;
+constexpr uint8_t kRunTypeLevelRun = 2;
 constexpr uint8_t kRunTypeUserDefined = 4;
+constexpr int kFlightFieldBox = 9;
+
+std::unique_ptr<IlsFlightDialog> IlsFlightDialogFor(uint8_t run_type, QWidget* parent) {
+  if (run_type == kRunTypeApproach)
+    return std::make_unique<frmILS3Parms>(parent);
+  if (run_type == kRunTypeLevelRun)
+    return std::make_unique<frmILS2Parms>(parent);
+  return std::make_unique<frmILS1Parms>(parent);
+}
 
 } // namespace
 
@@ -31,6 +51,12 @@ void InstallFlightEditorLauncher() {
   PanelNeighbours().imgFlightType_Click = [](frmMain& main) { EditFlightParams(main); };
 }
 
-void ShowIlsFlightDialog(frmMain& /*main*/, uint8_t /*run_type*/) {}
+void ShowIlsFlightDialog(frmMain& main, uint8_t run_type) {
+  std::unique_ptr<IlsFlightDialog> dialog = IlsFlightDialogFor(run_type, &main);
+  // Over the panel's flight field, where the flight values are shown.
+  if (const QLineEdit* field = main.txtInData[kFlightFieldBox]; field != nullptr)
+    dialog->move(field->mapToGlobal(QPoint(0, 0)));
+  platform::ShowModal(*dialog);
+}
 
 } // namespace tessaly

@@ -17,8 +17,8 @@ void InstallFlightEditorLauncher();
 // The VOR/TACAN segment window; the segment list of the panel is filled again after it.
 void ShowVorFlightWindow(frmMain& main);
 
-// The approach, level-run and orbit dialogs join the program later; until then their launch
-// shows nothing.
+// The approach (1), level-run (2) or orbit (3) dialog of the run type, placed over the
+// panel's flight field and shown modally.
 void ShowIlsFlightDialog(frmMain& main, uint8_t run_type);
 
 } // namespace tessaly

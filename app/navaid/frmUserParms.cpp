@@ -400,6 +400,4 @@ void ShowUserFlightEditor(frmMain& main) {
   platform::ShowModal(window);
 }
 
-void ShowRunwayProfileApproach(frmUserParms& /*editor*/) {}
-
 } // namespace tessaly

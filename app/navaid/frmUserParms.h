@@ -150,8 +150,8 @@ private:
 // its middle at 30 % of the main window's height) and shows it modally.
 void ShowUserFlightEditor(frmMain& main);
 
-// The approach-over-a-runway-profile dialog that fills the grid with Cartesian waypoints
-// joins the program later; until then Base on ILS Approach shows nothing after InitILS3.
+// Base on ILS Approach: the approach-over-a-runway-profile dialog (frmUserILS3), shown
+// modally over the editor, which fills the grid with Cartesian waypoints.
 void ShowRunwayProfileApproach(frmUserParms& editor);
 
 } // namespace tessaly

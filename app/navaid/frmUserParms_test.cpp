@@ -291,6 +291,7 @@ TEST_F(UserFlightEditorTest, BaseOnIlsApproachKeepsTheSystemBox) {
   shared().udtRunSettings.bytFlightCoordSys = 1;
   frmUserParms& editor = Open();
   editor.optView[1]->setChecked(true);
+  responder_->Then({"frmUserILS3", "", {}, "cmdCancel"});
   editor.cmdIls3_Click();
   EXPECT_EQ(steps, std::vector<PanelStep>{PanelStep::InitILS3});
   EXPECT_TRUE(editor.optView[0]->isChecked());
