@@ -174,6 +174,10 @@ void frmPlotParams::BuildControls() {
     if (IsChoiceBox(i) || i == 36)
       box->setReadOnly(true);
     txtInData[i] = box;
+    // Titles, remarks and the other file's name hold sentences; the rest hold a number or a
+    // choice word, which still must show whole ("Default", "Purple", "-30380.0").
+    const bool holds_text = i <= 6 || i == 36;
+    box->setMinimumWidth(holds_text ? 220 : 90);
     grid->addWidget(new QLabel(captions[i], this), i % 20, (i / 20) * 2);
     grid->addWidget(box, i % 20, (i / 20) * 2 + 1);
   }
@@ -272,7 +276,8 @@ void frmPlotParams::ShowSettings() {
   show(0, Shown(p.strPlotTitle1, 100));
   show(1, Shown(p.strPlotTitle2, 100));
   show(5, Shown(p.strPlotRemarks, 100));
-  show(2, Shown(p.strPlotDate, 8));
+  // A date of nine characters ("16-Dec-26") is shown whole, so that OK does not cut it.
+  show(2, Shown(p.strPlotDate, 9));
   show(3, Shown(p.strPlotRunway, 3));
   show(4, p.strPlotAirport.Trimmed());
 

@@ -69,6 +69,20 @@ TEST_F(PlotParamsDialogTest, OpeningFillsEmptyTitlesAndDate) {
   EXPECT_EQ(shared().udtPlotSettings.bytOtherReload, 1);
 }
 
+// Scenario files of colleagues carry nine-character dates; OK must give them back whole.
+TEST_F(PlotParamsDialogTest, AStoredNineCharacterDateSurvivesOK) {
+  shared().udtScenario.NavaidType = kNavaidOffsetLocalizer;
+  const fs::path scenario = folder_.Path() / "ofs.dat";
+  std::ofstream(scenario, std::ios::binary)
+      << testing::SourceTreeBytes("app/scenario/testdata/plotparams_offset_loc.dat");
+  shared().strCurrentDatFile = scenario.string();
+  shared().udtPlotSettings.strPlotDate = "16-Dec-26";
+  Open();
+  EXPECT_EQ(Text(2), "16-Dec-26");
+  dialog_->cmdOK->click();
+  EXPECT_EQ(shared().udtPlotSettings.strPlotDate.Trimmed(), "16-Dec-26");
+}
+
 TEST_F(PlotParamsDialogTest, OneYAxisDisablesTheSecondAndEnterSkipsIt) {
   Open();
   for (int i : {17, 18, 19, 20, 21})
