@@ -12,6 +12,7 @@
 #include "shell/aircraft_outline.h"
 #include "shell/critical_area_link.h"
 #include "shell/entry_numbers.h"
+#include "shell/relative_values.h"
 
 namespace tessaly {
 namespace {
@@ -46,8 +47,7 @@ double BoxNumberOr(const DialogTextBox& box, double empty_or_zero) {
 
 // A relative distance of codes "17", "21" and "24"; "0" for an empty box.
 std::string RelativeValueText(const DialogTextBox& box) {
-  const auto value = BoxNumber(box);
-  return value ? FormatWithPattern(*value, "#######0.00#") : "0";
+  return WriteRelativeValue(BoxNumber(box));
 }
 
 void SetUnits(SharedState& shared, uint8_t distance, uint8_t speed) {

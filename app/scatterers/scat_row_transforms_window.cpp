@@ -1,0 +1,186 @@
+#include "scatterers/scat_row_transforms_window.h"
+
+#include <cstring>
+#include <functional>
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/shared_state.h"
+#include "common/units.h"
+#include "platform/flex_grid.h"
+#include "platform/message_box.h"
+#include "scatterers/scat_grid.h"
+#include "scatterers/scat_row_transforms.h"
+#include "shell/entry_numbers.h"
+#include "shell/frmMain.h"
+#include "shell/message_requests.h"
+#include "shell/panel_neighbour_links.h"
+#include "shell/relative_values.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kFirstIterationBox = 16; // X (VOR: N) and Y start, stop, step: boxes 16 to 21
+constexpr int kLastIterationBox = 21;
+constexpr int kRunwayLengthBox = 8;
+
+void StoreFeetPerUnit() {
+  RunSettings& run = Shared().udtRunSettings;
+  if (const auto feet = FeetPerDisplayUnit(run.bytDistUnits))
+    run.dblFeetPerUnit = *feet;
+}
+
+// The selected rows, and how to give the table its selection back after the operation.
+class RowSelection {
+public:
+  explicit RowSelection(platform::FlexGrid& grid)
+      : grid_(grid), before_{grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()},
+        range_(SelectedScatRows(before_)) {}
+
+  ScatRowRange Range() const { return range_; }
+  void Restore() {
+    grid_.SetCurrentCell(range_.first, before_.col);
+    grid_.SetSelectionCorner(range_.last, before_.col_sel);
+  }
+
+private:
+  platform::FlexGrid& grid_;
+  GridSelection before_;
+  ScatRowRange range_;
+};
+
+// Asks the message dialog for the layout `code`; the answer left in the mailbox, nothing
+// when the dialog closed without one (the request still stands).
+std::optional<std::string> AskMessageDialog(frmMain& main, MessageCode code) {
+  main.lblTemp.SetRequest(code);
+  MessageForm().UpdateMessage();
+  ShowMessageModal();
+  if (main.lblTemp.Request())
+    return std::nullopt;
+  return main.lblTemp.Caption();
+}
+
+void TellUnchangedRows(const std::vector<int>& rows, const char* title) {
+  const std::string notice = UnchangedRowsNotice(rows);
+  if (!notice.empty())
+    platform::ShowMessageBox(notice, title, platform::MessageBoxIcon::Exclamation);
+}
+
+// After the rows moved to new places, the user may carry the scatterer iteration with
+// them: the X and Y iteration boxes change sign.
+void AskToReverseIteration(frmMain& main) {
+  frmMessage& form = MessageForm();
+  form.ClearAllLabels();
+  form.HideAllButtons();
+  form.Edit([](MessageDialogState& dialog) {
+    dialog.cmdOK = {"Yes", true};
+    dialog.cmdCancel = {"No", true};
+    dialog.lblmessage[0] = "Modify Iteration parameters to apply to";
+    dialog.lblmessage[1] = "new scatterer locations?";
+  });
+  main.lblTemp.SetCaption("");
+  ShowMessageModal();
+  if (main.lblTemp.Caption() != ansYes)
+    return;
+  for (int box = kFirstIterationBox; box <= kLastIterationBox; ++box) {
+    QLineEdit* field = main.txtInData[static_cast<std::size_t>(box)];
+    field->setText(QString::fromStdString(ReversedIterationBox(field->text().toStdString())));
+  }
+}
+
+// Changes the selected rows, names those it had to leave, asks about the iteration boxes
+// when the rows moved to new places, redraws and gives the table its selection back.
+void ChangeSelectedRows(
+    frmMain& main, const char* title, bool ask_iteration,
+    const std::function<std::vector<int>(const GridCellAccess&, ScatRowRange)>& change) {
+  platform::FlexGrid& grid = *main.grdSelect;
+  RowSelection selection(grid);
+  TellUnchangedRows(change(CellsOf(grid), selection.Range()), title);
+  if (ask_iteration)
+    AskToReverseIteration(main);
+  RedrawAfterRowChange(main);
+  selection.Restore();
+}
+
+void RunScatterButton(frmMain& main, const char* button) {
+  if (std::strcmp(button, "cmdMoveTh") == 0)
+    MoveSelectedScatterers(main);
+  else if (std::strcmp(button, "cmdSysFlip") == 0)
+    FlipScatterers(main);
+  else if (std::strcmp(button, "Command5") == 0)
+    FlipThenMoveScatterers(main);
+  else if (std::strcmp(button, "Command6") == 0)
+    AddAircraftOverlayRows(main);
+}
+
+void AddTurnButton(frmMain& main) {
+  QWidget* frame = main.findChild<QGroupBox*>("fraScatter");
+  if (frame == nullptr || frame->findChild<QPushButton*>("Command8") != nullptr)
+    return;
+  auto* turn = new QPushButton("RA", frame);
+  turn->setObjectName("Command8");
+  turn->setAutoDefault(false);
+  turn->setVisible(false);
+  QObject::connect(turn, &QPushButton::clicked, &main, [&main] { TransformSelectedScats(main); });
+}
+
+} // namespace
+
+void RedrawAfterRowChange(frmMain& main) {
+  if (CountGridScatterers(*main.grdSelect) == 0)
+    return;
+  main.udtPlanView.bytOutlinesLoaded = 0;
+  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+}
+
+void MoveSelectedScatterers(frmMain& main) {
+  const std::optional<std::string> answer = AskMessageDialog(main, msgRelativeXYZ);
+  const auto shift = answer ? ReadRelativeValues(*answer, ',') : std::nullopt;
+  if (!shift)
+    return;
+  ChangeSelectedRows(main, "Move TH", false, [&](const GridCellAccess& cells, ScatRowRange rows) {
+    return MoveScatRows(cells, rows, {(*shift)[0], (*shift)[1], (*shift)[2]});
+  });
+}
+
+void FlipScatterers(frmMain& main) {
+  StoreFeetPerUnit();
+  const std::optional<double> length =
+      FlipRunwayLength(main.txtInData[kRunwayLengthBox]->text().toStdString());
+  if (!length)
+    return;
+  ChangeSelectedRows(main, "Sys Flip", true, [&](const GridCellAccess& cells, ScatRowRange rows) {
+    return FlipScatRows(cells, rows, *length);
+  });
+}
+
+void FlipThenMoveScatterers(frmMain& main) {
+  FlipScatterers(main);
+  MoveSelectedScatterers(main);
+}
+
+void TransformSelectedScats(frmMain& main) {
+  StoreFeetPerUnit();
+  const std::optional<std::string> answer = AskMessageDialog(main, msgNumClrElements);
+  const auto angle = answer ? TryReadLocaleNumber(*answer) : std::nullopt;
+  if (!angle)
+    return;
+  ChangeSelectedRows(main, "RA", true, [&](const GridCellAccess& cells, ScatRowRange rows) {
+    return TurnScatRows(cells, rows, *angle);
+  });
+}
+
+void InstallScatRowTransforms() {
+  PanelNeighbours().ScatterButton_Click = RunScatterButton;
+  auto table = Seams().ScatterTable;
+  Seams().ScatterTable = [table](frmMain& main) {
+    if (table)
+      table(main);
+    AddTurnButton(main);
+  };
+}
+
+} // namespace tessaly

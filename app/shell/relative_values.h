@@ -1,0 +1,24 @@
+// The relative distances that the message dialog answers for "Enter Relative Distances"
+// and its neighbours: each box's value written "#######0.00#" in the locale's form, "0"
+// for an empty box, the three joined by one character. Under a decimal-comma locale with
+// "," as the join the answer "1,50,0,2,00" still holds exactly one reading, because a
+// written value always carries its separator and two or three decimals while an empty
+// box is the bare "0".
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+// The text one box contributes to the answer; nothing stands for an empty box.
+std::string WriteRelativeValue(std::optional<double> value);
+
+// The three values of an answer joined by `join`; nothing when the text is not three
+// values as the dialog writes them (an empty answer, the bare request code, a damaged
+// text).
+std::optional<std::array<double, 3>> ReadRelativeValues(std::string_view answer, char join);
+
+} // namespace tessaly
