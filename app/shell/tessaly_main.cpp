@@ -23,6 +23,7 @@
 #include "platform/message_box.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_command.h"
+#include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_extract_window.h"
 #include "scatterers/scatter_table.h"
 #include "scenario/choice_list.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallChoiceLists();
   tessaly::InstallFileMenu();
   tessaly::InstallScatterTable();
+  tessaly::InstallScatEditor();
   tessaly::InstallScatFileCommands();
   tessaly::InstallRunMenu();
   tessaly::InstallSelfValidation();
