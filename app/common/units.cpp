@@ -243,6 +243,11 @@ std::string DistanceUnitText(uint8_t dist_units) {
   return dist_units < 3 ? kTexts[dist_units] : "";
 }
 
+std::string DistanceUnitAbbreviation(int dist_units) {
+  constexpr const char* kTexts[] = {"ft", "m", "nmi"};
+  return dist_units >= 0 && dist_units < 3 ? kTexts[dist_units] : "";
+}
+
 std::optional<std::string> SpeedUnitText(uint8_t speed_units) {
   constexpr const char* kTexts[] = {"ft/s", "m/s", "knots", "km/h"};
   if (speed_units >= 4)

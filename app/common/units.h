@@ -61,6 +61,8 @@ std::optional<double> FeetPerDisplayUnit(uint8_t dist_units);
 // The texts of the panel's unit boxes: distance 0 "feet", 1 "meters", 2 "nmi"; speed 0
 // "ft/s", 1 "m/s", 2 "knots", 3 "km/h". An unknown code has no text.
 std::string DistanceUnitText(uint8_t dist_units);
+// The short form in table headers and unit labels: "ft", "m", "nmi"; empty for other codes.
+std::string DistanceUnitAbbreviation(int dist_units);
 std::optional<std::string> SpeedUnitText(uint8_t speed_units);
 
 } // namespace tessaly

@@ -182,5 +182,13 @@ TEST(ConvertValue, MultipliesByTheTableFactor) {
   EXPECT_EQ(ConvertSpeedValue(bad, 4, 0), 0);
 }
 
+TEST(DistanceUnitAbbreviation, ShortFormsAndUnknownCodes) {
+  EXPECT_EQ(DistanceUnitAbbreviation(0), "ft");
+  EXPECT_EQ(DistanceUnitAbbreviation(1), "m");
+  EXPECT_EQ(DistanceUnitAbbreviation(2), "nmi");
+  EXPECT_EQ(DistanceUnitAbbreviation(4), "");
+  EXPECT_EQ(DistanceUnitAbbreviation(-1), "");
+}
+
 } // namespace
 } // namespace tessaly

@@ -23,6 +23,7 @@
 #include "platform/message_box.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_command.h"
+#include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_extract_window.h"
 #include "scatterers/scat_list_controls.h"
 #include "scatterers/scat_row_transforms_window.h"
@@ -94,6 +95,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallScatterTable();
   tessaly::InstallScatFileList();
   tessaly::InstallScatRowTransforms();
+  tessaly::InstallScatEditor();
   tessaly::InstallScatFileCommands();
   tessaly::InstallRunMenu();
   tessaly::InstallSelfValidation();

@@ -1,0 +1,662 @@
+#include "scatterers/frmPlateScatCreate.h"
+
+#include <GL/gl.h>
+
+#include <exception>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/file_resolver.h"
+#include "common/number_helpers.h"
+#include "common/number_text.h"
+#include "common/opengl/gl_picture_target.h"
+#include "common/opengl/gl_textures.h"
+#include "common/shared_state.h"
+#include "common/text_basics.h"
+#include "common/units.h"
+#include "platform/flex_grid.h"
+#include "platform/modal.h"
+#include "platform/picture_box.h"
+#include "platform/text_1252.h"
+#include "scatterers/scat_editor_modes.h"
+#include "scatterers/scat_editor_site_file.h"
+#include "scatterers/scat_grid.h"
+#include "scatterers/scat_grid_backup.h"
+#include "shell/entry_numbers.h"
+#include "shell/frmMain.h"
+#include "shell/mailbox.h"
+#include "shell/message_requests.h"
+#include "shell/scatter_grid_links.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+QPointer<frmPlateScatCreate>& EditorSlot() {
+  static QPointer<frmPlateScatCreate> editor;
+  return editor;
+}
+
+MailboxLabel& MailboxText() { return MainMailbox().lblTemp; }
+
+// A load step that fails is skipped and the load goes on.
+void RunLoadStep(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+// The number a main-window box holds; nothing when the box is missing or holds none.
+std::optional<double> BoxNumber(const QLineEdit* box) {
+  if (box == nullptr)
+    return std::nullopt;
+  return TryReadLocaleNumber(platform::ToWindows1252(box->text()));
+}
+
+std::string BoxText(const QLineEdit* box) { return platform::ToWindows1252(box->text()); }
+void SetBoxText(QLineEdit* box, std::string_view text) {
+  box->setText(platform::FromWindows1252(text));
+}
+
+// Windows of other subsystems that close with the editor; they are not built yet, so
+// nothing is open to close.
+void CloseEllipseScatWindow() {}
+void CloseFlightPlotWindow() {}
+void CloseImportScatWindow() {}
+// The site reference update recomputes the runway from the reference boxes; it joins
+// with the reference boxes' own handlers.
+void UpdateSiteReference(frmPlateScatCreate&) {}
+
+} // namespace
+
+ScatEditorFileHooks& ScatEditorFiles() {
+  static ScatEditorFileHooks hooks;
+  return hooks;
+}
+
+frmPlateScatCreate::frmPlateScatCreate(frmMain& main, QWidget* parent)
+    : QWidget(parent, Qt::Window), main_(main) {
+  setObjectName("frmPlateScatCreate");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Create Plate Scatterer");
+  BuildControls();
+  Form_Load();
+}
+
+frmPlateScatCreate::~frmPlateScatCreate() {
+  if (!unloaded_) {
+    in_close_event_ = true; // a window being destroyed closes no more
+    Form_Unload();
+  }
+}
+
+void frmPlateScatCreate::BuildControls() {
+  auto* layout = new QVBoxLayout(this);
+  lblTitle = new QLabel("Create Plate Scatterer", this);
+  lblTitle->setObjectName("lblTitle");
+  layout->addWidget(lblTitle);
+
+  auto* boxes = new QGridLayout();
+  layout->addLayout(boxes);
+  static constexpr std::array<const char*, 14> kBoxLabels{
+      "Name :",          "Description :",  "Threshold Lat :", "Threshold Long :", "Stop End Lat :",
+      "Stop End Long :", "Ref Location :", "Ref Long :",      "Rwy Brg :",        "Mag Var :",
+      "Scale :",         "Ft/Unit :",      "Y Scale :",       "Y Ft/Unit :"};
+  static constexpr std::array<const char*, 14> kDesignValues{
+      "",      "",     "0.00", "-0.00", "0.00", "-0.00", "0.00",
+      "-0.00", "0.00", "0.00", "1",     "1.00", "1",     "1.00"};
+  for (int i = 0; i < 14; ++i) {
+    auto* label = new QLabel(kBoxLabels[i], this);
+    txtInData[i] = new QLineEdit(kDesignValues[i], this);
+    txtInData[i]->setObjectName(QString("txtInData(%1)").arg(i));
+    boxes->addWidget(label, i / 2, (i % 2) * 2);
+    boxes->addWidget(txtInData[i], i / 2, (i % 2) * 2 + 1);
+    if (i == 6)
+      lblRefLocation = label;
+    if ((i >= 2 && i <= 5) || i == 8) {
+      runwayControls.push_back(label);
+      runwayControls.push_back(txtInData[i]);
+    }
+  }
+  lblRwyLen = new QLabel("Rwy Len :", this);
+  lblRunwayLength = new QLabel("0", this);
+  lblRunwayLength->setObjectName("lblRunwayLength");
+  for (int i = 0; i < 3; ++i) {
+    lblUnit[i] = new QLabel(this);
+    lblUnit[i]->setObjectName(QString("lblUnit(%1)").arg(i));
+  }
+  auto* units = new QHBoxLayout();
+  layout->addLayout(units);
+  for (QWidget* widget : {static_cast<QWidget*>(lblRwyLen), static_cast<QWidget*>(lblRunwayLength),
+                          static_cast<QWidget*>(lblUnit[0]), static_cast<QWidget*>(lblUnit[1]),
+                          static_cast<QWidget*>(lblUnit[2])})
+    units->addWidget(widget);
+
+  optRelMode[0] = new QRadioButton("'Ref Location' = (0,0,0) , X = East, Y = North", this);
+  optRelMode[1] = new QRadioButton("Runway Axes", this);
+  for (int i = 0; i < 2; ++i) {
+    optRelMode[i]->setObjectName(QString("optRelMode(%1)").arg(i));
+    layout->addWidget(optRelMode[i]);
+  }
+  optRelMode[1]->setChecked(true);
+  chkLock = new QCheckBox("Lock", this);
+  chkLock->setObjectName("chkLock");
+  chkLock->hide();
+  chkShowRunway = new QCheckBox("Show Runway / Localizer", this);
+  chkShowRunway->setObjectName("chkShowRunway");
+  lblSnap = new QLabel("Snap Sensitivity:", this);
+  lbl3DView = new QLabel("Switch to 3D View", this);
+  layout->addWidget(chkLock);
+  layout->addWidget(chkShowRunway);
+  layout->addWidget(lblSnap);
+  layout->addWidget(lbl3DView);
+
+  grdScat = new platform::FlexGrid(this);
+  grdScat->setObjectName("grdScat");
+  grdScat->installEventFilter(this);
+  layout->addWidget(grdScat);
+  txtData = new QLineEdit(grdScat->viewport());
+  txtData->setObjectName("txtData");
+  txtData->hide();
+  lstScat = new QListWidget(this);
+  lstScat->setObjectName("lstScat");
+  lstScat->hide();
+
+  auto* views = new QHBoxLayout();
+  layout->addLayout(views);
+  Plotter = new platform::PictureBox(this);
+  Plotter->setObjectName("Plotter");
+  SidePlot = new platform::PictureBox(this);
+  SidePlot->setObjectName("SidePlot");
+  pic3DView = new platform::PictureBox(this);
+  pic3DView->setObjectName("pic3DView");
+  for (platform::PictureBox* box : {Plotter, SidePlot})
+    box->setFixedSize(240, 160);
+  pic3DView->setFixedSize(24, 24);
+  views->addWidget(Plotter);
+  views->addWidget(SidePlot);
+  views->addWidget(pic3DView);
+
+  auto* buttons = new QHBoxLayout();
+  layout->addLayout(buttons);
+  const auto button = [&](QPushButton*& target, const char* name, const char* caption) {
+    target = new QPushButton(caption, this);
+    target->setObjectName(name);
+    target->setAutoDefault(false);
+    buttons->addWidget(target);
+  };
+  button(cmdNew, "cmdNew", "New");
+  button(cmdReset, "cmdReset", "Reset");
+  button(cmdReverse, "cmdReverse", "Reverse");
+  button(cmdFlip, "cmdFlip", "Flip");
+  button(cmdSysFlip, "cmdSysFlip", "Sys Flip");
+  button(cmdAircraft, "cmdAircraft", "Complex Face");
+  button(cmdBreakOut, "cmdBreakOut", "Break Out");
+  button(cmdRotate, "cmdRotate", "Rotate");
+  button(cmdPresets, "cmdPresets", "Presets");
+  button(cmdImport, "cmdImport", "Import .txt");
+  button(cmdOK, "cmdOK", "OK");
+  button(cmdCancel, "cmdCancel", "Cancel");
+  connect(cmdNew, &QPushButton::clicked, this, &frmPlateScatCreate::cmdNew_Click);
+  connect(cmdReset, &QPushButton::clicked, this, &frmPlateScatCreate::cmdReset_Click);
+  connect(cmdOK, &QPushButton::clicked, this, &frmPlateScatCreate::cmdOK_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmPlateScatCreate::cmdCancel_Click);
+
+  mnuTools = new QMenu("Tools", this);
+  mnuTools->setObjectName("mnuTools");
+  mnuImportWire = mnuTools->addAction("Import Wire");
+  mnuImportPlate = mnuTools->addAction("Import Plate");
+  linImport = mnuTools->addSeparator();
+}
+
+// Steps 1 to 4 go first; their failure leaves the rest of the load undone.
+bool frmPlateScatCreate::LoadFirstSteps() {
+  try {
+    View.plan_mouse_state = 0;
+    View.view_setting = 10;
+    mnuImportPlate->setVisible(false);
+    mnuImportWire->setVisible(false);
+    linImport->setVisible(false);
+    IterSettings& iter = Shared().udtIterSettings;
+    const std::string delimiter = iter.strSecondaryDelimiter.Trimmed();
+    iter.strSecondaryDelimiter = delimiter.empty() ? std::string(",") : delimiter;
+    View.eye = {200, 200, 200};
+    View.look_at = {20, 20, 0};
+    View.step_length = 10;
+    View.photo_box_colour = 33023;
+    View.further_values = {0, 0};
+    View.view_integers = {0, 9999};
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void frmPlateScatCreate::Form_Load() {
+  if (LoadFirstSteps()) {
+    RunLoadStep([&] {
+      const QString unit =
+          QString::fromStdString(DistanceUnitAbbreviation(Shared().udtRunSettings.bytDistUnits));
+      for (QLabel* label : lblUnit)
+        label->setText(unit);
+    });
+    RunLoadStep([&] {
+      View.view_values = {5, 10};
+      DataChanged = 0;
+      View.photo_step = 0;
+      View.zoom_factor = 1.0;
+      Plotter->ScaleLeft(-12000);
+      Plotter->ScaleWidth(13000);
+      Plotter->ScaleTop(5000);
+      Plotter->ScaleHeight(-10000);
+      SidePlot->setFixedSize(Plotter->size());
+      View.view_flag = 0;
+    });
+    RunLoadStep([&] { LoadSiteFile(); });
+    RunLoadStep([&] {
+      ActiveRefBox = 0;
+      ComplexFaceMode = 0;
+      View.selected_face_box = 0;
+      View.face_box_count = 0;
+      View.pending_photo_reference = {999999, 999999, 999999, 999999};
+    });
+    RunLoadStep([&] {
+      grdScat->SetRows(kScatEditorRows);
+      grdScat->SetFixedCols(1);
+      grdScat->SetCurrentCell(1, 1);
+    });
+    RunLoadStep([&] { ReadMainWindowSite(); });
+    RunLoadStep([&] { View.unset_coordinates = {99999, 99999}; });
+    RunLoadStep([&] {
+      txtInData[10]->setText("1");
+      SetBoxText(txtInData[11],
+                 FormatWithPattern(Shared().udtIterSettings.dblUserUnitScale, "######0.00###"));
+    });
+    RunLoadStep([&] { SetUpMode(); });
+    RunLoadStep([&] { grdScat->setColumnWidth(0, 0); });
+    RunLoadStep([&] { StartOpenGL(); });
+    RunLoadStep([&] { CheckForCrash(); });
+  }
+  OpenedEditorMode = EditorMode;
+}
+
+void frmPlateScatCreate::LoadSiteFile() {
+  const std::optional<SiteFileValues> site = ReadSiteFile(ScratchFolder());
+  if (!site)
+    return;
+  for (int i = 0; i < 12; ++i)
+    SetBoxText(txtInData[i + 2], site->boxes[i]);
+  if (chkLock->isChecked()) {
+    txtInData[13]->setText(txtInData[11]->text());
+    txtInData[12]->setText(txtInData[10]->text());
+  }
+  const bool reference_location = optRelMode[0]->isEnabled() && site->relation_line == "True";
+  optRelMode[reference_location ? 0 : 1]->setChecked(true);
+  UpdateSiteReference(*this);
+}
+
+void frmPlateScatCreate::ReadMainWindowSite() {
+  ScenarioRecord& scenario = Shared().udtScenario;
+  if (const auto north = BoxNumber(main_.txtInData[5]))
+    scenario.CourseArrayY = *north;
+  if (const auto length = BoxNumber(main_.txtInData[8]))
+    SiteRunwayLength = *length;
+  if (const auto setback = BoxNumber(main_.txtInData[4])) {
+    scenario.CourseArrayX =
+        IsLocalizerKind(scenario.NavaidType) ? -*setback - SiteRunwayLength : -*setback;
+  }
+}
+
+void frmPlateScatCreate::SetUpMode() {
+  const MailboxEditorMode chosen = EditorModeFromMailbox(MailboxText().Caption());
+  if (chosen.vor_controls)
+    ShowVorControls(chosen.mode);
+  else
+    ShowIlsControls(chosen.mode);
+  if (chosen.mode != 0)
+    ApplyLayout(chosen.mode);
+}
+
+void frmPlateScatCreate::ShowIlsControls(uint8_t mode) {
+  const bool plate = mode == kEditorIlsPlate;
+  for (QWidget* widget : {static_cast<QWidget*>(lblRwyLen), static_cast<QWidget*>(lblRunwayLength),
+                          static_cast<QWidget*>(lblUnit[0])})
+    widget->show();
+  optRelMode[0]->setEnabled(true);
+  chkLock->hide();
+  cmdReverse->show();
+  for (QPushButton* plate_only :
+       {cmdFlip, cmdSysFlip, cmdAircraft, cmdBreakOut, cmdRotate, cmdPresets, cmdImport})
+    plate_only->setVisible(plate);
+  mnuImportWire->setVisible(plate);
+  mnuImportPlate->setVisible(!plate);
+  linImport->setVisible(true);
+  chkShowRunway->setText("Show Runway / Localizer");
+}
+
+void frmPlateScatCreate::ShowVorControls(uint8_t mode) {
+  for (QWidget* widget : {static_cast<QWidget*>(lblRwyLen), static_cast<QWidget*>(lblRunwayLength),
+                          static_cast<QWidget*>(lblUnit[0])})
+    widget->hide();
+  for (QWidget* widget : runwayControls)
+    widget->hide();
+  lblRefLocation->setText("VOR Location");
+  optRelMode[0]->setEnabled(false);
+  optRelMode[1]->setChecked(true);
+  chkLock->hide();
+  cmdReverse->show();
+  for (QPushButton* ils_plate_only : {cmdFlip, cmdSysFlip, cmdAircraft, cmdRotate, cmdImport})
+    ils_plate_only->hide();
+  cmdBreakOut->show();
+  cmdPresets->setVisible(mode == kEditorVorPlate);
+  mnuImportWire->setVisible(false);
+  mnuImportPlate->setVisible(false);
+  linImport->setVisible(false);
+  chkShowRunway->hide();
+  lblSnap->hide();
+  pic3DView->show();
+  lbl3DView->show();
+}
+
+void frmPlateScatCreate::ApplyLayout(uint8_t mode) {
+  const ScatEditorLayout* layout = LayoutOfMode(mode);
+  grdScat->ApplyFormatString(
+      std::string(HeaderWithUnits(*layout, Shared().udtRunSettings.bytDistUnits)));
+  grdScat->setHorizontalScrollBarPolicy(layout->both_scroll_bars ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
+  grdScat->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  EditorMode = layout->mode;
+  DataColumnCount = layout->data_columns;
+  lblTitle->setText(
+      QString::fromUtf8(layout->title.data(), static_cast<int>(layout->title.size())));
+  setWindowTitle(lblTitle->text());
+}
+
+void frmPlateScatCreate::StartOpenGL() {
+  EnableOpenGL(*SidePlot, gl_, 0, 0);
+  View.view_3d_ready = true;
+  LoadTextures(Shared().strAppPath, textures_);
+}
+
+void frmPlateScatCreate::CheckForCrash() {
+  const std::filesystem::path scratch = ScratchFolder();
+  if (!std::filesystem::exists(CrashMarkerPath(scratch))) {
+    CreateCrashMarker(scratch);
+    return;
+  }
+  const std::string opening_text = MailboxText().Caption();
+  MessageForm().Edit([](MessageDialogState& dialog) {
+    HideAllButtons(dialog);
+    dialog.cmdOK = {"Yes", true};
+    dialog.cmdCancel = {"No", true};
+    dialog.lblmessage[0] = "Possible Program Crash Detected.";
+    dialog.lblmessage[1] = "Restore Backup Data?";
+  });
+  ShowMessageModal();
+  if (MailboxText().Caption() == ansYes)
+    LoadScatGridBackup();
+  else
+    MailboxText().SetCaption(opening_text);
+}
+
+void frmPlateScatCreate::Form_Activate() {
+  if (const std::optional<std::string> path = PathFromMailbox(MailboxText().Caption())) {
+    MailboxText().SetCaption("");
+    if (ScatEditorFiles().LoadScatFile)
+      ScatEditorFiles().LoadScatFile(*this, *path);
+  }
+  const bool point = DecimalIsPoint();
+  for (int box = 2; box <= 9; ++box)
+    SetBoxText(txtInData[box], LocaliseRefBoxSeparator(BoxText(txtInData[box]), point));
+}
+
+void frmPlateScatCreate::Form_KeyDown(int key_code) {
+  if (key_code == Qt::Key_Escape) {
+    if (lstScat->isVisible())
+      lstScat->hide();
+    else if (!txtData->isVisible())
+      close();
+  } else if (key_code == Qt::Key_F10) {
+    FileSaved = 1;
+    CloseScatEditor();
+  }
+}
+
+void frmPlateScatCreate::AskToSave() {
+  MailboxText().SetCaption(msgSaveQuestion);
+  MessageForm().Edit([](MessageDialogState& dialog) {
+    dialog.lblmessage[0] = "Scatterer Data Changed...";
+    dialog.lblmessage[1] = "Save file before exiting?";
+    dialog.cmdOKMid = {"No", true};
+    dialog.cmdFarLeftOK.visible = false;
+    dialog.cmdOK = {"Yes", true};
+    dialog.cmdCancel = {"Cancel", true};
+  });
+  ShowMessageModal();
+}
+
+bool frmPlateScatCreate::CloseScatEditor() {
+  IterSettings& iter = Shared().udtIterSettings;
+  iter.dblUserUnitScale =
+      UserUnitScaleFromBoxes(BoxText(txtInData[10]), BoxText(txtInData[11]), iter.dblUserUnitScale);
+  std::array<std::string, 12> site;
+  for (int i = 0; i < 12; ++i)
+    site[i] = BoxText(txtInData[i + 2]);
+  WriteSiteFile(ScratchFolder(), site, optRelMode[0]->isChecked());
+
+  const bool answer_due = DataChanged == 1 || FileSaved == 1;
+  if (DataChanged == 1 && FileSaved != 1) {
+    AskToSave();
+    const std::string answer = MailboxText().Caption();
+    if (answer == ansYes) {
+      // A save that did not happen (dialog cancelled, write failed) must not cost the table.
+      const uint8_t changed = DataChanged;
+      const uint8_t saved = FileSaved;
+      if (!ScatEditorFiles().SaveScatFile || !ScatEditorFiles().SaveScatFile(*this)) {
+        DataChanged = changed;
+        FileSaved = saved;
+        return false;
+      }
+      FileSaved = 0;
+    } else if (answer == ansCancel) {
+      return false;
+    } else {
+      if (MessageForm().isVisible())
+        MessageForm().hide();
+      DataChanged = 0;
+      Form_Unload();
+      return true;
+    }
+  }
+  MailboxText().SetCaption(answer_due
+                               ? ScatEditorResultText(BoxText(txtInData[0]), BoxText(txtInData[1]))
+                               : std::string());
+  Form_Unload();
+  return true;
+}
+
+void frmPlateScatCreate::Form_Unload() {
+  unloaded_ = true;
+  if (EditorSlot() == this)
+    EditorSlot() = nullptr;
+  main_.Plotter->Refresh();
+  CloseEllipseScatWindow();
+  CloseFlightPlotWindow();
+  CloseImportScatWindow();
+  if (!textures_.empty())
+    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+  textures_.clear();
+  DisableOpenGL(gl_);
+  RemoveCrashMarker(ScratchFolder());
+  if (!in_close_event_)
+    close();
+}
+
+void frmPlateScatCreate::closeEvent(QCloseEvent* event) {
+  if (unloaded_) {
+    event->accept();
+    return;
+  }
+  in_close_event_ = true;
+  const bool closed = CloseScatEditor();
+  in_close_event_ = false;
+  if (closed)
+    event->accept();
+  else
+    event->ignore();
+}
+
+void frmPlateScatCreate::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloaded_)
+    Form_Activate();
+}
+
+void frmPlateScatCreate::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F10) {
+    Form_KeyDown(event->key());
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool frmPlateScatCreate::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grdScat) {
+    if (event->type() == QEvent::FocusOut) {
+      SaveScatGridBackup();
+    } else if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Escape || key == Qt::Key_F10) {
+        Form_KeyDown(key);
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmPlateScatCreate::cmdOK_Click() { CloseScatEditor(); }
+
+void frmPlateScatCreate::cmdCancel_Click() { close(); }
+
+void frmPlateScatCreate::InitScatGrid() {
+  grdScat->SetRedraw(false);
+  for (int row = 0; row < grdScat->Rows(); ++row)
+    for (int col = 0; col < grdScat->Cols(); ++col)
+      grdScat->SetTextMatrix(row, col, "");
+  uint8_t mode = EditorMode;
+  if (mode <= kEditorIlsWire)
+    mode = windowTitle().contains("Wire") ? kEditorIlsWire : kEditorIlsPlate;
+  if (const ScatEditorLayout* layout = LayoutOfMode(mode)) {
+    grdScat->ApplyFormatString(std::string(layout->header_unitless));
+    if (mode >= kEditorVorPlate) {
+      grdScat->setHorizontalScrollBarPolicy(layout->both_scroll_bars ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
+      EditorMode = layout->mode;
+      DataColumnCount = layout->data_columns;
+      lblTitle->setText(
+          QString::fromUtf8(layout->title.data(), static_cast<int>(layout->title.size())));
+    }
+  }
+  grdScat->setColumnWidth(0, 0);
+  grdScat->SetRedraw(true);
+}
+
+void frmPlateScatCreate::cmdNew_Click() {
+  InitScatGrid();
+  View.selected_face_box = 0;
+  View.face_box_count = 0;
+  View.pending_photo_reference[0] = 999999;
+  View.pending_photo_reference[1] = 999999;
+  Plotter->Cls();
+}
+
+void frmPlateScatCreate::cmdReset_Click() { InitScatGrid(); }
+
+uint8_t frmPlateScatCreate::CheckPlateScatterer() {
+  const int row = grdScat->Row();
+  const int col = grdScat->Col();
+  const int row_sel = grdScat->RowSel();
+  const int col_sel = grdScat->ColSel();
+  grdScat->SetRedraw(false);
+  const uint8_t count = tessaly::CheckPlateScatterer(EditorMode, Cells());
+  grdScat->SetRedraw(true);
+  grdScat->SetCurrentCell(row, col);
+  grdScat->SetSelectionCorner(row_sel, col_sel);
+  return count;
+}
+
+uint8_t frmPlateScatCreate::UpdateGridArray(uint8_t bytNavType, int intCol) const {
+  return tessaly::UpdateGridArray(platform::ToWindows1252(lblTitle->text()), bytNavType, intCol);
+}
+
+void frmPlateScatCreate::FormatRefBox(int box) {
+  SetBoxText(txtInData[box], FormatRefBoxText(box, BoxText(txtInData[box])));
+}
+
+void frmPlateScatCreate::DrawCloseUp(uint8_t&, uint8_t& flags) { flags = 0; }
+
+void frmPlateScatCreate::SaveScatGridBackup() {
+  tessaly::SaveScatGridBackup(ScratchFolder(), Shared().udtScenario.NavaidType, Cells(),
+                              DataColumnCount);
+}
+
+void frmPlateScatCreate::LoadScatGridBackup() {
+  tessaly::LoadScatGridBackup(ScratchFolder(), Shared().udtScenario.NavaidType, Cells(),
+                              DataColumnCount);
+}
+
+GridCellAccess frmPlateScatCreate::Cells() { return CellsOf(*grdScat); }
+
+std::filesystem::path frmPlateScatCreate::ScratchFolder() const {
+  return ResolveInFolder(Shared().strAppPath, "scratch");
+}
+
+frmPlateScatCreate* OpenScatEditor() { return EditorSlot().data(); }
+
+void ShowPlateScatEditor(frmMain& main) {
+  if (EditorSlot().isNull())
+    EditorSlot() = new frmPlateScatCreate(main);
+  platform::ShowModeless(*EditorSlot());
+  EditorSlot()->activateWindow();
+}
+
+void ScatEditorTestCommand(frmMain& main) {
+  ShowPlateScatEditor(main);
+  uint8_t count = EditorSlot()->CheckPlateScatterer();
+  uint8_t flags = 255;
+  if (count > 0)
+    EditorSlot()->DrawCloseUp(count, flags);
+}
+
+bool UnloadScatEditor() {
+  if (EditorSlot().isNull())
+    return true;
+  return EditorSlot()->close();
+}
+
+void InstallScatEditor() {
+  Seams().ShowScatEditor = &ShowPlateScatEditor;
+  ScatterGrids().ScatEditorVisible = [] {
+    return !EditorSlot().isNull() && EditorSlot()->isVisible();
+  };
+  ScatterGrids().EditorGrid = []() -> platform::FlexGrid* {
+    return EditorSlot().isNull() ? nullptr : EditorSlot()->grdScat;
+  };
+}
+
+} // namespace tessaly

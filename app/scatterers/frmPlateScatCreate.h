@@ -1,0 +1,189 @@
+// frmPlateScatCreate: the scatterer editor window. It opens modeless in the mode the
+// mailbox names, keeps the site reference boxes between openings in PlateScat.temp,
+// guards the table with a crash marker and a backup, asks before an unsaved table is
+// closed, and leaves the saved file's name and description in the mailbox.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "common/opengl/gl_target.h"
+#include "common/vector3.h"
+#include "shell/grid_calculator.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QAction;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class FlexGrid;
+class PictureBox;
+} // namespace platform
+
+namespace tessaly {
+
+class frmMain;
+class frmPlateScatCreate;
+
+// The scatterer file reader and writer are installed here by their own subsystem. Until
+// then opening a file reads nothing and a save writes nothing and reports "not saved", so
+// the editor keeps its table open rather than lose it.
+struct ScatEditorFileHooks {
+  std::function<void(frmPlateScatCreate&, const std::string& path)> LoadScatFile;
+  // True once the file is written.
+  std::function<bool(frmPlateScatCreate&)> SaveScatFile;
+};
+ScatEditorFileHooks& ScatEditorFiles();
+
+// The start values of the close-up views (plan, side and 3-D), kept for the views.
+struct ScatEditorViewState {
+  int plan_mouse_state = 0;
+  int view_setting = 10;
+  udtVector eye{200, 200, 200};
+  udtVector look_at{20, 20, 0};
+  double step_length = 10;
+  int32_t photo_box_colour = 33023; // orange
+  std::array<double, 2> further_values{0, 0};
+  std::array<int, 2> view_integers{0, 9999};
+  std::array<double, 2> view_values{5, 10};
+  int photo_step = 0;
+  double zoom_factor = 1.0;
+  int view_flag = 0;
+  std::array<double, 2> unset_coordinates{99999, 99999};
+  uint8_t selected_face_box = 0;
+  uint8_t face_box_count = 0;
+  std::array<double, 4> pending_photo_reference{999999, 999999, 999999, 999999};
+  bool view_3d_ready = false;
+};
+
+class frmPlateScatCreate : public QWidget {
+  Q_OBJECT
+
+public:
+  // Runs the load: the mode from the mailbox, the site file, the crash check.
+  explicit frmPlateScatCreate(frmMain& main, QWidget* parent = nullptr);
+  ~frmPlateScatCreate() override;
+
+  void Form_Activate();
+  void Form_KeyDown(int key_code);
+  // The close routine: the "u" factor, PlateScat.temp, the save question and the
+  // answer. True when the editor unloaded; false when it stays open.
+  bool CloseScatEditor();
+  void cmdNew_Click();
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void cmdReset_Click();
+
+  void InitScatGrid();
+  uint8_t CheckPlateScatterer();
+  uint8_t UpdateGridArray(uint8_t bytNavType, int intCol) const;
+  void FormatRefBox(int box);
+  // Redraws the close-up views from rows 1 to count; the views are not built yet.
+  void DrawCloseUp(uint8_t& count, uint8_t& flags);
+  // The grid's focus-loss backup, and the restore the import window's Recover calls.
+  void SaveScatGridBackup();
+  void LoadScatGridBackup();
+
+  GridCellAccess Cells();
+  std::filesystem::path ScratchFolder() const;
+
+  uint8_t EditorMode = 0;
+  uint8_t DataColumnCount = 0;
+  uint8_t DataChanged = 0;
+  uint8_t FileSaved = 0;
+  uint8_t OpenedEditorMode = 0;
+  uint8_t ComplexFaceMode = 0;
+  int ActiveRefBox = 0;
+  double SiteRunwayLength = 0;
+  double SiteRunwayBearing = 0;
+  ScatEditorViewState View;
+
+  platform::FlexGrid* grdScat;
+  std::array<QLineEdit*, 14> txtInData{};
+  std::array<QRadioButton*, 2> optRelMode{};
+  QLabel* lblTitle;
+  std::array<QLabel*, 3> lblUnit{};
+  QLabel* lblRwyLen;
+  QLabel* lblRunwayLength;
+  QLabel* lblRefLocation;
+  QLabel* lblSnap;
+  QLabel* lbl3DView;
+  std::vector<QWidget*> runwayControls; // boxes 2 to 5 and 8 with their labels
+  QCheckBox* chkLock;
+  QCheckBox* chkShowRunway;
+  QLineEdit* txtData; // the cell editor
+  QListWidget* lstScat;
+  platform::PictureBox* Plotter;
+  platform::PictureBox* SidePlot;
+  platform::PictureBox* pic3DView;
+  QPushButton* cmdNew;
+  QPushButton* cmdOK;
+  QPushButton* cmdCancel;
+  QPushButton* cmdReset;
+  QPushButton* cmdReverse;
+  QPushButton* cmdFlip;
+  QPushButton* cmdSysFlip;
+  QPushButton* cmdAircraft; // "Complex Face"
+  QPushButton* cmdBreakOut;
+  QPushButton* cmdRotate;
+  QPushButton* cmdPresets;
+  QPushButton* cmdImport; // "Import .txt"
+  QMenu* mnuTools;
+  QAction* mnuImportPlate;
+  QAction* mnuImportWire;
+  QAction* linImport;
+
+protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void BuildControls();
+  void Form_Load();
+  bool LoadFirstSteps();
+  void LoadSiteFile();
+  void ReadMainWindowSite();
+  void SetUpMode();
+  void ShowIlsControls(uint8_t mode);
+  void ShowVorControls(uint8_t mode);
+  void ApplyLayout(uint8_t mode);
+  void StartOpenGL();
+  void CheckForCrash();
+  void AskToSave();
+  void Form_Unload();
+
+  frmMain& main_;
+  GlTarget gl_;
+  std::vector<uint32_t> textures_;
+  bool unloaded_ = false;
+  bool in_close_event_ = false;
+};
+
+// Shows the one editor without waiting, loading it first when it is not open.
+void ShowPlateScatEditor(frmMain& main);
+// The main window's test command: the editor shown without touching the mailbox, its
+// complete rows counted and drawn.
+void ScatEditorTestCommand(frmMain& main);
+// The array editor's unload of an open editor; the editor's close routine runs as for
+// any close. False when the user kept it open.
+bool UnloadScatEditor();
+// The open editor, nullptr when none.
+frmPlateScatCreate* OpenScatEditor();
+
+// Installs the seam ShowScatEditor and the calculator's grid links.
+void InstallScatEditor();
+
+} // namespace tessaly

@@ -1,0 +1,441 @@
+#include "scatterers/frmPlateScatCreate.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <unistd.h>
+
+#include "common/text_lines.h"
+#include "platform/flex_grid.h"
+#include "scatterers/scat_editor_modes.h"
+#include "shell/frmMain.h"
+#include "shell/scatter_grid_links.h"
+#include "shell/service_dialog_hooks.h"
+#include "shell/subsystem_seams.h"
+#include "shell/window_test_support.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTestData = SCATTERERS_TESTDATA;
+
+platform::ScriptedAnswer Answer(const char* button) { return {"frmMessage", "", {}, button}; }
+
+class ScatEditorWindowTest : public testing::WindowTest {
+protected:
+  ScatEditorWindowTest() {
+    folder_ = fs::temp_directory_path() /
+              ("scat_editor_window_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "scratch");
+    InstallServiceDialogHooks();
+    InstallScatEditor();
+    main_ = std::make_unique<frmMain>(folder_, "");
+    shared().strAppPath = folder_.string();
+    shared().udtIterSettings.dblUserUnitScale = 1;
+    ScatEditorFiles().LoadScatFile = [this](frmPlateScatCreate&, const std::string& path) {
+      opened_.push_back(path);
+    };
+    ScatEditorFiles().SaveScatFile = [this](frmPlateScatCreate& editor) {
+      ++saves_;
+      if (!save_succeeds_)
+        return false;
+      editor.DataChanged = 0;
+      editor.FileSaved = 1;
+      return true;
+    };
+  }
+  ~ScatEditorWindowTest() override {
+    if (frmPlateScatCreate* editor = OpenScatEditor()) {
+      editor->DataChanged = 0;
+      editor->FileSaved = 0;
+      editor->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main_.reset();
+    ScatEditorFiles() = ScatEditorFileHooks();
+    ScatterGrids() = ScatterGridLinks();
+    Seams() = SubsystemSeams();
+    fs::remove_all(folder_);
+  }
+  void TearDown() override {
+    for (const std::string& problem : responder_->Problems())
+      ADD_FAILURE() << problem;
+    EXPECT_EQ(responder_->Pending(), 0u);
+  }
+
+  // Opens the editor as the main window does: mailbox text, then the seam.
+  frmPlateScatCreate& Open(const std::string& mailbox_text) {
+    mailbox().lblTemp.SetCaption(mailbox_text);
+    ShowScatEditor(*main_);
+    QApplication::processEvents();
+    frmPlateScatCreate* editor = OpenScatEditor();
+    EXPECT_NE(editor, nullptr);
+    return *editor;
+  }
+  static std::string Header(const frmPlateScatCreate& editor) {
+    std::string header = editor.grdScat->TextMatrix(0, 0);
+    for (int col = 1; col < editor.grdScat->Cols(); ++col)
+      header += "|<" + editor.grdScat->TextMatrix(0, col);
+    return header;
+  }
+  static std::string Fixture(const char* name, uint8_t mode) {
+    return ReadTextLines(kTestData / name).value().at(mode - 1);
+  }
+  // The message dialogs shown (the editor's own modeless show is recorded too).
+  std::vector<platform::ShownWindow> Questions() {
+    std::vector<platform::ShownWindow> questions;
+    for (const platform::ShownWindow& shown : responder_->Shown())
+      if (shown.window == "frmMessage")
+        questions.push_back(shown);
+    return questions;
+  }
+  std::string Bytes(const fs::path& path) { return ReadWholeFile(path).value_or("<none>"); }
+  fs::path Scratch(const char* name) { return folder_ / "scratch" / name; }
+  void FillRow(frmPlateScatCreate& editor, int row) {
+    for (int col = 1; col <= editor.DataColumnCount; ++col)
+      editor.grdScat->SetTextMatrix(row, col, std::to_string(row * 100 + col));
+  }
+  // An edit as the table's handlers record it.
+  static void Change(frmPlateScatCreate& editor) {
+    editor.grdScat->SetTextMatrix(1, 1, "add");
+    editor.DataChanged = 1;
+    editor.FileSaved = 0;
+  }
+
+  fs::path folder_;
+  std::unique_ptr<frmMain> main_;
+  std::vector<std::string> opened_;
+  int saves_ = 0;
+  bool save_succeeds_ = true;
+};
+
+TEST_F(ScatEditorWindowTest, MailboxTextSetsModeLayoutAndHeaders) {
+  struct Case {
+    std::string text;
+    uint8_t mode;
+    bool vor_controls;
+    std::string mailbox_after;
+    std::vector<std::string> opened;
+  };
+  const std::string plate = (kTestData / "convert_vor_plate.PSC").string();
+  const std::vector<Case> cases{
+      {"VP" + plate, kEditorVorPlate, true, "", {plate}},
+      {"VC", kEditorVorCylinder, true, "VC", {}},
+      {"VW", kEditorVorWire, true, "VW", {}},
+      {"IW", kEditorIlsWire, false, "IW", {}},
+      {"IP/scat/wall.psc", kEditorIlsPlate, false, "", {"/scat/wall.psc"}},
+      {"", kEditorIlsPlate, false, "", {}},
+      {"X", kEditorIlsPlate, false, "X", {}},
+      {"|[none]", kEditorIlsPlate, false, "|[none]", {}},
+      {"VQ", 0, true, "VQ", {}}};
+  for (uint8_t units : {0, 1}) {
+    shared().udtRunSettings.bytDistUnits = units;
+    const char* fixture = units == 0 ? "scateditor_headers_ft.txt" : "scateditor_headers_m.txt";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text + (units == 0 ? " ft" : " m"));
+      opened_.clear();
+      frmPlateScatCreate& editor = Open(c.text);
+      EXPECT_EQ(editor.EditorMode, c.mode);
+      EXPECT_EQ(editor.OpenedEditorMode, c.mode);
+      EXPECT_EQ(mailbox().lblTemp.Caption(), c.mailbox_after);
+      EXPECT_EQ(opened_, c.opened);
+      EXPECT_EQ(editor.optRelMode[0]->isEnabled(), !c.vor_controls);
+      EXPECT_EQ(editor.lblRunwayLength->isVisible(), !c.vor_controls);
+      EXPECT_EQ(editor.lblUnit[1]->text().toStdString(), units == 0 ? "ft" : "m");
+      if (const ScatEditorLayout* layout = LayoutOfMode(c.mode)) {
+        EXPECT_EQ(editor.windowTitle().toStdString(), layout->title);
+        EXPECT_EQ(editor.lblTitle->text().toStdString(), layout->title);
+        EXPECT_EQ(editor.DataColumnCount, layout->data_columns);
+        EXPECT_EQ(editor.grdScat->Cols(), layout->data_columns + 1);
+        EXPECT_EQ(editor.grdScat->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff,
+                  layout->both_scroll_bars);
+        EXPECT_EQ(Header(editor), Fixture(fixture, c.mode));
+        EXPECT_EQ(editor.grdScat->Rows(), kScatEditorRows);
+        EXPECT_EQ(editor.grdScat->columnWidth(0), 0);
+
+        editor.cmdNew->click();
+        EXPECT_EQ(Header(editor), Fixture("scateditor_headers_unitless.txt", c.mode));
+        EXPECT_EQ(editor.EditorMode, c.mode);
+        EXPECT_EQ(editor.lblTitle->text().toStdString(), layout->title);
+      } else {
+        EXPECT_EQ(editor.DataColumnCount, 0);
+        EXPECT_EQ(editor.lblTitle->text().toStdString(), "Create Plate Scatterer");
+      }
+      // Decided by the title: column 4 holds a coordinate in every layout but the
+      // cylinder's, and "VQ" keeps the design title of the ILS plate.
+      EXPECT_EQ(editor.UpdateGridArray(2, 4), c.mode != kEditorVorCylinder ? 1 : 0);
+      editor.close();
+      EXPECT_EQ(OpenScatEditor(), nullptr);
+    }
+  }
+}
+
+TEST_F(ScatEditorWindowTest, VorControlsHideTheRunwayAndSelectRunwayAxes) {
+  frmPlateScatCreate& editor = Open("VC");
+  EXPECT_EQ(editor.txtInData[8]->isVisible(), false);
+  EXPECT_EQ(editor.lblRefLocation->text().toStdString(), "VOR Location");
+  EXPECT_TRUE(editor.optRelMode[1]->isChecked());
+  EXPECT_FALSE(editor.cmdPresets->isVisible());
+  EXPECT_TRUE(editor.cmdBreakOut->isVisible());
+  EXPECT_FALSE(editor.chkShowRunway->isVisible());
+}
+
+TEST_F(ScatEditorWindowTest, CountKeepsCurrentCellAndSelection) {
+  frmPlateScatCreate& editor = Open("VW");
+  for (int row = 1; row <= 3; ++row)
+    FillRow(editor, row);
+  editor.grdScat->SetTextMatrix(2, 3, "tower");
+  editor.grdScat->SetCurrentCell(5, 2);
+  editor.grdScat->SetSelectionCorner(8, 6);
+  EXPECT_EQ(editor.CheckPlateScatterer(), 1);
+  EXPECT_EQ(editor.grdScat->Row(), 5);
+  EXPECT_EQ(editor.grdScat->Col(), 2);
+  EXPECT_EQ(editor.grdScat->RowSel(), 8);
+  EXPECT_EQ(editor.grdScat->ColSel(), 6);
+}
+
+TEST_F(ScatEditorWindowTest, CalculatorWorksOnTheEditorGridWhileItIsOpen) {
+  EXPECT_FALSE(ScatterGrids().ScatEditorVisible());
+  EXPECT_EQ(ScatterGrids().EditorGrid(), nullptr);
+  frmPlateScatCreate& editor = Open("VP");
+  EXPECT_TRUE(ScatterGrids().ScatEditorVisible());
+  EXPECT_EQ(ScatterGrids().EditorGrid(), editor.grdScat);
+  Open("VW"); // one instance: the open editor comes forward as it is
+  EXPECT_EQ(OpenScatEditor(), &editor);
+  EXPECT_EQ(editor.EditorMode, kEditorVorPlate);
+  editor.close();
+  EXPECT_FALSE(ScatterGrids().ScatEditorVisible());
+}
+
+TEST_F(ScatEditorWindowTest, TestCommandOpensTheEditorWithoutTouchingTheMailbox) {
+  mailbox().lblTemp.SetCaption("Hangar|North wall");
+  ScatEditorTestCommand(*main_);
+  frmPlateScatCreate* editor = OpenScatEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->EditorMode, kEditorIlsPlate);
+  EXPECT_EQ(mailbox().lblTemp.Caption(), "Hangar|North wall");
+  EXPECT_TRUE(opened_.empty());
+}
+
+TEST_F(ScatEditorWindowTest, CloseWithoutChangeWritesSiteFileAndEmptiesMailbox) {
+  frmPlateScatCreate& editor = Open("IW");
+  EXPECT_TRUE(fs::exists(Scratch("CrashCheck.txt")));
+  editor.cmdOK->click();
+  EXPECT_EQ(OpenScatEditor(), nullptr);
+  EXPECT_EQ(mailbox().lblTemp.Caption(), "");
+  EXPECT_EQ(Bytes(Scratch("PlateScat.temp")),
+            "0.00\r\n-0.00\r\n0.00\r\n-0.00\r\n0.00\r\n-0.00\r\n0.00\r\n0.00\r\n1\r\n1.00\r\n1\r\n"
+            "1.00\r\nFalse\r\n");
+  EXPECT_FALSE(fs::exists(Scratch("CrashCheck.txt")));
+  EXPECT_TRUE(Questions().empty());
+}
+
+TEST_F(ScatEditorWindowTest, CancelKeepsTheEditorOpenWhicheverWayTheCloseBegan) {
+  frmPlateScatCreate& editor = Open("IP");
+  Change(editor);
+  const std::vector<std::function<void()>> closes{
+      [&] { editor.cmdOK->click(); }, [&] { editor.cmdCancel->click(); },
+      [&] { editor.Form_KeyDown(Qt::Key_Escape); }, [&] { editor.close(); }, // the close box
+      [&] { UnloadScatEditor(); }};
+  for (std::size_t i = 0; i < closes.size(); ++i) {
+    responder_->Then(Answer("cmdCancel"));
+    closes[i]();
+    EXPECT_EQ(OpenScatEditor(), &editor) << i;
+    EXPECT_TRUE(editor.isVisible()) << i;
+    EXPECT_EQ(editor.grdScat->TextMatrix(1, 1), "add") << i;
+    EXPECT_EQ(editor.DataChanged, 1) << i;
+    const platform::ShownWindow question = Questions().back();
+    EXPECT_EQ(question.texts.at("lblmessage(0)"), "Scatterer Data Changed...");
+    EXPECT_EQ(question.texts.at("lblmessage(1)"), "Save file before exiting?");
+    EXPECT_EQ(question.texts.at("cmdOK"), "Yes");
+    EXPECT_EQ(question.texts.at("cmdOKMid"), "No");
+    EXPECT_EQ(question.texts.at("cmdCancel"), "Cancel");
+    EXPECT_EQ(question.texts.count("cmdFarLeftOK"), 0u);
+  }
+  EXPECT_EQ(saves_, 0);
+}
+
+TEST_F(ScatEditorWindowTest, EscapeClosesTheFileListFirst) {
+  frmPlateScatCreate& editor = Open("IP");
+  editor.lstScat->show();
+  editor.Form_KeyDown(Qt::Key_Escape);
+  EXPECT_FALSE(editor.lstScat->isVisible());
+  EXPECT_EQ(OpenScatEditor(), &editor);
+  editor.Form_KeyDown(Qt::Key_Escape);
+  EXPECT_EQ(OpenScatEditor(), nullptr);
+}
+
+TEST_F(ScatEditorWindowTest, NoClosesWithoutSaving) {
+  frmPlateScatCreate& editor = Open("IP");
+  Change(editor);
+  responder_->Then(Answer("cmdOKMid"));
+  editor.cmdOK->click();
+  EXPECT_EQ(OpenScatEditor(), nullptr);
+  EXPECT_EQ(mailbox().lblTemp.Caption(), "N");
+  EXPECT_EQ(saves_, 0);
+}
+
+TEST_F(ScatEditorWindowTest, YesWhoseSaveFailsKeepsTableAndFlags) {
+  frmPlateScatCreate& editor = Open("IP");
+  Change(editor);
+  save_succeeds_ = false;
+  responder_->Then(Answer("cmdOK"));
+  editor.close();
+  EXPECT_EQ(saves_, 1);
+  EXPECT_EQ(OpenScatEditor(), &editor);
+  EXPECT_EQ(editor.grdScat->TextMatrix(1, 1), "add");
+  EXPECT_EQ(editor.DataChanged, 1);
+  EXPECT_EQ(editor.FileSaved, 0);
+  EXPECT_TRUE(fs::exists(Scratch("CrashCheck.txt")));
+}
+
+TEST_F(ScatEditorWindowTest, YesSavesAndLeavesNameAndDescription) {
+  for (auto [name, answer] : std::vector<std::pair<const char*, const char*>>{
+           {" Hangar ", "Hangar|North wall"}, {"  ", "|[none]"}}) {
+    frmPlateScatCreate& editor = Open("IP");
+    editor.txtInData[0]->setText(name);
+    editor.txtInData[1]->setText(" North wall ");
+    Change(editor);
+    responder_->Then(Answer("cmdOK"));
+    editor.cmdOK->click();
+    EXPECT_EQ(OpenScatEditor(), nullptr);
+    EXPECT_EQ(mailbox().lblTemp.Caption(), answer);
+  }
+  EXPECT_EQ(saves_, 2);
+}
+
+TEST_F(ScatEditorWindowTest, F10AnswersWithoutAsking) {
+  frmPlateScatCreate& editor = Open("IP");
+  editor.txtInData[0]->setText("Mast");
+  Change(editor);
+  editor.Form_KeyDown(Qt::Key_F10);
+  EXPECT_EQ(OpenScatEditor(), nullptr);
+  EXPECT_EQ(mailbox().lblTemp.Caption(), "Mast|");
+  EXPECT_TRUE(Questions().empty());
+}
+
+TEST_F(ScatEditorWindowTest, UserUnitFactorFromTheScaleBoxes) {
+  shared().udtIterSettings.dblUserUnitScale = 2.5;
+  frmPlateScatCreate& editor = Open("IP");
+  EXPECT_EQ(editor.txtInData[10]->text().toStdString(), "1");
+  EXPECT_EQ(editor.txtInData[11]->text().toStdString(), "2.50");
+  editor.txtInData[10]->setText("0");
+  editor.close();
+  EXPECT_DOUBLE_EQ(shared().udtIterSettings.dblUserUnitScale, 2.5);
+
+  frmPlateScatCreate& again = Open("IP");
+  again.txtInData[10]->setText("4");
+  again.txtInData[11]->setText("10");
+  again.close();
+  EXPECT_DOUBLE_EQ(shared().udtIterSettings.dblUserUnitScale, 2.5);
+}
+
+TEST_F(ScatEditorWindowTest, SiteBoxesComeBackInTheNextOpening) {
+  frmPlateScatCreate& editor = Open("IP");
+  const std::vector<std::string> typed{"38.50", "-77.25", "38.60",  "-77.30", "N38 30 15",
+                                       "W77",   "12.50",  "-10.00", "3",      "7.5"};
+  for (int box = 2; box <= 9; ++box)
+    editor.txtInData[box]->setText(QString::fromStdString(typed[box - 2]));
+  editor.optRelMode[0]->setChecked(true);
+  editor.close();
+
+  frmPlateScatCreate& again = Open("IP");
+  for (int box = 2; box <= 9; ++box)
+    EXPECT_EQ(again.txtInData[box]->text().toStdString(), typed[box - 2]) << box;
+  EXPECT_TRUE(again.optRelMode[0]->isChecked());
+  again.close();
+
+  frmPlateScatCreate& vor = Open("VP"); // the VOR controls allow only the runway axes
+  EXPECT_TRUE(vor.optRelMode[1]->isChecked());
+  vor.close();
+  EXPECT_EQ(ReadTextLines(Scratch("PlateScat.temp"))->back(), "False");
+}
+
+TEST_F(ScatEditorWindowTest, ShortSiteFileRepeatsItsLastLine) {
+  WriteTextLines(Scratch("PlateScat.temp"), {"1.00", "2.00", "3.00", "4.00", "5.00"});
+  frmPlateScatCreate& editor = Open("IP");
+  for (int box = 6; box <= 9; ++box)
+    EXPECT_EQ(editor.txtInData[box]->text().toStdString(), "5.00") << box;
+  EXPECT_EQ(editor.txtInData[12]->text().toStdString(), "5.00");
+  EXPECT_TRUE(editor.optRelMode[1]->isChecked());
+}
+
+TEST_F(ScatEditorWindowTest, ActivationWritesTheLocalesDecimalSeparator) {
+  WriteTextLines(Scratch("PlateScat.temp"),
+                 {"1", "2", "3", "4", "5", "6", "12.5", "-3.25", "1.5", "2.5", "1", "1", "True"});
+  locale_.reset();
+  locale_.emplace(ScopedNumericLocale::Comma());
+  frmPlateScatCreate& editor = Open("IP");
+  EXPECT_EQ(editor.txtInData[8]->text().toStdString(), "12,5");
+  EXPECT_EQ(editor.txtInData[9]->text().toStdString(), "-3,25");
+  EXPECT_EQ(editor.txtInData[11]->text().toStdString(), "1,00"); // boxes 10 to 13 stay
+  EXPECT_TRUE(editor.optRelMode[0]->isChecked());
+  locale_.reset();
+  locale_.emplace(ScopedNumericLocale::Point());
+  editor.Form_Activate();
+  EXPECT_EQ(editor.txtInData[8]->text().toStdString(), "12.5");
+}
+
+TEST_F(ScatEditorWindowTest, CrashAnsweredYesRestoresTheBackupInsteadOfTheFile) {
+  WriteTextLines(Scratch("CrashCheck.txt"), {"CrashCheck"});
+  fs::copy_file(kTestData / "scateditor_backup_3rows.txt", Scratch("ScatGridBak.txt"));
+  const fs::path file = folder_ / "wall.psc";
+  WriteTextLines(file, {"kept as it is"});
+  responder_->Then(Answer("cmdOK"));
+  frmPlateScatCreate& editor = Open("IP" + file.string());
+  const platform::ShownWindow question = Questions().at(0);
+  EXPECT_EQ(question.texts.at("lblmessage(0)"), "Possible Program Crash Detected.");
+  EXPECT_EQ(question.texts.at("lblmessage(1)"), "Restore Backup Data?");
+  EXPECT_EQ(question.texts.at("cmdOK"), "Yes");
+  EXPECT_EQ(question.texts.at("cmdCancel"), "No");
+  EXPECT_EQ(editor.grdScat->TextMatrix(1, 11), "Hangar north");
+  EXPECT_EQ(editor.grdScat->TextMatrix(3, 11), "Door \"B\" west");
+  EXPECT_EQ(editor.grdScat->TextMatrix(2, 5), "");
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_EQ(Bytes(file), "kept as it is\r\n");
+  EXPECT_TRUE(fs::exists(Scratch("CrashCheck.txt")));
+  editor.cmdOK->click(); // nothing changed since: no question
+  EXPECT_EQ(OpenScatEditor(), nullptr);
+  EXPECT_EQ(Questions().size(), 1u);
+  EXPECT_FALSE(fs::exists(Scratch("CrashCheck.txt")));
+}
+
+TEST_F(ScatEditorWindowTest, CrashAnsweredNoOpensTheFileAsUsual) {
+  WriteTextLines(Scratch("CrashCheck.txt"), {"CrashCheck"});
+  fs::copy_file(kTestData / "scateditor_backup_3rows.txt", Scratch("ScatGridBak.txt"));
+  responder_->Then(Answer("cmdCancel"));
+  frmPlateScatCreate& editor = Open("IP/scat/wall.psc");
+  EXPECT_EQ(opened_, std::vector<std::string>{"/scat/wall.psc"});
+  EXPECT_EQ(editor.grdScat->TextMatrix(1, 1), "");
+  EXPECT_TRUE(fs::exists(Scratch("CrashCheck.txt")));
+}
+
+TEST_F(ScatEditorWindowTest, GridFocusLossBacksTheTableUp) {
+  shared().udtScenario.NavaidType = kNavaidTacan;
+  frmPlateScatCreate& editor = Open("VP");
+  FillRow(editor, 1);
+  FillRow(editor, 2);
+  QFocusEvent focus_out(QEvent::FocusOut);
+  QApplication::sendEvent(editor.grdScat, &focus_out);
+  const auto lines = ReadTextLines(Scratch("VScatGridBak.txt"));
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 2u);
+  EXPECT_EQ(lines->at(1).substr(0, 13), "\"201\"\t\"202\"\t\"");
+}
+
+} // namespace
+} // namespace tessaly
