@@ -243,6 +243,11 @@ std::string DistanceUnitText(uint8_t dist_units) {
   return dist_units < 3 ? kTexts[dist_units] : "";
 }
 
+std::string LengthUnitWord(int length_unit) {
+  constexpr const char* kWords[] = {"ft", "m", "nmi"};
+  return length_unit >= 0 && length_unit < 3 ? kWords[length_unit] : "";
+}
+
 std::optional<std::string> SpeedUnitText(uint8_t speed_units) {
   constexpr const char* kTexts[] = {"ft/s", "m/s", "knots", "km/h"};
   if (speed_units >= 4)

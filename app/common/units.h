@@ -61,6 +61,8 @@ std::optional<double> FeetPerDisplayUnit(uint8_t dist_units);
 // The texts of the panel's unit boxes: distance 0 "feet", 1 "meters", 2 "nmi"; speed 0
 // "ft/s", 1 "m/s", 2 "knots", 3 "km/h". An unknown code has no text.
 std::string DistanceUnitText(uint8_t dist_units);
+// The short word of a length unit beside a value: 0 "ft", 1 "m", 2 "nmi"; any other "".
+std::string LengthUnitWord(int length_unit);
 std::optional<std::string> SpeedUnitText(uint8_t speed_units);
 
 } // namespace tessaly

@@ -182,5 +182,12 @@ TEST(ConvertValue, MultipliesByTheTableFactor) {
   EXPECT_EQ(ConvertSpeedValue(bad, 4, 0), 0);
 }
 
+TEST(UnitsTest, LengthUnitWordsBesideValues) {
+  const std::pair<int, const char*> kWords[] = {{0, "ft"}, {1, "m"}, {2, "nmi"},
+                                                {3, ""},   {4, ""},  {-1, ""}};
+  for (const auto& [code, word] : kWords)
+    EXPECT_EQ(LengthUnitWord(code), word) << code;
+}
+
 } // namespace
 } // namespace tessaly

@@ -16,19 +16,6 @@ namespace {
 
 constexpr int kFeetPerSecond = 0, kMetresPerSecond = 1, kKnots = 2, kKilometresPerHour = 3;
 
-std::string LengthWord(int length_unit) {
-  switch (length_unit) {
-  case 0:
-    return "ft";
-  case 1:
-    return "m";
-  case 2:
-    return "nmi";
-  default:
-    return "";
-  }
-}
-
 } // namespace
 
 std::string TrackLengthEntry(std::string text, int length_unit) {
@@ -120,7 +107,7 @@ std::string TrackSpeedCaption(int speed_unit) {
 }
 
 std::string TrackGridHeaderFormat(int length_unit, int speed_unit) {
-  const std::string word = LengthWord(length_unit);
+  const std::string word = LengthUnitWord(length_unit);
   const auto column = [](const std::string& caption, int width) {
     return "|<" + PadLeftToWidth(caption, width);
   };
