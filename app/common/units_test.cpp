@@ -183,11 +183,10 @@ TEST(ConvertValue, MultipliesByTheTableFactor) {
 }
 
 TEST(DistanceUnitAbbreviation, ShortFormsAndUnknownCodes) {
-  EXPECT_EQ(DistanceUnitAbbreviation(0), "ft");
-  EXPECT_EQ(DistanceUnitAbbreviation(1), "m");
-  EXPECT_EQ(DistanceUnitAbbreviation(2), "nmi");
-  EXPECT_EQ(DistanceUnitAbbreviation(4), "");
-  EXPECT_EQ(DistanceUnitAbbreviation(-1), "");
+  const std::pair<int, const char*> kWords[] = {{0, "ft"}, {1, "m"}, {2, "nmi"},
+                                                {3, ""},   {4, ""},  {-1, ""}};
+  for (const auto& [code, word] : kWords)
+    EXPECT_EQ(DistanceUnitAbbreviation(code), word) << code;
 }
 
 } // namespace

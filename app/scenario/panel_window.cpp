@@ -20,6 +20,7 @@
 #include "platform/text_1252.h"
 #include "scenario/new_scenario.h"
 #include "scenario/panel_catalogues.h"
+#include "scenario/panel_launchers.h"
 #include "scenario/panel_link.h"
 #include "scenario/panel_subsystem_hooks.h"
 #include "scenario/vor_flight_list.h"
@@ -337,6 +338,9 @@ void InstallParameterPanel() {
       break;
     case PanelStep::WriteDefaultGSArrayFiles:
       WriteDefaultGSArrayFilesShown(main.ProgramFolder());
+      break;
+    case PanelStep::PromptMoveGSAntennas:
+      PromptMoveGSAntennas(main);
       break;
     case PanelStep::GetValues: {
       int last = 0;

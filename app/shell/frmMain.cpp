@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/flex_grid.h"
@@ -18,11 +20,47 @@
 #include "platform/text_1252.h"
 #include "shell/frmAbout.h"
 #include "shell/message_requests.h"
+#include "shell/panel_neighbour_links.h"
 #include "shell/program_version.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
 namespace {
+
+// The window sees every character typed into any of its controls first and hands it to
+// the panel's key hook; the control receives it all the same. A key press that travels up
+// from a control to its parents is previewed once.
+class KeyPreview : public QObject {
+public:
+  explicit KeyPreview(frmMain& main) : QObject(&main), main_(main) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease)
+      last_event_ = nullptr;
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+      return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != &main_ || !PanelNeighbours().Form_KeyPress)
+      return false;
+    if (event == last_event_ && widget != last_target_ && widget->isAncestorOf(last_target_))
+      return false;
+    last_event_ = event;
+    last_target_ = widget;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl with a letter types the letter's control character (Ctrl+A is 1).
+    if ((key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A &&
+        key->key() <= Qt::Key_Z)
+      PanelNeighbours().Form_KeyPress(main_, key->key() - Qt::Key_A + 1);
+    else if (key->text().size() == 1)
+      PanelNeighbours().Form_KeyPress(main_, key->text().at(0).unicode());
+    return false;
+  }
+
+private:
+  frmMain& main_;
+  const QEvent* last_event_ = nullptr;
+  QPointer<QWidget> last_target_;
+};
 
 QAction* MenuEntry(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
@@ -47,6 +85,7 @@ frmMain::frmMain(std::filesystem::path program_folder, std::string command_line,
   // The program-wide dialog belongs to the main window from now on: it centres over it and
   // stays above it.
   MessageForm().setParent(this, MessageForm().windowFlags() | Qt::Dialog);
+  QCoreApplication::instance()->installEventFilter(new KeyPreview(*this));
   Form_Load();
 }
 
@@ -91,6 +130,17 @@ void frmMain::BuildMenus() {
   mnuPlotTitles->setShortcut(QKeySequence(Qt::Key_F2));
   connect(mnuPlotTitles, &QAction::triggered, this,
           [this] { ApproachPlotSeam(*this, PlotStep::PlotTitles); });
+  mnuUnits = MenuEntry(parameters, "mnuUnits", "Units");
+  connect(mnuUnits, &QAction::triggered, this, [this] {
+    if (PanelNeighbours().mnuUnits_Click)
+      PanelNeighbours().mnuUnits_Click(*this);
+  });
+  mnuOtherParams = MenuEntry(parameters, "mnuOtherParams", "Other Parameters and Options");
+  mnuOtherParams->setShortcut(QKeySequence(Qt::Key_F3));
+  connect(mnuOtherParams, &QAction::triggered, this, [this] {
+    if (PanelNeighbours().mnuOtherParams_Click)
+      PanelNeighbours().mnuOtherParams_Click(*this);
+  });
 
   BuildRunMenu();
 

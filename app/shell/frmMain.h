@@ -108,6 +108,8 @@ public:
   QAction* mnuSwitchLoc;
   QAction* mnuNavdex;
   QAction* mnuPlotTitles; // Parameters > "Plot Titles / Parameters" (F2)
+  QAction* mnuUnits;
+  QAction* mnuOtherParams; // "Other Parameters and Options" (F3)
   QAction* mnuDigitizer;
   QAction* mnuDimensionScaler;
   QAction* mnuLoadScatTextFile;

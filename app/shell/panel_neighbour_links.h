@@ -23,6 +23,11 @@ struct PanelNeighbourLinks {
   std::function<void(frmMain&)> cmdCalcWidth_Click;                      // course-width calculator
   std::function<void(frmMain&)> Command7_Click;                          // new glide-slope scenario
   std::function<void(frmMain&, const char* button)> ScatterButton_Click; // Sys Flip, Move TH...
+  // The window's key preview: every character typed anywhere in it, before its control
+  // gets it (the control still does).
+  std::function<void(frmMain&, int key_ascii)> Form_KeyPress; // editor launchers
+  std::function<void(frmMain&)> mnuUnits_Click;               // Parameters > Units
+  std::function<void(frmMain&)> mnuOtherParams_Click;         // Parameters > Other
 };
 
 PanelNeighbourLinks& PanelNeighbours();

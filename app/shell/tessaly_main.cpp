@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "navaid/flight_editor_launcher.h"
+#include "navaid/frmLocArrParms.h"
 #include "platform/message_box.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_command.h"
@@ -30,6 +31,7 @@
 #include "scatterers/scatter_table.h"
 #include "scenario/choice_list.h"
 #include "scenario/file_menu.h"
+#include "scenario/panel_launchers.h"
 #include "scenario/panel_window.h"
 #include "scenario/run_menu.h"
 #include "shell/first_run.h"
@@ -101,6 +103,8 @@ int main(int argc, char* argv[]) {
   tessaly::InstallSelfValidation();
   tessaly::InstallPlanView();
   tessaly::InstallFlightEditorLauncher();
+  tessaly::InstallPanelLaunchers();
+  tessaly::InstallArrayEditorLaunchers();
   tessaly::InstallApproachPlotWindow();
   tessaly::InstallPlotCommand();
 

@@ -1,0 +1,52 @@
+// The parameter panel's launchers of what one field cannot hold: the array and its
+// placement, the element pattern and the flight, by image, by Ctrl+A, Ctrl+E and Ctrl+F;
+// the course-width proposal of "Calc"; the offer to move the glide-slope antennas after a
+// scenario is opened; and the Parameters menu's "Units" and "Other Parameters and Options".
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tessaly {
+
+class frmMain;
+
+// The dialogs the launchers open, which belong to the array and element editors and to the
+// iteration studies. Until their owner installs one, opening it shows nothing.
+struct PanelEditorHooks {
+  // The localizer placement dialog, placed beside the panel's element box.
+  std::function<void(frmMain&)> ShowLocArrParms;
+  // The course and clearance array editor on the array `array_name` (the glide-slope
+  // launcher and the localizer placement dialog open it).
+  std::function<void(frmMain&, const std::string& array_name)> ShowArrayFileEditor;
+  std::function<void(frmMain&)> ShowTacanArrayEditor;
+  // The element pattern editor on the element `name` (handed over in the mailbox).
+  std::function<void(frmMain&, const std::string& name)> ShowElementEditor;
+  // The options dialog of the iteration studies.
+  std::function<void(frmMain&)> ShowOtherParameters;
+};
+
+PanelEditorHooks& PanelEditors();
+
+// Opens the array dialog of the navaid kind.
+void ShowArrayEditor(frmMain& main);
+// Reads the panel, opens the array dialog and shows what it changed in fields 2 to 7 (the
+// TACAN array's name becomes the array code).
+void EditArrayParams(frmMain& main);
+// The element image: the element pattern editor on field 3's element.
+void EditElementParams(frmMain& main);
+// The control keys of the main window's key preview: 1 array, 5 element (localizers
+// only), 6 flight. Other characters do nothing here.
+void LaunchByControlKey(frmMain& main, int key_ascii);
+// "Calc": proposes the course width of the current trace in field 35.
+void cmdCalcWidth_Click(frmMain& main);
+// After a glide-slope scenario with a built-in array has been opened: offers to move its
+// antennas for the scenario's frequency and path angle.
+void PromptMoveGSAntennas(frmMain& main);
+void mnuUnits_Click(frmMain& main);
+void mnuOtherParams_Click(frmMain& main);
+
+// Puts the launchers behind the panel's images, keys, button and menu entries.
+void InstallPanelLaunchers();
+
+} // namespace tessaly
