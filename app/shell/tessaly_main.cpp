@@ -25,6 +25,7 @@
 #include "plots/plot_command.h"
 #include "scatterers/scat_extract_window.h"
 #include "scatterers/scat_list_controls.h"
+#include "scatterers/scat_table_handlers.h"
 #include "scatterers/scatter_table.h"
 #include "scenario/choice_list.h"
 #include "scenario/file_menu.h"
@@ -92,6 +93,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallFileMenu();
   tessaly::InstallScatterTable();
   tessaly::InstallScatFileList();
+  tessaly::InstallScatTableEditing();
   tessaly::InstallScatFileCommands();
   tessaly::InstallRunMenu();
   tessaly::InstallSelfValidation();
