@@ -111,7 +111,7 @@ void ShowPlotParametersDialog(frmMain& main) { ShowPlotParamsDialog(&main, &main
 } // namespace
 
 void PlotClick(frmMain& main) {
-  if (main.bytModified == 1 && !IterationProcessingShown() && !PlotChangedScenarioAnyway())
+  if (main.bytScenarioChanged == 1 && !IterationProcessingShown() && !PlotChangedScenarioAnyway())
     return;
   try {
     if (PlotCurrentScenario(main) != PlotOutcome::FileMissing)

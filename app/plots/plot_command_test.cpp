@@ -113,7 +113,7 @@ TEST_F(PlotCommandTest, AMissingPlotFileIsReported) {
 
 TEST_F(PlotCommandTest, AChangedScenarioIsPlottedOnlyAfterYes) {
   folder_.Write("approach.pts", OneTrace());
-  main_->bytModified = 1;
+  main_->bytScenarioChanged = 1;
   responder_->Then({"frmMessage", "", {}, "cmdCancel"});
   main_->PlotClick();
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmMessage"});

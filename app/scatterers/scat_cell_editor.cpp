@@ -62,7 +62,15 @@ void ScatCellEditor::OpenCellEditor(int row, int col, char typed) {
   txtData->show();
   txtData->raise();
   txtData->setFocus();
-  txtData->end(false);
+  if (typed != 0)
+    txtData->end(false);
+  else
+    txtData->selectAll();
+}
+
+void ScatCellEditor::WriteTextUnchanged(int row, int col) {
+  main_.grdSelect->SetTextMatrix(row, col, platform::ToWindows1252(txtData->text()));
+  Close();
 }
 
 bool ScatCellEditor::txtData_KeyDown(int qt_key) {

@@ -21,8 +21,12 @@ public:
   explicit ScatCellEditor(frmMain& main);
 
   // Places the box over cell (row, col), sized to it, holding `typed` (a character the
-  // user typed) or, when `typed` is 0, the cell's text, and gives it the focus.
+  // user typed, caret after it) or, when `typed` is 0, the cell's text all selected, and
+  // gives it the focus.
   void OpenCellEditor(int row, int col, char typed);
+  // A left click on the table: the box's text goes into cell (row, col) as typed, without
+  // the entry rules, and the box closes.
+  void WriteTextUnchanged(int row, int col);
 
   // Qt key codes: KeyDown commits with Tab, Enter, Up, Right and Down; KeyPress cancels
   // with Esc and, after Enter's commit, refreshes the file list. True when the key was

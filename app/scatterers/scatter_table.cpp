@@ -36,18 +36,6 @@ QPushButton* ListButton(QWidget* parent, const char* name, const char* caption) 
   return button;
 }
 
-// Switches the table's repainting off for the life of an operation.
-class RedrawPause {
-public:
-  explicit RedrawPause(platform::FlexGrid& grid) : grid_(grid) { grid_.SetRedraw(false); }
-  ~RedrawPause() { grid_.SetRedraw(true); }
-  RedrawPause(const RedrawPause&) = delete;
-  RedrawPause& operator=(const RedrawPause&) = delete;
-
-private:
-  platform::FlexGrid& grid_;
-};
-
 std::string ListBaseName(const std::string& path) {
   try {
     return FileNameFromPath(path, 0);
@@ -71,6 +59,9 @@ platform::FileDialogRequest ListDialog(const char* title, const std::string& pro
 }
 
 } // namespace
+
+RedrawPause::RedrawPause(platform::FlexGrid& grid) : grid_(grid) { grid_.SetRedraw(false); }
+RedrawPause::~RedrawPause() { grid_.SetRedraw(true); }
 
 ScatterTable::ScatterTable(frmMain& main) : QObject(&main), main_(main) {
   setObjectName("ScatterTable");

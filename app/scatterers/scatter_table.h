@@ -10,9 +10,25 @@
 
 class QPushButton;
 
+namespace platform {
+class FlexGrid;
+}
+
 namespace tessaly {
 
 class frmMain;
+
+// Switches a table's repainting off for the life of an operation.
+class RedrawPause {
+public:
+  explicit RedrawPause(platform::FlexGrid& grid);
+  ~RedrawPause();
+  RedrawPause(const RedrawPause&) = delete;
+  RedrawPause& operator=(const RedrawPause&) = delete;
+
+private:
+  platform::FlexGrid& grid_;
+};
 
 class ScatterTable : public QObject {
   Q_OBJECT

@@ -107,7 +107,7 @@ uint8_t VorFlag() { return IsVorKind(Shared().udtScenario.NavaidType) ? 1 : 0; }
 // After an open from the menu the scenario is the file as read, unless the read failed.
 void AfterMenuOpen(frmMain& main) {
   if (!Shared().strCurrentDatFile.empty())
-    main.bytModified = 0;
+    main.bytScenarioChanged = 0;
   ParameterPanelSeam(main, PanelStep::PromptMoveGSAntennas);
 }
 
@@ -172,7 +172,7 @@ void OpenFile(frmMain& main, const std::string& strFilename) {
     // The reader empties the path when it could not make sense of the file. The records
     // then hold a half-read scenario: it must never be saved silently over the file.
     if (shared.strCurrentDatFile.empty()) {
-      main.bytModified = 1;
+      main.bytScenarioChanged = 1;
       ShowCurrentFile(main);
       return;
     }
@@ -206,7 +206,7 @@ void mnuFileRecent_Click(frmMain& main, const std::string& path) {
 
 void mnuFileSave_Click(frmMain& main, uint8_t bytMode) {
   if (SaveFile(main, bytMode, VorFlag(), 0, 0) == 1)
-    main.bytModified = 0;
+    main.bytScenarioChanged = 0;
 }
 
 bool Form_QueryUnload(frmMain& main) {
@@ -214,7 +214,7 @@ bool Form_QueryUnload(frmMain& main) {
     return true;
   if (SaveFile(main, 0, VorFlag(), 0, 0) != 1)
     return false;
-  main.bytModified = 0;
+  main.bytScenarioChanged = 0;
   return true;
 }
 

@@ -218,7 +218,7 @@ void WorkThroughList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
                      uint8_t bytUseExistingList, const std::string& delimiter, LoopKind kind) {
   SharedState& shared = Shared();
   if (kind == LoopKind::Ils && bytUseExistingList == 0 && SaveFile(main, 0, 0, 1, 1) == 1)
-    main.bytModified = 0;
+    main.bytScenarioChanged = 0;
   shared.lngStateBits |= kStateComputing;
   const std::optional<std::string> list = ListPath(strPath, bytUseExistingList, kind);
   if (!list)
@@ -375,7 +375,7 @@ void mnuItRunFull_Click(frmMain& main) {
       shared.strCurrentDatFile = scenario;
     }
   }
-  main.bytModified = 0;
+  main.bytScenarioChanged = 0;
   HideProgressBar();
 }
 

@@ -279,7 +279,7 @@ uint8_t ParameterPanel::CountSelectedSegments() const {
 void ParameterPanel::lstPlotType_Click() {
   Shared().udtRunSettings.bytScaleUpdate |= 1;
   selected_segments_ = CountSelectedSegments();
-  main_.bytModified = 1;
+  main_.bytScenarioChanged = 1;
 }
 
 void ParameterPanel::Command2_Click() { FillVORFlightTypeList(""); }

@@ -144,7 +144,7 @@ public:
   uint8_t bytFirstActivation = 0;
   uint8_t bytPlotAfterActivation = 0;
   uint8_t bytFileBeingOpened = 0;
-  uint8_t bytModified = 0;         // the scenario changed since it was opened, saved or run
+  uint8_t bytScenarioChanged = 0;  // the scenario changed since it was opened, saved or run
   uint8_t bytSuppressPlanDraw = 0; // 1 while Run Full and Plot runs: the plan view waits
   uint8_t bytPanelFill = 0;
   uint8_t bytScatEditorFlag1 = 0;

@@ -78,7 +78,7 @@ void frmMain::Form_Activate() {
   if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
     shared.udtRunSettings.bytScaleUpdate |= 1;
     ScenarioFilesSeam(*this, ScenarioStep::GoOpenFile, shared.strCurrentDatFile);
-    bytModified = 0;
+    bytScenarioChanged = 0;
   }
   ShowChangeNotice();
   ParameterPanelSeam(*this, PanelStep::PromptMoveGSAntennas);
@@ -222,7 +222,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   RebuildRecentMenu(recent.recent_files);
   if (!recent.error.empty())
     platform::ShowMessageBox(recent.error, "", platform::MessageBoxIcon::Critical);
-  bytModified = 0;
+  bytScenarioChanged = 0;
   PlanViewSeam(*this, PlanViewStep::StorePlotterScale);
   mnuLine7->setVisible(false);
   const uint8_t navaid = shared.udtScenario.NavaidType;

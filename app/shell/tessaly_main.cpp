@@ -28,6 +28,7 @@
 #include "scatterers/scat_extract_window.h"
 #include "scatterers/scat_list_controls.h"
 #include "scatterers/scat_row_transforms_window.h"
+#include "scatterers/scat_table_handlers.h"
 #include "scatterers/scatter_table.h"
 #include "scenario/choice_list.h"
 #include "scenario/file_menu.h"
@@ -98,6 +99,7 @@ int main(int argc, char* argv[]) {
   tessaly::InstallScatFileList();
   tessaly::InstallScatRowTransforms();
   tessaly::InstallScatEditor();
+  tessaly::InstallScatTableEditing();
   tessaly::InstallScatFileCommands();
   tessaly::InstallRunMenu();
   tessaly::InstallSelfValidation();
