@@ -49,10 +49,9 @@ float MagnificationFromSlider(int value) {
 }
 
 float AircraftLength(std::string_view type) {
-  if (type == "727")
-    return 153.2f;
-  if (type == "767")
-    return 231.0f;
+  for (const AircraftReference& reference : kAircraftReferences)
+    if (reference.type == type)
+      return reference.length_ft;
   return 159.17f;
 }
 

@@ -2,6 +2,7 @@
 // length by aircraft type, scaled by the size slider, drawn at the typed angle.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "shell/message_dialog.h"
@@ -11,8 +12,20 @@ namespace tessaly {
 // The slider reads 0 to 6000; ticks every 1000 read .1, 1, 2, 3, 5, 10 and 50 times.
 float MagnificationFromSlider(int value);
 
-// Symbol length in plot units before magnification: 153.2 for a "727", 231 for a "767",
-// 159.17 for every other type.
+// Nose-to-tail lengths in feet of the aircraft types the program draws: the critical-area
+// symbol and the outlines drawn on the site plan share them.
+struct AircraftReference {
+  std::string_view type;
+  float length_ft;
+};
+inline constexpr std::array<AircraftReference, 3> kAircraftReferences{{
+    {"727", 153.2f},
+    {"747", 231.0f},
+    {"767", 159.17f},
+}};
+
+// Symbol length in plot units before magnification: the type's length from the table
+// above, 159.17 for a type the table does not hold.
 float AircraftLength(std::string_view type);
 
 struct PlotSpans {

@@ -27,19 +27,20 @@ TEST(MagnificationFromSlider, TicksReadTheirMarks) {
 }
 
 TEST(AircraftLength, ByType) {
+  // The 747 is the long one (about 231 ft), the 767-200 about 159 ft.
   EXPECT_FLOAT_EQ(AircraftLength("727"), 153.2f);
-  EXPECT_FLOAT_EQ(AircraftLength("767"), 231.0f);
-  EXPECT_FLOAT_EQ(AircraftLength("747"), 159.17f);
+  EXPECT_FLOAT_EQ(AircraftLength("747"), 231.0f);
+  EXPECT_FLOAT_EQ(AircraftLength("767"), 159.17f);
   EXPECT_FLOAT_EQ(AircraftLength("A380"), 159.17f);
 }
 
 TEST(AircraftEndPoint, StretchesTheShorterAxis) {
   // Wide plot: 1000 by 250, so Y is drawn at half the scale of X and ratio is .5.
-  const PlotPoint wide = AircraftEndPoint({10, 20}, "767", 0, 2, {1000, 250});
+  const PlotPoint wide = AircraftEndPoint({10, 20}, "747", 0, 2, {1000, 250});
   EXPECT_NEAR(wide.x, 10 + 462 / 0.5, 1e-3);
   EXPECT_NEAR(wide.y, 20, 1e-9);
   // Tall plot: 100 by 400, ratio 8 applies to Y.
-  const PlotPoint tall = AircraftEndPoint({0, 0}, "767", 90, 1, {100, 400});
+  const PlotPoint tall = AircraftEndPoint({0, 0}, "747", 90, 1, {100, 400});
   EXPECT_NEAR(tall.x, 0, 1e-3);
   EXPECT_NEAR(tall.y, 231 * 8, 1e-3);
   // An X axis without span counts ratio 1.
@@ -76,13 +77,13 @@ TEST_F(AircraftOutlineTest, FillsEmptyCellsAndWritesTheEndPoint) {
   EXPECT_EQ(cells_[2], "0");
   EXPECT_EQ(cells_[3], "0");
   EXPECT_EQ(cells_[8], "747");
-  EXPECT_EQ(cells_[4], "159.17");
+  EXPECT_EQ(cells_[4], "231.00"); // the 747's length
   EXPECT_EQ(cells_[5], "0.00");
   EXPECT_EQ(shared_.udtPlotSettings.bytPlotFlags & 1, 1);
 }
 
 TEST_F(AircraftOutlineTest, UsesTheRowsStartTypeAndTheAngle) {
-  cells_ = {{2, " 100 "}, {3, "50"}, {8, "767"}};
+  cells_ = {{2, " 100 "}, {3, "50"}, {8, "747"}};
   dialog_.txtInput2.text = "90";
   dialog_.sldMag = 2000; // twice the size
   ApplyAircraftOutline(dialog_, shared_);

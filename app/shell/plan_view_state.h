@@ -4,9 +4,12 @@
 // says otherwise.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "common/fixed_text.h"
 #include "common/vector3.h"
 
 namespace tessaly {
@@ -53,6 +56,10 @@ struct udtOutlineStore {
 // bytCameraSpeed while the 3-D camera is at rest.
 constexpr uint8_t kCameraAtRest = 10;
 
+// The annotation memory holds entries 1 to this many; slot 0 stays an empty entry.
+constexpr uint8_t kMaxAnnotations = 70;
+constexpr std::size_t kAnnotationSlots = kMaxAnnotations + 1;
+
 struct PlanViewState {
   uint8_t bytView3D = 0;         // 0 the 2-D plan, 1 the OpenGL scene
   uint8_t bytOutlinesLoaded = 0; // 0: the next redraw reads the scatterer files anew
@@ -67,9 +74,17 @@ struct PlanViewState {
   udtVector udtLookAt{};
   udtVector udtAimPoint{};
   uint8_t bytCameraSpeed = 0;
-  // The annotation memory.
+  // The last mouse press on the plan, in the picture's scale.
+  float sngMouseDownX = 0, sngMouseDownY = 0;
+  // The annotation memory. Point 1 is where the drag was released, point 2 where it began.
+  // An entry's data stays in its slot after Undo Last or Clear Memory until a later entry
+  // of the same number overwrites it.
   uint8_t bytDrawMode = 0;
   uint8_t bytAnnotationCount = 0;
+  std::array<uint8_t, kAnnotationSlots> bytAnnotationKind{};
+  std::array<float, kAnnotationSlots> sngAnnotationX1{}, sngAnnotationY1{};
+  std::array<float, kAnnotationSlots> sngAnnotationX2{}, sngAnnotationY2{};
+  std::array<FixedText<20>, kAnnotationSlots> strFlyoutText{};
 };
 
 // A new scenario forgets the manual window, the previous view and the annotations; the

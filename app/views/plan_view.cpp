@@ -19,6 +19,7 @@
 #include "shell/subsystem_seams.h"
 #include "views/outline_drawing.h"
 #include "views/outline_gathering.h"
+#include "views/plan_mouse.h"
 #include "views/plan_view_layers.h"
 #include "views/plan_window.h"
 
@@ -227,7 +228,12 @@ void InstallPlanView() {
   Seams().PlanView = [](frmMain& main, PlanViewStep step) {
     switch (step) {
     case PlanViewStep::DrawAllCloseUp:
+      // The picture's mouse, keys and draw tools join the window with its first redraw.
+      PlanMouseOf(main);
       DrawAllCloseUp(main);
+      break;
+    case PlanViewStep::StorePlotterScale:
+      PlanMouseOf(main).StorePlotterScale();
       break;
     case PlanViewStep::AutoZoomClick:
       chkAutoZoom_Click(main);

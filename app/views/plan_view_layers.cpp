@@ -111,6 +111,5 @@ void DrawAntennaMarkers(frmMain& main) {
 }
 
 void DrawPlanScene3D(frmMain&) {}
-void ReplayAnnotations(frmMain&) {}
 
 } // namespace tessaly

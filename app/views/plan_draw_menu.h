@@ -1,0 +1,29 @@
+// The plan's Draw menu, popped up at the release of a right-button drag. Its items only
+// choose what the release does with the drag; the release handler does the work once the
+// menu has closed.
+#pragma once
+
+#include <functional>
+
+#include <QPoint>
+
+class QMenu;
+
+namespace tessaly {
+
+class frmMain;
+
+// Shows a popup menu at a screen point and returns once the chosen item's action has run
+// or the menu was dismissed. While no user answers (tests), the installed answerer stands
+// in for the user: it may trigger one of the menu's actions or none.
+using MenuAnswerer = std::function<void(QMenu& menu)>;
+void PopUpMenu(QMenu& menu, QPoint global);
+// Puts an answerer in place (an empty one lets the user answer); returns the previous one.
+MenuAnswerer InstallMenuAnswerer(MenuAnswerer answerer);
+
+// "Set as Eye Location" and "Set As 'Look-at' Point": the 3-D camera moves to the last
+// press on the plan. They do nothing until the 3-D camera controls are built.
+void SetEyeLocationFromPlan(frmMain& main);
+void SetLookAtPointFromPlan(frmMain& main);
+
+} // namespace tessaly
