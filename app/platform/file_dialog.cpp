@@ -33,7 +33,7 @@ std::optional<std::string> AskFileName(QWidget* owner, const FileDialogRequest& 
                      FromWindows1252(QtFileFilter(request.filter)));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  if (request.save)
+  if (request.save && !request.confirm_overwrite)
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
   ShowModal(dialog);
   if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

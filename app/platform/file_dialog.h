@@ -14,8 +14,9 @@ struct FileDialogRequest {
   std::string file_name; // proposed name, or a path whose folder the dialog opens in
   // Pairs of description and patterns split by "|", as "LFCU Executable|lfcu.exe".
   std::string filter;
-  bool save = false;       // a save dialog: the file need not exist
-  bool must_exist = false; // an open dialog that only takes existing files
+  bool save = false;              // a save dialog: the file need not exist
+  bool must_exist = false;        // an open dialog that only takes existing files
+  bool confirm_overwrite = false; // a save dialog asks before it names an existing file
 };
 
 // The chosen path (Windows-1252), or nothing when the user cancelled.

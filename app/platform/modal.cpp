@@ -39,6 +39,10 @@ std::optional<std::string> ModalResponder::AnswerFontDialog(const std::string&) 
   return std::nullopt;
 }
 
+std::optional<PrintDialogChoice> ModalResponder::AnswerPrintDialog(const std::string&) {
+  return std::nullopt;
+}
+
 ModalResponder* InstallModalResponder(ModalResponder* responder) {
   ModalResponder* previous = Responder();
   Responder() = responder;

@@ -13,6 +13,13 @@ namespace platform {
 
 struct FileDialogRequest;
 
+// What the user chose in the print dialog: the page orientation, and a file that takes the
+// document as PDF in place of the printer (empty for the printer).
+struct PrintDialogChoice {
+  bool landscape = false;
+  std::string pdf_file;
+};
+
 // Whoever answers windows while no user does. Installed by the test responder.
 class ModalResponder {
 public:
@@ -30,6 +37,9 @@ public:
   virtual std::optional<std::uint32_t> AnswerColourDialog(std::uint32_t initial);
   // A font dialog opened on a font family: the chosen family, or nothing for Cancel.
   virtual std::optional<std::string> AnswerFontDialog(const std::string& initial_family);
+  // The print dialog under a title: the choice, or nothing for Cancel. A responder that
+  // knows no printers cancels.
+  virtual std::optional<PrintDialogChoice> AnswerPrintDialog(const std::string& title);
 };
 
 // Puts a responder in place (nullptr removes it); returns the previous one.

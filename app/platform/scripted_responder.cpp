@@ -198,4 +198,21 @@ std::optional<std::string> ScriptedResponder::AnswerFontDialog(const std::string
   return AnswerChooser(shown, "FontName", initial_family, "the font dialog");
 }
 
+std::optional<PrintDialogChoice> ScriptedResponder::AnswerPrintDialog(const std::string& title) {
+  ShownWindow shown;
+  shown.window = "PrintDialog";
+  shown.caption = title;
+  PrintDialogChoice choice;
+  if (!script_.empty() && script_.front().window == shown.window)
+    for (const auto& [name, value] : script_.front().inputs)
+      if (name == "Orientation")
+        choice.landscape = value == "Landscape";
+  const std::optional<std::string> file =
+      AnswerChooser(shown, "FileName", "", "the print dialog '" + title + "'");
+  if (!file)
+    return std::nullopt;
+  choice.pdf_file = *file;
+  return choice;
+}
+
 } // namespace platform

@@ -59,6 +59,9 @@ public:
   std::optional<std::uint32_t> AnswerColourDialog(std::uint32_t initial) override;
   // "FontDialog": the input "FontName".
   std::optional<std::string> AnswerFontDialog(const std::string& initial_family) override;
+  // "PrintDialog": the inputs "Orientation" ("Landscape" or "Portrait") and "FileName" (the
+  // PDF file).
+  std::optional<PrintDialogChoice> AnswerPrintDialog(const std::string& title) override;
 
 private:
   // Records a dialog answered without a window and takes its answer: the input `input`,

@@ -11,8 +11,9 @@
 #include "common/run_time_error.h"
 #include "platform/picture_box.h"
 #include "platform/printer_page.h"
-#include "plots/plot_seams.h"
+#include "plots/baseline_table.h"
 #include "plots/tolerance_95_percent_marks.h"
+#include "plots/trace_combination.h"
 #include "plots/zone_biases.h"
 #include "shell/mailbox.h"
 #include "shell/message_requests.h"
@@ -22,7 +23,6 @@ namespace tessaly {
 namespace {
 
 constexpr uint32_t kBaselineGrey = 0x999999;
-constexpr int32_t kBaselineRows = 3000;
 constexpr float kLeftEdgeMark = 99999;
 
 bool IsIlsKind(uint8_t navaid) { return navaid == 0 || navaid == 1 || navaid == 4; }
@@ -46,22 +46,23 @@ int32_t ApproachPlot::PointsHeld(int slot) const {
 }
 
 void ApproachPlot::CombineBaseline() {
-  sngBaselineX.assign(kBaselineRows + 1, 0.0f);
-  sngBaselineY.assign(kBaselineRows + 1, 0.0f);
-  lngBaselineCount = 0;
-  const auto rows =
-      BaselineRows ? BaselineRows() : std::vector<std::pair<std::string, std::string>>{};
-  for (const auto& [x, y] : rows) {
-    if (lngBaselineCount >= kBaselineRows || x.empty() || y.empty())
-      break;
-    ++lngBaselineCount;
-    sngBaselineX[static_cast<std::size_t>(lngBaselineCount)] = ReadLocaleSingle(x);
-    sngBaselineY[static_cast<std::size_t>(lngBaselineCount)] = ReadLocaleSingle(y);
+  const auto rows = BaselineRows ? BaselineRows() : std::vector<BaselineRow>{};
+  lngBaselineCount = static_cast<int32_t>(CompleteBaselineRows(rows));
+  sngBaselineX.assign(static_cast<std::size_t>(lngBaselineCount) + 1, 0.0f);
+  sngBaselineY.assign(static_cast<std::size_t>(lngBaselineCount) + 1, 0.0f);
+  for (int32_t row = 1; row <= lngBaselineCount; ++row) {
+    const auto at = static_cast<std::size_t>(row);
+    sngBaselineX[at] = ReadBaselineCell(rows[at - 1].first);
+    sngBaselineY[at] = ReadBaselineCell(rows[at - 1].second);
   }
+  // The combination counts points from 1: trace 1 is handed over as exactly its points.
+  const int32_t points = PointsHeld(1);
+  std::vector<float> x1(static_cast<std::size_t>(points) + 1, 0.0f);
+  std::vector<float> y1(static_cast<std::size_t>(points) + 1, 0.0f);
+  std::copy_n(model_.sngXData.begin(), points, x1.begin() + 1);
+  std::copy_n(model_.udtTraces[1].sngYData.begin(), points, y1.begin() + 1);
   const auto combine = blnTwoWayInterpolation ? CombineTracesTwoWay : CombineTracesOneWay;
-  combine(model_.sngXData, model_.udtTraces[1].sngYData, PointsHeld(1), sngBaselineX, sngBaselineY,
-          lngBaselineCount, bytUseBaseLine);
-  lngBaselineCount = std::clamp(lngBaselineCount, 0, kBaselineRows);
+  combine(x1, y1, points, sngBaselineX, sngBaselineY, lngBaselineCount, bytUseBaseLine);
   sngBaselineX.resize(static_cast<std::size_t>(lngBaselineCount) + 1);
   sngBaselineY.resize(static_cast<std::size_t>(lngBaselineCount) + 1);
 }

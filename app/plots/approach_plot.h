@@ -53,6 +53,7 @@ public:
   bool blnTwoWayInterpolation = false;
   // The baseline editor's grid rows (X and Y cells as typed), read anew on every redraw.
   std::function<std::vector<std::pair<std::string, std::string>>()> BaselineRows;
+  // The combined curve (trace 1 with the baseline), 1-based.
   std::vector<float> sngBaselineX, sngBaselineY;
   int32_t lngBaselineCount = 0;
   RubberBandState udtRubberBand;

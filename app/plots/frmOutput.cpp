@@ -150,6 +150,14 @@ void frmOutput::BuildMenus() {
   mnuPlot->setObjectName("mnuPlot");
   mnuOpenFile = mnuPlot->addAction("&Open File...");
   mnuOpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  mnuPlotSave = mnuPlot->addAction("&Save...");
+  mnuPlotSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  mnuPlotSaveAs = mnuPlot->addAction("Save &As...");
+  mnuPlotPrint = mnuPlot->addAction("&Print...");
+  mnuPlotPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  mnuPlotCopy = mnuPlot->addAction("&Copy");
+  mnuPlotCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  mnuBaseline = mnuPlot->addAction("Baseline");
   mnuSetAtCursor = mnuPlot->addMenu("Set At Cursor");
   mnuTagPoint = mnuSetAtCursor->addMenu("Tag Point");
   mnuTagLabel = mnuSetAtCursor->addMenu("Tag Label");

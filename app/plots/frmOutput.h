@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPoint>
 
@@ -32,6 +34,7 @@ class PictureBox;
 
 namespace tessaly {
 
+class frmCreateFile;
 class frmMain;
 class frmPlotProperties;
 
@@ -56,12 +59,19 @@ public:
   QLabel* lblBaseline;
   QLabel* lblBaselineLabel;
   frmPlotProperties* PlotPropertiesDialog;
+  // The baseline editor, made on first use; it lives as long as this window.
+  frmCreateFile* BaselineEditor = nullptr;
 
   // Menus: "&Plot" with its context-only entries, the hidden "&View" and "Parameters".
   QMenu* mnuPlot;
   QMenu* mnuView;
   QMenu* mnuParameters;
   QAction* mnuOpenFile;
+  QAction* mnuPlotSave; // Ctrl+S
+  QAction* mnuPlotSaveAs;
+  QAction* mnuPlotPrint; // Ctrl+P
+  QAction* mnuPlotCopy;  // Ctrl+C
+  QAction* mnuBaseline;
   QAction* mnuToolbar;
   QAction* mnuPlotProperties;
   QMenu* mnuAnalysis;
@@ -152,6 +162,19 @@ public:
   void mnuOpenFile_Click();
   void mnuToolbar_Click();
   void mnuExit_Click();
+  // The plot taken out of the window: printer or PDF, clipboard, GIF beside the scenario,
+  // bitmap and GIF under a chosen name.
+  void PrintPlot();
+  void mnuPlotCopy_Click();
+  void mnuPlotSave_Click();
+  void mnuPlotSaveAs_Click();
+  // Shows the baseline editor without waiting.
+  void mnuBaseline_Click();
+  // The plot as copies and saves take it: picPlot as shown, or rendered afresh into
+  // picBitmap at the fixed copy size (picBitmap is 10 x 10 again after).
+  QImage PlotPicture();
+  // The same, or nothing after telling the user why the plot could not be drawn.
+  std::optional<QImage> PlotPictureOrReport();
   void ShowIterationCaseTip();
   // Reads strPtsFile again with the reader of the navaid's plot-point form.
   void ReloadPlotFile();

@@ -18,6 +18,7 @@
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
+#include "plots/frmCreateFile.h"
 #include "plots/frmOutput.h"
 #include "plots/frmPlotParams.h"
 #include "plots/ils_plot_reader.h"
@@ -68,6 +69,11 @@ void frmOutput::ConnectMenuCommands() {
             [this, trace] { mnuTagLabel_Click(trace + 1); });
   }
   connect(mnuOpenFile, &QAction::triggered, this, [this] { mnuOpenFile_Click(); });
+  connect(mnuPlotSave, &QAction::triggered, this, [this] { mnuPlotSave_Click(); });
+  connect(mnuPlotSaveAs, &QAction::triggered, this, [this] { mnuPlotSaveAs_Click(); });
+  connect(mnuPlotPrint, &QAction::triggered, this, [this] { PrintPlot(); });
+  connect(mnuPlotCopy, &QAction::triggered, this, [this] { mnuPlotCopy_Click(); });
+  connect(mnuBaseline, &QAction::triggered, this, [this] { mnuBaseline_Click(); });
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
   connect(mnuPlotTitles, &QAction::triggered, this, [this] { mnuPlotTitles_Click(); });
   connect(mnuOtherParameters, &QAction::triggered, this, [this] { mnuOtherParameters_Click(); });
@@ -180,6 +186,13 @@ void frmOutput::mnuOpenFile_Click() {
   if (!chosen)
     return;
   ReadFile(model, state_, *chosen);
+}
+
+void frmOutput::mnuBaseline_Click() {
+  if (BaselineEditor == nullptr)
+    BaselineEditor = new frmCreateFile(*this);
+  platform::ShowModeless(*BaselineEditor);
+  BaselineEditor->raise();
 }
 
 void frmOutput::mnuToolbar_Click() {

@@ -17,10 +17,4 @@ void StartZoomHistory(PlotTraceModel& model) {
     model.links.StartZoomHistory();
 }
 
-void CombineTracesOneWay(const std::vector<float>&, const std::vector<float>&, int32_t,
-                         std::vector<float>&, std::vector<float>&, int32_t&, uint8_t) {}
-
-void CombineTracesTwoWay(const std::vector<float>&, const std::vector<float>&, int32_t,
-                         std::vector<float>&, std::vector<float>&, int32_t&, uint8_t) {}
-
 } // namespace tessaly

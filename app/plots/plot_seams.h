@@ -1,11 +1,10 @@
 // The approach plot's calls into the parts of the program that fill them later: the main
-// window's scale setting and the baseline arithmetic. Each does nothing visible until then.
+// window's scale setting. It does nothing visible until then.
 // The zoom history is the plot window's.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "common/shared_state.h"
 #include "plots/plot_trace_model.h"
@@ -20,16 +19,5 @@ std::function<void(SharedState&)>& SetScalesHook();
 // Starts the showing window's zoom history anew (current 0, oldest -1, newest 1) and stores
 // the current view; nothing without a window.
 void StartZoomHistory(PlotTraceModel& model);
-
-// Trace 1 plus (bytUseBaseLine 1) or minus (2) the baseline table, into the baseline arrays,
-// whose count becomes the combined curve's. The two forms differ in the interpolation.
-void CombineTracesOneWay(const std::vector<float>& sngXData, const std::vector<float>& sngYData,
-                         int32_t points, std::vector<float>& sngBaselineX,
-                         std::vector<float>& sngBaselineY, int32_t& lngBaselineCount,
-                         uint8_t bytUseBaseLine);
-void CombineTracesTwoWay(const std::vector<float>& sngXData, const std::vector<float>& sngYData,
-                         int32_t points, std::vector<float>& sngBaselineX,
-                         std::vector<float>& sngBaselineY, int32_t& lngBaselineCount,
-                         uint8_t bytUseBaseLine);
 
 } // namespace tessaly
