@@ -110,7 +110,6 @@ void DrawAntennaMarkers(frmMain& main) {
                      shared.udtPlotSettings.sngArrowSize);
 }
 
-void DrawPlanScene3D(frmMain&) {}
 void ReplayAnnotations(frmMain&) {}
 
 } // namespace tessaly
