@@ -144,6 +144,7 @@ struct PlotSettings {
   float sngY1AxisX = 0; // X at which Y axis 1 is drawn; 99999 the plot's default place (left edge)
   float sngCritBasePct = 0;
   float sngArrowSize = 0;
+  float sngEyeDistanceUnit = 0; // step of the 3-D view's dolly, display length units
   float sngOtherGsToLoc = 0, sngOtherThToGs = 0, sngOtherThToLoc = 0;
   double dblXLeft = 0, dblXRight = 0, dblXInc = 0;
   IndexedTable<double, 1, 2> dblYTop, dblYBottom, dblYInc;

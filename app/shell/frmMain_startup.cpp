@@ -151,6 +151,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   udtPlanView.udtEye = VecMake(500, 500, 500);
   udtPlanView.udtLookAt = VecMake(20, 20, 0);
   udtPlanView.bytCameraSpeed = kCameraAtRest;
+  shared.udtPlotSettings.sngEyeDistanceUnit = 50;
   bytScenarioFlags = 1;
   udtPlanView.bytAnnotationCount = 0;
   bytFileBeingOpened = 0;

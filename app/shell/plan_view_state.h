@@ -7,9 +7,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "common/opengl/gl_target.h"
 #include "common/vector3.h"
 
 namespace tessaly {
@@ -74,6 +76,15 @@ struct PlanViewState {
   udtVector udtLookAt{};
   udtVector udtAimPoint{};
   uint8_t bytCameraSpeed = 0;
+  // The 3-D view's off-screen target and runway texture; they exist only while the view is
+  // in 3-D. The size is the picture's in pixels at the last 3-D redraw.
+  GlTarget udtGLTarget;
+  std::vector<uint32_t> lngTextureIds;
+  int16_t lngTextureCount = 0;
+  int32_t lngViewWidthPx = 0, lngViewHeightPx = 0;
+  // The scenario whose over-long course array was last reported, so that the glide's
+  // redraws do not repeat the message.
+  std::string strArrayOverflowReported;
   // The last mouse press on the plan, in the picture's scale.
   float sngMouseDownX = 0, sngMouseDownY = 0;
   // The annotation memory. Point 1 is where the drag was released, point 2 where it began.

@@ -93,6 +93,15 @@ TEST_F(PlanAnnotationsTest, MemoryOnStaysCheckedWhenChosen) {
   EXPECT_EQ(view().bytAnnotationCount, 1);
 }
 
+// The 3-D camera takes the press point of the right drag: the eye 250 above it, the
+// look-at point on the ground.
+TEST_F(PlanAnnotationsTest, TheCameraItemsPlaceTheEyeAndTheLookAtPointAtThePress) {
+  RightDrag(-100, 40, 100, 60, "mnuSetEyeLocation");
+  EXPECT_EQ(view().udtEye, VecMake(-100, 40, 250));
+  RightDrag(30, -20, 100, 60, "mnuSetLookAtPoint");
+  EXPECT_EQ(view().udtAimPoint, VecMake(30, -20, 0));
+}
+
 TEST_F(PlanAnnotationsTest, ADragAlongAnAxisOffersNoLineOrAircraft) {
   struct Case {
     const char* drag;

@@ -11,6 +11,7 @@
 #include "platform/overlay_line.h"
 #include "platform/picture_box.h"
 #include "shell/frmMain.h"
+#include "views/plan_3d_toggle.h"
 #include "views/plan_annotations.h"
 #include "views/plan_mouse.h"
 #include "views/plan_view.h"
@@ -47,9 +48,6 @@ MenuAnswerer InstallMenuAnswerer(MenuAnswerer answerer) {
   return previous;
 }
 
-void SetEyeLocationFromPlan(frmMain&) {}
-void SetLookAtPointFromPlan(frmMain&) {}
-
 void PlanMouse::BuildDrawMenu() {
   mnuDraw = new QMenu("Draw", &main_);
   mnuDraw->setObjectName("mnuDraw");
@@ -79,8 +77,12 @@ void PlanMouse::BuildDrawMenu() {
   mnuMemoryOn->setChecked(true);
   connect(mnuMemoryOn, &QAction::triggered, this, [this] { mnuMemoryOn->setChecked(true); });
   connect(mnuClearMemory, &QAction::triggered, this, [this] { mnuClearMemory_Click(); });
-  connect(mnuSetEyeLocation, &QAction::triggered, this, [this] { SetEyeLocationFromPlan(main_); });
-  connect(mnuSetLookAtPoint, &QAction::triggered, this, [this] { SetLookAtPointFromPlan(main_); });
+  // The 3-D camera moves to the last press on the plan.
+  const PlanViewState& view = main_.udtPlanView;
+  connect(mnuSetEyeLocation, &QAction::triggered, this,
+          [this, &view] { SetEyeLocationFromPlan(main_, view.sngMouseDownX, view.sngMouseDownY); });
+  connect(mnuSetLookAtPoint, &QAction::triggered, this,
+          [this, &view] { SetLookAtFromPlan(main_, view.sngMouseDownX, view.sngMouseDownY); });
 }
 
 void PlanMouse::ChooseDrawMode(QAction* item, uint8_t mode) {

@@ -21,9 +21,4 @@ void PopUpMenu(QMenu& menu, QPoint global);
 // Puts an answerer in place (an empty one lets the user answer); returns the previous one.
 MenuAnswerer InstallMenuAnswerer(MenuAnswerer answerer);
 
-// "Set as Eye Location" and "Set As 'Look-at' Point": the 3-D camera moves to the last
-// press on the plan. They do nothing until the 3-D camera controls are built.
-void SetEyeLocationFromPlan(frmMain& main);
-void SetLookAtPointFromPlan(frmMain& main);
-
 } // namespace tessaly

@@ -20,6 +20,7 @@
 #include "views/outline_drawing.h"
 #include "views/outline_gathering.h"
 #include "views/plan_mouse.h"
+#include "views/plan_3d_toggle.h"
 #include "views/plan_view_layers.h"
 #include "views/plan_window.h"
 
@@ -241,10 +242,17 @@ void InstallPlanView() {
     case PlanViewStep::AutoZoomOptionClick:
       optAutoZoom_Click(main);
       break;
+    case PlanViewStep::CameraTick:
+      Timer1_Timer(main);
+      break;
+    case PlanViewStep::ReleaseOpenGL:
+      ReleasePlanOpenGL(main);
+      break;
     default:
       break;
     }
   };
+  InstallPlan3DControls();
 }
 
 } // namespace tessaly

@@ -18,7 +18,7 @@ void chkAutoZoom_Click(frmMain& main);
 // "Scat" or "Full" chosen: the outlines are gathered again and the plan redrawn.
 void optAutoZoom_Click(frmMain& main);
 
-// Installs the plan view's steps into the main window's seam.
+// Installs the plan view's steps into the main window's seam, and its 3-D controls.
 void InstallPlanView();
 
 } // namespace tessaly

@@ -110,6 +110,5 @@ void DrawAntennaMarkers(frmMain& main) {
                      shared.udtPlotSettings.sngArrowSize);
 }
 
-void DrawPlanScene3D(frmMain&) {}
 
 } // namespace tessaly

@@ -132,14 +132,20 @@ bool EnableOpenGL(GlTarget& target, int32_t width_px, int32_t height_px) {
 
 void DisableOpenGL(GlTarget& target) { Release(target); }
 
+bool MakeOpenGLCurrent(GlTarget& target) {
+  if (target.context == nullptr)
+    return false;
+  if (eglGetCurrentContext() == target.context)
+    return true;
+  return eglMakeCurrent(static_cast<EGLDisplay>(target.display),
+                        static_cast<EGLSurface>(target.surface),
+                        static_cast<EGLSurface>(target.surface),
+                        static_cast<EGLContext>(target.context)) == EGL_TRUE;
+}
+
 const uint8_t* ReadTargetPixels(GlTarget& target) {
-  if (target.context == nullptr || target.width_px < 1 || target.height_px < 1)
-    return nullptr;
-  auto display = static_cast<EGLDisplay>(target.display);
-  if (eglGetCurrentContext() != target.context &&
-      eglMakeCurrent(display, static_cast<EGLSurface>(target.surface),
-                     static_cast<EGLSurface>(target.surface),
-                     static_cast<EGLContext>(target.context)) != EGL_TRUE)
+  if (target.context == nullptr || target.width_px < 1 || target.height_px < 1 ||
+      !MakeOpenGLCurrent(target))
     return nullptr;
   glFinish();
   target.pixels.assign(static_cast<std::size_t>(target.width_px) *

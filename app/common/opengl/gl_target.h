@@ -32,6 +32,10 @@ bool EnableOpenGL(GlTarget& target, int32_t width_px, int32_t height_px);
 // Releases the target's context and pbuffer; the target is empty afterwards.
 void DisableOpenGL(GlTarget& target);
 
+// Makes the target's context the current one (several windows keep targets). False for an
+// empty target or when EGL refuses.
+bool MakeOpenGLCurrent(GlTarget& target);
+
 // Finishes the frame and reads it into target.pixels (made current first when another
 // target is). Returns a pointer to the pixels, null for an empty target.
 const uint8_t* ReadTargetPixels(GlTarget& target);

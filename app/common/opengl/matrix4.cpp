@@ -1,6 +1,7 @@
 #include "common/opengl/matrix4.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace tessaly {
 namespace {
@@ -12,6 +13,19 @@ std::array<double, 4> Transform(const Matrix4& m, const std::array<double, 4>& v
       out[static_cast<std::size_t>(row)] +=
           m[static_cast<std::size_t>(column * 4 + row)] * v[static_cast<std::size_t>(column)];
   return out;
+}
+
+Point3d Difference(const Point3d& a, const Point3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+Point3d Cross(const Point3d& a, const Point3d& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+double Dot(const Point3d& a, const Point3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+Point3d Normalized(const Point3d& v) {
+  const double length = std::sqrt(Dot(v, v));
+  return length == 0 ? v : Point3d{v.x / length, v.y / length, v.z / length};
 }
 
 } // namespace
@@ -72,6 +86,37 @@ std::optional<Matrix4> InvertMatrix(const Matrix4& m) {
   for (double& value : inv)
     value /= determinant;
   return inv;
+}
+
+Matrix4 PerspectiveMatrix(double fovy_deg, double aspect, double z_near, double z_far) {
+  const double f = 1 / std::tan(fovy_deg * std::numbers::pi / 360);
+  Matrix4 m{};
+  m[0] = f / aspect;
+  m[5] = f;
+  m[10] = (z_far + z_near) / (z_near - z_far);
+  m[11] = -1;
+  m[14] = 2 * z_far * z_near / (z_near - z_far);
+  return m;
+}
+
+Matrix4 LookAtMatrix(const Point3d& eye, const Point3d& centre, const Point3d& up) {
+  const Point3d forward = Normalized(Difference(centre, eye));
+  const Point3d side = Normalized(Cross(forward, up));
+  const Point3d upward = Cross(side, forward);
+  Matrix4 m = IdentityMatrix();
+  m[0] = side.x;
+  m[4] = side.y;
+  m[8] = side.z;
+  m[1] = upward.x;
+  m[5] = upward.y;
+  m[9] = upward.z;
+  m[2] = -forward.x;
+  m[6] = -forward.y;
+  m[10] = -forward.z;
+  m[12] = -Dot(side, eye);
+  m[13] = -Dot(upward, eye);
+  m[14] = Dot(forward, eye);
+  return m;
 }
 
 std::optional<Point3d> ProjectPoint(const Point3d& scene, const Matrix4& modelview,

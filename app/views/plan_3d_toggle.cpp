@@ -1,0 +1,206 @@
+#include "views/plan_3d_toggle.h"
+
+#include <exception>
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/opengl/gl_picture_target.h"
+#include "common/opengl/gl_textures.h"
+#include "common/run_time_error.h"
+#include "common/shared_state.h"
+#include "platform/picture_box.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+#include "views/joystick.h"
+#include "views/joystick_picture.h"
+#include "views/plan_scene_3d.h"
+#include "views/plan_view.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr const char* kUse3D = "Use 3D View";
+constexpr const char* kUse2D = "Use 2D View";
+
+Camera3D CameraOf(const PlanViewState& view) {
+  return {view.udtEye, view.udtLookAt, view.udtAimPoint, view.bytCameraSpeed};
+}
+
+void StoreCamera(const Camera3D& camera, PlanViewState& view) {
+  view.udtEye = camera.eye;
+  view.udtLookAt = camera.look_at;
+  view.udtAimPoint = camera.aim;
+  view.bytCameraSpeed = camera.speed;
+}
+
+// The joystick's frame under the plan picture, and the picture inside it.
+class Plan3DControls : public QObject {
+public:
+  explicit Plan3DControls(frmMain& main) : QObject(&main), main_(main) {
+    setObjectName("Plan3DControls");
+    if (auto* button = main.findChild<QToolButton*>("Image4"))
+      connect(button, &QToolButton::clicked, this, [this] { Toggle3DView(main_); });
+    if (auto* label = main.findChild<QLabel*>("lbl3DView"))
+      label->installEventFilter(this);
+    fraJoystick = new QFrame(main.Plotter->parentWidget());
+    fraJoystick->setObjectName("fraJoystick");
+    fraJoystick->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(fraJoystick);
+    layout->setContentsMargins(2, 2, 2, 2);
+    Image5 = new QLabel(fraJoystick);
+    Image5->setObjectName("Image5");
+    Image5->setPixmap(JoystickPicture());
+    Image5->setFixedSize(kJoystickWidthPx, kJoystickHeightPx);
+    Image5->installEventFilter(this);
+    layout->addWidget(Image5);
+    if (auto* stack = qobject_cast<QVBoxLayout*>(main.Plotter->parentWidget()->layout()))
+      stack->addWidget(fraJoystick, 0, Qt::AlignLeft);
+    fraJoystick->setVisible(false);
+  }
+
+  QFrame* fraJoystick;
+  QLabel* Image5;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonRelease)
+      return QObject::eventFilter(watched, event);
+    if (watched == Image5) {
+      const QPointF at = static_cast<QMouseEvent*>(event)->position();
+      Image5_MouseUp(main_, at.x(), at.y());
+      return true;
+    }
+    if (watched->objectName() == "lbl3DView") {
+      Toggle3DView(main_);
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  frmMain& main_;
+};
+
+Plan3DControls& ControlsOf(frmMain& main) {
+  if (auto* controls =
+          main.findChild<Plan3DControls*>("Plan3DControls", Qt::FindDirectChildrenOnly))
+    return *controls;
+  return *new Plan3DControls(main);
+}
+
+void SetViewCaption(frmMain& main, const char* caption) {
+  if (auto* label = main.findChild<QLabel*>("lbl3DView"))
+    label->setText(caption);
+}
+
+void RedrawAfterSwitch(frmMain& main) {
+  ParameterPanelSeam(main, PanelStep::GetValues);
+  main.udtPlanView.bytOutlinesLoaded = 0;
+  DrawAllCloseUp(main);
+}
+
+void SwitchOn(frmMain& main) {
+  PlanViewState& view = main.udtPlanView;
+  if (VecDistance(view.udtEye, view.udtLookAt) == 0) {
+    view.udtEye = VecMake(500, 500, 500);
+    view.udtLookAt = VecMake(20, 20, 0);
+  }
+  // A view that cannot draw is no use: stay in 2-D; EnableOpenGL's box has said why.
+  if (!PlanTargetMaker()(*main.Plotter, view.udtGLTarget))
+    return;
+  SetViewCaption(main, kUse2D);
+  view.bytView3D = 1;
+  ShowPreviousViewButtons(main, false);
+  ControlsOf(main).fraJoystick->setVisible(true);
+  view.lngTextureIds.clear();
+  view.lngTextureCount = LoadTextures(Shared().strAppPath, view.lngTextureIds);
+  RedrawAfterSwitch(main);
+}
+
+void SwitchOff(frmMain& main) {
+  PlanViewState& view = main.udtPlanView;
+  main.Plotter->unsetCursor();
+  SetViewCaption(main, kUse3D);
+  ControlsOf(main).fraJoystick->setVisible(false);
+  view.bytView3D = 0;
+  ShowPreviousViewButtons(main, true);
+  ReleasePlanSceneResources(view);
+  RedrawAfterSwitch(main);
+}
+
+} // namespace
+
+std::function<bool(platform::PictureBox&, GlTarget&)>& PlanTargetMaker() {
+  static std::function<bool(platform::PictureBox&, GlTarget&)> maker =
+      [](platform::PictureBox& picture, GlTarget& target) {
+        return EnableOpenGL(picture, target, 0, 0);
+      };
+  return maker;
+}
+
+void Toggle3DView(frmMain& main) {
+  if (main.udtPlanView.bytView3D != 1)
+    SwitchOn(main);
+  else
+    SwitchOff(main);
+}
+
+void Image5_MouseUp(frmMain& main, double x_px, double y_px) {
+  Camera3D camera = CameraOf(main.udtPlanView);
+  const JoystickOutcome outcome = ApplyJoystick(JoystickRegionAt(x_px, y_px), camera);
+  StoreCamera(camera, main.udtPlanView);
+  if (outcome.stopped)
+    main.Plotter->setCursor(Qt::IBeamCursor);
+  if (outcome.speed_row) {
+    if (outcome.timer_on)
+      main.Timer1->start();
+    else
+      main.Timer1->stop();
+  }
+  if (outcome.redraw) {
+    ParameterPanelSeam(main, PanelStep::GetValues);
+    DrawAllCloseUp(main);
+  }
+}
+
+void Timer1_Timer(frmMain& main) {
+  try {
+    Camera3D camera = CameraOf(main.udtPlanView);
+    if (!GlideStep(camera))
+      return;
+    StoreCamera(camera, main.udtPlanView);
+    DrawAllCloseUp(main);
+  } catch (const std::exception&) {
+    ProgramError().Clear();
+  }
+}
+
+void SetEyeLocationFromPlan(frmMain& main, double x, double y) {
+  main.udtPlanView.udtEye = VecMake(static_cast<float>(x), static_cast<float>(y), 250);
+}
+
+void SetLookAtFromPlan(frmMain& main, double x, double y) {
+  main.udtPlanView.udtAimPoint = VecMake(static_cast<float>(x), static_cast<float>(y), 0);
+}
+
+void ReleasePlanOpenGL(frmMain& main) { ReleasePlanSceneResources(main.udtPlanView); }
+
+void ShowPreviousViewButtons(frmMain&, bool) {}
+
+void InstallPlan3DControls() {
+  auto table = Seams().ScatterTable;
+  Seams().ScatterTable = [table](frmMain& main) {
+    if (table)
+      table(main);
+    ControlsOf(main);
+  };
+}
+
+} // namespace tessaly

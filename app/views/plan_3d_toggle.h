@@ -1,0 +1,48 @@
+// The 3-D view's controls on the main window: the 2-D/3-D switch, the joystick, the camera
+// glide and the Draw menu's eye and look-at commands, and the release of the view's OpenGL
+// resources at shutdown.
+#pragma once
+
+#include <functional>
+
+namespace platform {
+class PictureBox;
+}
+
+namespace tessaly {
+
+class frmMain;
+struct GlTarget;
+
+// How the switch makes the view's off-screen target at the picture's size (EnableOpenGL).
+// Tests put a target maker of their own here to see a refusal.
+std::function<bool(platform::PictureBox&, GlTarget&)>& PlanTargetMaker();
+
+// Image4 and lbl3DView: switches between the 2-D plan and the 3-D scene. Switching on makes
+// the off-screen target at the picture's size; when that fails the view stays in 2-D and
+// the message box says why.
+void Toggle3DView(frmMain& main);
+
+// Image5's mouse-up at a pixel of the joystick picture.
+void Image5_MouseUp(frmMain& main, double x_px, double y_px);
+
+// Timer1: one glide step and a redraw while the camera moves.
+void Timer1_Timer(frmMain& main);
+
+// "Set as Eye Location" and "Set As 'Look-at' Point" at the plan point picked with the
+// mouse (display length units). Neither redraws: the next redraw shows the change.
+void SetEyeLocationFromPlan(frmMain& main, double x, double y);
+void SetLookAtFromPlan(frmMain& main, double x, double y);
+
+// The main window's exit: the texture and the off-screen target go.
+void ReleasePlanOpenGL(frmMain& main);
+
+// The previous-view caption and button (Label2, Image3) belong to the panel buttons; they
+// are hidden in 3-D. Does nothing until those buttons exist.
+void ShowPreviousViewButtons(frmMain& main, bool visible);
+
+// Joins the switch, the joystick and the glide timer to the main window when its start-up
+// lays the scatterer table out.
+void InstallPlan3DControls();
+
+} // namespace tessaly
