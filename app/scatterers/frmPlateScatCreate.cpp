@@ -31,6 +31,7 @@
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
+#include "scatterers/scat_editor_files.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_editor_site_file.h"
 #include "scatterers/scat_grid.h"
@@ -211,10 +212,14 @@ void frmPlateScatCreate::BuildControls() {
   button(cmdImport, "cmdImport", "Import .txt");
   button(cmdOK, "cmdOK", "OK");
   button(cmdCancel, "cmdCancel", "Cancel");
+  button(cmdSave, "cmdSave", "Save");
+  button(cmdLoad, "cmdLoad", "Load");
   connect(cmdNew, &QPushButton::clicked, this, &frmPlateScatCreate::cmdNew_Click);
   connect(cmdReset, &QPushButton::clicked, this, &frmPlateScatCreate::cmdReset_Click);
   connect(cmdOK, &QPushButton::clicked, this, &frmPlateScatCreate::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmPlateScatCreate::cmdCancel_Click);
+  connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(*this); });
+  connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(*this); });
 
   mnuTools = new QMenu("Tools", this);
   mnuTools->setObjectName("mnuTools");
@@ -650,6 +655,7 @@ bool UnloadScatEditor() {
 }
 
 void InstallScatEditor() {
+  InstallScatEditorFiles();
   Seams().ShowScatEditor = &ShowPlateScatEditor;
   ScatterGrids().ScatEditorVisible = [] {
     return !EditorSlot().isNull() && EditorSlot()->isVisible();

@@ -130,6 +130,8 @@ public:
   QPushButton* cmdNew;
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
+  QPushButton* cmdSave;
+  QPushButton* cmdLoad;
   QPushButton* cmdReset;
   QPushButton* cmdReverse;
   QPushButton* cmdFlip;

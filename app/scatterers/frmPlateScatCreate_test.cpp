@@ -18,6 +18,7 @@
 #include "common/text_lines.h"
 #include "platform/flex_grid.h"
 #include "scatterers/scat_editor_modes.h"
+#include "scatterers/scat_editor_window_fixture.h"
 #include "shell/frmMain.h"
 #include "shell/scatter_grid_links.h"
 #include "shell/service_dialog_hooks.h"
@@ -33,19 +34,9 @@ const fs::path kTestData = SCATTERERS_TESTDATA;
 
 platform::ScriptedAnswer Answer(const char* button) { return {"frmMessage", "", {}, button}; }
 
-class ScatEditorWindowTest : public testing::WindowTest {
+class ScatEditorWindowTest : public testing::ScatEditorWindowFixture {
 protected:
-  ScatEditorWindowTest() {
-    folder_ = fs::temp_directory_path() /
-              ("scat_editor_window_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "scratch");
-    InstallServiceDialogHooks();
-    InstallScatEditor();
-    main_ = std::make_unique<frmMain>(folder_, "");
-    shared().strAppPath = folder_.string();
-    shared().udtIterSettings.dblUserUnitScale = 1;
+  ScatEditorWindowTest() : ScatEditorWindowFixture("scat_editor_window_") {
     ScatEditorFiles().LoadScatFile = [this](frmPlateScatCreate&, const std::string& path) {
       opened_.push_back(path);
     };
@@ -58,34 +49,7 @@ protected:
       return true;
     };
   }
-  ~ScatEditorWindowTest() override {
-    if (frmPlateScatCreate* editor = OpenScatEditor()) {
-      editor->DataChanged = 0;
-      editor->FileSaved = 0;
-      editor->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    main_.reset();
-    ScatEditorFiles() = ScatEditorFileHooks();
-    ScatterGrids() = ScatterGridLinks();
-    Seams() = SubsystemSeams();
-    fs::remove_all(folder_);
-  }
-  void TearDown() override {
-    for (const std::string& problem : responder_->Problems())
-      ADD_FAILURE() << problem;
-    EXPECT_EQ(responder_->Pending(), 0u);
-  }
 
-  // Opens the editor as the main window does: mailbox text, then the seam.
-  frmPlateScatCreate& Open(const std::string& mailbox_text) {
-    mailbox().lblTemp.SetCaption(mailbox_text);
-    ShowScatEditor(*main_);
-    QApplication::processEvents();
-    frmPlateScatCreate* editor = OpenScatEditor();
-    EXPECT_NE(editor, nullptr);
-    return *editor;
-  }
   static std::string Header(const frmPlateScatCreate& editor) {
     std::string header = editor.grdScat->TextMatrix(0, 0);
     for (int col = 1; col < editor.grdScat->Cols(); ++col)
@@ -116,8 +80,6 @@ protected:
     editor.FileSaved = 0;
   }
 
-  fs::path folder_;
-  std::unique_ptr<frmMain> main_;
   std::vector<std::string> opened_;
   int saves_ = 0;
   bool save_succeeds_ = true;

@@ -1,0 +1,134 @@
+#include "scatterers/scat_editor_files.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/text_lines.h"
+#include "platform/flex_grid.h"
+#include "scatterers/scat_editor_modes.h"
+#include "scatterers/scat_editor_window_fixture.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTestData = SCATTERERS_TESTDATA;
+
+platform::ScriptedAnswer FileDialog(const fs::path& path) {
+  return {"FileDialog", "", {{"FileName", path.string()}}, "OK"};
+}
+platform::ScriptedAnswer CancelledFileDialog() { return {"FileDialog", "", {}, "Cancel"}; }
+platform::ScriptedAnswer MessageBoxOK() { return {"MsgBox", "", {}, "OK"}; }
+
+class ScatEditorFilesTest : public testing::ScatEditorWindowFixture {
+protected:
+  ScatEditorFilesTest() : ScatEditorWindowFixture("scat_editor_files_") {
+    shared().strScatDir = folder_.string();
+    shared().udtScenario.NavaidType = 0;
+    shared().udtRunSettings.bytDistUnits = 0;
+  }
+
+  static void SetRow(frmPlateScatCreate& editor, int row, const std::vector<std::string>& cells) {
+    for (std::size_t col = 0; col < cells.size(); ++col)
+      editor.grdScat->SetTextMatrix(row, static_cast<int>(col) + 1, cells[col]);
+  }
+  static std::string Cell(frmPlateScatCreate& editor, int row, int col) {
+    return editor.grdScat->TextMatrix(row, col);
+  }
+  std::string LastMessage() {
+    for (auto shown = responder_->Shown().rbegin(); shown != responder_->Shown().rend(); ++shown)
+      if (shown->window == "MsgBox")
+        for (const auto& [name, text] : shown->texts)
+          if (text.find("Row") != std::string::npos || text.find("line") != std::string::npos)
+            return text;
+    return "";
+  }
+};
+
+TEST_F(ScatEditorFilesTest, LoadAppendsAfterTheFilledRowsAndShowsTheHeader) {
+  frmPlateScatCreate& editor = Open("IP");
+  for (int row = 1; row <= 3; ++row)
+    SetRow(editor, row, {"add", "ft", "steel", "1", "2", "3", "4", "0", "5", "0", "old"});
+  responder_->Then(FileDialog(kTestData / "scatfile_ils_plate.PSC"));
+  editor.cmdLoad->click();
+  EXPECT_EQ(Cell(editor, 3, 11), "old");
+  EXPECT_EQ(Cell(editor, 4, 1), "add");
+  EXPECT_EQ(Cell(editor, 4, 11), "north wall");
+  EXPECT_EQ(Cell(editor, 5, 1), "sub");
+  EXPECT_EQ(Cell(editor, 5, 3), "concrete");
+  EXPECT_EQ(Cell(editor, 6, 4), "1000.13");
+  EXPECT_EQ(Cell(editor, 7, 1), "");
+  EXPECT_EQ(editor.txtInData[0]->text().toStdString(), "HANGAR");
+  EXPECT_EQ(editor.txtInData[1]->text().toStdString(), "hangar and fence");
+  EXPECT_EQ(editor.grdScat->Row(), 1);
+  EXPECT_EQ(editor.grdScat->Col(), 1);
+  EXPECT_EQ(editor.EditorMode, editor.OpenedEditorMode);
+  EXPECT_EQ(editor.DataChanged, 0);
+}
+
+TEST_F(ScatEditorFilesTest, ABadValueStopsTheLoadWithoutAPartialRow) {
+  shared().udtScenario.NavaidType = 2;
+  const fs::path file = folder_ / "BAD.PSC";
+  ASSERT_EQ(WriteTextLines(file, {"\"BAD.PSC\" \"d\"", " 1  1  1  first", " 10 0 0 0 2 5 0 0",
+                                  " 1  1  1  second", " 10 0 0 0 x 5 0 0"}),
+            "");
+  frmPlateScatCreate& editor = Open("VP");
+  responder_->Then(MessageBoxOK());
+  LoadScatFile(editor, file.string());
+  EXPECT_EQ(Cell(editor, 1, 12), "first");
+  for (int col = 1; col <= editor.DataColumnCount; ++col)
+    EXPECT_EQ(Cell(editor, 2, col), "") << col;
+  EXPECT_NE(LastMessage().find("line 5"), std::string::npos) << LastMessage();
+  EXPECT_EQ(editor.EditorMode, kEditorVorPlate);
+}
+
+TEST_F(ScatEditorFilesTest, ACancelledSaveStillAsksAtClose) {
+  frmPlateScatCreate& editor = Open("IP");
+  SetRow(editor, 1, {"add", "ft", "steel", "1", "2", "3", "4", "0", "5", "0", ""});
+  editor.DataChanged = 1;
+  responder_->Then(CancelledFileDialog());
+  editor.cmdSave->click();
+  EXPECT_EQ(editor.DataChanged, 1);
+  EXPECT_EQ(editor.FileSaved, 0);
+  responder_->Then({"frmMessage", "", {}, "cmdCancel"});
+  EXPECT_FALSE(editor.CloseScatEditor());
+  EXPECT_EQ(OpenScatEditor(), &editor);
+}
+
+TEST_F(ScatEditorFilesTest, ASaveWritesWholeOrNotAtAll) {
+  frmPlateScatCreate& editor = Open("IP");
+  editor.txtInData[1]->setText("walls");
+  SetRow(editor, 1, {"Add", "ft", "Steel", "0", "100", "50", "100", "0", "30", "0", "north wall"});
+  editor.DataChanged = 1;
+  responder_->Then(FileDialog(folder_ / "my.dir" / "WALL.txt"));
+  fs::create_directories(folder_ / "my.dir");
+  editor.cmdSave->click();
+  const fs::path saved = folder_ / "my.dir" / "WALL.PSC";
+  const std::string bytes = ReadWholeFile(saved).value_or("<none>");
+  EXPECT_EQ(bytes, "CM  WALL.PSC       walls\r\nSP    north wall\r\n    f    0    1    0\r\n"
+                   "        0.00    100.00    50.00    100.00    0.00    30.00    0.00\r\n");
+  EXPECT_EQ(editor.txtInData[0]->text().toStdString(), "WALL");
+  EXPECT_EQ(mailbox().lblTemp.Caption(), "WALL|walls");
+  EXPECT_EQ(editor.FileSaved, 1);
+  EXPECT_EQ(editor.DataChanged, 0);
+
+  editor.grdScat->SetTextMatrix(1, 3, "granite");
+  editor.DataChanged = 1;
+  editor.FileSaved = 0;
+  mailbox().lblTemp.SetCaption("");
+  responder_->Then(FileDialog(saved)).Then(MessageBoxOK());
+  editor.cmdSave->click();
+  EXPECT_NE(LastMessage().find("Row 1, column 3"), std::string::npos) << LastMessage();
+  EXPECT_EQ(ReadWholeFile(saved).value_or("<none>"), bytes);
+  EXPECT_EQ(editor.FileSaved, 0);
+  EXPECT_EQ(editor.DataChanged, 1);
+  EXPECT_EQ(mailbox().lblTemp.Caption(), "");
+}
+
+} // namespace
+} // namespace tessaly

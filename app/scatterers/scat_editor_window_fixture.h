@@ -1,0 +1,68 @@
+// A main window and the scatterer editor's installation in a folder of their own per test,
+// for the editor's window tests; everything is put back when the test ends.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <unistd.h>
+
+#include "scatterers/frmPlateScatCreate.h"
+#include "shell/frmMain.h"
+#include "shell/scatter_grid_links.h"
+#include "shell/service_dialog_hooks.h"
+#include "shell/subsystem_seams.h"
+#include "shell/window_test_support.h"
+
+namespace tessaly::testing {
+
+class ScatEditorWindowFixture : public WindowTest {
+protected:
+  explicit ScatEditorWindowFixture(const std::string& folder_prefix) {
+    folder_ = std::filesystem::temp_directory_path() /
+              (folder_prefix + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "scratch");
+    InstallServiceDialogHooks();
+    InstallScatEditor();
+    main_ = std::make_unique<frmMain>(folder_, "");
+    shared().strAppPath = folder_.string();
+    shared().udtIterSettings.dblUserUnitScale = 1;
+  }
+  ~ScatEditorWindowFixture() override {
+    if (frmPlateScatCreate* editor = OpenScatEditor()) {
+      editor->DataChanged = 0;
+      editor->FileSaved = 0;
+      editor->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main_.reset();
+    ScatEditorFiles() = ScatEditorFileHooks();
+    ScatterGrids() = ScatterGridLinks();
+    Seams() = SubsystemSeams();
+    std::filesystem::remove_all(folder_);
+  }
+  void TearDown() override {
+    for (const std::string& problem : responder_->Problems())
+      ADD_FAILURE() << problem;
+    EXPECT_EQ(responder_->Pending(), 0u);
+  }
+
+  // Opens the editor as the main window does: mailbox text, then the seam.
+  frmPlateScatCreate& Open(const std::string& mailbox_text) {
+    mailbox().lblTemp.SetCaption(mailbox_text);
+    ShowScatEditor(*main_);
+    QApplication::processEvents();
+    frmPlateScatCreate* editor = OpenScatEditor();
+    EXPECT_NE(editor, nullptr);
+    return *editor;
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<frmMain> main_;
+};
+
+} // namespace tessaly::testing

@@ -1,0 +1,200 @@
+#include "scatterers/scat_file_writer.h"
+
+#include <stdexcept>
+
+#include "common/number_text.h"
+#include "common/run_time_error.h"
+#include "common/text_basics.h"
+#include "scatterers/scat_editor_modes.h"
+#include "scatterers/scat_file_format.h"
+
+namespace tessaly {
+namespace {
+
+constexpr const char* kCardNumber = "#####0.00";
+
+// A cell that stops the save; the text names its row and column.
+class UnwritableCell : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the cells of one table row; row and column numbers are the table's, from 1.
+class RowCells {
+public:
+  RowCells(const ScatTableRow& row, int row_number) : row_(row), row_number_(row_number) {}
+
+  std::string Text(int column) const {
+    return column <= static_cast<int>(row_.size()) ? TrimBlanks(row_[column - 1]) : std::string();
+  }
+
+  // An empty cell counts as 0.
+  double Number(int column) const {
+    const std::string text = Text(column);
+    if (text.empty())
+      return 0;
+    try {
+      return ReadLocaleNumber(text);
+    } catch (const RunTimeError&) {
+      ProgramError().Clear();
+      throw UnwritableCell(Where(column) + " holds \"" + text + "\", which is not a number.");
+    }
+  }
+
+  int Material(int column) const {
+    if (const std::optional<int> index = ScatMaterialIndex(Text(column)))
+      return *index;
+    throw UnwritableCell(Where(column) + " holds \"" + Text(column) +
+                         "\", which is none of the materials steel, aluminum, concrete, brick, "
+                         "vinyl, glass, plexiglas, wood, trees, rock, soil.");
+  }
+
+private:
+  std::string Where(int column) const {
+    return "Row " + std::to_string(row_number_) + ", column " + std::to_string(column);
+  }
+
+  const ScatTableRow& row_;
+  int row_number_;
+};
+
+std::string CardValues(const std::vector<double>& values) {
+  std::string line = "    ";
+  for (const double value : values)
+    line += "    " + FormatWithPattern(value, kCardNumber);
+  return line;
+}
+
+void WriteIlsPlate(const RowCells& row, double feet, std::vector<std::string>& lines) {
+  const std::string sign = EqualsIgnoringCase(row.Text(1), "add") ? "0    " : "1    ";
+  const int material = row.Material(3);
+  std::vector<double> values;
+  for (int column = 4; column <= 9; ++column)
+    values.push_back(row.Number(column) * feet);
+  values.push_back(row.Number(10));
+  lines.push_back("SP    " + row.Text(11));
+  lines.push_back("    f    " + sign + "1    " + std::to_string(material));
+  lines.push_back(CardValues(values));
+}
+
+void WriteIlsWire(const RowCells& row, double feet, std::vector<std::string>& lines) {
+  std::vector<double> values;
+  for (const int column : {1, 2, 4, 5, 3, 6, 7})
+    values.push_back(row.Number(column) * feet);
+  lines.push_back("SW    " + row.Text(8));
+  lines.push_back("    f    0    0    0");
+  lines.push_back(CardValues(values));
+}
+
+std::string GroundPlaneCode(const RowCells& row, int column) {
+  return row.Text(column) == "yes" ? "  1" : "  2";
+}
+
+void WriteVorPlate(const RowCells& row, double feet, std::vector<std::string>& lines) {
+  const std::string type = LowerCase1252(row.Text(1)) == "sub" ? " 2" : " 1";
+  const std::string material = VorMaterialCode(row.Material(2));
+  const PlatePolar plate = PlatePolarOfEnds(
+      {{row.Number(3) * feet, row.Number(4) * feet}, {row.Number(5) * feet, row.Number(6) * feet}});
+  const std::vector<double> values{
+      plate.centre.range, plate.centre.azimuth_deg, row.Number(8) * feet, row.Number(9) * feet,
+      plate.length,       row.Number(10) * feet,    plate.rotation_deg,   row.Number(11)};
+  lines.push_back(type + GroundPlaneCode(row, 7) + material + "  " + row.Text(12));
+  lines.push_back(VorValueLine(values));
+}
+
+void WriteVorCylinder(const RowCells& row, double feet, std::vector<std::string>& lines,
+                      std::string& caption) {
+  const std::string material = VorMaterialCode(row.Material(1));
+  const PolarPoint centre = PolarOfPoint({row.Number(2) * feet, row.Number(3) * feet});
+  const CylinderSector sector =
+      CylinderSectorForFile({row.Number(9), row.Number(11), row.Number(12)});
+  const std::vector<double> values{centre.range,         centre.azimuth_deg,   row.Number(6) * feet,
+                                   row.Number(7) * feet, row.Number(4) * feet, row.Number(8) * feet,
+                                   sector.rotation_deg,  row.Number(10),       sector.start_deg,
+                                   sector.end_deg};
+  caption = WritePointNumber(sector.start_deg) + WritePointNumber(sector.end_deg);
+  lines.push_back(" 3" + GroundPlaneCode(row, 5) + material + "  " + row.Text(13));
+  lines.push_back(VorValueLine(values));
+}
+
+void WriteVorWire(const RowCells& row, double feet, std::vector<std::string>& lines) {
+  const PolarPoint end1 = PolarOfPoint({row.Number(1) * feet, row.Number(2) * feet});
+  const PolarPoint end2 = PolarOfPoint({row.Number(3) * feet, row.Number(4) * feet});
+  const std::vector<double> values{row.Number(5) * feet, end1.range,          end1.azimuth_deg,
+                                   row.Number(6) * feet, end2.range,          end2.azimuth_deg,
+                                   row.Number(7) * feet, row.Number(8) * feet};
+  lines.push_back(" 6  2  1  " + row.Text(9));
+  lines.push_back(VorValueLine(values));
+}
+
+std::string HeaderLine(const ScatFileWriteRequest& request) {
+  const std::string extension = ScatExtensionOfMode(request.mode);
+  switch (request.mode) {
+  case kEditorIlsPlate:
+  case kEditorIlsWire:
+    return CardHeaderLine(request.name, extension, request.description);
+  case kEditorVorPlate:
+    return VorQuotedHeaderLine(request.name, extension, request.description);
+  default:
+    return VorFixedHeaderLine(request.name, extension, request.description);
+  }
+}
+
+} // namespace
+
+std::string ScatExtensionOfMode(uint8_t mode) {
+  switch (mode) {
+  case kEditorIlsPlate:
+  case kEditorVorPlate:
+    return ".PSC";
+  case kEditorVorCylinder:
+    return ".CSC";
+  case kEditorIlsWire:
+  case kEditorVorWire:
+    return ".WSC";
+  default:
+    return "";
+  }
+}
+
+ScatFileWriteResult ComposeScatFile(const ScatFileWriteRequest& request) {
+  ScatFileWriteResult result;
+  if (LayoutOfMode(request.mode) == nullptr) {
+    result.error = "The editor mode " + std::to_string(request.mode) + " writes no file.";
+    return result;
+  }
+  const double feet = ScatTableFeetPerUnit(request.dist_units);
+  std::vector<std::string> lines{HeaderLine(request)};
+  try {
+    for (std::size_t index = 0; index < request.rows.size() && index < kScatEditorMaxScatterers;
+         ++index) {
+      const RowCells row(request.rows[index], static_cast<int>(index) + 1);
+      if (row.Text(1).empty())
+        break;
+      switch (request.mode) {
+      case kEditorIlsPlate:
+        WriteIlsPlate(row, feet, lines);
+        break;
+      case kEditorIlsWire:
+        WriteIlsWire(row, feet, lines);
+        break;
+      case kEditorVorPlate:
+        WriteVorPlate(row, feet, lines);
+        break;
+      case kEditorVorCylinder:
+        WriteVorCylinder(row, feet, lines, result.cylinder_caption);
+        break;
+      default:
+        WriteVorWire(row, feet, lines);
+        break;
+      }
+    }
+  } catch (const UnwritableCell& stop) {
+    result.error = stop.what();
+    result.cylinder_caption.clear();
+    return result;
+  }
+  result.lines = std::move(lines);
+  return result;
+}
+
+} // namespace tessaly

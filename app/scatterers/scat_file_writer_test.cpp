@@ -1,0 +1,185 @@
+#include "scatterers/scat_file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "common/locale_seam.h"
+#include "common/number_text.h"
+#include "common/text_lines.h"
+#include "scatterers/scat_editor_modes.h"
+#include "scatterers/scat_file_reader.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTestData = SCATTERERS_TESTDATA;
+
+struct FileCase {
+  const char* fixture; // the point-locale file; its comma twin ends in "_comma"
+  uint8_t mode;
+  const char* name;
+  const char* description;
+  std::vector<ScatTableRow> rows; // in feet, numbers with a point
+};
+
+const std::vector<FileCase>& FileCases() {
+  static const std::vector<FileCase> cases{
+      {"scatfile_ils_plate.PSC",
+       kEditorIlsPlate,
+       "HANGAR",
+       "hangar and fence",
+       {{"add", "ft", "steel", "0", "100", "50", "100", "0", "30", "0", "north wall"},
+        {"sub", "ft", "Concrete", "-25.5", "10", "-25.5", "60", "2.25", "12", "15", ""},
+        {"Add", "ft", "soil", "1000.125", "-200", "1100", "-200", "0", "8", "-5",
+         "fence by the road"}}},
+      {"scatfile_ils_wire.WSC",
+       kEditorIlsWire,
+       "LINES",
+       "power lines",
+       {{"0", "0", "40", "100", "0", "35", "0.1", "power line"},
+        {"10", "", "20", "30", "40", "", "0.05", ""}}},
+      {"scatfile_vor_plate.PSC",
+       kEditorVorPlate,
+       "WALLS",
+       "two walls",
+       {{"add", "steel", "100", "200", "100", "300", "yes", "5", "0", "20", "0", "east wall"},
+        {"SUB", "Trees", "-50", "-50", "50", "-50", "no", "0", "2", "10", "5", ""}}},
+      {"scatfile_vor_cylinder.CSC",
+       kEditorVorCylinder,
+       "TANKFARM_LONG",
+       "tanks",
+       {{"steel", "0", "500", "10", "yes", "0", "0", "30", "0", "0", "0", "0", "tank"},
+        {"concrete", "300", "0", "4", "no", "1", "2", "15", "45", "0", "30", "120", "pillar"}}},
+      {"scatfile_vor_wire.WSC",
+       kEditorVorWire,
+       "FEED",
+       "",
+       {{"0", "100", "100", "100", "3", "40", "35", "0.1", "feeder"}}},
+  };
+  return cases;
+}
+
+// The cells in the locale's form, lengths optionally turned into metres.
+std::vector<ScatTableRow> LocalRows(const FileCase& c, double table_per_foot) {
+  std::vector<ScatTableRow> rows = c.rows;
+  for (ScatTableRow& row : rows)
+    for (std::size_t column = 0; column < row.size(); ++column) {
+      char* end = nullptr;
+      const double value = std::strtod(row[column].c_str(), &end);
+      if (row[column].empty() || *end != '\0')
+        continue;
+      // Angles (tilt, rotation, sectors) keep their degrees.
+      const bool angle = (c.mode == kEditorIlsPlate && column == 9) ||
+                         (c.mode == kEditorVorPlate && column == 10) ||
+                         (c.mode == kEditorVorCylinder && column >= 8 && column <= 11);
+      row[column] = WriteGeneralNumber(angle ? value : value * table_per_foot);
+    }
+  return rows;
+}
+
+std::string Bytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines)
+    bytes += line + "\r\n";
+  return bytes;
+}
+
+std::string FixtureBytes(const FileCase& c, bool point) {
+  std::string name = c.fixture;
+  if (!point)
+    name.insert(name.find('.'), "_comma");
+  return ReadWholeFile(kTestData / name).value_or("missing " + name);
+}
+
+ScatFileWriteResult Compose(const FileCase& c, std::vector<ScatTableRow> rows, uint8_t dist_units) {
+  return ComposeScatFile({c.mode, c.name, c.description, dist_units, std::move(rows)});
+}
+
+// Every form in both locales: the table writes the fixture byte for byte, the fixture
+// reads back into rows that write it again unchanged, and a metre table writes what its
+// feet twin writes.
+TEST(ComposeScatFile, WritesAndReadsBackEveryFormByteForByte) {
+  for (const bool point : {true, false}) {
+    ScopedNumericLocale locale(point ? ScopedNumericLocale::Point() : ScopedNumericLocale::Comma());
+    for (const FileCase& c : FileCases()) {
+      SCOPED_TRACE(std::string(c.fixture) + (point ? " point" : " comma"));
+      const std::string expected = FixtureBytes(c, point);
+      const ScatFileWriteResult feet = Compose(c, LocalRows(c, 1), 0);
+      ASSERT_EQ(feet.error, "");
+      EXPECT_EQ(Bytes(feet.lines), expected);
+
+      const ScatFileWriteResult metres = Compose(c, LocalRows(c, 1 / 3.280839895013123), 1);
+      EXPECT_EQ(Bytes(metres.lines), expected);
+
+      ScatFileReadRequest read;
+      read.mode = read.opened_mode = c.mode;
+      read.navaid_type = c.mode >= kEditorVorPlate ? 2 : 0;
+      read.free_rows = 100;
+      read.lines = SplitTextLines(expected);
+      const ScatFileReadResult back = ReadScatFile(read);
+      ASSERT_EQ(back.error, "");
+      ASSERT_TRUE(back.header);
+      EXPECT_EQ(back.header->name, c.name);
+      EXPECT_EQ(back.header->description, c.description);
+      const ScatFileWriteResult again = Compose(c, back.rows, 0);
+      EXPECT_EQ(Bytes(again.lines), expected);
+    }
+  }
+}
+
+TEST(ComposeScatFile, CylinderCaptionShowsTheLastWrittenSector) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Comma());
+  const FileCase& cylinders = FileCases()[3];
+  EXPECT_EQ(Compose(cylinders, LocalRows(cylinders, 1), 0).cylinder_caption, " 0 90");
+  std::vector<ScatTableRow> full{cylinders.rows[0]};
+  EXPECT_EQ(Compose(cylinders, full, 0).cylinder_caption, " 0 360");
+}
+
+// A cell that cannot be written stops the whole file and says where it is.
+TEST(ComposeScatFile, RefusesRowsItCannotWrite) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  struct Case {
+    uint8_t mode;
+    ScatTableRow row;
+    const char* message_part;
+  };
+  const Case cases[] = {
+      {kEditorIlsPlate,
+       {"add", "ft", "granite", "0", "1", "2", "3", "0", "1", "0", ""},
+       "Row 2, column 3 holds \"granite\""},
+      {kEditorIlsPlate,
+       {"add", "ft", "steel", "0", "1", "2,5", "3", "0", "1", "0", ""},
+       "Row 2, column 6 holds \"2,5\", which is not a number"},
+      {kEditorVorPlate,
+       {"add", "marble", "0", "1", "2", "3", "yes", "0", "1", "2", "0", ""},
+       "Row 2, column 2"},
+      {kEditorVorCylinder,
+       {"bronze", "0", "1", "2", "yes", "0", "1", "2", "0", "0", "0", "0", ""},
+       "Row 2, column 1"},
+      {kEditorVorWire, {"0", "1", "2", "x", "0", "1", "2", "0.1", ""}, "Row 2, column 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message_part);
+    const FileCase& model = FileCases()[c.mode - 1]; // the cases run through the modes
+    const ScatFileWriteResult result =
+        ComposeScatFile({c.mode, "N", "D", 0, {model.rows[0], c.row}});
+    EXPECT_TRUE(result.lines.empty());
+    EXPECT_NE(result.error.find(c.message_part), std::string::npos) << result.error;
+  }
+}
+
+TEST(ComposeScatFile, StopsAtTheFirstBlankTypeCellAndAfterAHundredRows) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  const FileCase& plates = FileCases()[0];
+  std::vector<ScatTableRow> rows{plates.rows[0], ScatTableRow(11), plates.rows[1]};
+  rows[1][0] = "  ";
+  EXPECT_EQ(ComposeScatFile({kEditorIlsPlate, "A", "", 0, rows}).lines.size(), 4u);
+  EXPECT_EQ(ComposeScatFile({kEditorIlsPlate, "A", "", 0, {}}).lines,
+            std::vector<std::string>{"CM  A.PSC       "});
+  std::vector<ScatTableRow> many(120, plates.rows[0]);
+  EXPECT_EQ(ComposeScatFile({kEditorIlsPlate, "A", "", 0, many}).lines.size(), 301u);
+}
+
+} // namespace
+} // namespace tessaly
