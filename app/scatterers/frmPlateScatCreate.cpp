@@ -78,11 +78,11 @@ void SetBoxText(QLineEdit* box, std::string_view text) {
 void CloseEllipseScatWindow() {}
 void CloseFlightPlotWindow() {}
 void CloseImportScatWindow() {}
+} // namespace
+
 // The site reference update recomputes the runway from the reference boxes; it joins
 // with the reference boxes' own handlers.
 void UpdateSiteReference(frmPlateScatCreate&) {}
-
-} // namespace
 
 ScatEditorFileHooks& ScatEditorFiles() {
   static ScatEditorFileHooks hooks;
@@ -172,6 +172,7 @@ void frmPlateScatCreate::BuildControls() {
   layout->addWidget(grdScat);
   txtData = new QLineEdit(grdScat->viewport());
   txtData->setObjectName("txtData");
+  txtData->installEventFilter(this);
   txtData->hide();
   lstScat = new QListWidget(this);
   lstScat->setObjectName("lstScat");
@@ -549,7 +550,10 @@ bool frmPlateScatCreate::eventFilter(QObject* watched, QEvent* event) {
         Form_KeyDown(key);
         return true;
       }
+      return HandleTableKey(*static_cast<QKeyEvent*>(event));
     }
+  } else if (watched == txtData && event->type() == QEvent::KeyPress) {
+    return HandleCellBoxKey(*static_cast<QKeyEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
 }

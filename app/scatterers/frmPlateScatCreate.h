@@ -15,9 +15,11 @@
 
 #include "common/opengl/gl_target.h"
 #include "common/vector3.h"
+#include "scatterers/cell_entry.h"
 #include "shell/grid_calculator.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -96,6 +98,13 @@ public:
   void LoadScatGridBackup();
 
   GridCellAccess Cells();
+
+  // The table's keys and the cell box's keys (codes as the key events give them; shift
+  // 1 Shift, 2 Ctrl, 4 Alt added together; ascii 0 once a key is consumed).
+  void grdScat_KeyDown(int key_code, uint8_t shift);
+  void grdScat_KeyPress(int& ascii);
+  void txtData_KeyDown(int key_code, uint8_t shift);
+  void txtData_KeyPress(int& ascii);
   std::filesystem::path ScratchFolder() const;
 
   uint8_t EditorMode = 0;
@@ -103,6 +112,9 @@ public:
   uint8_t DataChanged = 0;
   uint8_t FileSaved = 0;
   uint8_t OpenedEditorMode = 0;
+  int EditRow = 0;
+  int EditCol = 0;
+  uint8_t EditShift = 0;
   uint8_t ComplexFaceMode = 0;
   int ActiveRefBox = 0;
   double SiteRunwayLength = 0;
@@ -167,12 +179,36 @@ private:
   void AskToSave();
   void Form_Unload();
 
+  bool HandleTableKey(QKeyEvent& event);
+  bool HandleCellBoxKey(QKeyEvent& event);
+  void PasteIntoScatGrid();
+  void CopyScatGridSelection();
+  void MarkTableChanged();
+  void RestoreOpenedMode();
+  void MoveTableCursor(int row, int col);
+  void StepTableCursor(bool back);
+  void MoveFromChoice(bool back, int previous, int next);
+  void PlaceCellBox();
+  void OpenCellBox(int& ascii);
+  void AppendToCellBox(int ascii);
+  void HideCellBox(bool empty_it);
+  void CommitCellBox(CellCommitKey key);
+  void RedrawCompleteRows();
+  void WriteCell(int col, const std::string& text);
+  void IlsPlateKeyPress(int& ascii);
+  void VorPlateKeyPress(int& ascii);
+  void PlainColumnKeyPress(int& ascii, bool box_first);
+
   frmMain& main_;
   GlTarget gl_;
   std::vector<uint32_t> textures_;
   bool unloaded_ = false;
   bool in_close_event_ = false;
 };
+
+// Brings the threshold, stop end, runway bearing and length up to date from the
+// reference boxes.
+void UpdateSiteReference(frmPlateScatCreate& editor);
 
 // Shows the one editor without waiting, loading it first when it is not open.
 void ShowPlateScatEditor(frmMain& main);

@@ -1,0 +1,237 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <unistd.h>
+
+#include "common/platform_hooks.h"
+#include "platform/flex_grid.h"
+#include "scatterers/frmPlateScatCreate.h"
+#include "scatterers/scat_editor_modes.h"
+#include "shell/frmMain.h"
+#include "shell/scatter_grid_links.h"
+#include "shell/service_dialog_hooks.h"
+#include "shell/subsystem_seams.h"
+#include "shell/window_test_support.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScatEditorKeysTest : public testing::WindowTest {
+protected:
+  ScatEditorKeysTest() {
+    folder_ = fs::temp_directory_path() /
+              ("scat_editor_keys_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "scratch");
+    InstallServiceDialogHooks();
+    InstallScatEditor();
+    main_ = std::make_unique<frmMain>(folder_, "");
+    shared().strAppPath = folder_.string();
+    shared().udtIterSettings.dblUserUnitScale = 1;
+    Platform().ReadClipboardText = [this] { return clipboard_; };
+    Platform().WriteClipboardText = [this](const std::string& text) { clipboard_ = text; };
+  }
+  ~ScatEditorKeysTest() override {
+    if (frmPlateScatCreate* editor = OpenScatEditor()) {
+      editor->DataChanged = 0;
+      editor->FileSaved = 0;
+      editor->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main_.reset();
+    Platform() = PlatformHooks();
+    ScatEditorFiles() = ScatEditorFileHooks();
+    ScatterGrids() = ScatterGridLinks();
+    Seams() = SubsystemSeams();
+    fs::remove_all(folder_);
+  }
+
+  frmPlateScatCreate& Open(const std::string& mailbox_text, uint8_t navaid_type = 1) {
+    shared().udtScenario.NavaidType = navaid_type;
+    mailbox().lblTemp.SetCaption(mailbox_text);
+    ShowScatEditor(*main_);
+    QApplication::processEvents();
+    frmPlateScatCreate* editor = OpenScatEditor();
+    EXPECT_NE(editor, nullptr);
+    return *editor;
+  }
+  static void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    const QString& text = {}) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &event);
+  }
+  static void TypeIntoBox(frmPlateScatCreate& editor, const char* text) {
+    editor.txtData->setText(text);
+  }
+  static std::string Cell(frmPlateScatCreate& editor, int row, int col) {
+    return editor.grdScat->TextMatrix(row, col);
+  }
+  static void FillRows(frmPlateScatCreate& editor, int first, int last) {
+    for (int row = first; row <= last; ++row)
+      for (int col = 1; col <= editor.DataColumnCount; ++col)
+        editor.grdScat->SetTextMatrix(row, col, std::to_string(row * 100 + col));
+  }
+
+  fs::path folder_;
+  std::unique_ptr<frmMain> main_;
+  std::string clipboard_ = "untouched";
+};
+
+TEST_F(ScatEditorKeysTest, CtrlVPastesTheClipboardBlockAtTheCurrentCell) {
+  frmPlateScatCreate& editor = Open("");
+  editor.grdScat->SetTextMatrix(5, 6, "kept");
+  clipboard_ = "1\t2\r\n3\t4";
+  editor.grdScat->SetCurrentCell(5, 4);
+  Press(editor.grdScat, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+  EXPECT_EQ(Cell(editor, 5, 4), "1");
+  EXPECT_EQ(Cell(editor, 5, 5), "2");
+  EXPECT_EQ(Cell(editor, 6, 4), "3");
+  EXPECT_EQ(Cell(editor, 6, 5), "4");
+  EXPECT_EQ(Cell(editor, 5, 6), "kept");
+  EXPECT_EQ(editor.grdScat->Row(), 5);
+  EXPECT_EQ(editor.grdScat->Col(), 4);
+  EXPECT_FALSE(editor.txtData->isVisible());
+  EXPECT_EQ(editor.DataChanged, 1);
+}
+
+TEST_F(ScatEditorKeysTest, CtrlCCopiesTheSelectedBlockExactly) {
+  frmPlateScatCreate& editor = Open("");
+  editor.grdScat->SetTextMatrix(3, 4, "a");
+  editor.grdScat->SetTextMatrix(3, 5, "b");
+  editor.grdScat->SetTextMatrix(4, 4, "c");
+  editor.grdScat->SetTextMatrix(4, 5, "d");
+  editor.grdScat->SetCurrentCell(3, 4);
+  editor.grdScat->SetSelectionCorner(4, 5);
+  Press(editor.grdScat, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+  EXPECT_EQ(clipboard_, "a\tb\r\nc\td");
+
+  clipboard_ = "untouched";
+  editor.grdScat->SetCurrentCell(9, 4);
+  Press(editor.grdScat, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+  EXPECT_EQ(clipboard_, "untouched");
+}
+
+TEST_F(ScatEditorKeysTest, DeleteAndInsertMoveRowsAndRefuseToDropOne) {
+  frmPlateScatCreate& editor = Open("");
+  FillRows(editor, 1, 100);
+  editor.grdScat->SetCurrentCell(3, 4);
+  Press(editor.grdScat, Qt::Key_Delete);
+  EXPECT_EQ(Cell(editor, 3, 1), "401");
+  EXPECT_EQ(Cell(editor, 99, 11), "10011");
+  EXPECT_EQ(Cell(editor, 100, 1), "");
+
+  FillRows(editor, 1, 100);
+  responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
+  Press(editor.grdScat, Qt::Key_Insert);
+  EXPECT_EQ(Cell(editor, 3, 1), "301");
+  EXPECT_EQ(Cell(editor, 100, 1), "10001");
+  EXPECT_EQ(responder_->Pending(), 0u);
+}
+
+TEST_F(ScatEditorKeysTest, ChoiceCellsCycleOnAnyKey) {
+  frmPlateScatCreate& editor = Open("");
+  editor.grdScat->SetTextMatrix(2, 1, "Add");
+  editor.grdScat->SetTextMatrix(2, 2, "in");
+  editor.grdScat->SetTextMatrix(2, 3, "Steel");
+  editor.grdScat->SetCurrentCell(2, 1);
+  Press(editor.grdScat, Qt::Key_X, Qt::NoModifier, "x");
+  EXPECT_EQ(Cell(editor, 2, 1), "add");
+  EXPECT_EQ(Cell(editor, 2, 2), "ft");
+  EXPECT_EQ(Cell(editor, 2, 3), "steel");
+  editor.grdScat->SetTextMatrix(2, 3, "Steel");
+  editor.grdScat->SetCurrentCell(2, 3);
+  Press(editor.grdScat, Qt::Key_X, Qt::NoModifier, "x");
+  EXPECT_EQ(Cell(editor, 2, 3), "steel");
+}
+
+TEST_F(ScatEditorKeysTest, ShiftEnterInTheBoxStartsTheNextPlate) {
+  frmPlateScatCreate& editor = Open("");
+  editor.grdScat->SetTextMatrix(4, 1, "add");
+  editor.grdScat->SetTextMatrix(4, 2, "ft");
+  editor.grdScat->SetTextMatrix(4, 6, "300");
+  editor.grdScat->SetTextMatrix(4, 7, "40");
+  editor.grdScat->SetCurrentCell(4, 8);
+  Press(editor.grdScat, Qt::Key_9, Qt::NoModifier, "9");
+  ASSERT_TRUE(editor.txtData->isVisible());
+  Press(editor.txtData, Qt::Key_Return, Qt::ShiftModifier, "\r");
+  EXPECT_EQ(Cell(editor, 4, 8), "9");
+  EXPECT_EQ(Cell(editor, 5, 1), "add");
+  EXPECT_EQ(Cell(editor, 5, 2), "ft");
+  EXPECT_EQ(Cell(editor, 5, 3), "steel");
+  EXPECT_EQ(Cell(editor, 5, 4), "300");
+  EXPECT_EQ(Cell(editor, 5, 5), "40");
+  EXPECT_EQ(editor.grdScat->Row(), 5);
+  EXPECT_EQ(editor.grdScat->Col(), 6);
+  EXPECT_FALSE(editor.txtData->isVisible());
+}
+
+TEST_F(ScatEditorKeysTest, VorPlateEnterOnAnEmptyX1ContinuesTheRowAbove) {
+  frmPlateScatCreate& editor = Open("VP", 2);
+  ASSERT_EQ(editor.EditorMode, kEditorVorPlate);
+  const char* above[] = {"add", "glass", "10", "20", "30", "40", "no", "1", "2", "3", "4", "w"};
+  for (int col = 1; col <= 12; ++col)
+    editor.grdScat->SetTextMatrix(6, col, above[col - 1]);
+  editor.grdScat->SetCurrentCell(7, 3);
+  Press(editor.grdScat, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_EQ(Cell(editor, 7, 1), "add");
+  EXPECT_EQ(Cell(editor, 7, 2), "glass");
+  EXPECT_EQ(Cell(editor, 7, 3), "30");
+  EXPECT_EQ(Cell(editor, 7, 4), "40");
+  EXPECT_EQ(Cell(editor, 7, 7), "no");
+  EXPECT_EQ(Cell(editor, 7, 10), "3");
+  EXPECT_EQ(Cell(editor, 7, 11), "");
+  EXPECT_EQ(editor.grdScat->Col(), 5);
+}
+
+TEST_F(ScatEditorKeysTest, ArrowsCommitWithoutLeavingTheTableAndEscapeKeepsTheCell) {
+  frmPlateScatCreate& editor = Open("");
+  struct Case {
+    int row;
+    int key;
+    int expected_row;
+  };
+  for (const Case& c : {Case{1, Qt::Key_Up, 1}, Case{100, Qt::Key_Down, 100}}) {
+    editor.grdScat->SetCurrentCell(c.row, 8);
+    Press(editor.grdScat, Qt::Key_7, Qt::NoModifier, "7");
+    Press(editor.txtData, c.key);
+    EXPECT_EQ(Cell(editor, c.row, 8), "7.0");
+    EXPECT_EQ(editor.grdScat->Row(), c.expected_row);
+    EXPECT_FALSE(editor.txtData->isVisible());
+  }
+  editor.grdScat->SetTextMatrix(3, 8, "old");
+  editor.grdScat->SetCurrentCell(3, 8);
+  Press(editor.grdScat, Qt::Key_5, Qt::NoModifier, "5");
+  Press(editor.txtData, Qt::Key_Escape);
+  EXPECT_EQ(Cell(editor, 3, 8), "old");
+  EXPECT_FALSE(editor.txtData->isVisible());
+}
+
+TEST_F(ScatEditorKeysTest, UnreadableEntryKeepsTheBoxOpenAndSaysWhy) {
+  frmPlateScatCreate& editor = Open("");
+  editor.grdScat->SetCurrentCell(2, 4);
+  Press(editor.grdScat, Qt::Key_F, Qt::NoModifier, "f");
+  Press(editor.txtData, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_TRUE(editor.txtData->isVisible());
+  EXPECT_EQ(editor.txtData->text(), "f");
+  EXPECT_EQ(editor.txtData->toolTip(), "not a number: f");
+}
+
+TEST_F(ScatEditorKeysTest, StaleMailboxNeverRelaysAnOpenCylinderTable) {
+  frmPlateScatCreate& editor = Open("VC", 2);
+  ASSERT_EQ(editor.EditorMode, kEditorVorCylinder);
+  mailbox().lblTemp.SetCaption("VP");
+  editor.grdScat->SetCurrentCell(2, 3);
+  Press(editor.grdScat, Qt::Key_Right);
+  EXPECT_EQ(editor.EditorMode, kEditorVorCylinder);
+  EXPECT_EQ(editor.DataColumnCount, 13);
+}
+
+} // namespace
+} // namespace tessaly
