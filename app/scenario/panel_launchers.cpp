@@ -168,9 +168,15 @@ void PromptMoveGSAntennas(frmMain& main) {
   if (Shared().udtScenario.NavaidType != kNavaidGlideSlope || FieldText(main, 4).empty() ||
       FieldText(main, 5).empty() || !IsBuiltInGsArray(UpperCase1252(FieldText(main, 2))))
     return;
+  AskToMoveGSAntennas(main);
+}
+
+void AskToMoveGSAntennas(frmMain& main) {
   Mailbox& mailbox = MainMailbox();
   mailbox.lblTemp.SetCaption("25");
   MessageForm().UpdateMessage();
+  if (MessageForm().isVisible())
+    MessageForm().hide();
   ShowMessageModal();
   if (mailbox.lblTemp.Caption() != "Y")
     return;

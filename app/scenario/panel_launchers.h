@@ -43,6 +43,8 @@ void cmdCalcWidth_Click(frmMain& main);
 // After a glide-slope scenario with a built-in array has been opened: offers to move its
 // antennas for the scenario's frequency and path angle.
 void PromptMoveGSAntennas(frmMain& main);
+// Asks "Glide Slope Moved" and, on Yes, lets the array editor move the antennas.
+void AskToMoveGSAntennas(frmMain& main);
 void mnuUnits_Click(frmMain& main);
 void mnuOtherParams_Click(frmMain& main);
 

@@ -23,6 +23,8 @@
 #include "scenario/panel_launchers.h"
 #include "scenario/panel_link.h"
 #include "scenario/panel_subsystem_hooks.h"
+#include "scenario/panel_typing.h"
+#include "scenario/quick_help.h"
 #include "scenario/vor_flight_list.h"
 #include "shell/frmMain.h"
 #include "shell/message_requests.h"
@@ -57,6 +59,7 @@ void ApplyToAction(QAction& action, const ControlChange& change) {
 ParameterPanel::ParameterPanel(frmMain& main) : QObject(&main), main_(main) {
   setObjectName("ParameterPanel");
   ApplyPlan(PanelCreationPlan());
+  PanelTypingOf(main_);
   connect(main_.lstPlotType, &QListWidget::itemChanged, this, [this] {
     if (!filling_list_)
       lstPlotType_Click();
@@ -306,6 +309,7 @@ ParameterPanel& PanelOf(frmMain& main) {
 }
 
 void InstallParameterPanel() {
+  InstallQuickHelp();
   Seams().ParameterPanel = [](frmMain& main, PanelStep step) {
     ParameterPanel& panel = PanelOf(main);
     SharedState& shared = Shared();

@@ -117,6 +117,12 @@ void frmMain::BuildControls() {
   Command4 = Button(central, "Command4", "LOC");
   Command4->setToolTip("Convert an obstacle list to KML");
   header->addWidget(Command4);
+  auto* help_caption = new QLabel(" Quick Help:", central);
+  help_caption->setObjectName("lblQuickHelp");
+  header->addWidget(help_caption);
+  auto* tip = new QLabel(central);
+  tip->setObjectName("lblTip");
+  header->addWidget(tip, 2);
   connect(Command4, &QPushButton::clicked, this,
           [this] { ScenarioFilesSeam(*this, ScenarioStep::ObstacleKml, ""); });
   layout->addLayout(header, 0, 0, 1, 3);
