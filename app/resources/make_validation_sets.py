@@ -46,11 +46,11 @@ def rows(values, first, rest):
     return lines
 
 
-def localizer_array():
+def localizer_array(elements=LPD_ELEMENTS):
     lines = ["CO  " + "Eight Element LPD".ljust(36) + "Course Array",
              "     8    wavelengths    mag    deg    lpd_8",
              "    -11000.00      0.00      5.57      0.00    0"]
-    for number, side, y, csb, sbo, phase in LPD_ELEMENTS:
+    for number, side, y, csb, sbo, phase in elements:
         lines.append("%2d %s%12.3f%10.3f%10.3f%10.4f%10.2f%10.4f%10.2f" %
                      (number, side, 0.0, y, 0.0, csb, 0.0, sbo, phase))
     lines.append("   -%d      0.00    mag       LPD" % len(LPD_ANGLES))
@@ -96,14 +96,15 @@ def wire(name, description, x1, y1, x2, y2, height, diameter):
             (x1, y1, x2, y2, height, height, diameter)]
 
 
-def trailer(traces):
+def trailer(traces, title="Self-validation", subtitle="Stored case", runway="27  ",
+            site="VAL ", scatterer_folder="scat"):
     # SD, then the plot block with its traces (style line, definition line with the output
     # quantity fifth, course and clearance parameter lines) and the other parameters. The
     # traces are total fields, unfiltered and uncorrected, so every scatterer shows in them.
-    lines = ["EN  End of Input", "SD  scat", "PS  Veltrane Output Parameters",
-             '"' + "Self-validation".ljust(101) + '"',
-             '"' + "Stored case".ljust(101) + '"',
-             '"16-Dec-26" "27  " "VAL "', '"' + " " * 101 + '"',
+    lines = ["EN  End of Input", "SD  " + scatterer_folder, "PS  Veltrane Output Parameters",
+             '"' + title.ljust(101) + '"',
+             '"' + subtitle.ljust(101) + '"',
+             '"16-Dec-26" "%s" "%s"' % (runway, site), '"' + " " * 101 + '"',
              " %d        0.0    20000.0     2000.0  10" % len(traces),
              " 0      150.0     -150.0       50.0  10       99999.000",
              " 0        0.0        0.0        0.0   0"]

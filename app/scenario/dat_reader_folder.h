@@ -7,8 +7,20 @@ namespace tessaly {
 
 // The named folder when it holds at least one file, else the program's "para" folder. A
 // path with a dot that names no existing folder (a file's path) is cut to its folder; a
-// folder whose name holds a dot (a version number) stays.
-std::string ChooseScatterFolder(const std::string& candidate, const std::string& program_folder);
+// folder whose name holds a dot (a version number) stays. A relative folder is looked for
+// beside the scenario file first, so that a scenario travels with its scatterer files.
+std::string ChooseScatterFolder(const std::string& candidate, const std::string& program_folder,
+                                const std::string& scenario_file = "");
+
+// A relative scatterer folder taken beside the scenario file when it exists there; any other
+// folder as it stands.
+std::string ScatterFolderBesideScenario(const std::string& folder,
+                                        const std::string& scenario_file);
+
+// The scatterer folder of a scenario whose file names none (the VOR and TACAN forms): the
+// scenario's own folder when it holds a scatterer file, else the program's "para" folder.
+std::string UnnamedScatterFolder(const std::string& scenario_file,
+                                 const std::string& program_folder);
 
 // What the scatterer table shows as a scatterer file's description: the text after the
 // first blank of the file's first line, trimmed (the whole line when it has no blank);

@@ -529,7 +529,7 @@ private:
 
   void ScatterFolder(const std::string& line) {
     const std::string candidate = line.size() > 4 ? line.substr(4) : std::string();
-    s_.strScatDir = ChooseScatterFolder(candidate, s_.strAppPath);
+    s_.strScatDir = ChooseScatterFolder(candidate, s_.strAppPath, file_.Path());
     run_.out.scat_dir_label = s_.strScatDir;
   }
 

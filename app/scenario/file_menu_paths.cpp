@@ -63,9 +63,10 @@ std::string ScattererDirectoryOf(const std::string& dat_file, const std::string&
       continue;
     if (line.size() <= 2)
       return para;
-    return ChooseScatterFolder(line.size() > 4 ? line.substr(4) : std::string(), strAppPath);
+    return ChooseScatterFolder(line.size() > 4 ? line.substr(4) : std::string(), strAppPath,
+                               dat_file);
   }
-  return para;
+  return UnnamedScatterFolder(dat_file, strAppPath);
 }
 
 std::string ItlFileFor(const std::string& dat_file) {

@@ -12,8 +12,8 @@ namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ProgramFolder;
 using scenario_test::WriteBytes;
+using testing::ProgramFolder;
 
 TEST(FileMenuPaths, SaveProposals) {
   struct Case {
@@ -92,6 +92,35 @@ TEST(FileMenuPaths, ScattererFolderOfTheSdRecord) {
     EXPECT_EQ(ScattererDirectoryOf(dat.string(), app), c.folder);
   }
   EXPECT_EQ(ScattererDirectoryOf((program.path() / "missing.dat").string(), app), para);
+}
+
+// A scenario that travels with its scatterer files: a relative SD folder is found beside
+// the scenario, whatever the current folder; a scenario without SD (the VOR form) takes
+// its own folder when that holds a scatterer file.
+TEST(FileMenuPaths, ScattererFolderBesideTheScenario) {
+  ProgramFolder program;
+  const std::string app = program.path().string();
+  const fs::path examples = program.path() / "examples";
+  fs::create_directories(examples);
+  fs::create_directories(program.path() / "scat");
+  WriteBytes(examples / "tower.CSC", "x\r\n");
+  WriteBytes(program.path() / "scat" / "a.psc", "x\r\n");
+  struct Case {
+    fs::path dat;
+    std::vector<std::string> lines;
+    std::string folder;
+  };
+  const Case kCases[] = {
+      {examples / "e.dat", {"SY", "SD  ."}, (examples / "").string()},
+      {program.path() / "s.dat", {"SY", "SD  scat"}, (program.path() / "scat").string()},
+      {examples / "v.dat", {"113.00  1     4.00", "   0"}, examples.string()},
+      {program.path() / "v.dat", {"113.00  1     4.00", "   0"}, app + "/para"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.dat.string() + ": " + c.lines.back());
+    ASSERT_EQ(WriteTextLines(c.dat, c.lines), "");
+    EXPECT_EQ(ScattererDirectoryOf(c.dat.string(), app), c.folder);
+  }
 }
 
 TEST(FileMenuPaths, IterationListAndLastPlotFile) {

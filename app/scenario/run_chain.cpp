@@ -33,15 +33,7 @@ uint8_t& ErrorFlag() { return Shared().udtIterSettings.bytErrorFlag; }
 bool VorKind() { return IsVorKind(Shared().udtScenario.NavaidType); }
 
 // A VOR or TACAN run needs a chosen flight segment; with none chosen the first entry is.
-bool SegmentChosen(frmMain& main) {
-  QListWidget& list = *main.lstPlotType;
-  if (!list.selectedItems().isEmpty())
-    return true;
-  if (list.count() == 0)
-    return false;
-  list.item(0)->setSelected(true);
-  return true;
-}
+bool SegmentChosen(frmMain& main) { return SegmentTickedOrFirst(*main.lstPlotType); }
 
 void ShowCheckFailure(const std::string& text) {
   frmMessage& form = MessageForm();

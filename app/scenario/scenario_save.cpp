@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include "common/paths.h"
 #include "common/shared_state.h"
@@ -68,13 +69,8 @@ std::optional<std::string> ChooseSavePath(frmMain& main, std::string path, uint8
 // A VOR or TACAN file needs a chosen flight segment: the first one when the list has
 // some. With an empty list the user may only rename the scenario; false then.
 bool EnsureSegmentChosen(frmMain& main, const std::string& path) {
-  QListWidget& list = *main.lstPlotType;
-  if (!list.selectedItems().isEmpty())
+  if (SegmentTickedOrFirst(*main.lstPlotType))
     return true;
-  if (list.count() > 0) {
-    list.item(0)->setSelected(true);
-    return true;
-  }
   frmMessage& form = MessageForm();
   MainMailbox().lblTemp.SetCaption("No Flight Segments Selected.. ");
   form.UpdateMessage();
@@ -159,6 +155,19 @@ int32_t SaveFile(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDi
   if (bytKeepMessage == 0)
     MessageForm().Unload();
   return result;
+}
+
+bool SegmentTickedOrFirst(QListWidget& list) {
+  for (int row = 0; row < list.count(); ++row)
+    if (list.item(row)->checkState() == Qt::Checked)
+      return true;
+  if (list.count() == 0)
+    return false;
+  // Ticked for the user, not by him: the scenario does not count as changed.
+  const QSignalBlocker quiet(&list);
+  list.item(0)->setCheckState(Qt::Checked);
+  list.item(0)->setSelected(true);
+  return true;
 }
 
 } // namespace tessaly

@@ -13,6 +13,7 @@
 #include "common/units.h"
 #include "scenario/array_definition.h"
 #include "scenario/carrier_wave_numbers.h"
+#include "scenario/dat_reader_folder.h"
 #include "scenario/plot_params_block.h"
 #include "scenario/sim_params_file.h"
 
@@ -54,12 +55,14 @@ void ReadPlotBlock(ScenarioFileCursor& file, SharedState& state) {
 }
 
 // After "EN": the scatterer folder, then the plot block when it follows at once.
-void ReadAfterEnd(ScenarioFileCursor& file, SharedState& state) {
+void ReadAfterEnd(ScenarioFileCursor& file, SharedState& state, const std::string& path) {
   if (file.AtEnd())
     return;
   const std::string line = file.ReadLine();
   if (StartsWithRecord(line, "SD")) {
-    state.strScatDir = line.size() < 3 ? state.strAppPath + "/para" : TrimBlanks(line.substr(2));
+    state.strScatDir = line.size() < 3
+                           ? state.strAppPath + "/para"
+                           : ScatterFolderBesideScenario(TrimBlanks(line.substr(2)), path);
   }
   if (file.AtEnd())
     return;
@@ -67,7 +70,7 @@ void ReadAfterEnd(ScenarioFileCursor& file, SharedState& state) {
     ReadPlotBlock(file, state);
 }
 
-void ReadRecords(ScenarioFileCursor& file, SharedState& state) {
+void ReadRecords(ScenarioFileCursor& file, SharedState& state, const std::string& path) {
   ScenarioRecord& scenario = state.udtScenario;
   while (!file.AtEnd()) {
     const std::string line = file.ReadLine();
@@ -84,7 +87,7 @@ void ReadRecords(ScenarioFileCursor& file, SharedState& state) {
     } else if (StartsWithRecord(line, "PS")) {
       ReadPlotBlock(file, state);
     } else if (StartsWithRecord(line, "EN")) {
-      ReadAfterEnd(file, state);
+      ReadAfterEnd(file, state, path);
       return;
     }
   }
@@ -106,7 +109,7 @@ void rd_sim_params(SharedState& state, const std::string& strPath) {
   state.udtScenario.CourseArrayDefined = 0;
   state.udtScenario.ClearanceArrayDefined = 0;
   try {
-    ReadRecords(*file, state);
+    ReadRecords(*file, state, strPath);
   } catch (const std::exception& failure) {
     ProgramError().Clear();
     ShowPlatformMessageBox("'" + std::string(failure.what()) + "' in rd_sim_params");

@@ -85,7 +85,7 @@ std::vector<std::string> FillProgramFolder(const std::filesystem::path& program_
     return problems;
   }
   std::vector<std::filesystem::path> folders;
-  for (const char* set : {kParameterSet, kValidationSet}) {
+  for (const char* set : {kParameterSet, kValidationSet, kExampleSet}) {
     for (const char* variant : {"Normal", "Regional"})
       folders.push_back(std::filesystem::path(set) / variant);
   }

@@ -28,10 +28,12 @@ FileSetCopy CopyFileSet(const std::filesystem::path& program_folder, const std::
 // files that could not be copied.
 std::string FileSetCopyMessage(const FileSetCopy& copy, const std::string& kind);
 
-// The sets of an installation: para/Normal, para/Regional, Validation/Normal and
-// Validation/Regional.
+// The sets of an installation: para/Normal, para/Regional, Validation/Normal,
+// Validation/Regional, Examples/Normal and Examples/Regional.
 inline constexpr const char* kParameterSet = "para";
 inline constexpr const char* kValidationSet = "Validation";
+// The example scenarios and their scatterer files, copied into `Examples` the same way.
+inline constexpr const char* kExampleSet = "Examples";
 // The picture tutorials installed beside the program; only read.
 inline constexpr const char* kTutorialPages = "HelpData/Tutorials";
 

@@ -87,11 +87,13 @@ TEST_F(ProgramFolderTest, ChoosesAndFillsTheProgramFolder) {
 
   Write("install/para/Normal/a.gdu", "x");
   Write("install/Validation/Regional/c.dat", "y");
+  Write("install/Examples/Normal/e.dat", "e");
   Write("install/HelpData/Tutorials/BindCycle/Frame1.gif", "z");
   const fs::path data = folder_ / "data";
   EXPECT_TRUE(FillProgramFolder(data, folder_ / "install").empty());
   EXPECT_EQ(Read("data/para/Normal/a.gdu"), "x");
   EXPECT_EQ(Read("data/Validation/Regional/c.dat"), "y");
+  EXPECT_EQ(Read("data/Examples/Normal/e.dat"), "e");
   EXPECT_EQ(Read("data/HelpData/Tutorials/BindCycle/Frame1.gif"), "z");
 
   fs::create_directories(folder_ / "data/scratch");
@@ -130,6 +132,18 @@ TEST_F(ProgramFolderTest, FillsFromTheShippedSetsBesideTheProgram) {
   const std::string regional((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
   EXPECT_NE(regional.find("0,169"), std::string::npos) << "the comma set was copied last";
+
+  // The examples travel with their scatterer files, in the locale's number form.
+  const FileSetCopy examples = CopyFileSet(program, kExampleSet, kExampleSet, false);
+  EXPECT_TRUE(examples.failed.empty());
+  for (const char* name :
+       {"localizer_hangar.dat", "hangar.psc", "aircraft.psc", "glideslope_powerline.dat",
+        "powerline.wsc", "vor_turbine.dat", "turbine.csc", "building.psc"})
+    EXPECT_TRUE(fs::is_regular_file(program / kExampleSet / name)) << name;
+  std::ifstream example(program / kExampleSet / "vor_turbine.dat", std::ios::binary);
+  std::string first_line;
+  std::getline(example, first_line);
+  EXPECT_EQ(first_line.substr(0, 6), "113,00");
 }
 
 TEST(DiskSpace, WarnsBelowTwentyMegabytes) {

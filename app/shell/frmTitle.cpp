@@ -146,6 +146,10 @@ void frmTitle::FirstRunSteps() {
   const FileSetCopy validation = CopyFileSet(program_folder_, kValidationSet, "Validation", point);
   if (validation.attempted)
     platform::ShowMessageBox(FileSetCopyMessage(validation, "Validation"), "");
+  // The examples arrive without a word unless a file could not be copied.
+  const FileSetCopy examples = CopyFileSet(program_folder_, kExampleSet, kExampleSet, point);
+  if (!examples.failed.empty())
+    platform::ShowMessageBox(FileSetCopyMessage(examples, "Example"), "");
 }
 
 void frmTitle::CheckDiskSpace() {

@@ -19,28 +19,11 @@
 #include <cstdlib>
 #include <thread>
 
-#include "navaid/flight_editor_launcher.h"
-#include "navaid/frmLocArrParms.h"
 #include "platform/message_box.h"
-#include "plots/frmOutput.h"
-#include "plots/plot_command.h"
-#include "scatterers/frmPlateScatCreate.h"
-#include "scatterers/scat_extract_window.h"
-#include "scatterers/scat_list_controls.h"
-#include "scatterers/scat_row_transforms_window.h"
-#include "scatterers/scat_table_handlers.h"
-#include "scatterers/scatter_table.h"
-#include "scenario/choice_list.h"
-#include "scenario/file_menu.h"
-#include "scenario/panel_launchers.h"
-#include "scenario/panel_window.h"
-#include "scenario/run_menu.h"
 #include "shell/first_run.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
-#include "shell/frmValidate.h"
-#include "shell/service_dialog_hooks.h"
-#include "views/plan_view.h"
+#include "shell/program_windows.h"
 
 namespace {
 
@@ -91,24 +74,7 @@ int main(int argc, char* argv[]) {
   if (!Environment("TESSALY_SCREENSHOT").empty())
     StartScreenshotWatchdog();
   platform::InstallPlatformHooks();
-  tessaly::InstallServiceDialogHooks();
-  tessaly::InstallParameterPanel();
-  tessaly::InstallChoiceLists();
-  tessaly::InstallFileMenu();
-  tessaly::InstallScatterTable();
-  tessaly::InstallScatFileList();
-  tessaly::InstallScatRowTransforms();
-  tessaly::InstallScatEditor();
-  tessaly::InstallScatTableEditing();
-  tessaly::InstallScatFileCommands();
-  tessaly::InstallRunMenu();
-  tessaly::InstallSelfValidation();
-  tessaly::InstallPlanView();
-  tessaly::InstallFlightEditorLauncher();
-  tessaly::InstallPanelLaunchers();
-  tessaly::InstallArrayEditorLaunchers();
-  tessaly::InstallApproachPlotWindow();
-  tessaly::InstallPlotCommand();
+  tessaly::InstallProgramWindows();
 
   const std::filesystem::path executable_folder =
       QCoreApplication::applicationDirPath().toStdString();

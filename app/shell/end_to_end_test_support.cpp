@@ -1,0 +1,131 @@
+#include "shell/end_to_end_test_support.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+
+#include "platform/message_box.h"
+#include "plots/frmOutput.h"
+#include "shell/first_run.h"
+#include "shell/program_windows.h"
+
+namespace tessaly::end_to_end {
+
+namespace {
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+} // namespace
+
+EndToEndTest::EndToEndTest() {
+  // A parameterised test's name holds a '/'.
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  folder_ = fs::temp_directory_path() / ("end_to_end_" + std::to_string(::getpid()) + "_" + name);
+  fs::remove_all(folder_);
+  // The installed sets beside the program reach a new program folder as on a first start.
+  EXPECT_TRUE(FillProgramFolder(folder_, TESSALY_INSTALL_FOLDER).empty());
+  EXPECT_TRUE(CopyFileSet(folder_, kParameterSet, "para", true).failed.empty());
+  EXPECT_TRUE(CopyFileSet(folder_, kExampleSet, kExampleSet, true).failed.empty());
+  // An installed program folder: no unit question, the change notice already seen.
+  WriteFile(folder_ / "Veltrane.ini", "0\r\n\"\"\r\n0\r\n2\r\n");
+  WriteFile(folder_ / "RecentUpdates.tmp", "062310a\r\n");
+  platform::InstallPlatformHooks();
+  InstallProgramWindows();
+}
+
+EndToEndTest::~EndToEndTest() {
+  if (frmOutput* plot = PlotWindow())
+    plot->close();
+  main_.reset();
+  fs::remove_all(folder_);
+}
+
+void EndToEndTest::TearDown() {
+  for (const std::string& problem : responder_->Problems())
+    ADD_FAILURE() << problem;
+  if (HasFailure()) {
+    std::string shown = "The windows shown:";
+    for (const platform::ShownWindow& window : responder_->Shown()) {
+      shown += "\n" + window.window + " '" + window.caption + "'";
+      for (const auto& [control, text] : window.texts)
+        shown += "\n    " + control + ": " + text;
+    }
+    ADD_FAILURE() << shown;
+  }
+  EXPECT_EQ(responder_->Pending(), 0u);
+}
+
+void EndToEndTest::StartProgram() {
+  main_ = std::make_unique<frmMain>(folder_, "");
+  main_->show();
+  main_->Form_Activate();
+}
+
+void EndToEndTest::OpenScenario(const fs::path& file) {
+  responder_->Then({"FileDialog", "", {{"FileName", file.string()}}, "OK"});
+  main_->mnuOpen->trigger();
+}
+
+void EndToEndTest::TypeIntoPanel(int field, const QString& text) {
+  QLineEdit* box = main_->txtInData.at(static_cast<std::size_t>(field));
+  box->setFocus();
+  box->selectAll();
+  testing::TypeText(box, text);
+  main_->txtInData.at(static_cast<std::size_t>(field + 1))->setFocus();
+}
+
+void EndToEndTest::RunFullAndPlot() {
+  AnswerSaveKeepingTheName();
+  main_->mnuRunPlot->trigger();
+}
+
+void EndToEndTest::AnswerSaveKeepingTheName() {
+  responder_->Then({"FileDialog", "Save", {{"FileName", Shared().strCurrentDatFile}}, "OK"})
+      .Then({"MsgBox", "", {}, "Yes"}); // "File Exists! Overwrite?"
+}
+
+void EndToEndTest::SaveScenario() {
+  AnswerSaveKeepingTheName();
+  main_->mnuSave->trigger();
+}
+
+void EndToEndTest::CloseProgram() {
+  if (frmOutput* plot = PlotWindow())
+    plot->close();
+  responder_->Then({"MsgBox", "", {}, "No"});
+  main_->close();
+  main_.reset();
+}
+
+frmOutput* EndToEndTest::PlotWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* plot = qobject_cast<frmOutput*>(widget); plot != nullptr && plot->isVisible())
+      return plot;
+  return nullptr;
+}
+
+void EndToEndTest::SaveScreenshot(QWidget& widget, const std::string& name) {
+  const fs::path folder = TESSALY_SCREENSHOT_FOLDER;
+  fs::create_directories(folder);
+  const QString file = QString::fromStdString((folder / (name + ".png")).string());
+  EXPECT_TRUE(widget.grab().toImage().save(file, "PNG")) << name;
+}
+
+std::string EndToEndTest::Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in)
+    return "<no file " + file.string() + ">";
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace tessaly::end_to_end

@@ -1,0 +1,59 @@
+// A user's whole job through the program's real windows: a program folder filled as an
+// installation fills it, the main window with every window and command connected as the
+// program connects them, and the scripted responder answering the questions.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QString>
+#include <QWidget>
+
+#include "shell/frmMain.h"
+#include "shell/window_test_support.h"
+
+namespace tessaly {
+class frmOutput;
+}
+
+namespace tessaly::end_to_end {
+
+namespace fs = std::filesystem;
+
+class EndToEndTest : public testing::WindowTest {
+protected:
+  EndToEndTest();
+  ~EndToEndTest() override;
+  // Every window shown was answered, and every answer used.
+  void TearDown() override;
+
+  // The program starts on the folder; the start-up opens the last scenario, if any.
+  void StartProgram();
+  // File > Open, the file chosen in the dialog.
+  void OpenScenario(const fs::path& file);
+  // Types the text into the parameter panel's box over what it held, and leaves the box.
+  void TypeIntoPanel(int field, const QString& text);
+  // Run > Run Full and Plot; returns when the run is done and the plot drawn.
+  void RunFullAndPlot();
+  // File > Save.
+  void SaveScenario();
+  // The save dialog keeps the scenario's name, and the user lets it replace the file.
+  void AnswerSaveKeepingTheName();
+  // Closes the plot window and the main window; the question to save is answered No.
+  void CloseProgram();
+
+  // The approach plot window on the screen, or null.
+  static frmOutput* PlotWindow();
+  // Saves a picture of the widget into the build's folder of screenshots.
+  static void SaveScreenshot(QWidget& widget, const std::string& name);
+
+  fs::path Example(const std::string& name) const { return folder_ / "Examples" / name; }
+  fs::path Scratch(const std::string& name) const { return folder_ / "scratch" / name; }
+  static std::string Bytes(const fs::path& file);
+
+  fs::path folder_;
+  std::unique_ptr<frmMain> main_;
+};
+
+} // namespace tessaly::end_to_end

@@ -1,0 +1,45 @@
+#include "shell/program_windows.h"
+
+#include "navaid/flight_editor_launcher.h"
+#include "navaid/frmLocArrParms.h"
+#include "plots/frmOutput.h"
+#include "plots/plot_command.h"
+#include "scatterers/frmPlateScatCreate.h"
+#include "scatterers/scat_extract_window.h"
+#include "scatterers/scat_list_controls.h"
+#include "scatterers/scat_row_transforms_window.h"
+#include "scatterers/scat_table_handlers.h"
+#include "scatterers/scatter_table.h"
+#include "scenario/choice_list.h"
+#include "scenario/file_menu.h"
+#include "scenario/panel_launchers.h"
+#include "scenario/panel_window.h"
+#include "scenario/run_menu.h"
+#include "shell/frmValidate.h"
+#include "shell/service_dialog_hooks.h"
+#include "views/plan_view.h"
+
+namespace tessaly {
+
+void InstallProgramWindows() {
+  InstallServiceDialogHooks();
+  InstallParameterPanel();
+  InstallChoiceLists();
+  InstallFileMenu();
+  InstallScatterTable();
+  InstallScatFileList();
+  InstallScatRowTransforms();
+  InstallScatEditor();
+  InstallScatTableEditing();
+  InstallScatFileCommands();
+  InstallRunMenu();
+  InstallSelfValidation();
+  InstallPlanView();
+  InstallFlightEditorLauncher();
+  InstallPanelLaunchers();
+  InstallArrayEditorLaunchers();
+  InstallApproachPlotWindow();
+  InstallPlotCommand();
+}
+
+} // namespace tessaly
