@@ -86,6 +86,8 @@ TEST_P(ExampleJob, OpenChangeRunJudgeSaveReopen) {
   ASSERT_EQ(points.rfind("<no file", 0), std::string::npos) << points;
   CloseProgram();
 
+  if (std::string_view(c.name) == "glideslope")
+    KeepGlideSlopeAntennas(); // the start-up opens the last scenario again
   StartProgram();
   OpenScenario(scenario);
   EXPECT_EQ(c.changed_value(*main_), c.expected_value);

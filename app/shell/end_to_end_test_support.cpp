@@ -73,7 +73,13 @@ void EndToEndTest::StartProgram() {
 
 void EndToEndTest::OpenScenario(const fs::path& file) {
   responder_->Then({"FileDialog", "", {{"FileName", file.string()}}, "OK"});
+  if (file.filename().string().starts_with("glideslope_"))
+    KeepGlideSlopeAntennas();
   main_->mnuOpen->trigger();
+}
+
+void EndToEndTest::KeepGlideSlopeAntennas() {
+  responder_->Then({"frmMessage", "25", {}, "cmdCancel"});
 }
 
 void EndToEndTest::TypeIntoPanel(int field, const QString& text) {

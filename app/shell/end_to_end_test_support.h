@@ -32,6 +32,9 @@ protected:
   void StartProgram();
   // File > Open, the file chosen in the dialog.
   void OpenScenario(const fs::path& file);
+  // The glide-slope example's built-in capture-effect array makes opening it offer to move
+  // the antennas; the user keeps them where the file puts them.
+  void KeepGlideSlopeAntennas();
   // Types the text into the parameter panel's box over what it held, and leaves the box.
   void TypeIntoPanel(int field, const QString& text);
   // Run > Run Full and Plot; returns when the run is done and the plot drawn.
