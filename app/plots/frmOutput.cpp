@@ -67,7 +67,7 @@ QWidget* LoadedWindow(const char* name) {
 
 frmOutput::frmOutput(frmMain* main, SharedState& state)
     : QMainWindow(nullptr), plot(model, state, OutputPropertiesOfProgram()), main_(main),
-      state_(state) {
+      state_(state), other_import_(OtherTraceSeams(*this)) {
   setObjectName("frmOutput");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Plot");

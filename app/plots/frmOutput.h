@@ -16,6 +16,7 @@
 
 #include "common/shared_state.h"
 #include "plots/approach_plot.h"
+#include "plots/inspection_import.h"
 #include "plots/output_properties.h"
 #include "plots/plot_trace_model.h"
 #include "plots/plot_window_view.h"
@@ -182,6 +183,8 @@ public:
   void DrawVorFlightInfo(platform::DrawingSurface* target);
   // The Other trace import; 1 when the trace was loaded.
   int16_t LoadOtherTrace(uint8_t bytJustGetInfo);
+  // The run type 1 to 5 of the Other file, 99 when the converter cannot tell.
+  uint8_t GetInspectionMode();
   // The first flight segment of a VOR scenario file (the current one for "") into the flight
   // fields of the run settings.
   void ReadVORFlightInfo(const std::string& strFile);
@@ -224,8 +227,13 @@ private:
 
   frmMain* main_;
   SharedState& state_;
+  InspectionImport other_import_;
   bool drag_started_ = false; // a press went past the drag threshold
 };
+
+// What the Other-trace import needs of the program: the converter run through the platform,
+// progress and messages through the message dialog, pending messages on this window.
+InspectionImportSeams OtherTraceSeams(frmOutput& window);
 
 // A loaded top-level window of the program by its name ("frmOutput", "frmResults"), or null.
 QWidget* LoadedWindow(const char* name);

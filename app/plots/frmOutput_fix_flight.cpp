@@ -76,9 +76,6 @@ void frmOutput::DrawVorFlightInfo(platform::DrawingSurface* target) {
   }
 }
 
-// Filled by the Other-trace import; until then no Other trace is loaded.
-int16_t frmOutput::LoadOtherTrace(uint8_t) { return 0; }
-
 void frmOutput::ReadVORFlightInfo(const std::string& strFile) {
   tessaly::ReadVORFlightInfo(state_, strFile);
 }

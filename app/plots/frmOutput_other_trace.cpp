@@ -1,0 +1,51 @@
+#include "platform/process_runner.h"
+#include "plots/frmOutput.h"
+#include "shell/frmMessage.h"
+#include "shell/mailbox.h"
+#include "shell/message_requests.h"
+
+namespace tessaly {
+
+namespace {
+
+void ShowMessageDialogNow() {
+  frmMessage& form = MessageForm();
+  form.UpdateMessage();
+  if (!form.isVisible())
+    ShowMessageModeless();
+  form.repaint();
+}
+
+} // namespace
+
+InspectionImportSeams OtherTraceSeams(frmOutput& window) {
+  InspectionImportSeams seams;
+  seams.run_converter = platform::RunAndWait;
+  seams.show_progress = [] {
+    MainMailbox().lblTemp.SetCaption("Loading/Converting Orlix Trace....");
+    ShowMessageDialogNow();
+  };
+  seams.hide_progress = [] {
+    if (MessageForm().isVisible())
+      MessageForm().hide();
+  };
+  seams.leave_message = [&window](const std::array<std::string, 3>& lines, bool show) {
+    MessageForm().Edit([&](MessageDialogState& dialog) {
+      for (int k = 0; k < 3; ++k)
+        dialog.lblmessage[k] = lines[k];
+    });
+    window.bytOtherMessagePending = 1;
+    if (show)
+      ShowMessageDialogNow();
+  };
+  return seams;
+}
+
+int16_t frmOutput::LoadOtherTrace(uint8_t bytJustGetInfo) {
+  bytOtherMessagePending = 0;
+  return other_import_.LoadOtherTrace(state_, model, bytJustGetInfo);
+}
+
+uint8_t frmOutput::GetInspectionMode() { return other_import_.GetInspectionMode(state_); }
+
+} // namespace tessaly

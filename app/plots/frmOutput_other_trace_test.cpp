@@ -1,0 +1,80 @@
+#include <QApplication>
+#include <QPointer>
+
+#include <filesystem>
+
+#include "platform/picture_box.h"
+#include "plots/frmOutput.h"
+#include "plots/plot_test_files.h"
+#include "shell/window_test_support.h"
+
+namespace tessaly {
+namespace {
+
+constexpr uint32_t kOtherColour = 0x00C000; // &HBBGGRR, green
+
+// A localizer approach with a cached flight-inspection trace at 35 uA over 0 to 1000 ft.
+class OtherTraceWindowTest : public testing::WindowTest {
+protected:
+  OtherTraceWindowTest() {
+    testing::SetUpIlsApproach(shared(), 1);
+    PlotSettings& plot = shared().udtPlotSettings;
+    plot.bytPlotKind = 1;
+    plot.bytScaleModeY1 = 1;
+    plot.dblYTop[1] = 0;
+    plot.dblYBottom[1] = 40;
+    for (int slot = 1; slot <= 4; ++slot)
+      plot.lngTraceColor[slot] = 0xFF0000;
+    plot.lngTraceColor[5] = kOtherColour;
+    plot.bytTraceStyle[5] = 0;
+    testing::IlsPlotFile file;
+    file.point_count = 2;
+    file.parameter_lines.push_back("Tr 1 CDI CRS:     4.00    0.040      0.0");
+    file.trace_units.push_back("(uA)");
+    file.rows = {{"0.0", "10.0"}, {"1000.0", "10.0"}};
+    shared().strPtsFile = folder_.Write("run.PTS", file.Text());
+    shared().strCurrentDatFile = (folder_.Path() / "run.dat").string();
+    shared().strConverterExe = std::filesystem::absolute("testdata/inspection_converter.sh");
+    plot.strOtherFile =
+        folder_.Write("flight_raw.ORX", "3,2,\"FEET\",0.0,0.0,0.0, 0 \r\n0.000,35.000\r\n"
+                                        "1000.000,35.000\r\n");
+    plot.bytOtherReload = 0;
+  }
+  ~OtherTraceWindowTest() override { delete window_; }
+
+  void Open() {
+    window_ = new frmOutput();
+    window_->resize(640, 480);
+    window_->show();
+    QApplication::processEvents();
+  }
+
+  int OtherColourPixels() {
+    const QImage& image = window_->picPlot->Image();
+    const QRgb wanted = qRgb(0x00, 0xC0, 0x00);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        count += (image.pixel(x, y) & 0xFFFFFFu) == (wanted & 0xFFFFFFu);
+    return count;
+  }
+
+  testing::ScratchFolder folder_;
+  QPointer<frmOutput> window_;
+};
+
+TEST_F(OtherTraceWindowTest, TheOtherTraceIsDrawnWhileItsBoxIsOn) {
+  shared().udtPlotSettings.bytOtherOn = 1;
+  Open();
+  EXPECT_EQ(shared().udtPlotSettings.bytOtherLoaded, 1);
+  EXPECT_EQ(window_->model.lngOtherPlotPoints, 2);
+  window_->Redraw();
+  EXPECT_GT(OtherColourPixels(), 100);
+
+  shared().udtPlotSettings.bytOtherOn = 0;
+  window_->Redraw();
+  EXPECT_EQ(OtherColourPixels(), 0);
+}
+
+} // namespace
+} // namespace tessaly
