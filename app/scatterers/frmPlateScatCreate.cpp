@@ -169,7 +169,10 @@ void frmPlateScatCreate::BuildControls() {
   grdScat = new platform::FlexGrid(this);
   grdScat->setObjectName("grdScat");
   grdScat->installEventFilter(this);
-  layout->addWidget(grdScat);
+  // The table is where the user works: it takes the height the boxes and views leave, and
+  // shows a dozen rows at least.
+  grdScat->setMinimumHeight(12 * grdScat->fontMetrics().height() * 2);
+  layout->addWidget(grdScat, 1);
   txtData = new QLineEdit(grdScat->viewport());
   txtData->setObjectName("txtData");
   txtData->installEventFilter(this);
