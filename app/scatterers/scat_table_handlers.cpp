@@ -153,9 +153,12 @@ bool ScatTableHandlers::grdSelect_KeyDown(int qt_key, Qt::KeyboardModifiers modi
   const bool editor_shown = ScatCellEditorOf(main_).txtData->isVisible();
   switch (qt_key) {
   case Qt::Key_Apostrophe:
-    if (!modifiers.testFlag(Qt::ShiftModifier))
-      ConvertSurveyedRows();
-    return false; // the character still reaches KeyPress
+    if (modifiers.testFlag(Qt::ShiftModifier))
+      return false;
+    ConvertSurveyedRows();
+    // On an offset column the apostrophe would open the cell editor holding "'", and Enter
+    // would then write it over the offsets just converted; elsewhere it is typed as usual.
+    return IsOffsetColumn(grid.Col());
   case Qt::Key_F2:
     if (!IsFileColumn(grid.Col()) || editor_shown)
       return false;

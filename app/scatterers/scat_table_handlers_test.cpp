@@ -183,7 +183,8 @@ TEST_F(ScatTableEditTest, KeyApostropheTurnsSurveyedPositionsIntoOffsets) {
   Fill(4, {"", "IP", "SHED", "", "north", "east", "", ""});
   grid().SetCurrentCell(4, 6);
   grid().SetSelectionCorner(2, 5);
-  EXPECT_FALSE(handlers_->grdSelect_KeyDown(Qt::Key_Apostrophe, Qt::NoModifier));
+  Key(Qt::Key_Apostrophe, Qt::NoModifier, "'");
+  EXPECT_FALSE(editor()->isVisible()) << "the apostrophe must not open the editor on an offset";
   EXPECT_EQ(ReadScattererRow(CellsOf(grid()), 2),
             (ScattererRow{"X", "VP", "WM_CRP", "", "0.00000000", "0.00000000", "", ""}));
   const double north_ft = std::stod(Cell(3, 5));
