@@ -16,6 +16,7 @@
 #include "navaid/grid_cell_editing.h"
 #include "navaid/loc_placement.h"
 #include "platform/text_1252.h"
+#include "platform/virtual_key.h"
 #include "shell/entry_numbers.h"
 
 namespace tessaly {
@@ -31,41 +32,6 @@ constexpr int kKeyCodeF = 70;
 constexpr int kKeyCodeM = 77;
 constexpr int kKeyCodeN = 78;
 constexpr int kKeyCodeF3 = 114;
-
-// The key code the keyboard gives for a Qt key: letters, digits and Space are their
-// capital characters; the few named keys the dialog reads have their own codes.
-int KeyCodeOf(int qt_key) {
-  switch (qt_key) {
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-    return kKeyCodeEnter;
-  case Qt::Key_Escape:
-    return kKeyCodeEscape;
-  case Qt::Key_Tab:
-  case Qt::Key_Backtab:
-    return kKeyCodeTab;
-  case Qt::Key_Shift:
-    return kKeyCodeShift;
-  case Qt::Key_Control:
-    return kKeyCodeControl;
-  case Qt::Key_Alt:
-    return kKeyCodeAlt;
-  case Qt::Key_F3:
-    return kKeyCodeF3;
-  case Qt::Key_Backspace:
-    return 8;
-  case Qt::Key_Left:
-    return 37;
-  case Qt::Key_Up:
-    return 38;
-  case Qt::Key_Right:
-    return 39;
-  case Qt::Key_Down:
-    return 40;
-  default:
-    return qt_key < 256 ? qt_key : 255;
-  }
-}
 
 bool IsUnitLetterOrEnter(int key_code) {
   return key_code == kKeyCodeEnter || key_code == kKeyCodeF || key_code == kKeyCodeM ||
@@ -159,7 +125,7 @@ bool frmLocArrParms::eventFilter(QObject* watched, QEvent* event) {
     return false;
   case QEvent::KeyPress: {
     const auto* key = static_cast<QKeyEvent*>(event);
-    const int key_code = KeyCodeOf(key->key());
+    const int key_code = platform::VirtualKeyCode(key->key());
     Form_KeyDown(key_code);
     if (unloaded_ || txtInData_KeyDown(index, key_code))
       return true;

@@ -11,56 +11,28 @@
 #include "platform/flex_grid.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_editor_modes.h"
+#include "scatterers/scat_editor_window_fixture.h"
 #include "shell/frmMain.h"
 #include "shell/scatter_grid_links.h"
 #include "shell/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
 
 namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ScatEditorKeysTest : public testing::WindowTest {
+class ScatEditorKeysTest : public testing::ScatEditorWindowFixture {
 protected:
-  ScatEditorKeysTest() {
-    folder_ = fs::temp_directory_path() /
-              ("scat_editor_keys_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "scratch");
-    InstallServiceDialogHooks();
-    InstallScatEditor();
-    main_ = std::make_unique<frmMain>(folder_, "");
-    shared().strAppPath = folder_.string();
-    shared().udtIterSettings.dblUserUnitScale = 1;
+  ScatEditorKeysTest() : ScatEditorWindowFixture("scat_editor_keys_") {
     Platform().ReadClipboardText = [this] { return clipboard_; };
     Platform().WriteClipboardText = [this](const std::string& text) { clipboard_ = text; };
   }
-  ~ScatEditorKeysTest() override {
-    if (frmPlateScatCreate* editor = OpenScatEditor()) {
-      editor->DataChanged = 0;
-      editor->FileSaved = 0;
-      editor->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    main_.reset();
-    Platform() = PlatformHooks();
-    ScatEditorFiles() = ScatEditorFileHooks();
-    ScatterGrids() = ScatterGridLinks();
-    Seams() = SubsystemSeams();
-    fs::remove_all(folder_);
-  }
+  ~ScatEditorKeysTest() override { Platform() = PlatformHooks(); }
 
   frmPlateScatCreate& Open(const std::string& mailbox_text, uint8_t navaid_type = 1) {
     shared().udtScenario.NavaidType = navaid_type;
-    mailbox().lblTemp.SetCaption(mailbox_text);
-    ShowScatEditor(*main_);
-    QApplication::processEvents();
-    frmPlateScatCreate* editor = OpenScatEditor();
-    EXPECT_NE(editor, nullptr);
-    return *editor;
+    return ScatEditorWindowFixture::Open(mailbox_text);
   }
   static void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                     const QString& text = {}) {
@@ -79,8 +51,6 @@ protected:
         editor.grdScat->SetTextMatrix(row, col, std::to_string(row * 100 + col));
   }
 
-  fs::path folder_;
-  std::unique_ptr<frmMain> main_;
   std::string clipboard_ = "untouched";
 };
 

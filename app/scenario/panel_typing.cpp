@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/send_keys.h"
 #include "platform/text_1252.h"
+#include "platform/virtual_key.h"
 #include "scenario/panel_launchers.h"
 #include "scenario/panel_space_commands.h"
 #include "scenario/panel_subsystem_hooks.h"
@@ -33,36 +34,6 @@ constexpr int kRotationField = 7;
 constexpr int kRunwayField = 8;
 constexpr int kArrayField = 2;
 constexpr int kTraceParameterField = 30;
-
-// The platform's virtual key code of a Qt key, for the editing-key rule.
-int VirtualKey(int qt_key) {
-  switch (qt_key) {
-  case Qt::Key_Comma:
-    return 188;
-  case Qt::Key_Minus:
-    return 189;
-  case Qt::Key_Period:
-    return 190;
-  case Qt::Key_End:
-    return 35;
-  case Qt::Key_Home:
-    return 36;
-  case Qt::Key_Left:
-    return 37;
-  case Qt::Key_Up:
-    return 38;
-  case Qt::Key_Right:
-    return 39;
-  case Qt::Key_Insert:
-    return 45;
-  case Qt::Key_Delete:
-    return 46;
-  case Qt::Key_Backspace:
-    return 8;
-  default:
-    return qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9 ? qt_key : -1;
-  }
-}
 
 bool IsUnitKey(int qt_key) {
   return qt_key == Qt::Key_F || qt_key == Qt::Key_M || qt_key == Qt::Key_N;
@@ -253,7 +224,7 @@ bool PanelTyping::txtInData_KeyDown(int index, const QKeyEvent& key) {
   const int code = typed.isEmpty() ? 0 : typed.at(0).unicode();
   const bool character = code >= 32 || code == 8;
   const bool passes = character && PassesCharacterRule(index, navaid, code);
-  if (qt_key != Qt::Key_Space && IsEditingKey(VirtualKey(qt_key)))
+  if (qt_key != Qt::Key_Space && IsEditingKey(platform::VirtualKeyCode(qt_key)))
     return character && !passes;
   if (passes && code != 8)
     main_.txtInData[static_cast<std::size_t>(index)]->insert(typed);
