@@ -96,8 +96,14 @@ def wire(name, description, x1, y1, x2, y2, height, diameter):
             (x1, y1, x2, y2, height, height, diameter)]
 
 
+# The plot's X scale is stored in the plot's own X unit: nautical miles along an approach
+# (0 to 5 by 0.5), degrees of azimuth along an orbit.
+APPROACH_X = "        0.0        5.0        0.5  10"
+ORBIT_X = "      -10.0       10.0        2.5   8"
+
+
 def trailer(traces, title="Self-validation", subtitle="Stored case", runway="27  ",
-            site="VAL ", scatterer_folder="scat"):
+            site="VAL ", scatterer_folder="scat", x_scale=APPROACH_X):
     # SD, then the plot block with its traces (style line, definition line with the output
     # quantity fifth, course and clearance parameter lines) and the other parameters. The
     # traces are total fields, unfiltered and uncorrected, so every scatterer shows in them.
@@ -105,7 +111,7 @@ def trailer(traces, title="Self-validation", subtitle="Stored case", runway="27 
              '"' + title.ljust(101) + '"',
              '"' + subtitle.ljust(101) + '"',
              '"16-Dec-26" "%s" "%s"' % (runway, site), '"' + " " * 101 + '"',
-             " %d        0.0    20000.0     2000.0  10" % len(traces),
+             " %d" % len(traces) + x_scale,
              " 0      150.0     -150.0       50.0  10       99999.000",
              " 0        0.0        0.0        0.0   0"]
     for number, (output, legend) in enumerate(traces, start=1):
@@ -164,7 +170,7 @@ LOCALIZER = LOC_SYSTEM + localizer_array()
 CASES = {
     "01A": LOCALIZER + LOC_FLIGHT + trailer(LOC_TRACES),
     "01D": LOCALIZER + LOC_FLIGHT + HANGAR + trailer(LOC_TRACES),
-    "02A": LOCALIZER + LOC_ORBIT + MIRRORED + trailer(LOC_TRACES),
+    "02A": LOCALIZER + LOC_ORBIT + MIRRORED + trailer(LOC_TRACES, x_scale=ORBIT_X),
     "03A": LOCALIZER + LOC_FLIGHT + FENCE + trailer(LOC_TRACES),
     "03B": CAPT_EFF + GS_FLIGHT + GS_SHED + trailer(GS_TRACES),
     "04A": SB_REF + GS_FLIGHT + trailer(GS_TRACES),
