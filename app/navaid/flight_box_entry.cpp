@@ -70,14 +70,14 @@ bool FlightBoxEntry::KeyDown(int box, int key, Qt::KeyboardModifiers modifiers,
     EndEntry(box);
     return true;
   }
-  const FlightBox& spec = layout_.boxes[static_cast<std::size_t>(box)];
+  const FlightBox& layout_box = layout_.boxes[static_cast<std::size_t>(box)];
   if (key >= Qt::Key_A && key <= Qt::Key_Z &&
       (modifiers & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
     const char letter = static_cast<char>(key);
-    if (UnitLetterActs(letter, spec.kind, layout_.rules)) {
+    if (UnitLetterActs(letter, layout_box.kind, layout_.rules)) {
       const RunSettings& run = Shared().udtRunSettings;
       QLineEdit* edit = boxes_[static_cast<std::size_t>(box)];
-      SetBoxText(edit, UnitLetterText(BoxText(edit), letter, spec.kind, run.bytDistUnits,
+      SetBoxText(edit, UnitLetterText(BoxText(edit), letter, layout_box.kind, run.bytDistUnits,
                                       run.bytSpeedUnits));
       EndEntry(box);
       return true;

@@ -39,9 +39,9 @@ void IlsFlightDialog::BuildControls() {
   auto* grid = new QGridLayout;
   column->addLayout(grid);
   for (std::size_t index = 0; index < layout_.boxes.size(); ++index) {
-    const FlightBox& spec = layout_.boxes[index];
+    const FlightBox& layout_box = layout_.boxes[index];
     const int row = static_cast<int>(index);
-    auto* label = new QLabel(Text(spec.label), this);
+    auto* label = new QLabel(Text(layout_box.label), this);
     auto* box = new QLineEdit(this);
     box->setObjectName(QString("txtInData(%1)").arg(row));
     auto* unit = new QLabel(this);
@@ -49,12 +49,12 @@ void IlsFlightDialog::BuildControls() {
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
     grid->addWidget(unit, row, 2);
-    label->setVisible(!spec.hidden);
-    box->setVisible(!spec.hidden);
-    unit->setVisible(!spec.hidden);
+    label->setVisible(!layout_box.hidden);
+    box->setVisible(!layout_box.hidden);
+    unit->setVisible(!layout_box.hidden);
     txtInData.push_back(box);
     lblUnit.push_back(unit);
-    if (spec.kind == FlightBoxKind::Velocity) {
+    if (layout_box.kind == FlightBoxKind::Velocity) {
       lblVelocityAlt = new QLabel("(100 ft/sec)", this);
       lblVelocityAlt->setObjectName("lblVelocityAlt");
       lblVelocityAlt->setStyleSheet("color: grey;");
@@ -98,9 +98,10 @@ void IlsFlightDialog::SetBox(int index, const std::string& text) {
 void IlsFlightDialog::FillFlightBoxes() {
   const RunSettings& run = shared_.udtRunSettings;
   for (std::size_t index = 0; index < layout_.boxes.size(); ++index) {
-    const FlightBox& spec = layout_.boxes[index];
-    lblUnit[index]->setText(Text(UnitLabelText(spec.unit, run.bytDistUnits, run.bytSpeedUnits)));
-    SetBox(static_cast<int>(index), FillText(spec, run, shared_.udtScenario));
+    const FlightBox& layout_box = layout_.boxes[index];
+    lblUnit[index]->setText(
+        Text(UnitLabelText(layout_box.unit, run.bytDistUnits, run.bytSpeedUnits)));
+    SetBox(static_cast<int>(index), FillText(layout_box, run, shared_.udtScenario));
   }
 }
 

@@ -16,10 +16,10 @@
 
 #include "common/shared_state.h"
 #include "plots/approach_plot.h"
-#include "plots/inspection_import.h"
 #include "plots/output_properties.h"
 #include "plots/plot_trace_model.h"
 #include "plots/plot_window_view.h"
+#include "plots/recording_import.h"
 #include "plots/zoom_history.h"
 
 class QAction;

@@ -34,7 +34,7 @@ protected:
     file.rows = {{"0.0", "10.0"}, {"1000.0", "10.0"}};
     shared().strPtsFile = folder_.Write("run.PTS", file.Text());
     shared().strCurrentDatFile = (folder_.Path() / "run.dat").string();
-    shared().strConverterExe = std::filesystem::absolute("testdata/inspection_converter.sh");
+    shared().strConverterExe = std::filesystem::absolute("testdata/recording_converter.sh");
     plot.strOtherFile =
         folder_.Write("flight_raw.ORX", "3,2,\"FEET\",0.0,0.0,0.0, 0 \r\n0.000,35.000\r\n"
                                         "1000.000,35.000\r\n");

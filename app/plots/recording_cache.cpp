@@ -1,11 +1,11 @@
-#include "plots/inspection_cache.h"
+#include "plots/recording_cache.h"
 
 #include <cmath>
 
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
-#include "plots/inspection_records.h"
+#include "plots/recording_fields.h"
 
 namespace tessaly {
 

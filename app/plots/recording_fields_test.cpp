@@ -2,10 +2,10 @@
 
 #include "common/locale_seam.h"
 #include "common/text_lines.h"
-#include "plots/inspection_cache.h"
-#include "plots/inspection_conversion.h"
-#include "plots/inspection_records.h"
 #include "plots/plot_test_files.h"
+#include "plots/recording_cache.h"
+#include "plots/recording_conversion.h"
+#include "plots/recording_fields.h"
 
 namespace tessaly {
 namespace {

@@ -1,13 +1,13 @@
-#include "plots/inspection_import.h"
+#include "plots/recording_import.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include "common/file_resolver.h"
 #include "common/text_lines.h"
-#include "plots/inspection_cache.h"
-#include "plots/inspection_conversion.h"
-#include "plots/inspection_records.h"
+#include "plots/recording_cache.h"
+#include "plots/recording_conversion.h"
+#include "plots/recording_fields.h"
 #include "plots/trace_combination.h"
 
 namespace tessaly {

@@ -1,4 +1,4 @@
-#include "plots/inspection_records.h"
+#include "plots/recording_fields.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,9 +5,9 @@
 #include "common/locale_seam.h"
 #include "common/text_lines.h"
 #include "platform/process_runner.h"
-#include "plots/inspection_import.h"
-#include "plots/inspection_records.h"
 #include "plots/plot_test_files.h"
+#include "plots/recording_fields.h"
+#include "plots/recording_import.h"
 
 namespace tessaly {
 namespace {
@@ -23,7 +23,7 @@ protected:
     fs::create_directories(folder.Path() / "app" / "lfcu_sel");
     fs::create_directories(folder.Path() / "app" / "scratch");
     converter = folder.Path() / "app" / "lfcu converter.sh";
-    fs::copy_file("testdata/inspection_converter.sh", converter);
+    fs::copy_file("testdata/recording_converter.sh", converter);
     fs::permissions(converter, fs::perms::owner_all);
     log = folder.Path() / "converter.log";
     setenv("INSPECTION_CONVERTER_LOG", log.c_str(), 1);

@@ -1,8 +1,8 @@
-#include "plots/inspection_conversion.h"
+#include "plots/recording_conversion.h"
 
 #include <optional>
 
-#include "plots/inspection_records.h"
+#include "plots/recording_fields.h"
 
 namespace tessaly {
 
