@@ -36,6 +36,7 @@
 #include "scatterers/scat_editor_site_file.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_grid_backup.h"
+#include "scatterers/scat_tools_commands.h"
 #include "shell/entry_numbers.h"
 #include "shell/frmMain.h"
 #include "shell/mailbox.h"
@@ -224,6 +225,8 @@ void frmPlateScatCreate::BuildControls() {
   connect(cmdCancel, &QPushButton::clicked, this, &frmPlateScatCreate::cmdCancel_Click);
   connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(*this); });
   connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(*this); });
+  connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(*this); });
+  connect(cmdBreakOut, &QPushButton::clicked, this, [this] { cmdBreakOut_Click(*this); });
 
   mnuTools = new QMenu("Tools", this);
   mnuTools->setObjectName("mnuTools");
