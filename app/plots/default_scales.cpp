@@ -267,31 +267,42 @@ uint8_t UserAnalyzeAsFromAnswer(const std::string& answer) {
   return static_cast<uint8_t>(std::nearbyint(value));
 }
 
+namespace {
+
+// The Y axes the traces call for: their families and how many axes they fill.
+void CountAxesInUse(PlotSettings& plot, uint8_t navaid, uint8_t& s1, uint8_t& s2) {
+  GetScale1and2(plot, navaid, s1, s2);
+  plot.bytY1Kind = s1;
+  plot.bytY2Kind = s2;
+  plot.bytYAxisCount = s1 == kNoScaleFamily ? 0 : (s2 == kNoScaleFamily ? 1 : 2);
+}
+
+} // namespace
+
 uint8_t SetScales(SharedState& state, const ScalePanelChoice& panel, uint8_t& bytPrevRunType,
                   const AskUserAnalyzeAs& ask_analyze_as) {
   RunSettings& run = state.udtRunSettings;
   PlotSettings& plot = state.udtPlotSettings;
-  if ((run.bytScaleUpdate & 1) == 0)
+  const uint8_t navaid = state.udtScenario.NavaidType;
+  uint8_t s1 = kNoScaleFamily, s2 = kNoScaleFamily;
+  if ((run.bytScaleUpdate & 1) == 0) {
+    // The scales a scenario's plot block brought stay as they are, but the axes follow its
+    // traces: a count left from the scenario before would draw a trace against an axis
+    // that is not shown.
+    CountAxesInUse(plot, navaid, s1, s2);
     return 1;
+  }
   if (run.dblFeetPerUnit == 0)
     run.dblFeetPerUnit = 1;
-  const uint8_t navaid = state.udtScenario.NavaidType;
   const bool ils_kind = navaid != kNavaidVor && navaid != kNavaidTacan;
   const double g = (ils_kind ? kFeetPerNauticalMile : 1) / run.dblFeetPerUnit;
   if (panel.vor_flight_type >= 0)
     plot.bytVorFlightType = static_cast<uint8_t>(panel.vor_flight_type);
 
-  uint8_t s1 = kNoScaleFamily, s2 = kNoScaleFamily;
-  GetScale1and2(plot, navaid, s1, s2);
-  plot.bytY1Kind = s1;
-  plot.bytY2Kind = s2;
-  int axes_in_use = 1;
+  CountAxesInUse(plot, navaid, s1, s2);
+  int axes_in_use = plot.bytYAxisCount == 0 ? 1 : plot.bytYAxisCount;
   int axes_scaled = 0;
-  if (s1 == kNoScaleFamily) {
-    plot.bytYAxisCount = 0;
-  } else {
-    axes_in_use = s2 == kNoScaleFamily ? 1 : 2;
-    plot.bytYAxisCount = static_cast<uint8_t>(axes_in_use);
+  if (s1 != kNoScaleFamily) {
     if (ils_kind) {
       FitIlsAxisUnits(s1, plot.bytY1Units);
       FitIlsAxisUnits(s2, plot.bytY2Units);

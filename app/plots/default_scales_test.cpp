@@ -163,6 +163,27 @@ TEST(SetScales, ASecondCallWithoutARequestChangesNothing) {
   EXPECT_EQ(prev, 1);
 }
 
+TEST(SetScales, ScalesReadFromAScenarioKeepTheirValuesButTheAxesFollowTheTraces) {
+  // A localizer scenario whose plot block gives CDI and signal strength, opened after a
+  // scenario with CDI alone: no rescaling is asked for, yet the strength trace needs the
+  // second axis drawn.
+  ScaleSetup c = kCases[1].in;
+  c.outputs = {kCdi, kStrength};
+  SharedState state = StateFor(c);
+  PlotSettings& plot = state.udtPlotSettings;
+  state.udtRunSettings.bytScaleUpdate = 0;
+  plot.bytYAxisCount = 1;
+  plot.dblYTop[2] = -110;
+  plot.dblYBottom[2] = 0;
+  uint8_t prev = 1;
+  EXPECT_EQ(SetScales(state, {}, prev, nullptr), 1);
+  EXPECT_EQ(plot.bytYAxisCount, 2);
+  EXPECT_EQ(plot.bytTraceAxis[2], 2);
+  EXPECT_EQ(plot.dblYTop[2], -110);
+  EXPECT_EQ(plot.dblYBottom[2], 0);
+  EXPECT_EQ(plot.strPlotTitle1.Trimmed(), "Kept title");
+}
+
 TEST(SetScales, LeavingAUserFlightResetsTheModesToDefaultOnce) {
   SharedState state = StateFor(kCases[1].in);
   PlotSettings& plot = state.udtPlotSettings;

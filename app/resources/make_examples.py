@@ -117,7 +117,9 @@ def as_the_program_writes(lines, replacements):
     return [replacements.get(line, line) for line in lines]
 
 
-PS_DB_AXIS = {" 0        0.0        0.0        0.0   0": " 3        0.0        0.0        0.0   0"}
+# The signal-strength traces get their own axis on the right, in dB as the program's
+# defaults scale it: -110 dB at the lower edge, 0 dB at the upper.
+PS_DB_AXIS = {" 0        0.0        0.0        0.0   0": " 3     -110.0        0.0       10.0  11"}
 LOCALIZER_HANGAR = as_the_program_writes(LOCALIZER_HANGAR, dict(PS_DB_AXIS, **{
     "     10000.00      0.00      0.00": "     10000.00 -11000.00      0.00"}))
 GLIDE_SLOPE_LINE = as_the_program_writes(GLIDE_SLOPE_LINE, dict(PS_DB_AXIS, **{
