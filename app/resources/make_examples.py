@@ -123,8 +123,7 @@ PS_DB_AXIS = {" 0        0.0        0.0        0.0   0": " 3     -110.0        0
 LOCALIZER_HANGAR = as_the_program_writes(LOCALIZER_HANGAR, dict(PS_DB_AXIS, **{
     "     10000.00      0.00      0.00": "     10000.00 -11000.00      0.00"}))
 GLIDE_SLOPE_LINE = as_the_program_writes(GLIDE_SLOPE_LINE, dict(PS_DB_AXIS, **{
-    "     gs    ce    auto    ground": "     gs    ce    near    ground",
-    "    f    0     0    0": "    f    2     0    0"}))
+    "     gs    ce    auto    ground": "     gs    ce    near    ground"}))
 
 EXAMPLES = {
     "localizer_hangar.dat": LOCALIZER_HANGAR,

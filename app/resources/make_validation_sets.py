@@ -90,7 +90,7 @@ def plate(name, description, x, y, rotation, cards):
 
 def wire(name, description, x1, y1, x2, y2, height, diameter):
     return ["SG  0", "CM  %s   %s" % (name, description),
-            "CM  0%16.2f%10.2f      0.00      0.00         0" % (x1, y1),
+            "CM  1%16.2f%10.2f      0.00      0.00         0" % (x1, y1),
             "SW    top wire", "    f    0     0    0",
             "%13.2f%10.2f%10.2f%10.2f%10.2f%10.2f%10.4f" %
             (x1, y1, x2, y2, height, height, diameter)]
