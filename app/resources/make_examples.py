@@ -125,6 +125,22 @@ LOCALIZER_HANGAR = as_the_program_writes(LOCALIZER_HANGAR, dict(PS_DB_AXIS, **{
 GLIDE_SLOPE_LINE = as_the_program_writes(GLIDE_SLOPE_LINE, dict(PS_DB_AXIS, **{
     "     gs    ce    auto    ground": "     gs    ce    near    ground"}))
 
+# A VOR scenario keeps its plot settings beside it, in the form the program writes them: the
+# titles, the azimuth and bearing-error axes and the one bearing-error trace.
+def quoted(text, width=101):
+    return '"' + text.ljust(width) + '"'
+
+
+VOR_TURBINE_PLOT = [
+    quoted("VOR with a wind turbine"), quoted("Example: turbine tower and office building"),
+    '"16-Dec-26" "    " "EXA "', quoted(""),
+    " 1        0.0      360.0       30.0  12   0",
+    " 0       -5.0        5.0        1.0  10   1   9",
+    " 3        0.0        0.0        0.0   0   1   9",
+    " 1  0  0 0  0",
+    ' 0  0  2  0  0  0 "Brg Error  "',
+    " 1"]
+
 EXAMPLES = {
     "localizer_hangar.dat": LOCALIZER_HANGAR,
     "hangar.psc": ils_plate_file("hangar.PSC", "Hangar", HANGAR_PLATES),
@@ -132,6 +148,7 @@ EXAMPLES = {
     "glideslope_powerline.dat": GLIDE_SLOPE_LINE,
     "powerline.wsc": ils_wire_file("powerline.WSC", "Power line", POWER_LINE),
     "vor_turbine.dat": VOR_TURBINE,
+    "vor_turbine.ppp": VOR_TURBINE_PLOT,
     "turbine.csc": vor_file("turbine.CSC  Wind turbine tower", [TOWER_RECORD]),
     "building.psc": vor_file("building.PSC       Office building", BUILDING_RECORDS),
 }
