@@ -119,10 +119,12 @@ def as_the_program_writes(lines, replacements):
 
 # The signal-strength traces get their own axis on the right, in dB as the program's
 # defaults scale it: -110 dB at the lower edge, 0 dB at the upper.
+# The plan view draws the runway, the direction line and the arrows, as on a new scenario.
+SHOW_RUNWAY = {'    0    0    0    0    0 "  "': '    0    1    0    1    1 "  "'}
 PS_DB_AXIS = {" 0        0.0        0.0        0.0   0": " 3     -110.0        0.0       10.0  11"}
-LOCALIZER_HANGAR = as_the_program_writes(LOCALIZER_HANGAR, dict(PS_DB_AXIS, **{
+LOCALIZER_HANGAR = as_the_program_writes(LOCALIZER_HANGAR, dict(PS_DB_AXIS, **SHOW_RUNWAY, **{
     "     10000.00      0.00      0.00": "     10000.00 -11000.00      0.00"}))
-GLIDE_SLOPE_LINE = as_the_program_writes(GLIDE_SLOPE_LINE, dict(PS_DB_AXIS, **{
+GLIDE_SLOPE_LINE = as_the_program_writes(GLIDE_SLOPE_LINE, dict(PS_DB_AXIS, **SHOW_RUNWAY, **{
     "     gs    ce    auto    ground": "     gs    ce    near    ground"}))
 
 # A VOR scenario keeps its plot settings beside it, in the form the program writes them: the
