@@ -90,6 +90,7 @@ std::vector<std::string> FillProgramFolder(const std::filesystem::path& program_
       folders.push_back(std::filesystem::path(set) / variant);
   }
   folders.push_back(kTutorialPages);
+  folders.push_back(kCursorImages);
   for (const std::filesystem::path& folder : folders) {
     const std::filesystem::path source = executable_folder / folder;
     const std::filesystem::path target = program_folder / folder;

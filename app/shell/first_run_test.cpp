@@ -89,12 +89,14 @@ TEST_F(ProgramFolderTest, ChoosesAndFillsTheProgramFolder) {
   Write("install/Validation/Regional/c.dat", "y");
   Write("install/Examples/Normal/e.dat", "e");
   Write("install/HelpData/Tutorials/BindCycle/Frame1.gif", "z");
+  Write("install/Graphics/ArrowUp.ico", "i");
   const fs::path data = folder_ / "data";
   EXPECT_TRUE(FillProgramFolder(data, folder_ / "install").empty());
   EXPECT_EQ(Read("data/para/Normal/a.gdu"), "x");
   EXPECT_EQ(Read("data/Validation/Regional/c.dat"), "y");
   EXPECT_EQ(Read("data/Examples/Normal/e.dat"), "e");
   EXPECT_EQ(Read("data/HelpData/Tutorials/BindCycle/Frame1.gif"), "z");
+  EXPECT_EQ(Read("data/Graphics/ArrowUp.ico"), "i");
 
   fs::create_directories(folder_ / "data/scratch");
   EXPECT_TRUE(CreateWorkingFolders(data).empty());
@@ -112,6 +114,8 @@ TEST_F(ProgramFolderTest, FillsFromTheShippedSetsBesideTheProgram) {
   ASSERT_TRUE(FillProgramFolder(program, TESSALY_INSTALL_FOLDER).empty());
   for (const char* page : {"ComplexFace/Frame7.gif", "BindCycle/Frame5.gif"})
     EXPECT_TRUE(fs::is_regular_file(program / kTutorialPages / page)) << page;
+  for (const char* cursor : {"ArrowUp.ico", "ArrowDownLeft.ico", "CenterCross.ico"})
+    EXPECT_TRUE(fs::is_regular_file(program / kCursorImages / cursor)) << cursor;
   const std::set<std::string> shipped = {"CAPT_EFF.gdu", "DIPOLE.tel", "LPD.lel",  "NULL_REF.gdu",
                                          "SB_REF.gdu",   "TACAN.tdu",  "lpd_8.ldu"};
   for (const bool point : {true, false}) {

@@ -19,6 +19,7 @@
 #include "shell/subsystem_seams.h"
 #include "views/joystick.h"
 #include "views/joystick_picture.h"
+#include "views/plan_3d_mouse.h"
 #include "views/plan_scene_3d.h"
 #include "views/plan_view.h"
 
@@ -156,8 +157,10 @@ void Image5_MouseUp(frmMain& main, double x_px, double y_px) {
   Camera3D camera = CameraOf(main.udtPlanView);
   const JoystickOutcome outcome = ApplyJoystick(JoystickRegionAt(x_px, y_px), camera);
   StoreCamera(camera, main.udtPlanView);
-  if (outcome.stopped)
+  if (outcome.stopped) {
+    Plan3DMouseOf(main).ClearMouseIcon();
     main.Plotter->setCursor(Qt::IBeamCursor);
+  }
   if (outcome.speed_row) {
     if (outcome.timer_on)
       main.Timer1->start();

@@ -346,6 +346,4 @@ PlanMouse& PlanMouseOf(frmMain& main) {
   return *new PlanMouse(main);
 }
 
-void Plotter3DMouse(frmMain&, PlanMouseEvent, int, int, float, float) {}
-
 } // namespace tessaly

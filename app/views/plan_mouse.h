@@ -122,8 +122,8 @@ private:
 // The plan's mouse and keys of the main window, made on first use.
 PlanMouse& PlanMouseOf(frmMain& main);
 
-// The 3-D view's mouse navigation: every mouse event of Plotter while the plan shows the
-// 3-D scene. It does nothing until the 3-D navigation is built.
+// The 3-D view's mouse navigation (plan_3d_mouse.cpp): every mouse event of Plotter while
+// the plan shows the 3-D scene.
 enum class PlanMouseEvent { Down, Move, Up };
 void Plotter3DMouse(frmMain& main, PlanMouseEvent event, int button, int shift, float x, float y);
 
