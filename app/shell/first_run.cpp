@@ -91,6 +91,7 @@ std::vector<std::string> FillProgramFolder(const std::filesystem::path& program_
   }
   folders.push_back(kTutorialPages);
   folders.push_back(kCursorImages);
+  folders.push_back(kTextureImages);
   for (const std::filesystem::path& folder : folders) {
     const std::filesystem::path source = executable_folder / folder;
     const std::filesystem::path target = program_folder / folder;

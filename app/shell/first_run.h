@@ -38,6 +38,8 @@ inline constexpr const char* kExampleSet = "Examples";
 inline constexpr const char* kTutorialPages = "HelpData/Tutorials";
 // The 3-D view's steering pointers installed beside the program; only read.
 inline constexpr const char* kCursorImages = "Graphics";
+// The 3-D view's runway texture installed beside the program; only read.
+inline constexpr const char* kTextureImages = "textures";
 
 // Where the program keeps its folders and settings: `override_folder` when given (the
 // TESSALY_PROGRAM_FOLDER variable), else the executable's folder when it is writable,
@@ -48,7 +50,7 @@ std::filesystem::path ChooseProgramFolder(const std::filesystem::path& executabl
                                           const std::string& home);
 
 // Fills a program folder that is not the executable's folder from the installed set
-// beside the executable: each of the file sets, the tutorial pages and the cursor images
+// beside the executable: each of the file sets, the tutorial pages, the cursor images and the textures
 // that is missing there is copied whole. Returns what could not be copied, one line each.
 std::vector<std::string> FillProgramFolder(const std::filesystem::path& program_folder,
                                            const std::filesystem::path& executable_folder);

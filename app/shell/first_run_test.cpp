@@ -90,6 +90,7 @@ TEST_F(ProgramFolderTest, ChoosesAndFillsTheProgramFolder) {
   Write("install/Examples/Normal/e.dat", "e");
   Write("install/HelpData/Tutorials/BindCycle/Frame1.gif", "z");
   Write("install/Graphics/ArrowUp.ico", "i");
+  Write("install/textures/runway.bmp", "t");
   const fs::path data = folder_ / "data";
   EXPECT_TRUE(FillProgramFolder(data, folder_ / "install").empty());
   EXPECT_EQ(Read("data/para/Normal/a.gdu"), "x");
@@ -97,6 +98,7 @@ TEST_F(ProgramFolderTest, ChoosesAndFillsTheProgramFolder) {
   EXPECT_EQ(Read("data/Examples/Normal/e.dat"), "e");
   EXPECT_EQ(Read("data/HelpData/Tutorials/BindCycle/Frame1.gif"), "z");
   EXPECT_EQ(Read("data/Graphics/ArrowUp.ico"), "i");
+  EXPECT_EQ(Read("data/textures/runway.bmp"), "t");
 
   fs::create_directories(folder_ / "data/scratch");
   EXPECT_TRUE(CreateWorkingFolders(data).empty());
@@ -116,6 +118,7 @@ TEST_F(ProgramFolderTest, FillsFromTheShippedSetsBesideTheProgram) {
     EXPECT_TRUE(fs::is_regular_file(program / kTutorialPages / page)) << page;
   for (const char* cursor : {"ArrowUp.ico", "ArrowDownLeft.ico", "CenterCross.ico"})
     EXPECT_TRUE(fs::is_regular_file(program / kCursorImages / cursor)) << cursor;
+  EXPECT_TRUE(fs::is_regular_file(program / kTextureImages / "runway.bmp"));
   const std::set<std::string> shipped = {"CAPT_EFF.gdu", "DIPOLE.tel", "LPD.lel",  "NULL_REF.gdu",
                                          "SB_REF.gdu",   "TACAN.tdu",  "lpd_8.ldu"};
   for (const bool point : {true, false}) {
