@@ -195,7 +195,14 @@ void SetLookAtFromPlan(frmMain& main, double x, double y) {
 
 void ReleasePlanOpenGL(frmMain& main) { ReleasePlanSceneResources(main.udtPlanView); }
 
-void ShowPreviousViewButtons(frmMain&, bool) {}
+void ShowPreviousViewButtons(frmMain& main, bool visible) {
+  auto* column = main.findChild<QWidget*>("fraPlotButtons");
+  if (column == nullptr)
+    return;
+  for (const char* name : {"Image3", "Label2"})
+    if (auto* control = column->findChild<QWidget*>(name))
+      control->setVisible(visible);
+}
 
 void InstallPlan3DControls() {
   auto table = Seams().ScatterTable;

@@ -37,8 +37,8 @@ void SetLookAtFromPlan(frmMain& main, double x, double y);
 // The main window's exit: the texture and the off-screen target go.
 void ReleasePlanOpenGL(frmMain& main);
 
-// The previous-view caption and button (Label2, Image3) belong to the panel buttons; they
-// are hidden in 3-D. Does nothing until those buttons exist.
+// The previous-view caption and button (Label2, Image3) of the panel buttons beside the
+// picture; they are hidden in 3-D.
 void ShowPreviousViewButtons(frmMain& main, bool visible);
 
 // Joins the switch, the joystick and the glide timer to the main window when its start-up

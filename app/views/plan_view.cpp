@@ -19,8 +19,9 @@
 #include "shell/subsystem_seams.h"
 #include "views/outline_drawing.h"
 #include "views/outline_gathering.h"
-#include "views/plan_mouse.h"
 #include "views/plan_3d_toggle.h"
+#include "views/plan_expand.h"
+#include "views/plan_mouse.h"
 #include "views/plan_view_layers.h"
 #include "views/plan_window.h"
 
@@ -253,6 +254,7 @@ void InstallPlanView() {
     }
   };
   InstallPlan3DControls();
+  InstallPlanPanelButtons();
 }
 
 } // namespace tessaly

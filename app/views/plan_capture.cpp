@@ -1,0 +1,162 @@
+#include "views/plan_capture.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include <QImage>
+#include <QTemporaryFile>
+
+#include "common/file_resolver.h"
+#include "common/graphics/dib_qimage.h"
+#include "common/imaging/bmp_file.h"
+#include "common/imaging/cDib.h"
+#include "common/imaging/gif_writer.h"
+#include "common/shared_state.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/picture_box.h"
+#include "platform/text_1252.h"
+#include "shell/frmMain.h"
+#include "shell/message_answers.h"
+#include "shell/message_requests.h"
+#include "shell/subsystem_seams.h"
+#include "views/plan_capture_paths.h"
+#include "views/plan_view.h"
+
+namespace tessaly {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kGifColours = 256;
+
+// Draws the plan once dark on white without the direction line, for a report, and puts
+// the user's settings back whatever happens.
+class ReportFormatRedraw {
+public:
+  explicit ReportFormatRedraw(frmMain& main)
+      : plot_(Shared().udtPlotSettings), dir_line_(plot_.bytShowDirLine) {
+    plot_.bytDarkOnWhite = 1;
+    plot_.bytShowDirLine = 0;
+    ParameterPanelSeam(main, PanelStep::GetValues);
+    main.udtPlanView.bytOutlinesLoaded = 0;
+    DrawAllCloseUp(main);
+  }
+  ~ReportFormatRedraw() {
+    plot_.bytDarkOnWhite = 0;
+    plot_.bytShowDirLine = dir_line_;
+  }
+  ReportFormatRedraw(const ReportFormatRedraw&) = delete;
+  ReportFormatRedraw& operator=(const ReportFormatRedraw&) = delete;
+
+private:
+  PlotSettings& plot_;
+  uint8_t dir_line_;
+};
+
+bool ReportFormatWanted(frmMain& main) {
+  frmMessage& form = MessageForm();
+  form.ClearAllLabels();
+  form.HideAllButtons();
+  form.Edit([](MessageDialogState& dialog) {
+    dialog.lblmessage[0] = "Do you want to temporarily switch ";
+    dialog.lblmessage[1] = "to report output format for this";
+    dialog.lblmessage[2] = "capture?";
+    dialog.cmdOK = {"Yes", true};
+    dialog.cmdCancel = {"No", true};
+  });
+  main.lblTemp.SetCaption("");
+  ShowMessageModal();
+  return main.lblTemp.Caption() == ansYes;
+}
+
+void ShowCapturingNotice(frmMain& main) {
+  main.lblTemp.SetCaption("Capturing Plot...");
+  frmMessage& form = MessageForm();
+  form.UpdateMessage();
+  form.hide();
+  ShowMessageModeless();
+}
+
+// The picture with an exact colour table when it has few enough colours for one, so the
+// GIF keeps every pixel; a picture of more colours (a lit 3-D scene) stays true colour and
+// the GIF writer chooses its palette.
+QImage WithExactPalette(const QImage& picture) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  std::set<QRgb> colours;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) {
+      colours.insert(line[x] | 0xFF000000u);
+      if (colours.size() > kGifColours)
+        return rgb;
+    }
+  }
+  const QList<QRgb> table(colours.begin(), colours.end());
+  return rgb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
+}
+
+fs::path ScratchFolder() {
+  const std::string& app_path = Shared().strAppPath;
+  std::error_code error;
+  const fs::path folder =
+      app_path.empty() ? fs::temp_directory_path(error) : ResolveInFolder(app_path, "scratch");
+  fs::create_directories(folder, error);
+  return folder;
+}
+
+// Writes the picture to gif_path through a bitmap of its own in the scratch folder, which
+// goes when it is done. Throws with the reason when nothing was written.
+void WritePictureAsGif(const QImage& picture, const fs::path& gif_path) {
+  const fs::path folder = ScratchFolder();
+  QTemporaryFile bitmap(platform::FromWindows1252((folder / "captureXXXXXX.bmp").string()));
+  if (!bitmap.open())
+    throw std::runtime_error("No temporary bitmap can be made in '" + folder.string() +
+                             "': " + platform::ToWindows1252(bitmap.errorString()));
+  const fs::path bitmap_path = platform::ToWindows1252(bitmap.fileName());
+  bitmap.close();
+  imaging::cDib dib;
+  std::string error_text;
+  if (!graphics::CreateFromStdPicture(dib, WithExactPalette(picture), false))
+    throw std::runtime_error("The plan view holds no picture to capture");
+  if (!imaging::WriteBitmapFile(bitmap_path, dib, error_text))
+    throw std::runtime_error(error_text);
+  if (!imaging::ConvertBitmapToGif(bitmap_path, gif_path, error_text))
+    throw std::runtime_error(error_text);
+}
+
+} // namespace
+
+void Image2_Click(frmMain& main) {
+  platform::FileDialogRequest request;
+  request.file_name = CaptureProposedName(Shared().strCurrentDatFile);
+  request.filter = "*.gif|*.gif";
+  request.save = true;
+  request.confirm_overwrite = true;
+  const std::optional<std::string> chosen = platform::AskFileName(&main, request);
+  if (!chosen || chosen->empty())
+    return;
+  const fs::path gif_path = CaptureGifPath(*chosen);
+  try {
+    std::optional<ReportFormatRedraw> report_format;
+    if (Shared().udtPlotSettings.bytDarkOnWhite == 0 && ReportFormatWanted(main))
+      report_format.emplace(main);
+    ShowCapturingNotice(main);
+    main.Plotter->Refresh();
+    platform::LetEventsRun();
+    WritePictureAsGif(main.Plotter->Image(), gif_path);
+    MessageForm().Unload();
+  } catch (const std::exception& failure) {
+    MessageForm().Unload();
+    platform::ShowMessageBox("'" + std::string(failure.what()) + "' in Image2/Click", "");
+  }
+  main.udtPlanView.bytOutlinesLoaded = 0;
+  DrawAllCloseUp(main);
+}
+
+} // namespace tessaly
