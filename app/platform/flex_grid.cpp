@@ -15,6 +15,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->hide();
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   connect(this, &QTableWidget::itemSelectionChanged, this, &FlexGrid::TrackSelection);
+  // A mouse drag moves the current cell after it extends the selection.
+  connect(this, &QTableWidget::currentCellChanged, this, &FlexGrid::TrackSelection);
 }
 
 void FlexGrid::SetRows(int rows) {

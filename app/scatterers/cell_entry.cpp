@@ -92,17 +92,18 @@ class EntryCommit {
 public:
   EntryCommit(const CellEdit& edit, CellEntryForm& form, const GridCellAccess& cells,
               const CellEntryCalls& calls)
-      : edit_(edit), form_(form), cells_(cells), calls_(calls), row_(edit.row), col_(edit.col) {}
+      : edit_(edit), form_(form), cells_(cells), calls_(calls), variant_(CommitVariantOf(edit.key)),
+        row_(edit.row), col_(edit.col) {}
 
   CellCommitResult Run() {
     CellCommitResult result;
     try {
       if (edit_.key == CellCommitKey::Up || edit_.key == CellCommitKey::Down)
         CommitByArrow();
-      else if (edit_.col == form_.last_data_col)
+      else if (edit_.col == form_.last_data_col && variant_.trim_comment)
         Write(edit_.row, edit_.col, TrimBlanks(edit_.box_text));
       else
-        CommitByEnter(result.empty_result);
+        CommitTypedText(result.empty_result);
     } catch (const EntryStop& stop) {
       result.problem = stop.why;
       row_ = edit_.row;
@@ -121,20 +122,26 @@ private:
       calls_.redraw();
   }
 
-  void CommitByEnter(bool& empty_result) {
-    if (calls_.update_site_reference)
+  void CommitTypedText(bool& empty_result) {
+    if (variant_.store_typed_text_first)
+      Write(edit_.row, edit_.col, edit_.box_text);
+    if (variant_.refresh_site_reference && calls_.update_site_reference)
       calls_.update_site_reference();
     std::string work = TrimBlanks(edit_.box_text);
-    NormalizeDecimal(work);
+    if (variant_.normalise_decimal)
+      NormalizeDecimal(work);
     SplitWork(work);
     WriteRowDefaults();
     ReloadMagneticVariation();
+    // Only a click reaches here in the Comment column: the comment is stored as typed.
+    if (edit_.col == form_.last_data_col)
+      return;
 
     const CellEntryColumns columns = CellEntryColumnsFor(form_.mode);
     std::optional<float> increment;
     if (edit_.col > columns.last_dropped_col) {
       const bool ils = IsIlsMode(form_.mode);
-      if (ils && !work.empty() && work.front() == '#') {
+      if (variant_.increments && ils && !work.empty() && work.front() == '#') {
         work.erase(0, 1);
         try {
           increment = ReadLocaleSingle(work);
@@ -142,15 +149,13 @@ private:
           throw EntryStop{"not a number: " + work};
         }
       } else {
-        if (ils && work.size() > 1 && Contains(work, '"', 1)) {
-          try {
-            work = FeetInchesToFeet(work) + "f";
-          } catch (const RunTimeError&) {
-            throw EntryStop{"not feet and inches: " + work};
-          }
-          SplitWork(work);
+        if (variant_.feet_inches_before_expressions) {
+          ApplyFeetAndInches(work);
+          ApplyExpression(work, !ils);
+        } else {
+          ApplyExpression(work, !ils);
+          ApplyFeetAndInches(work);
         }
-        ApplyExpression(work, !ils);
         sign_added_ = ApplyHemisphere(work);
         StoreWorkingText(work, columns);
       }
@@ -159,11 +164,26 @@ private:
       else
         Redraw();
     }
-    ContinueOnNextRow();
-    FillBlock(increment);
-    if (edit_.shift == 0 && !empty_result) {
+    if (variant_.continuation_row)
+      ContinueOnNextRow();
+    if (variant_.fill_block)
+      FillBlock(increment);
+    if (variant_.move_cursor && edit_.shift == 0 && !empty_result) {
       col_ += 1;
     }
+  }
+
+  // Feet, apostrophe, inches and a double quote (ILS modes) become decimal feet with the
+  // unit letter "f", so the unit rule converts them into the row's unit.
+  void ApplyFeetAndInches(std::string& work) {
+    if (!IsIlsMode(form_.mode) || work.size() <= 1 || !Contains(work, '"', 1))
+      return;
+    try {
+      work = FeetInchesToFeet(work) + "f";
+    } catch (const RunTimeError&) {
+      throw EntryStop{"not feet and inches: " + work};
+    }
+    SplitWork(work);
   }
 
   // The locale's decimal comma belongs to the number as the point does, or "12,5f"
@@ -195,6 +215,9 @@ private:
   void ReloadMagneticVariation() const {
     if (const auto value = NumberIn(TrimBlanks(form_.magvar_box))) {
       form_.magnetic_variation_deg = *value;
+    } else if (variant_.stop_on_unreadable_magvar) {
+      throw EntryStop{"the Mag Var box holds no number; type the magnetic variation in "
+                      "degrees and commit again"};
     } else {
       form_.magnetic_variation_deg = 0;
       form_.magvar_box = std::string(1, '0');
@@ -382,6 +405,7 @@ private:
   CellEntryForm& form_;
   const GridCellAccess& cells_;
   const CellEntryCalls& calls_;
+  const CellCommitVariant variant_;
   int row_;
   int col_;
   std::string suffix_;
@@ -404,6 +428,23 @@ CellEntryColumns CellEntryColumnsFor(uint8_t mode) {
   default:
     return {1, 8, 0, 3, 6};
   }
+}
+
+CellCommitVariant CommitVariantOf(CellCommitKey key) {
+  CellCommitVariant variant;
+  if (key == CellCommitKey::Mouse) {
+    variant.store_typed_text_first = true;
+    variant.trim_comment = false;
+    variant.normalise_decimal = false;
+    variant.refresh_site_reference = false;
+    variant.stop_on_unreadable_magvar = true;
+    variant.increments = false;
+    variant.feet_inches_before_expressions = false;
+    variant.continuation_row = false;
+    variant.fill_block = false;
+    variant.move_cursor = false;
+  }
+  return variant;
 }
 
 int TableDimensionUnit(uint8_t dist_units) { return dist_units == 0 ? 1 : 2; }

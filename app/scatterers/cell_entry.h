@@ -55,7 +55,26 @@ struct CellEntryCalls {
   std::function<void(int row, int col, const std::string& text)> angle_entry;
 };
 
-enum class CellCommitKey { Enter, Tab, Up, Down };
+// Mouse: the user clicked another cell of the table while the box was open.
+enum class CellCommitKey { Enter, Tab, Up, Down, Mouse };
+
+// How a commit by Enter or Tab and one by a click on another cell differ; the rules
+// themselves are the same for both.
+struct CellCommitVariant {
+  bool store_typed_text_first = false; // the cell holds the box text, blanks included
+  bool trim_comment = true;
+  bool normalise_decimal = true;
+  bool refresh_site_reference = true;
+  // An unreadable MagVar box stops the commit; otherwise it counts 0 and shows "0".
+  bool stop_on_unreadable_magvar = false;
+  bool increments = true; // "#n" adds n over the block
+  bool feet_inches_before_expressions = true;
+  bool continuation_row = true; // Shift+Enter
+  bool fill_block = true;
+  bool move_cursor = true;
+};
+// The variant of Enter, Tab and Mouse (the arrow keys have a reduced commit of their own).
+CellCommitVariant CommitVariantOf(CellCommitKey key);
 
 struct CellEdit {
   std::string box_text;
@@ -75,7 +94,8 @@ struct CellCommitResult {
   bool empty_result = false;
 };
 
-// Commits the box text into the table, by Enter/Tab or by an arrow key.
+// Commits the box text into the edited cell, by Enter/Tab, an arrow key or a click. A
+// click leaves the cursor on the edited cell; the window puts it back on the clicked one.
 CellCommitResult CommitCellEdit(const CellEdit& edit, CellEntryForm& form,
                                 const GridCellAccess& cells, const CellEntryCalls& calls);
 

@@ -1,6 +1,8 @@
 #include "scatterers/cell_entry.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,12 @@ protected:
     return CommitCellEdit(edit, form_, access, calls);
   }
   std::string& Cell(int row, int col) { return table_.Cell(row, col); }
+  std::vector<std::string> RowCells(int row, int last_col) {
+    std::vector<std::string> texts;
+    for (int col = 1; col <= last_col; ++col)
+      texts.push_back(Cell(row, col));
+    return texts;
+  }
 
   CellEntryForm form_;
   testing::EditorTable table_;
@@ -308,6 +316,99 @@ TEST_F(CellEntryTest, ArrowsCommitAndStopAtTheTableEdges) {
   }
   Type("100+25", 2, 9, CellCommitKey::Down);
   EXPECT_EQ(Cell(2, 9), "125.000");
+}
+
+// A click on another cell commits the same language with the differences of its own: the
+// typed text is in the cell before any rule runs, so where no rule stores, it stays.
+struct ClickCase {
+  const char* name;
+  int col;
+  const char* typed;
+  const char* by_enter;
+  const char* by_click;
+};
+
+class ClickCommitTable : public CellEntryTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickCommitTable, StoresAsEnterExceptWhereTheClickDiffers) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Comma());
+  const ClickCase& c = GetParam();
+  for (const CellCommitKey key : {CellCommitKey::Enter, CellCommitKey::Mouse}) {
+    table_ = testing::EditorTable();
+    table_.Row(4, {"add", "ft", "steel"});
+    Cell(4, c.col) = "old";
+    Cell(5, c.col) = "below";
+    form_.magvar_box = "0";
+    TypeOverBlock(c.typed, 4, c.col, 5, c.col, key);
+    const bool click = key == CellCommitKey::Mouse;
+    EXPECT_EQ(Cell(4, c.col), click ? c.by_click : c.by_enter) << c.name << (click ? " click" : "");
+  }
+}
+
+constexpr ClickCase kClickCases[] = {
+    {"plain number", 4, "12,5", "12,5", "12,5"},
+    {"unit suffix", 4, "2n", "12152,00", "12152,00"},
+    {"separator taken as typed", 4, "12.5", "12,5", "12.5"},
+    {"comment keeps its blanks", 11, "  roof  ", "roof", "  roof  "},
+    {"no increment: stored as typed", 4, "#5", "old", "#5"},
+    {"unreadable unit number keeps the typed text", 4, "f", "old", "f"},
+    {"expression before feet and inches", 4, "6-3\"", "0,00", "0,0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CellEntry, ClickCommitTable, ::testing::ValuesIn(kClickCases));
+
+TEST_F(CellEntryTest, ClickCommitLeavesOutTheKeyboardSteps) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  form_.magvar_box = "0";
+  table_.Row(3, {"", "", "", "10", "20", "300", "40"});
+  Cell(4, 6) = "keep";
+  // Shift held over a selected block: no continuation row, no block fill, no cursor move.
+  const auto result = TypeOverBlock("12.5", 3, 6, 4, 6, CellCommitKey::Mouse, 1);
+  ASSERT_FALSE(result.problem);
+  EXPECT_EQ(RowCells(3, 7),
+            (std::vector<std::string>{"add", "ft", "steel", "10", "20", "12.5", "40"}));
+  EXPECT_EQ(RowCells(4, 7), (std::vector<std::string>{"", "", "", "", "", "keep", ""}));
+  EXPECT_EQ(std::make_pair(result.row, result.col), std::make_pair(3, 6));
+  EXPECT_EQ(site_refreshes_, 0);
+  EXPECT_EQ(redraws_, 1);
+}
+
+TEST_F(CellEntryTest, ClickCommitStopsOnAnUnreadableMagneticVariation) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  UseMode(3);
+  for (const char* magvar : {"", "east"}) {
+    form_.magvar_box = magvar;
+    form_.magnetic_variation_deg = 7;
+    Cell(2, 5) = "old";
+    const auto result = Type("25", 2, 5, CellCommitKey::Mouse);
+    ASSERT_TRUE(result.problem) << magvar;
+    EXPECT_NE(result.problem->find("Mag Var"), std::string::npos);
+    EXPECT_EQ(Cell(2, 5), "25");
+    EXPECT_EQ(Cell(2, 1), "add"); // the row defaults come before the box is read
+    EXPECT_EQ(form_.magvar_box, magvar);
+    EXPECT_EQ(form_.magnetic_variation_deg, 7);
+    EXPECT_EQ(redraws_, 0);
+  }
+}
+
+TEST_F(CellEntryTest, ClickCommitUsesTheCoordinateHooksOfEnter) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  form_.magvar_box = "0";
+  std::vector<std::string> seen;
+  CellEntryCalls calls;
+  calls.geographic_entry = [&](int row, int col, const std::string& text) {
+    seen.push_back("geo " + std::to_string(row) + "," + std::to_string(col) + " " + text);
+  };
+  calls.angle_entry = [&](int row, int col, const std::string& text) {
+    seen.push_back("angle " + std::to_string(row) + "," + std::to_string(col) + " " + text);
+  };
+  const GridCellAccess access = table_.Access();
+  for (const CellCommitKey key : {CellCommitKey::Enter, CellCommitKey::Mouse}) {
+    CommitCellEdit({"38'52'30S", key, 0, 2, 5, 2, 5}, form_, access, calls);
+    CommitCellEdit({" <45 ", key, 0, 2, 7, 2, 7}, form_, access, calls);
+  }
+  const std::vector<std::string> each{"geo 2,5 -38'52'30", "angle 2,7 <45"};
+  EXPECT_EQ(seen, (std::vector<std::string>{each[0], each[1], each[0], each[1]}));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +35,7 @@
 #include "scatterers/scat_editor_files.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_editor_site_file.h"
+#include "scatterers/scat_geometry_commands.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_grid_backup.h"
 #include "scatterers/scat_tools_commands.h"
@@ -170,6 +172,12 @@ void frmPlateScatCreate::BuildControls() {
   grdScat = new platform::FlexGrid(this);
   grdScat->setObjectName("grdScat");
   grdScat->installEventFilter(this);
+  // Cells change only through the cell box and its entry rules, never by an editor of
+  // the table's own that a double click would open.
+  grdScat->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grdScat->viewport()->installEventFilter(this);
+  grdScat->viewport()->setMouseTracking(true);
+  connect(grdScat, &QTableWidget::cellClicked, this, [this] { click_pending_ = true; });
   // The table is where the user works: it takes the height the boxes and views leave, and
   // shows a dozen rows at least.
   grdScat->setMinimumHeight(12 * grdScat->fontMetrics().height() * 2);
@@ -228,11 +236,51 @@ void frmPlateScatCreate::BuildControls() {
   connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(*this); });
   connect(cmdBreakOut, &QPushButton::clicked, this, [this] { cmdBreakOut_Click(*this); });
 
+  BuildToolsMenu();
+  auto* menu_bar = new QMenuBar(this);
+  menu_bar->addMenu(mnuTools);
+  layout->setMenuBar(menu_bar);
+}
+
+// The window's Tools menu, which also pops up over the table; its commands work on the
+// selected rows.
+void frmPlateScatCreate::BuildToolsMenu() {
   mnuTools = new QMenu("Tools", this);
   mnuTools->setObjectName("mnuTools");
-  mnuImportWire = mnuTools->addAction("Import Wire");
-  mnuImportPlate = mnuTools->addAction("Import Plate");
+  const auto item = [this](QMenu* menu, const char* name, const char* caption,
+                           const std::function<void()>& command) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, command);
+    return action;
+  };
+  item(mnuTools, "mnuSelectAll", "Select All", [this] { mnuSelectAll_Click(*this); });
+  mnuTools->addSeparator();
+  item(mnuTools, "mnuWidth", "Add Width", [this] { mnuWidth_Click(*this); });
+  QMenu* translate = mnuTools->addMenu("Translate");
+  translate->setObjectName("mnuTranslate");
+  static constexpr std::array<const char*, 3> kAxes{"X Axis", "Y Axis", "Z Axis"};
+  static constexpr std::array<const char*, 3> kMids{"To X Mid", "To Y Mid", "To X and Y Mid"};
+  for (int index = 1; index <= 3; ++index)
+    item(translate, "mnuTranslation", kAxes[index - 1],
+         [this, index] { mnuTranslation_Click(*this, index); });
+  translate->addSeparator();
+  for (int index = 1; index <= 3; ++index)
+    item(translate, "mnuTranslationAve", kMids[index - 1],
+         [this, index] { mnuTranslationAve_Click(*this, index); });
+  item(mnuTools, "mnuMoveAndRotate", "Move and Rotate", [this] { mnuMoveAndRotate_Click(*this); });
+  item(mnuTools, "mnuRotate", "Rotate", [this] { mnuRotate_Click(*this); });
+  item(mnuTools, "mnuDivide", "Divide", [this] { mnuDivide_Click(*this); });
+  mnuTools->addSeparator();
+  item(mnuTools, "mnuShowScatList", "Show Scatterer List", [this] { ShowScatList(*this, 99); });
+  mnuTools->addSeparator();
+  mnuImportPlate =
+      item(mnuTools, "mnuImportPlate", "Import Plate", [this] { mnuImportPlate_Click(*this); });
+  mnuImportWire =
+      item(mnuTools, "mnuImportWire", "Import Wire", [this] { mnuImportWire_Click(*this); });
   linImport = mnuTools->addSeparator();
+  linImport->setObjectName("linImport");
+  item(mnuTools, "mnuMathTool2", "MathTool", [this] { mnuMathTool2_Click(*this); });
 }
 
 // Steps 1 to 4 go first; their failure leaves the rest of the load undone.
@@ -548,8 +596,10 @@ void frmPlateScatCreate::keyPressEvent(QKeyEvent* event) {
 
 bool frmPlateScatCreate::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grdScat) {
-    if (event->type() == QEvent::FocusOut) {
-      SaveScatGridBackup();
+    if (event->type() == QEvent::FocusIn) {
+      grdScat_GotFocus();
+    } else if (event->type() == QEvent::FocusOut) {
+      grdScat_LostFocus();
     } else if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Escape || key == Qt::Key_F10) {
@@ -560,6 +610,8 @@ bool frmPlateScatCreate::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (watched == txtData && event->type() == QEvent::KeyPress) {
     return HandleCellBoxKey(*static_cast<QKeyEvent*>(event));
+  } else if (watched == grdScat->viewport()) {
+    return HandleTableMouse(*event);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -105,6 +105,13 @@ public:
   void grdScat_KeyPress(int& ascii);
   void txtData_KeyDown(int key_code, uint8_t shift);
   void txtData_KeyPress(int& ascii);
+  // The table's mouse (positions in its viewport) and focus.
+  void grdScat_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void grdScat_MouseMove(QPoint point);
+  void grdScat_MouseUp(Qt::MouseButton button, QPoint point);
+  void grdScat_Click();
+  void grdScat_GotFocus();
+  void grdScat_LostFocus();
   std::filesystem::path ScratchFolder() const;
 
   uint8_t EditorMode = 0;
@@ -166,6 +173,7 @@ protected:
 
 private:
   void BuildControls();
+  void BuildToolsMenu();
   void Form_Load();
   bool LoadFirstSteps();
   void LoadSiteFile();
@@ -192,7 +200,10 @@ private:
   void OpenCellBox(int& ascii);
   void AppendToCellBox(int ascii);
   void HideCellBox(bool empty_it);
-  void CommitCellBox(CellCommitKey key);
+  // True when the box's text was committed; false leaves the box open with its text.
+  bool CommitCellBox(CellCommitKey key);
+  bool CommitCellBoxByMouse();
+  bool HandleTableMouse(QEvent& event);
   void RedrawCompleteRows();
   void WriteCell(int col, const std::string& text);
   void IlsPlateKeyPress(int& ascii);
@@ -204,6 +215,8 @@ private:
   std::vector<uint32_t> textures_;
   bool unloaded_ = false;
   bool in_close_event_ = false;
+  bool in_table_mouse_ = false; // the table handles a mouse event itself
+  bool click_pending_ = false;
 };
 
 // Brings the threshold, stop end, runway bearing and length up to date from the

@@ -94,6 +94,9 @@ void frmPlateScatCreate::grdScat_KeyDown(int key_code, uint8_t shift) {
   RestoreOpenedMode();
   const int row = grdScat->Row();
   if (key_code == Qt::Key_F2) {
+    // A click on another cell commits into the cell the box was opened over.
+    EditRow = row;
+    EditCol = grdScat->Col();
     PlaceCellBox();
     txtData->setText(platform::FromWindows1252(grdScat->TextMatrix(row, grdScat->Col())));
     txtData->show();
@@ -397,7 +400,7 @@ void frmPlateScatCreate::HideCellBox(bool empty_it) {
   }
 }
 
-void frmPlateScatCreate::CommitCellBox(CellCommitKey key) {
+bool frmPlateScatCreate::CommitCellBox(CellCommitKey key) {
   SharedState& shared = Shared();
   CellEntryForm form;
   form.mode = EditorMode;
@@ -436,11 +439,12 @@ void frmPlateScatCreate::CommitCellBox(CellCommitKey key) {
     txtInData[9]->setText(platform::FromWindows1252(form.magvar_box));
   if (result.problem) {
     txtData->setToolTip(platform::FromWindows1252(*result.problem));
-    return;
+    return false;
   }
   HideCellBox(true);
   grdScat->SetCurrentCell(result.row, result.col);
   MarkTableChanged();
+  return true;
 }
 
 bool frmPlateScatCreate::HandleTableKey(QKeyEvent& event) {
