@@ -3,24 +3,13 @@
 #include "common/number_text.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
+#include "scatterers/scat_file_format.h"
 #include "shell/entry_numbers.h"
 
 namespace tessaly {
 namespace {
 
 constexpr std::string_view kCardGap = "    ";
-
-std::string UnitLetter(std::string_view units) {
-  if (units == "ft")
-    return "f";
-  if (units == "m")
-    return "m";
-  if (units == "in")
-    return "i";
-  if (units == "wvl")
-    return "w";
-  return "";
-}
 
 std::string UnitOfLetter(char letter) {
   switch (LowerChar1252(letter)) {
@@ -92,7 +81,7 @@ std::vector<std::string> ComposeOlderWireFile(std::string_view name, std::string
   for (std::size_t r = 0; r < count; ++r) {
     const OlderWireRow& row = rows[r];
     lines.push_back("SW" + std::string(kCardGap) + TrimBlanks(row.comment));
-    const std::string letter = UnitLetter(TrimBlanks(row.units));
+    const std::string letter = CardUnitsLetter(TrimBlanks(row.units));
     std::string unit_line(kCardGap);
     if (!letter.empty())
       unit_line += letter + std::string(kCardGap);

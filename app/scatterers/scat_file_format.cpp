@@ -57,6 +57,18 @@ std::optional<double> ScatCardFeetPerUnit(std::string_view letter, float navaid_
   return CardUnitFeetOf(std::string(letter), navaid_frequency_mhz);
 }
 
+std::string CardUnitsLetter(std::string_view units) {
+  if (units == "ft")
+    return "f";
+  if (units == "m")
+    return "m";
+  if (units == "in")
+    return "i";
+  if (units == "wvl")
+    return "w";
+  return "";
+}
+
 std::string CardHeaderLine(std::string_view name, std::string_view extension,
                            std::string_view description) {
   std::string line = "CM  ";

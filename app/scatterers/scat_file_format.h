@@ -37,6 +37,10 @@ std::string ScatTableUnitText(uint8_t bytDistUnits);
 // the navaid frequency) and n (nautical mile of 6076 ft); nothing for any other letter.
 std::optional<double> ScatCardFeetPerUnit(std::string_view letter, float navaid_frequency_mhz);
 
+// The card's units letter of a table's Units text: "ft" f, "m" m, "in" i, "wvl" w; empty
+// for any other text.
+std::string CardUnitsLetter(std::string_view units);
+
 // The header line's name and description as the editor's boxes show them.
 struct ScatFileHeader {
   std::string name;
