@@ -38,6 +38,7 @@
 #include "scatterers/scat_geometry_commands.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_grid_backup.h"
+#include "scatterers/scat_site_boxes_window.h"
 #include "scatterers/scat_tools_commands.h"
 #include "shell/entry_numbers.h"
 #include "shell/frmMain.h"
@@ -83,10 +84,6 @@ void CloseFlightPlotWindow() {}
 void CloseImportScatWindow() {}
 } // namespace
 
-// The site reference update recomputes the runway from the reference boxes; it joins
-// with the reference boxes' own handlers.
-void UpdateSiteReference(frmPlateScatCreate&) {}
-
 ScatEditorFileHooks& ScatEditorFiles() {
   static ScatEditorFileHooks hooks;
   return hooks;
@@ -98,6 +95,7 @@ frmPlateScatCreate::frmPlateScatCreate(frmMain& main, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Create Plate Scatterer");
   BuildControls();
+  InstallSiteBoxHandlers(*this);
   Form_Load();
 }
 
@@ -150,8 +148,11 @@ void frmPlateScatCreate::BuildControls() {
                           static_cast<QWidget*>(lblUnit[2])})
     units->addWidget(widget);
 
-  optRelMode[0] = new QRadioButton("'Ref Location' = (0,0,0) , X = East, Y = North", this);
-  optRelMode[1] = new QRadioButton("Runway Axes", this);
+  // Each option is captioned by the system its coordinate cells are placed in: the first
+  // gives runway axes from the threshold, the second east and north of the reference.
+  optRelMode[0] =
+      new QRadioButton("Runway Axes,  TH = (0,0,0) , X = Par to CL, Y = Prp. to CL", this);
+  optRelMode[1] = new QRadioButton("'Ref Location' = (0,0,0) , X = East, Y = North", this);
   for (int i = 0; i < 2; ++i) {
     optRelMode[i]->setObjectName(QString("optRelMode(%1)").arg(i));
     layout->addWidget(optRelMode[i]);

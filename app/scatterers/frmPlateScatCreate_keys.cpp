@@ -11,8 +11,10 @@
 #include "platform/text_1252.h"
 #include "scatterers/cell_entry.h"
 #include "scatterers/cell_entry_table_keys.h"
+#include "scatterers/coordinate_entry.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_editor_modes.h"
+#include "scatterers/scat_site_boxes_window.h"
 #include "shell/message_requests.h"
 
 namespace tessaly {
@@ -24,11 +26,27 @@ constexpr int kEscape = 27;
 constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
 
-// Coordinate entries (degrees with an apostrophe, polar points and the "<" entry
-// methods) belong to the coordinate rules; until they are built such an entry leaves the
-// cell as it was.
-void ApplyGeographicEntry(frmPlateScatCreate&, int, int, const std::string&) {}
-void ApplyAngleEntry(frmPlateScatCreate&, int, int, const std::string&) {}
+// A coordinate entry that cannot be read ends the commit: the box stays open.
+struct CoordinateEntryStop {
+  std::string why;
+};
+
+void KeepCoordinateOutcome(frmPlateScatCreate& editor,
+                           const coordinate_entry::CoordinateOutcome& outcome) {
+  if (outcome.site_read)
+    KeepSiteValuesRead(editor, *outcome.site_read);
+  if (outcome.problem)
+    throw CoordinateEntryStop{*outcome.problem};
+}
+
+void ApplyGeographicEntry(frmPlateScatCreate& editor, int row, int col, const std::string& text) {
+  KeepCoordinateOutcome(editor, coordinate_entry::EnterGeographic(editor.Cells(), row, col, text,
+                                                                  SiteReferenceOf(editor)));
+}
+void ApplyAngleEntry(frmPlateScatCreate& editor, int row, int col, const std::string& text) {
+  KeepCoordinateOutcome(editor, coordinate_entry::EnterAngle(editor.Cells(), row, col, text,
+                                                             SiteReferenceOf(editor)));
+}
 
 uint8_t ShiftOf(Qt::KeyboardModifiers modifiers) {
   return static_cast<uint8_t>(((modifiers & Qt::ShiftModifier) ? 1 : 0) |
@@ -431,7 +449,12 @@ bool frmPlateScatCreate::CommitCellBox(CellCommitKey key) {
                       grdScat->Col(),
                       grdScat->RowSel(),
                       grdScat->ColSel()};
-  const CellCommitResult result = CommitCellEdit(edit, form, Cells(), calls);
+  CellCommitResult result;
+  try {
+    result = CommitCellEdit(edit, form, Cells(), calls);
+  } catch (const CoordinateEntryStop& stop) {
+    result.problem = stop.why;
+  }
 
   shared.udtIterSettings.dblUserUnitScale = form.user_unit_scale;
   shared.udtScenario.MagneticVariationDeg = form.magnetic_variation_deg;

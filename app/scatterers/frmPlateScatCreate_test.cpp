@@ -316,8 +316,10 @@ TEST_F(ScatEditorWindowTest, SiteBoxesComeBackInTheNextOpening) {
   editor.close();
 
   frmPlateScatCreate& again = Open("IP");
-  for (int box = 2; box <= 9; ++box)
+  for (int box : {2, 3, 4, 5, 6, 7, 9})
     EXPECT_EQ(again.txtInData[box]->text().toStdString(), typed[box - 2]) << box;
+  // The runway bearing is worked out anew from the threshold and the stop end.
+  EXPECT_EQ(again.txtInData[8]->text().toStdString(), "338.58");
   EXPECT_TRUE(again.optRelMode[0]->isChecked());
   again.close();
 
@@ -330,26 +332,29 @@ TEST_F(ScatEditorWindowTest, SiteBoxesComeBackInTheNextOpening) {
 TEST_F(ScatEditorWindowTest, ShortSiteFileRepeatsItsLastLine) {
   WriteTextLines(Scratch("PlateScat.temp"), {"1.00", "2.00", "3.00", "4.00", "5.00"});
   frmPlateScatCreate& editor = Open("IP");
-  for (int box = 6; box <= 9; ++box)
+  for (int box : {6, 7, 9})
     EXPECT_EQ(editor.txtInData[box]->text().toStdString(), "5.00") << box;
+  EXPECT_EQ(editor.txtInData[8]->text().toStdString(), "45.14"); // from (1, 2) to (3, 4)
   EXPECT_EQ(editor.txtInData[12]->text().toStdString(), "5.00");
   EXPECT_TRUE(editor.optRelMode[1]->isChecked());
 }
 
 TEST_F(ScatEditorWindowTest, ActivationWritesTheLocalesDecimalSeparator) {
   WriteTextLines(Scratch("PlateScat.temp"),
-                 {"1", "2", "3", "4", "5", "6", "12.5", "-3.25", "1.5", "2.5", "1", "1", "True"});
+                 {"1", "2", "3", "4", "5.5", "6", "12.5", "-3.25", "1.5", "2.5", "1", "1", "True"});
   locale_.reset();
   locale_.emplace(ScopedNumericLocale::Comma());
   frmPlateScatCreate& editor = Open("IP");
-  EXPECT_EQ(editor.txtInData[8]->text().toStdString(), "12,5");
+  EXPECT_EQ(editor.txtInData[6]->text().toStdString(), "5,5");
+  EXPECT_EQ(editor.txtInData[8]->text().toStdString(), "45,14"); // the runway worked out anew
   EXPECT_EQ(editor.txtInData[9]->text().toStdString(), "-3,25");
   EXPECT_EQ(editor.txtInData[11]->text().toStdString(), "1,00"); // boxes 10 to 13 stay
   EXPECT_TRUE(editor.optRelMode[0]->isChecked());
   locale_.reset();
   locale_.emplace(ScopedNumericLocale::Point());
   editor.Form_Activate();
-  EXPECT_EQ(editor.txtInData[8]->text().toStdString(), "12.5");
+  EXPECT_EQ(editor.txtInData[6]->text().toStdString(), "5.5");
+  EXPECT_EQ(editor.txtInData[8]->text().toStdString(), "45.14");
 }
 
 TEST_F(ScatEditorWindowTest, CrashAnsweredYesRestoresTheBackupInsteadOfTheFile) {
