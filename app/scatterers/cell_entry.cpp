@@ -123,6 +123,7 @@ private:
   }
 
   void CommitTypedText(bool& empty_result) {
+    text_before_ = Read(edit_.row, edit_.col);
     if (variant_.store_typed_text_first)
       Write(edit_.row, edit_.col, edit_.box_text);
     if (variant_.refresh_site_reference && calls_.update_site_reference)
@@ -224,29 +225,38 @@ private:
     }
   }
 
+  // A coordinate rule sees the cell as it was before the commit, whichever way it came:
+  // a rule that takes nothing then leaves the cell as Enter leaves it.
+  void Apply(const CellEntryCalls::CoordinateRule& rule, int row, int col,
+             const std::string& work) const {
+    if (!rule)
+      return;
+    if (variant_.store_typed_text_first)
+      Write(row, col, text_before_);
+    if (const std::optional<std::string> why = rule(row, col, work))
+      throw EntryStop{*why};
+  }
+
   // The cell's text from the working text: the first rule that takes it decides.
   void StoreWorkingText(std::string& work, const CellEntryColumns& columns) {
     const int row = edit_.row;
     const int col = edit_.col;
     if (Contains(work, '\'')) {
-      if (calls_.geographic_entry)
-        calls_.geographic_entry(row, col, work);
+      Apply(calls_.geographic_entry, row, col, work);
       return;
     }
     const std::size_t angle = work.find('<');
     if (angle != std::string::npos) {
       if (!IsIlsMode(form_.mode)) {
         if (angle != 0 || IsEntryMethodColumn(col)) {
-          if (calls_.angle_entry)
-            calls_.angle_entry(row, col, work);
+          Apply(calls_.angle_entry, row, col, work);
         } else {
           Write(row, col, work);
         }
         return;
       }
       if (IsEntryMethodColumn(col)) {
-        if (calls_.angle_entry)
-          calls_.angle_entry(row, col, work);
+        Apply(calls_.angle_entry, row, col, work);
         return;
       }
     }
@@ -408,6 +418,7 @@ private:
   const CellCommitVariant variant_;
   int row_;
   int col_;
+  std::string text_before_; // the edited cell before the commit
   std::string suffix_;
   std::size_t number_length_ = 0;
   bool sign_added_ = false;

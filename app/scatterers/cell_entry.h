@@ -49,10 +49,13 @@ struct CellEntryForm {
 struct CellEntryCalls {
   std::function<void()> update_site_reference;
   std::function<void()> redraw; // counts the complete rows and redraws that many
+  // Each returns why it cannot take the text, which stops the commit with the box open.
+  using CoordinateRule =
+      std::function<std::optional<std::string>(int row, int col, const std::string& text)>;
   // Degrees with an apostrophe typed into (row, col); nothing when not installed.
-  std::function<void(int row, int col, const std::string& text)> geographic_entry;
+  CoordinateRule geographic_entry;
   // A text with "<" that the coordinate rules take; nothing when not installed.
-  std::function<void(int row, int col, const std::string& text)> angle_entry;
+  CoordinateRule angle_entry;
 };
 
 // Mouse: the user clicked another cell of the table while the box was open.

@@ -398,9 +398,11 @@ TEST_F(CellEntryTest, ClickCommitUsesTheCoordinateHooksOfEnter) {
   CellEntryCalls calls;
   calls.geographic_entry = [&](int row, int col, const std::string& text) {
     seen.push_back("geo " + std::to_string(row) + "," + std::to_string(col) + " " + text);
+    return std::optional<std::string>();
   };
   calls.angle_entry = [&](int row, int col, const std::string& text) {
     seen.push_back("angle " + std::to_string(row) + "," + std::to_string(col) + " " + text);
+    return std::optional<std::string>();
   };
   const GridCellAccess access = table_.Access();
   for (const CellCommitKey key : {CellCommitKey::Enter, CellCommitKey::Mouse}) {

@@ -24,10 +24,6 @@ using coordinate_entry::SiteReference;
 // installed as the editor installs them.
 class CoordinateEntryTest : public ::testing::Test {
 protected:
-  struct Stopped {
-    std::string why;
-  };
-
   void UseMode(uint8_t mode, uint8_t navaid_type) {
     static constexpr int kLastDataCol[] = {0, 11, 8, 12, 13, 9};
     form_.mode = mode;
@@ -42,24 +38,15 @@ protected:
     const GridCellAccess access = table_.Access();
     form_.magvar_box = magvar_box_;
     site_.magnetic_variation_deg = TryReadLocaleNumber(magvar_box_).value_or(0);
-    const auto keep = [](const CoordinateOutcome& outcome) {
-      if (outcome.problem)
-        throw Stopped{*outcome.problem};
-    };
     CellEntryCalls calls;
     calls.geographic_entry = [&](int r, int c, const std::string& t) {
-      keep(coordinate_entry::EnterGeographic(access, r, c, t, site_));
+      return coordinate_entry::EnterGeographic(access, r, c, t, site_).problem;
     };
     calls.angle_entry = [&](int r, int c, const std::string& t) {
-      keep(coordinate_entry::EnterAngle(access, r, c, t, site_));
+      return coordinate_entry::EnterAngle(access, r, c, t, site_).problem;
     };
-    try {
-      const CellCommitResult result =
-          CommitCellEdit({text, CellCommitKey::Enter, 0, row, col, row, col}, form_, access, calls);
-      return result.problem;
-    } catch (const Stopped& stop) {
-      return stop.why;
-    }
+    return CommitCellEdit({text, CellCommitKey::Enter, 0, row, col, row, col}, form_, access, calls)
+        .problem;
   }
   std::string& Cell(int row, int col) { return table_.Cell(row, col); }
   double Number(int row, int col) { return TryReadLocaleNumber(Cell(row, col)).value_or(NAN); }

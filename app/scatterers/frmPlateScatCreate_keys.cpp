@@ -27,25 +27,24 @@ constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
 
 // A coordinate entry that cannot be read ends the commit: the box stays open.
-struct CoordinateEntryStop {
-  std::string why;
-};
-
-void KeepCoordinateOutcome(frmPlateScatCreate& editor,
-                           const coordinate_entry::CoordinateOutcome& outcome) {
+std::optional<std::string>
+KeepCoordinateOutcome(frmPlateScatCreate& editor,
+                      const coordinate_entry::CoordinateOutcome& outcome) {
   if (outcome.site_read)
     KeepSiteValuesRead(editor, *outcome.site_read);
-  if (outcome.problem)
-    throw CoordinateEntryStop{*outcome.problem};
+  return outcome.problem;
 }
 
-void ApplyGeographicEntry(frmPlateScatCreate& editor, int row, int col, const std::string& text) {
-  KeepCoordinateOutcome(editor, coordinate_entry::EnterGeographic(editor.Cells(), row, col, text,
-                                                                  SiteReferenceOf(editor)));
+std::optional<std::string> ApplyGeographicEntry(frmPlateScatCreate& editor, int row, int col,
+                                                const std::string& text) {
+  return KeepCoordinateOutcome(
+      editor,
+      coordinate_entry::EnterGeographic(editor.Cells(), row, col, text, SiteReferenceOf(editor)));
 }
-void ApplyAngleEntry(frmPlateScatCreate& editor, int row, int col, const std::string& text) {
-  KeepCoordinateOutcome(editor, coordinate_entry::EnterAngle(editor.Cells(), row, col, text,
-                                                             SiteReferenceOf(editor)));
+std::optional<std::string> ApplyAngleEntry(frmPlateScatCreate& editor, int row, int col,
+                                           const std::string& text) {
+  return KeepCoordinateOutcome(editor, coordinate_entry::EnterAngle(editor.Cells(), row, col, text,
+                                                                    SiteReferenceOf(editor)));
 }
 
 uint8_t ShiftOf(Qt::KeyboardModifiers modifiers) {
@@ -436,10 +435,10 @@ bool frmPlateScatCreate::CommitCellBox(CellCommitKey key) {
   calls.update_site_reference = [this] { UpdateSiteReference(*this); };
   calls.redraw = [this] { RedrawCompleteRows(); };
   calls.geographic_entry = [this](int row, int col, const std::string& text) {
-    ApplyGeographicEntry(*this, row, col, text);
+    return ApplyGeographicEntry(*this, row, col, text);
   };
   calls.angle_entry = [this](int row, int col, const std::string& text) {
-    ApplyAngleEntry(*this, row, col, text);
+    return ApplyAngleEntry(*this, row, col, text);
   };
 
   const CellEdit edit{platform::ToWindows1252(txtData->text()),
@@ -449,12 +448,7 @@ bool frmPlateScatCreate::CommitCellBox(CellCommitKey key) {
                       grdScat->Col(),
                       grdScat->RowSel(),
                       grdScat->ColSel()};
-  CellCommitResult result;
-  try {
-    result = CommitCellEdit(edit, form, Cells(), calls);
-  } catch (const CoordinateEntryStop& stop) {
-    result.problem = stop.why;
-  }
+  const CellCommitResult result = CommitCellEdit(edit, form, Cells(), calls);
 
   shared.udtIterSettings.dblUserUnitScale = form.user_unit_scale;
   shared.udtScenario.MagneticVariationDeg = form.magnetic_variation_deg;

@@ -10,6 +10,8 @@
 
 #include "common/locale_seam.h"
 #include "platform/flex_grid.h"
+#include "scatterers/coordinate_entry.h"
+#include "scatterers/coordinate_entry_cases.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_editor_window_fixture.h"
 #include "scatterers/scat_grid_backup.h"
@@ -252,6 +254,33 @@ TEST_F(ScatGridMouseTest, ToolsMenuHoldsItsItemsInOrder) {
   EXPECT_FALSE(editor.mnuImportPlate->isVisible());
   EXPECT_TRUE(editor.mnuImportWire->isVisible());
 }
+
+// Centre, length and angle committed by a click give the cells Enter gives.
+class ScatGridMouseEntryMethodTest
+    : public ScatGridMouseTest,
+      public ::testing::WithParamInterface<testing::EntryMethodCase> {};
+
+TEST_P(ScatGridMouseEntryMethodTest, AClickCommitsTheAngleAsEnterDoes) {
+  const testing::EntryMethodCase& c = GetParam();
+  static constexpr const char* kMailbox[] = {"", "IP", "IW", "VP"};
+  frmPlateScatCreate& editor = Open(kMailbox[c.mode]);
+  shared().udtScenario.NavaidType = c.navaid_type;
+  editor.txtInData[9]->setText(c.magnetic_variation);
+  const coordinate_entry::CoordinateColumns columns =
+      *coordinate_entry::CoordinateColumnsOf(c.mode);
+  editor.grdScat->SetTextMatrix(1, columns.x1, c.x1);
+  editor.grdScat->SetTextMatrix(1, columns.y1, c.y1);
+  editor.grdScat->SetTextMatrix(1, columns.x2, c.x2);
+  CommitByClick(editor, 1, columns.y2, c.typed, 5, 1);
+  EXPECT_FALSE(editor.txtData->isVisible()) << c.name;
+  EXPECT_EQ(Cell(editor, 1, columns.x1), c.want[0]) << c.name;
+  EXPECT_EQ(Cell(editor, 1, columns.y1), c.want[1]) << c.name;
+  EXPECT_EQ(Cell(editor, 1, columns.x2), c.want[2]) << c.name;
+  EXPECT_EQ(Cell(editor, 1, columns.y2), c.want[3]) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, ScatGridMouseEntryMethodTest,
+                         ::testing::ValuesIn(testing::kEntryMethodCases));
 
 } // namespace
 } // namespace tessaly
