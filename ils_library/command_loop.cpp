@@ -95,7 +95,7 @@ int dispatch(RunContext& run, DispatcherState& state, const std::string& word) {
   case Command::FP: {
     state.fp_seen = true;
     const int result = read_flight(run.input, run.listing, model.system.system_letter, run.stores,
-                                   run.flight, run.stop_requested);
+                                   run.flight, run.stop_requested, run.workers);
     run.progress.flight_done();
     return result;
   }

@@ -5,6 +5,7 @@
 
 #include "constants.h"
 #include "line_scan.h"
+#include "point_workers.h"
 #include "run_listing.h"
 #include "text_input.h"
 #include "work_stores.h"
@@ -155,33 +156,71 @@ void approach_point(const FlightPlan& plan, double d, FlightPoint& point) {
   }
 }
 
+// The flight time of a planned path, added point after point in path order (the same
+// sum however the points were made), and the first point that is not finite.
+class PlannedPathTime {
+public:
+  explicit PlannedPathTime(double speed_ft_per_s) : speed_ft_per_s_(std::fabs(speed_ft_per_s)) {}
+  // False when the point's position or velocity is not finite.
+  bool add(const FlightPoint& point) {
+    if (!point_finite(point))
+      return false;
+    if (points_ > 0)
+      time_s_ += distance_between(point, previous_) / speed_ft_per_s_;
+    previous_ = point;
+    ++points_;
+    return true;
+  }
+  int points() const { return points_; }
+  double time_s() const { return time_s_; }
+
+private:
+  double speed_ft_per_s_;
+  double time_s_ = 0.0;
+  FlightPoint previous_;
+  int points_ = 0;
+};
+
+constexpr const char* PLANNED_PATH_INPUTS = "FP record's distances, angles and units";
+
+// The points of a store in memory are made on all the run's threads, each from its index
+// alone, then timed in path order; a scratch file takes them one after another.
 int store_planned_points(const FlightPlan& plan, WorkStores& stores, FlightResults& results,
-                         RunListing& listing, const std::atomic<bool>& stop_requested) {
+                         RunListing& listing, const std::atomic<bool>& stop_requested,
+                         PointWorkers& workers) {
   const int n = plan.point_count;
-  if (!stores.alloc_work_storage(static_cast<std::size_t>(n), &stop_requested))
+  if (!stores.alloc_work_storage(static_cast<std::size_t>(n), &stop_requested, &workers))
     return report_interrupted(listing);
-  stores.flight_points.begin_writing();
-  double time_s = 0.0;
-  FlightPoint previous;
+  PlannedPathTime path_time(plan.speed_ft_per_s);
+  FlightPointStore& store = stores.flight_points;
+  if (!store.is_file()) {
+    if (!store.fill_memory(workers, stop_requested, [&plan](std::size_t i) {
+          return flight_point(plan, static_cast<int>(i));
+        }))
+      return report_interrupted(listing);
+    for (std::size_t p = 0; p < store.memory_piece_count(); ++p)
+      for (const FlightPoint& point : store.memory_piece(p))
+        if (!path_time.add(point))
+          return report_non_finite_point(listing, path_time.points(), PLANNED_PATH_INPUTS);
+    return set_results(listing, n, path_time.time_s(), plan.speed_ft_per_s, results);
+  }
+  store.begin_writing();
   for (int i = 0; i < n; ++i) {
     if (i % POINTS_PER_STOP_CHECK == 0 && stop_requested.load())
       return report_interrupted(listing);
     const FlightPoint point = flight_point(plan, i);
-    if (!point_finite(point))
-      return report_non_finite_point(listing, i, "FP record's distances, angles and units");
-    if (i > 0)
-      time_s += distance_between(point, previous) / std::fabs(plan.speed_ft_per_s);
-    stores.flight_points.put(point);
-    previous = point;
+    if (!path_time.add(point))
+      return report_non_finite_point(listing, i, PLANNED_PATH_INPUTS);
+    store.put(point);
   }
-  stores.flight_points.finish_writing();
-  return set_results(listing, n, time_s, plan.speed_ft_per_s, results);
+  store.finish_writing();
+  return set_results(listing, n, path_time.time_s(), plan.speed_ft_per_s, results);
 }
 
 // Pattern U: n points of position and velocity in free format after the count line.
 int store_user_profile(const FlightRecord& fp_record, TextLineReader& profile, RunListing& listing,
                        WorkStores& stores, FlightResults& results,
-                       const std::atomic<bool>& stop_requested) {
+                       const std::atomic<bool>& stop_requested, PointWorkers& workers) {
   profile.read_line();
   int n = 0;
   if (scan_items(profile.line(), n) < 1) {
@@ -240,7 +279,7 @@ int store_user_profile(const FlightRecord& fp_record, TextLineReader& profile, R
   stores.flight_points.finish_writing();
   profile.close();
   if (!stores.field_blocks.prepare(static_cast<std::size_t>(n), stores.scratch_dir,
-                                   stores.options.force_file_form, &stop_requested))
+                                   stores.options.force_file_form, &stop_requested, &workers))
     return report_interrupted(listing);
   return set_results(listing, n, time_s, speed_sum / n, results);
 }
@@ -330,17 +369,19 @@ FlightPoint flight_point(const FlightPlan& plan, int index) {
 }
 
 int read_flight(TextLineReader& input, RunListing& listing, char system_letter, WorkStores& stores,
-                FlightResults& results, const std::atomic<bool>& stop_requested) {
+                FlightResults& results, const std::atomic<bool>& stop_requested,
+                PointWorkers& workers) {
   FlightRecord fp_record;
   TextLineReader profile;
   if (read_flight_record(input, listing, fp_record, profile) != 0)
     return -1;
   if (fp_record.pattern_code == 'U')
-    return store_user_profile(fp_record, profile, listing, stores, results, stop_requested);
+    return store_user_profile(fp_record, profile, listing, stores, results, stop_requested,
+                              workers);
   FlightPlan plan;
   if (plan_flight(fp_record, system_letter, listing, plan, stores.options.max_points) != 0)
     return -1;
-  return store_planned_points(plan, stores, results, listing, stop_requested);
+  return store_planned_points(plan, stores, results, listing, stop_requested, workers);
 }
 
 } // namespace lanvik

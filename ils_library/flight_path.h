@@ -43,9 +43,11 @@ int plan_flight(const FlightRecord& fp_record, char system_letter, RunListing& l
 // Point i of a planned path.
 FlightPoint flight_point(const FlightPlan& plan, int index);
 
-// Reads the FP record and fills the flight point store. Returns 0; -1 after an input
-// error or a stop ("Calculation interrupted."); 1 when a user profile ends early.
+// Reads the FP record and fills the flight point store, sharing the making of the points
+// and the zeroing of the blocks among `workers`. Returns 0; -1 after an input error or a
+// stop ("Calculation interrupted."); 1 when a user profile ends early.
 int read_flight(TextLineReader& input, RunListing& listing, char system_letter, WorkStores& stores,
-                FlightResults& results, const std::atomic<bool>& stop_requested);
+                FlightResults& results, const std::atomic<bool>& stop_requested,
+                PointWorkers& workers);
 
 } // namespace lanvik

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "constants.h"
+#include "point_workers.h"
 #include "run_listing.h"
 #include "test_support.h"
 #include "text_input.h"
@@ -37,7 +38,10 @@ FlightRun fly(const std::string& record, char system_letter = 'L', bool file_for
   stores.options.force_file_form = file_form;
   FlightRun run;
   const std::atomic<bool> never_stopped{false};
-  run.result = read_flight(input, listing, system_letter, stores, run.results, never_stopped);
+  // Three threads make the points of a path in memory: each point must land at its index.
+  PointWorkers workers(3);
+  run.result =
+      read_flight(input, listing, system_letter, stores, run.results, never_stopped, workers);
   if (run.result == 0) {
     FlightPointStore::Reader reader(stores.flight_points);
     std::vector<FlightPoint> chunk(100);
@@ -192,14 +196,29 @@ TEST(FlightPath, TheFlightEditorsProfilesFlyAtTheirSpeed) {
   }
 }
 
+// The memory form's points are made on several threads, the file form's one after
+// another: the same points and the same flight time, bit for bit.
 TEST(FlightPath, FileFormStoreHoldsTheSamePoints) {
-  const std::string record = "C F F F\n0 1000 -500\n0 90 0.5 5000 800\n250\n";
-  const FlightRun memory = fly(record);
-  const FlightRun file = fly(record, 'L', true);
-  ASSERT_EQ(memory.points.size(), file.points.size());
-  for (std::size_t i = 0; i < memory.points.size(); ++i) {
-    EXPECT_EQ(memory.points[i].x, file.points[i].x);
-    EXPECT_EQ(memory.points[i].vy, file.points[i].vy);
+  const char* const records[] = {
+      "C F F F\n0 1000 -500\n0 90 0.5 5000 800\n250\n",
+      // 69,996 points: more than one piece of the memory form.
+      "A F F F\n10000 0 0\n140000 10 2 0 3 50000 50\n140\n",
+  };
+  for (const char* record : records) {
+    SCOPED_TRACE(record);
+    const FlightRun memory = fly(record);
+    const FlightRun file = fly(record, 'L', true);
+    ASSERT_EQ(memory.result, 0) << memory.listing;
+    ASSERT_EQ(file.result, 0) << file.listing;
+    EXPECT_EQ(memory.results.flight_sample_time, file.results.flight_sample_time);
+    ASSERT_EQ(memory.points.size(), file.points.size());
+    for (std::size_t i = 0; i < memory.points.size(); ++i) {
+      const FlightPoint& m = memory.points[i];
+      const FlightPoint& f = file.points[i];
+      ASSERT_TRUE(m.x == f.x && m.y == f.y && m.z == f.z && m.vx == f.vx && m.vy == f.vy &&
+                  m.vz == f.vz)
+          << "point " << i;
+    }
   }
 }
 

@@ -10,7 +10,13 @@ namespace lanvik {
 bool RunListing::create(const std::filesystem::path& path) {
   failed_ = false;
   file_.reset(std::fopen(path.c_str(), "wb"));
-  return file_ != nullptr;
+  if (!file_)
+    return false;
+  // A table of many thousand rows goes out in a few large writes, not one per 4 KB.
+  if (!buffer_)
+    buffer_ = std::make_unique<char[]>(LISTING_BUFFER_BYTES);
+  std::setvbuf(file_.get(), buffer_.get(), _IOFBF, LISTING_BUFFER_BYTES);
+  return true;
 }
 
 bool RunListing::close() {
@@ -40,6 +46,11 @@ void RunListing::write(std::string_view text) {
     start = newline + 1;
   }
   put(converted_.data(), converted_.size());
+}
+
+void RunListing::write_crlf(std::string_view text) {
+  if (file_)
+    put(text.data(), text.size());
 }
 
 void RunListing::print(const char* format, ...) {

@@ -23,6 +23,9 @@ public:
 
   // Writes text; every "\n" becomes CR LF.
   void write(std::string_view text);
+  // Writes text whose lines already end in CR LF, as it stands: the table rows that the
+  // run's threads format, so the run's own thread need not convert them.
+  void write_crlf(std::string_view text);
   void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   // The common message for a record line with too few items: the command, the number
@@ -37,6 +40,8 @@ private:
   };
   void put(const char* bytes, std::size_t count);
 
+  static constexpr std::size_t LISTING_BUFFER_BYTES = 1 << 16;
+  std::unique_ptr<char[]> buffer_; // the file's, so declared before it: freed after it closes
   std::unique_ptr<std::FILE, FileCloser> file_;
   bool failed_ = false;
   std::string converted_; // the text being written, with CR LF line ends

@@ -103,9 +103,9 @@ void append_table_row(std::string& rows, const FlightPoint& point, const TotalMa
   const double* m = total.value;
   auto format = [&](char* out, std::size_t size) {
     return array_count == 1
-               ? std::snprintf(out, size, "%10.2f %10.2f %10.2f %10.4e %10.4e\n", point.x, point.y,
-                               point.z, m[0], m[1])
-               : std::snprintf(out, size, "%10.2f %10.2f %10.2f %10.4e %10.4e %10.4e %10.4e\n",
+               ? std::snprintf(out, size, "%10.2f %10.2f %10.2f %10.4e %10.4e\r\n", point.x,
+                               point.y, point.z, m[0], m[1])
+               : std::snprintf(out, size, "%10.2f %10.2f %10.2f %10.4e %10.4e %10.4e %10.4e\r\n",
                                point.x, point.y, point.z, m[0], m[1], m[2], m[3]);
   };
   char row[ROW_BUFFER_CHARS];
@@ -127,7 +127,7 @@ void append_table_row(std::string& rows, const FlightPoint& point, const TotalMa
 // up to the first whose field is not finite, whose records are then in the chunk's
 // record buffer.
 struct SliceOutput {
-  std::string rows;         // LF line ends; the listing writes CR LF
+  std::string rows;         // the listing's CR LF line ends
   std::size_t good_end = 0; // chunk index of the slice's first non-finite point, or its end
 };
 
@@ -166,7 +166,7 @@ void write_chunk(const TableChunk& chunk, FieldFileWriter& field_file, RunListin
                  const ArraySet& arrays, int array_count) {
   field_file.write_points(std::span(chunk.records).first(chunk.good_end * FIELD_FILE_POINT_BYTES));
   for (std::size_t s = 0; s * PASS_SLICE_POINTS < chunk.good_end; ++s)
-    listing.write(chunk.slices[s].rows);
+    listing.write_crlf(chunk.slices[s].rows);
   if (chunk.good_end < chunk.count)
     report_non_finite_field(listing, chunk.first_index + chunk.good_end, chunk.bad_point, arrays,
                             array_count, chunk.bad_scattered);

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "point_workers.h"
 #include "run_error.h"
 
 namespace lanvik {
@@ -133,16 +134,25 @@ std::size_t FlightPointStore::Reader::read(std::span<FlightPoint> out) {
 // ---- field blocks ----
 
 bool FieldBlockStore::prepare(std::size_t count, const std::filesystem::path& scratch_dir,
-                              bool force_file_form, const std::atomic<bool>* stop) {
+                              bool force_file_form, const std::atomic<bool>* stop,
+                              PointWorkers* workers) {
   release();
   count_ = count;
   file_path_ = scratch_dir / "fields.tmp";
   next_file_path_ = scratch_dir / "fields1.tmp";
   if (!force_file_form) {
-    switch (memory_.take(count, true, stop)) {
-    case RecordPieces<FieldBlock>::Taken::Ok:
+    switch (memory_.take(count, workers == nullptr, stop)) {
+    case RecordPieces<FieldBlock>::Taken::Ok: {
       file_form_ = false;
-      return true;
+      if (workers == nullptr)
+        return true;
+      static const std::atomic<bool> never_stopped{false};
+      if (memory_.fill_in_parallel(*workers, stop ? *stop : never_stopped, RECORDS_PER_FILL_UNIT,
+                                   [](std::size_t) { return FieldBlock{}; }))
+        return true;
+      memory_.clear();
+      return false;
+    }
     case RecordPieces<FieldBlock>::Taken::Stopped:
       return false;
     case RecordPieces<FieldBlock>::Taken::NoMemory:
@@ -242,9 +252,10 @@ void FieldBlockStore::Update::commit() {
 
 // ---- both ----
 
-bool WorkStores::alloc_work_storage(std::size_t count, const std::atomic<bool>* stop) {
+bool WorkStores::alloc_work_storage(std::size_t count, const std::atomic<bool>* stop,
+                                    PointWorkers* workers) {
   return flight_points.prepare(count, scratch_dir, options.force_file_form, stop) &&
-         field_blocks.prepare(count, scratch_dir, options.force_file_form, stop);
+         field_blocks.prepare(count, scratch_dir, options.force_file_form, stop, workers);
 }
 
 void WorkStores::release() {

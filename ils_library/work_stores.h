@@ -18,8 +18,14 @@
 
 namespace lanvik {
 
+class PointWorkers;
+
 // Points per chunk of a sequential pass.
 inline constexpr std::size_t WORK_CHUNK_POINTS = 1024;
+
+// Records per work unit when the run's threads fill a store in memory: a few hundred
+// kilobytes of blocks, so that the units of a long path are spread evenly.
+inline constexpr std::size_t RECORDS_PER_FILL_UNIT = 4096;
 
 // Points per piece of a store in memory, the same in both stores.
 inline constexpr std::size_t WORK_PIECE_POINTS = RecordPieces<FlightPoint>::PIECE_RECORDS;
@@ -52,6 +58,17 @@ public:
   void put(const FlightPoint& point);
   void finish_writing();
 
+  // Sets point i of the memory form to make(i) on the run's threads, in place of
+  // begin_writing() .. finish_writing() (a planned path makes each point from its index
+  // alone). False when `stop` cut it short.
+  template <typename Make>
+  bool fill_memory(PointWorkers& workers, const std::atomic<bool>& stop, Make&& make) {
+    if (!memory_.fill_in_parallel(workers, stop, RECORDS_PER_FILL_UNIT, make))
+      return false;
+    written_ = count_;
+    return true;
+  }
+
   // Reads the points from the first one on.
   class Reader {
   public:
@@ -83,9 +100,10 @@ class FieldBlockStore {
 public:
   // Prepares n zeroed blocks (memory form unless forced or unavailable). The file form
   // writes n zero blocks into fields.tmp; failures throw RunError. Zeroing a large store
-  // takes time, so it goes piece by piece and gives up (false) when `stop` is set.
+  // takes time, so it goes piece by piece and gives up (false) when `stop` is set; the
+  // memory form is zeroed on the threads of `workers` when given.
   bool prepare(std::size_t count, const std::filesystem::path& scratch_dir, bool force_file_form,
-               const std::atomic<bool>* stop = nullptr);
+               const std::atomic<bool>* stop = nullptr, PointWorkers* workers = nullptr);
   bool is_file() const { return file_form_; }
   std::size_t size() const { return count_; }
   // The blocks piece by piece, in place, like the flight points; none in the file form.
@@ -146,9 +164,11 @@ struct WorkStores {
   FlightPointStore flight_points;
   FieldBlockStore field_blocks;
 
-  // Prepares both stores for n points, each independently in memory or as a file. False
-  // when `stop` was set before both were ready.
-  bool alloc_work_storage(std::size_t count, const std::atomic<bool>* stop = nullptr);
+  // Prepares both stores for n points, each independently in memory or as a file, the
+  // blocks zeroed on the threads of `workers` when given. False when `stop` was set
+  // before both were ready.
+  bool alloc_work_storage(std::size_t count, const std::atomic<bool>* stop = nullptr,
+                          PointWorkers* workers = nullptr);
   // The worker's clean-up: memory freed, scratch files deleted (the moving groups'
   // dynscat.tmp included).
   void release();

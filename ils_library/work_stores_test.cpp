@@ -103,5 +103,50 @@ TEST(RecordPieces, SpansAcrossASeamKeepTheirOrder) {
   EXPECT_EQ(appended.take(count, true, &stop), Pieces::Taken::Stopped);
 }
 
+// Records set on several threads land at their own index, across the seam of two pieces;
+// a stop leaves the filling unfinished.
+TEST(RecordPieces, FilledInParallelEveryRecordHoldsItsOwnValue) {
+  using Pieces = RecordPieces<double>;
+  const std::size_t count = Pieces::PIECE_RECORDS + 1000;
+  const std::atomic<bool> no_stop{false};
+  PointWorkers workers(3);
+  Pieces pieces;
+  ASSERT_EQ(pieces.take(count, false, &no_stop), Pieces::Taken::Ok);
+  ASSERT_TRUE(pieces.fill_in_parallel(workers, no_stop, 700,
+                                      [](std::size_t i) { return static_cast<double>(i) + 0.5; }));
+  std::vector<double> back(count);
+  pieces.read(0, back);
+  std::size_t misplaced = 0;
+  for (std::size_t i = 0; i < count; ++i)
+    misplaced += back[i] != static_cast<double>(i) + 0.5;
+  EXPECT_EQ(misplaced, 0u);
+
+  const std::atomic<bool> stop{true};
+  EXPECT_FALSE(pieces.fill_in_parallel(workers, stop, 700, [](std::size_t) { return 1.0; }));
+}
+
+// The blocks are zeroed on the run's threads too: a store taken again over blocks that a
+// pass has written starts from zero.
+TEST(WorkStores, BlocksZeroedOnTheThreadsStartFromZero) {
+  test::TempFolder folder;
+  WorkStores stores;
+  stores.scratch_dir = folder.path();
+  PointWorkers workers(3);
+  const std::size_t count = WORK_PIECE_POINTS + 5;
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_TRUE(stores.alloc_work_storage(count, nullptr, &workers));
+    ASSERT_FALSE(stores.field_blocks.is_file());
+    std::size_t nonzero = 0;
+    for (std::size_t p = 0; p < stores.field_blocks.memory_piece_count(); ++p)
+      for (FieldBlock& block : stores.field_blocks.memory_piece(p)) {
+        nonzero += block.crs_csb.re != 0.0 || block.csb_mag_b != 0.0;
+        block.crs_csb.re = block.csb_mag_b = 1.0;
+      }
+    EXPECT_EQ(nonzero, 0u);
+  }
+  stores.release();
+}
+
 } // namespace
 } // namespace lanvik
