@@ -20,7 +20,8 @@ TEST_F(ArrayExtractionWindowTest, CourseAndClearanceBlocksBecomeALocalizerArrayF
   responder_->Then(MessageDialog("cmdOKMid"));
   main_->mnuExtractArray->trigger();
   EXPECT_EQ(FinalMessage(), "Array File MK14_WIDE Created.");
-  EXPECT_EQ(Bytes(folder_ / "para" / "MK14_WIDE.ldu"), Bytes("testdata/file_loc_arrays.ldu"));
+  EXPECT_EQ(Bytes(folder_ / "para" / "MK14_WIDE.ldu"),
+            Bytes(testing::FixturePath("file_loc_arrays.ldu")));
 }
 
 TEST_F(ArrayExtractionWindowTest, GlideSlopeArraysGoToAGlideSlopeArrayFile) {
@@ -44,7 +45,7 @@ TEST_F(ArrayExtractionWindowTest, ExistingArrayFileKeptOnNo) {
 
   responder_->Then(MessageDialog("cmdOK")).Then(MessageDialog("cmdOKMid"));
   mnuExtractArray_Click(*main_);
-  EXPECT_EQ(Bytes(existing), Bytes("testdata/file_loc_arrays.ldu"));
+  EXPECT_EQ(Bytes(existing), Bytes(testing::FixturePath("file_loc_arrays.ldu")));
 }
 
 TEST_F(ArrayExtractionWindowTest, NothingExtractedIsAnError) {

@@ -42,7 +42,7 @@ protected:
   std::vector<std::string> calls_;
   // A scatterer file of two plates measuring 0 to 100 ft by 0 to 40 ft.
   void PutMeasuredScatterer(const std::string& name) {
-    std::filesystem::copy_file("testdata/ils_scat/box.psc", folder_ / "para" / name,
+    std::filesystem::copy_file(testing::FixturePath("ils_scat/box.psc"), folder_ / "para" / name,
                                std::filesystem::copy_options::overwrite_existing);
   }
 };

@@ -16,11 +16,12 @@
 #include "common/text_lines.h"
 #include "scenario/dat_reader.h"
 #include "scenario/panel_link.h"
+#include "scenario/testdata_path_test_support.h"
 
 namespace tessaly::testing {
 
 inline std::vector<std::string> FixtureLines(const std::string& name) {
-  const auto lines = ReadTextLines(std::filesystem::path("testdata") / name);
+  const auto lines = ReadTextLines(FixturePath(name));
   EXPECT_TRUE(lines.has_value()) << name;
   return lines.value_or(std::vector<std::string>());
 }

@@ -11,11 +11,12 @@
 
 #include "common/text_lines.h"
 #include "platform/flex_grid.h"
+#include "scenario/hook_tables_test_support.h"
 #include "scenario/panel_link.h"
+#include "scenario/testdata_path_test_support.h"
 #include "shell/frmMain.h"
 #include "shell/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -27,7 +28,7 @@ std::string Bytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class ReadDatFileWindowTest : public testing::WindowTest {
+class ReadDatFileWindowTest : public testing::ScenarioLayerWindowTest {
 protected:
   ReadDatFileWindowTest() {
     folder_ = fs::temp_directory_path() /
@@ -43,15 +44,13 @@ protected:
   }
   ~ReadDatFileWindowTest() override {
     main_.reset();
-    Panel() = PanelLink();
-    Seams() = SubsystemSeams();
     fs::remove_all(folder_);
   }
 
   // Opens a copy of a fixture as the current scenario file.
   std::string Open(const std::string& fixture, std::string name = "") {
     const fs::path path = folder_ / (name.empty() ? fixture : name);
-    fs::copy_file(fs::path("testdata") / fixture, path, fs::copy_options::overwrite_existing);
+    fs::copy_file(testing::FixturePath(fixture), path, fs::copy_options::overwrite_existing);
     shared().strCurrentDatFile = path.string();
     std::string file = path.string();
     ReadDatFile(*main_, file);
@@ -75,8 +74,8 @@ TEST_F(ReadDatFileWindowTest, DamagedLineEndsRepairedOnYes) {
   EXPECT_EQ(question.texts.count("cmdOKMid"), 0u);
 
   // The backup is named by the base name before its first dot.
-  EXPECT_EQ(Bytes(folder_ / "approach.bak"), Bytes("testdata/read_loc_lf_only.dat"));
-  EXPECT_EQ(Bytes(folder_ / "approach.v2.dat"), Bytes("testdata/read_loc_feet.dat"));
+  EXPECT_EQ(Bytes(folder_ / "approach.bak"), Bytes(testing::FixturePath("read_loc_lf_only.dat")));
+  EXPECT_EQ(Bytes(folder_ / "approach.v2.dat"), Bytes(testing::FixturePath("read_loc_feet.dat")));
   EXPECT_EQ(file, (folder_ / "approach.v2.dat").string());
   EXPECT_EQ(main_->txtInData[0]->text(), "Localizer");
   EXPECT_EQ(main_->txtInData[4]->text(), "1000.0");
@@ -97,7 +96,8 @@ TEST_F(ReadDatFileWindowTest, DamagedLineEndsKeptOnNoEndInTheErrorPath) {
   EXPECT_EQ(message.rfind("'Input past end of file' in ReadDatFile", 0), 0u) << message;
   EXPECT_EQ(file, "");
   EXPECT_FALSE(fs::exists(folder_ / "read_loc_lf_only.bak"));
-  EXPECT_EQ(Bytes(folder_ / "read_loc_lf_only.dat"), Bytes("testdata/read_loc_lf_only.dat"));
+  EXPECT_EQ(Bytes(folder_ / "read_loc_lf_only.dat"),
+            Bytes(testing::FixturePath("read_loc_lf_only.dat")));
 }
 
 TEST_F(ReadDatFileWindowTest, ForeignLocaleNamesFileAndLine) {
@@ -122,7 +122,7 @@ TEST_F(ReadDatFileWindowTest, FailedVorFileResetsTheVorPanel) {
     if (step == PlanViewStep::DrawAllCloseUp)
       calls.push_back("DrawAllCloseUp");
   };
-  std::vector<std::string> lines = ReadTextLines("testdata/read_vor_feet.dat").value();
+  std::vector<std::string> lines = ReadTextLines(testing::FixturePath("read_vor_feet.dat")).value();
   lines.pop_back();
   ASSERT_EQ(WriteTextLines(folder_ / "cut.dat", lines), "");
   main_->bytFileBeingOpened = 1;

@@ -38,10 +38,13 @@ std::vector<ScatGridRow> SiteTable() {
 
 SharedState SiteScenario() {
   SharedState shared = GlideSlopeScenario("NULL_REF", 2);
-  shared.strScatDir = "testdata/ils_scat";
-  shared.strTrackFile = "testdata/ils_scat/ils_taxi.ds";
+  shared.strScatDir = testing::FixturePath("ils_scat").string();
+  shared.strTrackFile = testing::FixturePath("ils_scat/ils_taxi.ds").string();
   return shared;
 }
+
+// The scatterer file that row 2 names once its name is spoilt to "gone".
+std::string MissingScattererFile() { return testing::FixturePath("ils_scat/gone.wsc").string(); }
 
 // The iteration settings and steps of one write of the site table.
 struct SiteWrite {
@@ -69,6 +72,14 @@ ComposedFile ComposeSite(const SiteWrite& w, const ProgramFolder& folder) {
   return ComposeScenarioFile(bench.input);
 }
 
+// The written bytes with the scatterer folder named as the fixtures name it, "testdata/...".
+std::string AsTheFixturesNameTheFolder(std::string bytes) {
+  const std::string folder = testing::TestdataFolder().string();
+  for (std::size_t at = bytes.find(folder); at != std::string::npos; at = bytes.find(folder, at))
+    bytes.replace(at, folder.size(), "testdata");
+  return bytes;
+}
+
 struct SiteCase {
   const char* fixture;
   SiteWrite write;
@@ -85,7 +96,7 @@ TEST(WriteScattererEntries, MatchTheExpectedFiles) {
     SCOPED_TRACE(c.fixture);
     const ComposedFile file = ComposeSite(c.write, folder);
     ASSERT_TRUE(file.ok()) << file.failure;
-    EXPECT_EQ(file.bytes, ReadFixture(c.fixture));
+    EXPECT_EQ(AsTheFixturesNameTheFolder(file.bytes), ReadFixture(c.fixture));
   }
 }
 
@@ -171,21 +182,22 @@ TEST(WriteScattererEntries, AnEmptyNameEndsTheListWithoutComplaint) {
   const ComposedFile file = ComposeScenarioFile(bench.input);
   ASSERT_TRUE(file.ok()) << file.failure;
   EXPECT_EQ(EntryLines(file.bytes).size(), 2u);
-  EXPECT_NE(file.bytes.find("SD  testdata/ils_scat\r\n"), std::string::npos);
+  EXPECT_NE(file.bytes.find("SD  " + testing::FixturePath("ils_scat").string() + "\r\n"),
+            std::string::npos);
 }
 
 TEST(WriteScattererEntries, FailuresNameTheScattererFile) {
   struct Case {
     const char* name;
     std::function<void(SharedState&, DatWriterInput&, const ProgramFolder&)> spoil;
-    const char* failure;
+    std::string failure;
   };
   const Case cases[] = {
       {"a missing file in row 2 of 3",
        [](SharedState&, DatWriterInput& input, const ProgramFolder&) {
          input.scatter_rows[1].Name = "gone";
        },
-       "the scatterer file testdata/ils_scat/gone.wsc of row 2 is missing"},
+       "the scatterer file " + MissingScattererFile() + " of row 2 is missing"},
       {"an unknown unit letter",
        [](SharedState& shared, DatWriterInput&, const ProgramFolder& folder) {
          std::filesystem::create_directories(folder.path() / "scat");
@@ -231,8 +243,8 @@ TEST_F(ScattererSaveTest, AMissingFileInRowTwoKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(target), testing::kOldScenario);
   EXPECT_EQ(shared.udtIterSettings.bytErrorFlag, 1);
   EXPECT_EQ(boxes.Texts(),
-            std::vector<std::string>{"'the scatterer file testdata/ils_scat/gone.wsc of "
-                                     "row 2 is missing' in WriteDatFile"});
+            std::vector<std::string>{"'the scatterer file " + MissingScattererFile() +
+                                     " of row 2 is missing' in WriteDatFile"});
 }
 
 TEST_F(ScattererSaveTest, NoTrackFileAsksAndNoAbandonsWithoutAMessage) {
@@ -242,7 +254,7 @@ TEST_F(ScattererSaveTest, NoTrackFileAsksAndNoAbandonsWithoutAMessage) {
     ProgramFolder folder;
     const std::filesystem::path target = testing::WriteOldScenario(folder);
     SharedState shared = SiteScenario();
-    shared.strTrackFile = "testdata/ils_scat/none.ds";
+    shared.strTrackFile = testing::FixturePath("ils_scat/none.ds").string();
     shared.udtIterSettings.intItOptions = kDynamic;
     WriterBench bench(shared, folder, "NULL_REF");
     bench.input.scatter_rows = SiteTable();

@@ -57,8 +57,9 @@ Composed Compose(const TacanInputs& in) {
   if (!in.flight_fixture.empty())
     program.PutFlightFile(in.flight_fixture);
   Composed result;
-  result.file = ComposeTacanScenario(in.scenario, in.iter, in.feet_per_unit, in.rows, in.it_case,
-                                     program.path(), "testdata", result.pattern_points);
+  result.file =
+      ComposeTacanScenario(in.scenario, in.iter, in.feet_per_unit, in.rows, in.it_case,
+                           program.path(), testing::TestdataFolder(), result.pattern_points);
   return result;
 }
 

@@ -13,18 +13,17 @@ ProgramFolder::ProgramFolder(const std::string& parameter_set) {
           ("scenario_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
-  std::filesystem::copy(std::filesystem::path("testdata") / parameter_set, path_ / "para");
+  std::filesystem::copy(FixturePath(parameter_set), path_ / "para");
 }
 
 void ProgramFolder::PutFlightFile(const std::string& fixture) const {
   std::filesystem::create_directories(path_ / "scratch");
-  std::filesystem::copy_file(std::filesystem::path("testdata") / fixture,
-                             path_ / "scratch" / "VORFlight.tmp",
+  std::filesystem::copy_file(FixturePath(fixture), path_ / "scratch" / "VORFlight.tmp",
                              std::filesystem::copy_options::overwrite_existing);
 }
 
 void ProgramFolder::PutParaFile(const std::string& fixture) const {
-  std::filesystem::copy_file(std::filesystem::path("testdata") / fixture, path_ / "para" / fixture,
+  std::filesystem::copy_file(FixturePath(fixture), path_ / "para" / fixture,
                              std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -48,9 +47,7 @@ std::filesystem::path WriteOldScenario(const ProgramFolder& folder) {
   return path;
 }
 
-std::string ReadFixture(const std::string& name) {
-  return ReadBytes(std::filesystem::path("testdata") / name);
-}
+std::string ReadFixture(const std::string& name) { return ReadBytes(FixturePath(name)); }
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "common/shared_state.h"
 #include "scenario/dat_writer.h"
+#include "scenario/testdata_path_test_support.h"
 
 namespace tessaly::testing {
 

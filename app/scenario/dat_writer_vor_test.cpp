@@ -52,7 +52,7 @@ ComposedFile Compose(const VorInputs& in) {
   if (!in.flight_fixture.empty())
     program.PutFlightFile(in.flight_fixture);
   return ComposeVorScenario(in.scenario, in.iter, in.feet_per_unit, in.chosen_segments, in.rows,
-                            in.it_case, program.path(), "testdata");
+                            in.it_case, program.path(), testing::TestdataFolder());
 }
 
 TEST(ComposeVorScenario, SiteLineOfTheStandardStationHas66Characters) {

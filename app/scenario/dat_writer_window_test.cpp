@@ -37,7 +37,7 @@ TEST_F(DatWriterWindowTest, DynamicScatterersWithoutATrackAskFirst) {
   for (const Case c : {Case{"cmdCancel", false}, Case{"cmdOK", true}}) {
     SCOPED_TRACE(c.button);
     shared() = testing::GlideSlopeScenario("NULL_REF", 2);
-    shared().strScatDir = "testdata/ils_scat";
+    shared().strScatDir = testing::FixturePath("ils_scat").string();
     shared().strTrackFile.clear();
     shared().udtIterSettings.intItOptions = 16384;
     main_->txtInData[2]->setText("NULL_REF");
@@ -65,10 +65,10 @@ class VorTacanWindowTest : public testing::MainWindowTest {
 protected:
   VorTacanWindowTest() {
     std::filesystem::create_directories(folder_.path() / "scratch");
-    std::filesystem::copy_file("testdata/vor_flight_three.tmp",
+    std::filesystem::copy_file(testing::FixturePath("vor_flight_three.tmp"),
                                folder_.path() / "scratch" / "VORFlight.tmp");
     shared() = SharedState();
-    shared().strScatDir = std::filesystem::absolute("testdata").string();
+    shared().strScatDir = testing::TestdataFolder().string();
     ScenarioRecord& s = shared().udtScenario;
     s.NavaidType = kNavaidVor;
     s.NavaidFrequencyMHz = 113;
@@ -95,8 +95,6 @@ protected:
       show(text, title, icon);
     };
   }
-  ~VorTacanWindowTest() override { Panel() = PanelLink(); }
-
   void PutRow(int row, std::vector<std::string> cells) {
     for (std::size_t column = 0; column < cells.size(); ++column)
       main_->grdSelect->SetTextMatrix(row, static_cast<int>(column) + 1, cells[column]);
@@ -124,10 +122,10 @@ TEST_F(VorTacanWindowTest, AMissingScattererFileIsReportedAndKeepsTheOldFiles) {
     shared().udtScenario.NavaidType = c.navaid_type;
     shared().udtScenario.ArrayName = "tacan_array";
     shared().udtScenario.CourseElementName = "tacan_dipole";
-    std::filesystem::copy_file("testdata/tacan_array.tdu",
+    std::filesystem::copy_file(testing::FixturePath("tacan_array.tdu"),
                                folder_.path() / "para" / "tacan_array.tdu",
                                std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file("testdata/tacan_dipole.tel",
+    std::filesystem::copy_file(testing::FixturePath("tacan_dipole.tel"),
                                folder_.path() / "para" / "tacan_dipole.tel",
                                std::filesystem::copy_options::overwrite_existing);
     PutRow(1, {"X", "VP", "vor_fence", "", "100", "0", "", "0"});

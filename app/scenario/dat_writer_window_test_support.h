@@ -7,12 +7,12 @@
 
 #include "platform/message_box.h"
 #include "scenario/dat_writer_test_support.h"
+#include "scenario/hook_tables_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/window_test_support.h"
 
 namespace tessaly::testing {
 
-class MainWindowTest : public WindowTest {
+class MainWindowTest : public ScenarioLayerWindowTest {
 protected:
   MainWindowTest() {
     platform::InstallPlatformHooks();

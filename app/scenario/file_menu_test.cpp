@@ -147,7 +147,7 @@ TEST_F(FileMenuWindowTest, FailedWriteIsNoSave) {
   EXPECT_EQ(main_->bytScenarioChanged, 1);
   EXPECT_EQ(shared().udtIterSettings.bytErrorFlag, 0);
   EXPECT_TRUE(main_->mnuRecent.empty());
-  EXPECT_EQ(Bytes(current), Bytes("testdata/read_loc_feet.dat"));
+  EXPECT_EQ(Bytes(current), Bytes(testing::FixturePath("read_loc_feet.dat")));
 }
 
 TEST_F(FileMenuWindowTest, WithoutAWriterNothingIsReportedSaved) {
@@ -157,7 +157,7 @@ TEST_F(FileMenuWindowTest, WithoutAWriterNothingIsReportedSaved) {
   responder_->Then(MessageBox("OK"));
   EXPECT_EQ(SaveFile(*main_, 0, 0, 1, 0), 0);
   EXPECT_EQ(Shown(1).texts.at("qt_msgbox_label").rfind("The scenario was not saved", 0), 0u);
-  EXPECT_EQ(Bytes(current), Bytes("testdata/read_loc_feet.dat"));
+  EXPECT_EQ(Bytes(current), Bytes(testing::FixturePath("read_loc_feet.dat")));
 }
 
 TEST_F(FileMenuWindowTest, VorScenarioWithoutSegments) {
@@ -206,7 +206,7 @@ TEST_F(FileMenuWindowTest, SaveIterativeNeedsTheIterationStudies) {
 }
 
 TEST_F(FileMenuWindowTest, FailedReadIsNeverSavedSilentlyOverTheFile) {
-  std::vector<std::string> lines = ReadTextLines("testdata/read_loc_feet.dat").value();
+  std::vector<std::string> lines = ReadTextLines(testing::FixturePath("read_loc_feet.dat")).value();
   lines.resize(7); // ends inside the course elements
   const fs::path user_file = folder_ / "user.dat";
   ASSERT_EQ(WriteTextLines(user_file, lines), "");

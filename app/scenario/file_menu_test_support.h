@@ -14,20 +14,21 @@
 #include "common/text_lines.h"
 #include "scenario/file_menu.h"
 #include "scenario/file_menu_links.h"
+#include "scenario/hook_tables_test_support.h"
 #include "scenario/iteration_link.h"
 #include "scenario/panel_link.h"
 #include "scenario/panel_subsystem_hooks.h"
 #include "scenario/panel_window.h"
+#include "scenario/testdata_path_test_support.h"
 #include "shell/frmMain.h"
 #include "shell/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
 
 namespace tessaly::file_menu_test {
 
 namespace fs = std::filesystem;
 
-class FileMenuWindowTest : public testing::WindowTest {
+class FileMenuWindowTest : public testing::ScenarioLayerWindowTest {
 protected:
   FileMenuWindowTest() {
     folder_ = fs::temp_directory_path() /
@@ -64,11 +65,6 @@ protected:
   }
   ~FileMenuWindowTest() override {
     main_.reset();
-    ScenarioWriter() = nullptr;
-    PanelHooks() = PanelSubsystemHooks();
-    IterationStudies() = IterationLink();
-    Panel() = PanelLink();
-    Seams() = SubsystemSeams();
     fs::remove_all(folder_);
   }
 
@@ -82,7 +78,7 @@ protected:
   // A copy of testdata/<fixture> in the test's folder.
   std::string Copy(const std::string& fixture, const std::string& name) {
     const fs::path path = folder_ / name;
-    fs::copy_file(fs::path("testdata") / fixture, path, fs::copy_options::overwrite_existing);
+    fs::copy_file(testing::FixturePath(fixture), path, fs::copy_options::overwrite_existing);
     return path.string();
   }
 

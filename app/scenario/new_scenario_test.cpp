@@ -11,6 +11,7 @@
 #include "common/units.h"
 #include "scenario/new_scenario.h"
 #include "scenario/panel_values_test_support.h"
+#include "scenario/testdata_path_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using panel_test::PanelValuesTest;
 
-const fs::path kFactoryCaptEff = fs::path("testdata") / "new_capt_eff_default.txt";
+const fs::path kFactoryCaptEff = testing::FixturePath("new_capt_eff_default.txt");
 
 class NewScenarioTest : public PanelValuesTest {
 protected:

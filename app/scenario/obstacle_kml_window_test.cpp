@@ -17,7 +17,7 @@ TEST_F(ObstacleKmlWindowTest, LocButtonConvertsTheChosenList) {
   responder_->Then(FileDialog(csv)).Then(FileDialog(kml.string()));
   main_->Command4->click();
   EXPECT_EQ(responder_->Shown().at(1).texts.at("FileName"), (folder_ / "obstacles.kml").string());
-  EXPECT_EQ(Bytes(kml), Bytes("testdata/file_obstacles.kml"));
+  EXPECT_EQ(Bytes(kml), Bytes(testing::FixturePath("file_obstacles.kml")));
 }
 
 TEST_F(ObstacleKmlWindowTest, ShortLineIsNamedAndNoKmlWritten) {

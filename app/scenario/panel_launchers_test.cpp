@@ -30,8 +30,6 @@ protected:
     PanelEditors().ShowTacanArrayEditor = [this](frmMain&) { opened_.push_back("tacan"); };
     PanelNeighbours().imgFlightType_Click = [this](frmMain&) { opened_.push_back("flight"); };
   }
-  ~PanelLaunchersTest() override { PanelEditors() = PanelEditorHooks(); }
-
   void Navaid(const char* kind_text, uint8_t kind) {
     SetText(0, kind_text);
     shared().udtScenario.NavaidType = kind;

@@ -37,8 +37,6 @@ protected:
       opened_.push_back("array " + name + " " + MainMailbox().lblTemp.Caption());
     };
   }
-  ~PanelTypingTest() override { PanelEditors() = PanelEditorHooks(); }
-
   void Localizer(const char* runway, const char* setback) {
     SetText(0, "Localizer");
     shared().udtScenario.NavaidType = kNavaidLocalizer;

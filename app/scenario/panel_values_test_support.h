@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <unistd.h>
 
+#include "scenario/hook_tables_test_support.h"
 #include "scenario/panel_link.h"
 #include "scenario/panel_subsystem_hooks.h"
 #include "scenario/panel_window.h"
@@ -20,7 +21,6 @@
 #include "shell/panel_neighbour_links.h"
 #include "shell/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
 
 namespace tessaly::panel_test {
 
@@ -36,7 +36,7 @@ inline void RightClick(QWidget* widget) {
   QApplication::sendEvent(widget, &release);
 }
 
-class PanelValuesTest : public testing::WindowTest {
+class PanelValuesTest : public testing::ScenarioLayerWindowTest {
 protected:
   PanelValuesTest() {
     folder_ = fs::temp_directory_path() /
@@ -65,10 +65,6 @@ protected:
   }
   ~PanelValuesTest() override {
     main_.reset();
-    Panel() = PanelLink();
-    PanelHooks() = PanelSubsystemHooks();
-    PanelNeighbours() = PanelNeighbourLinks();
-    Seams() = SubsystemSeams();
     fs::remove_all(folder_);
   }
 

@@ -16,11 +16,11 @@
 #include <QToolButton>
 #include <unistd.h>
 
+#include "scenario/hook_tables_test_support.h"
 #include "scenario/panel_link.h"
 #include "shell/frmMain.h"
 #include "shell/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -38,7 +38,7 @@ public:
   }
 };
 
-class PanelWindowTest : public testing::WindowTest {
+class PanelWindowTest : public testing::ScenarioLayerWindowTest {
 protected:
   PanelWindowTest() {
     folder_ = fs::temp_directory_path() /
@@ -56,8 +56,6 @@ protected:
   }
   ~PanelWindowTest() override {
     main_.reset();
-    Panel() = PanelLink();
-    Seams() = SubsystemSeams();
     fs::remove_all(folder_);
   }
 

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "scenario/dat_reader.h"
 #include "scenario/fields_to_cdi.h"
+#include "scenario/hook_tables_test_support.h"
 #include "scenario/panel_link.h"
 #include "scenario/post_request.h"
 #include "scenario/post_request_file.h"
@@ -18,7 +19,6 @@
 #include "scenario/sbo_adjustment.h"
 #include "scenario/sim_params.h"
 #include "shell/message_requests.h"
-#include "shell/window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -26,7 +26,7 @@ namespace {
 using testing::LocaleInstalled;
 using testing::ScopedUserLocale;
 
-class WriterFixtureRequestTest : public testing::WindowTest {
+class WriterFixtureRequestTest : public testing::ScenarioLayerWindowTest {
 protected:
   WriterFixtureRequestTest() {
     platform::InstallPlatformHooks();
@@ -38,11 +38,6 @@ protected:
     std::filesystem::create_directories(folder_.path() / "scenarios");
     Panel() = PanelLink();
   }
-  ~WriterFixtureRequestTest() override {
-    Panel() = PanelLink();
-    ArrayNumericsDialogs() = ArrayErrorDialogs();
-  }
-
   std::string ShownTexts() const {
     std::string texts;
     for (const platform::ShownWindow& shown : responder_->Shown())

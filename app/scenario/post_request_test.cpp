@@ -52,7 +52,7 @@ protected:
   std::string RequestFor(const std::string& fixture, const std::function<void(SharedState&)>& set) {
     state_.strCurrentDatFile = "/scenarios/" + fixture;
     state_.udtIterSettings.bytGroundType = 0;
-    rd_sim_params(state_, "testdata/" + fixture);
+    rd_sim_params(state_, testing::FixturePath(fixture).string());
     set(state_);
     return Write();
   }

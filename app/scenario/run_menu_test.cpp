@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/flex_grid.h"
+#include "platform/message_box.h"
 #include "platform/modal.h"
 #include "scenario/file_menu.h"
 #include "scenario/file_menu_test_support.h"
@@ -97,13 +98,16 @@ TEST_F(RunMenuTest, F4RunsSavesAndPlotsEitherKind) {
   }
 }
 
-// The user's road with nothing stood in for but the panel: a saved scenario opened by the
-// reader, written again by the scenario writer and run through both libraries' steps.
+// The user's road with nothing stood in for: a saved scenario opened by the reader into the
+// parameter panel, written again by the scenario writer from it, read back and run through
+// both libraries' steps.
 TEST_F(RunMenuTest, AnOpenedScenarioRunsFullWithTheRealWriter) {
   for (const fs::directory_entry& file : fs::directory_iterator(testing::FixturePath("ils_para")))
     fs::copy_file(file.path(), folder_ / "para" / file.path().filename(),
                   fs::copy_options::overwrite_existing);
   InstallFileMenu(); // the real writer, capture-effect check and array reader
+  Panel() = parameter_panel_;
+  platform::InstallPlatformHooks(); // a message of the read-back reaches the responder
   const std::string path = Data("approach.dat");
   fs::copy_file(testing::FixturePath("ils_localizer_two_frequency.dat"), path);
   OpenFile(*main_, path);

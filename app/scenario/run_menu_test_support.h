@@ -35,6 +35,7 @@ class RunMenuTest : public file_menu_test::FileMenuWindowTest {
 protected:
   RunMenuTest() {
     InstallRunMenu();
+    parameter_panel_ = Panel();
     Panel() = PanelLink();
     Panel().GetValues = [this](int flag) { panel_reads_.push_back(flag); };
     Panel().SegmentChoice = [this] {
@@ -57,7 +58,6 @@ protected:
     };
     shared().udtRunSettings.sngVelocity = 140;
   }
-  ~RunMenuTest() override { CriticalArea() = CriticalAreaLink(); }
 
   void Ils(const std::string& fixture) {
     fixture_ = fixture;
@@ -93,6 +93,7 @@ protected:
   }
 
   std::string fixture_;
+  PanelLink parameter_panel_; // the real panel's link, for a test that wants it back
   std::vector<int> panel_reads_;
   std::vector<std::string> plots_opened_;
 };

@@ -9,10 +9,10 @@
 #include "platform/library_loader.h"
 #include "sarovan/navaid_exports.h"
 #include "scenario/fields_to_cdi.h"
+#include "scenario/hook_tables_test_support.h"
 #include "scenario/panel_link.h"
 #include "scenario/run_test_support.h"
 #include "shell/message_requests.h"
-#include "shell/window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -33,7 +33,7 @@ void WaitUntilIdle(NavaidLibrary library) {
 }
 
 // A program folder and a scenario folder; the scenario runs from the fixture of its name.
-class RunModelTest : public testing::WindowTest {
+class RunModelTest : public testing::ScenarioLayerWindowTest {
 protected:
   RunModelTest() {
     program_ = folder_.path() / "program";
@@ -44,8 +44,6 @@ protected:
     Panel() = PanelLink();
     Panel().GetValues = [this](int flag) { panel_reads_.push_back(flag); };
   }
-  ~RunModelTest() override { Panel() = PanelLink(); }
-
   // Makes the fixture the current scenario of the given navaid kind.
   void Scenario(const std::string& fixture, uint8_t navaid_type) {
     shared().strCurrentDatFile = folder_.Copy(fixture, "scenarios/" + fixture).string();

@@ -1,7 +1,6 @@
 // Test support of the run tests: a fresh folder per test and the fixtures of testdata/.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,14 +8,9 @@
 
 #include <gtest/gtest.h>
 
-namespace tessaly::testing {
+#include "scenario/testdata_path_test_support.h"
 
-inline std::filesystem::path FixturePath(const std::string& name) {
-  const char* root = std::getenv("SAROVAN_SOURCE_ROOT");
-  const std::filesystem::path folder =
-      root != nullptr ? std::filesystem::path(root) / "app/scenario/testdata" : "testdata";
-  return std::filesystem::absolute(folder / name);
-}
+namespace tessaly::testing {
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -9,16 +9,16 @@
 #include <QWidget>
 
 #include "common/text_lines.h"
+#include "scenario/hook_tables_test_support.h"
 #include "scenario/post_request.h"
 #include "scenario/sbo_adjustment.h"
 #include "scenario/sbo_adjustment_test_support.h"
 #include "shell/message_requests.h"
-#include "shell/window_test_support.h"
 
 namespace tessaly {
 namespace {
 
-class ArrayErrorDialogTest : public testing::WindowTest {
+class ArrayErrorDialogTest : public testing::ScenarioLayerWindowTest {
 protected:
   ArrayErrorDialogTest() {
     InstallArrayNumericsDialogs();
@@ -28,10 +28,7 @@ protected:
                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
                      std::to_string(::getpid()) + ".tmp");
   }
-  ~ArrayErrorDialogTest() override {
-    ArrayNumericsDialogs() = {};
-    std::filesystem::remove(request_path_);
-  }
+  ~ArrayErrorDialogTest() override { std::filesystem::remove(request_path_); }
   std::vector<std::string> WriteRequest(SharedState& state) {
     PostRequestFile file;
     EXPECT_TRUE(file.Open(request_path_));

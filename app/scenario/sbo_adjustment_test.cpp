@@ -108,13 +108,13 @@ TEST_F(SboAdjustmentTest, RatioFailsWhenAnArrayGivesNoSignal) {
 // The reference values come from testdata/post_array_reference.py, an independent sum
 // over the elements and their images with the zero-DDM path found by bisection.
 TEST_F(SboAdjustmentTest, AgreesWithAnIndependentCalculation) {
-  rd_sim_params(state_, "testdata/post_loc_two_element.dat");
+  rd_sim_params(state_, testing::FixturePath("post_loc_two_element.dat").string());
   ASSERT_TRUE(boxes_.empty()) << boxes_.front();
   state_.udtIterSettings.bytGroundType = 0;
   EXPECT_NEAR(SBOAdjustment(state_, 0, 0, 3.64486537526576, 0.2), 7.81702146989846, 1e-6);
 
   state_.udtScenario.NavaidType = kNavaidGlideSlope;
-  rd_sim_params(state_, "testdata/post_gs_capture_effect.dat");
+  rd_sim_params(state_, testing::FixturePath("post_gs_capture_effect.dat").string());
   ASSERT_TRUE(boxes_.empty()) << boxes_.front();
   state_.udtScenario.GlidePathAngleDeg = 3;
   EXPECT_NEAR(SBOAdjustment(state_, 0, 3, 0.7, 0.4), 0.244997837881378, 1e-6);

@@ -3,13 +3,13 @@
 #include <fstream>
 
 #include "scenario/dat_writer_test_support.h"
+#include "scenario/hook_tables_test_support.h"
 #include "shell/service_dialog_hooks.h"
-#include "shell/window_test_support.h"
 
 namespace tessaly {
 namespace {
 
-class ScattererCentreWindowTest : public testing::WindowTest {
+class ScattererCentreWindowTest : public testing::ScenarioLayerWindowTest {
 protected:
   ScattererCentreWindowTest() { InstallServiceDialogHooks(); }
 };

@@ -30,7 +30,7 @@ struct CaseSettings {
   uint8_t speed_unit = 0;
   int16_t scat_ref_bits = 0; // VOR
   uint8_t writing_iterative = 0;
-  std::string track_file;
+  std::string track_file;   // a file of testdata
   std::string element_pair; // with the element steps of the writer's fixtures
   // VOR and TACAN group lines hold the table's offsets in feet to 0.1 ft, so offsets in
   // metres come back rounded to that once; from then on the file stays as it is.
@@ -67,7 +67,7 @@ const RoundTripCase kCases[] = {
      "ils_para",
      kPoint,
      {},
-     {0, 0, 0, 1, "testdata/ils_scat/ils_taxi.ds", "", false}},
+     {0, 0, 0, 1, "ils_scat/ils_taxi.ds", "", false}},
     {"vor_site_feet.dat", "ils_para", kPoint, {}, {}},
     {"vor_site_metres.dat", "ils_para", kPoint, {}, kVorMetres},
     {"vor_segments_chosen.dat", "ils_para", kPoint, {}, {}},
@@ -84,19 +84,20 @@ const RoundTripCase kCases[] = {
     {"tacan_comma.dat", "ils_para", kComma, {"tacan_array.tdu", "tacan_dipole.tel"}, {}},
 };
 
-// The scatterer folder the fixtures name when it is one the reader can find here; else
-// the fixture's own folder line is pointed at the scatterer files of testdata first.
-std::string ScenarioWithFindableFolder(const std::string& bytes) {
+// The fixtures name the scatterer files of testdata "testdata/ils_scat/..." and their folder
+// line may name a user's folder: both are pointed at the scatterer files of testdata by
+// their absolute path, which the reader finds from any current folder.
+std::string ScenarioWithFindableFolder(std::string bytes) {
+  const std::string folder = testing::FixturePath("ils_scat").string();
+  const std::string named = "testdata/ils_scat";
+  for (std::size_t at = bytes.find(named); at != std::string::npos;
+       at = bytes.find(named, at + folder.size()))
+    bytes.replace(at, named.size(), folder);
   const std::size_t at = bytes.find("\r\nSD  ");
   if (at == std::string::npos)
     return bytes;
   const std::size_t start = at + 6;
-  const std::size_t end = bytes.find("\r\n", start);
-  const std::string folder = bytes.substr(start, end - start);
-  if (std::filesystem::is_directory(folder))
-    return bytes;
-  return bytes.substr(0, start) + std::filesystem::absolute("testdata/ils_scat").string() +
-         bytes.substr(end);
+  return bytes.replace(start, bytes.find("\r\n", start) - start, folder);
 }
 
 std::string Box(const DatReadOutcome& outcome, int box) {
@@ -150,8 +151,7 @@ std::string OpenAndSave(const RoundTripCase& c, const std::string& saved) {
   ProgramFolder folder(c.parameter_set);
   std::filesystem::create_directories(folder.path() / "scratch");
   for (const char* file : c.para_files)
-    std::filesystem::copy_file(std::filesystem::path("testdata") / file,
-                               folder.path() / "para" / file);
+    std::filesystem::copy_file(testing::FixturePath(file), folder.path() / "para" / file);
   const std::filesystem::path path = folder.path() / "case.dat";
   std::ofstream(path, std::ios::binary) << saved;
 
@@ -161,13 +161,14 @@ std::string OpenAndSave(const RoundTripCase& c, const std::string& saved) {
   state.udtRunSettings.bytSpeedUnits = c.settings.speed_unit;
   state.udtIterSettings.intScatRefBits = c.settings.scat_ref_bits;
   state.strAppPath = folder.path().string();
-  state.strScatDir = std::filesystem::absolute("testdata").string();
+  state.strScatDir = testing::TestdataFolder().string();
   state.strCurrentDatFile = path.string();
   std::string strFile = path.string();
   const DatReadOutcome read = ReadDatFileRecords(state, strFile, DatReaderContext{});
   EXPECT_EQ(read.failure, "");
 
-  state.strTrackFile = c.settings.track_file;
+  if (!c.settings.track_file.empty())
+    state.strTrackFile = testing::FixturePath(c.settings.track_file).string();
   // The panel shows the clearance values the reading stored.
   ClearancePanelTexts panel{FormatWithPattern(state.udtScenario.ClearanceCourseWidthDeg, "0.00"),
                             FormatWithPattern(state.udtScenario.ClrCrsSeparation, "0.00"),

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "scenario/testdata_path_test_support.h"
+
 namespace tessaly::scenario_test {
 
 namespace fs = std::filesystem;
@@ -16,7 +18,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-fs::path Testdata(const std::string& name) { return fs::path("testdata") / name; }
+fs::path Testdata(const std::string& name) { return testing::FixturePath(name); }
 
 ::testing::AssertionResult MatchesFixture(const std::string& bytes, const std::string& fixture) {
   if (bytes == ReadBytes(Testdata(fixture)))

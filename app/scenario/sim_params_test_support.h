@@ -16,12 +16,11 @@
 #include "common/text_lines.h"
 #include "scenario/sbo_adjustment.h"
 #include "scenario/sim_params_file.h"
+#include "scenario/testdata_path_test_support.h"
 
 namespace tessaly::scenario_test {
 
-inline std::filesystem::path FixturePath(const std::string& name) {
-  return std::filesystem::path("testdata") / name;
-}
+using testing::FixturePath;
 
 inline std::string FixtureText(const std::string& name) {
   return ReadWholeFile(FixturePath(name)).value_or("");

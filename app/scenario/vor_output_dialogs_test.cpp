@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "common/text_lines.h"
+#include "scenario/hook_tables_test_support.h"
 #include "scenario/panel_link.h"
 #include "scenario/run_model.h"
 #include "scenario/run_test_support.h"
 #include "shell/message_requests.h"
-#include "shell/window_test_support.h"
 
 namespace tessaly {
 namespace {
 
 // The VOR conversion with the panel link standing in for the parameter panel.
-class VorOutputDialogsTest : public testing::WindowTest {
+class VorOutputDialogsTest : public testing::ScenarioLayerWindowTest {
 protected:
   VorOutputDialogsTest() {
     shared().strAppPath = folder_.path().string();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "scenario/testdata_path_test_support.h"
+
 namespace tessaly {
 namespace {
 
@@ -34,7 +36,7 @@ TEST(GetScttererCenterVOR, CentresAndExtentsOfEachKind) {
     SCOPED_TRACE(c.file);
     double x0 = kUnset, y0 = kUnset, x_max = kUnset, x_min = kUnset, y_max = kUnset, y_min = kUnset;
     uint8_t kind = c.kind_before;
-    const std::string path = *c.file ? std::string("testdata/") + c.file : "testdata/";
+    const std::string path = testing::FixturePath(c.file).string(); // "" names the folder
     EXPECT_EQ(GetScttererCenterVOR(path, x0, y0, kind, &x_max, &x_min, &y_max, &y_min), "");
     EXPECT_EQ(kind, c.kind);
     EXPECT_NEAR(x0, c.x0, 1e-9);
@@ -49,8 +51,8 @@ TEST(GetScttererCenterVOR, CentresAndExtentsOfEachKind) {
 TEST(GetScttererCenterVOR, ExtentsOnlyForPairsGivenWhole) {
   double x0 = 0, y0 = 0, x_max = kUnset, y_max = kUnset, y_min = kUnset;
   uint8_t kind = 0;
-  EXPECT_EQ(GetScttererCenterVOR("testdata/vor_centre_plate.psc", x0, y0, kind, &x_max, nullptr,
-                                 &y_max, &y_min),
+  EXPECT_EQ(GetScttererCenterVOR(testing::FixturePath("vor_centre_plate.psc").string(), x0, y0,
+                                 kind, &x_max, nullptr, &y_max, &y_min),
             "");
   EXPECT_EQ(x_max, kUnset);
   EXPECT_FLOAT_EQ(y_max, 10);
@@ -60,7 +62,8 @@ TEST(GetScttererCenterVOR, ExtentsOnlyForPairsGivenWhole) {
 TEST(GetScttererCenterVOR, AnUnreadableRecordReportsAndKeepsTheCentre) {
   double x0 = kUnset, y0 = kUnset;
   uint8_t kind = 0;
-  const std::string message = GetScttererCenterVOR("testdata/vor_odd.psc", x0, y0, kind);
+  const std::string message =
+      GetScttererCenterVOR(testing::FixturePath("vor_odd.psc").string(), x0, y0, kind);
   EXPECT_TRUE(message.starts_with("'")) << message;
   EXPECT_TRUE(message.ends_with("' in GetScttererCenterVOR")) << message;
   EXPECT_NE(message.find("vor_odd.psc"), std::string::npos) << message;

@@ -1,0 +1,79 @@
+// The window tests of the scenario layer run in one process: whatever a test installs in
+// the program's hook tables (the platform's message box, the subsystem seams, the panel's
+// links, the scenario writer ...) must not reach the next test, where a function holding a
+// finished test's fixture would be called. Nor may the current folder, which the program's
+// validation sets to the program folder, a test's own folder removed when the test ends.
+// The base fixture keeps both as the test found them and puts them back when it ends.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "common/platform_hooks.h"
+#include "common/run_time_error.h"
+#include "common/service_dialogs.h"
+#include "scatterers/scat_table_handlers.h"
+#include "scenario/file_menu_links.h"
+#include "scenario/iteration_link.h"
+#include "scenario/panel_launchers.h"
+#include "scenario/panel_link.h"
+#include "scenario/panel_subsystem_hooks.h"
+#include "scenario/sbo_adjustment.h"
+#include "shell/panel_neighbour_links.h"
+#include "shell/subsystem_seams.h"
+#include "shell/window_test_support.h"
+
+namespace tessaly::testing {
+
+// One table's contents, put back on destruction.
+template <typename Table> class KeptTable {
+public:
+  explicit KeptTable(Table& live) : live_(live), kept_(live) {}
+  ~KeptTable() { live_ = kept_; }
+  KeptTable(const KeptTable&) = delete;
+  KeptTable& operator=(const KeptTable&) = delete;
+
+private:
+  Table& live_;
+  Table kept_;
+};
+
+class KeptHookTables {
+  KeptTable<PlatformHooks> platform_{Platform()};
+  KeptTable<ServiceDialogHooks> service_dialogs_{ServiceDialogs()};
+  KeptTable<SubsystemSeams> seams_{Seams()};
+  KeptTable<PanelLink> panel_{Panel()};
+  KeptTable<PanelSubsystemHooks> panel_hooks_{PanelHooks()};
+  KeptTable<PanelNeighbourLinks> panel_neighbours_{PanelNeighbours()};
+  KeptTable<PanelEditorHooks> panel_editors_{PanelEditors()};
+  KeptTable<ScenarioWriterFunction> scenario_writer_{ScenarioWriter()};
+  KeptTable<IterationLink> iteration_studies_{IterationStudies()};
+  KeptTable<ArrayErrorDialogs> array_dialogs_{ArrayNumericsDialogs()};
+  KeptTable<std::function<void(frmMain&, int, int)>> quick_help_{TableQuickHelpHook()};
+  KeptTable<ProgramErrorState> program_error_{ProgramError()};
+};
+
+class KeptCurrentFolder {
+public:
+  KeptCurrentFolder() = default;
+  ~KeptCurrentFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(kept_, ignored);
+  }
+  KeptCurrentFolder(const KeptCurrentFolder&) = delete;
+  KeptCurrentFolder& operator=(const KeptCurrentFolder&) = delete;
+
+private:
+  std::filesystem::path kept_ = std::filesystem::current_path();
+};
+
+// The window test of the scenario layer: the shell's fixture, with the hook tables and the
+// current folder kept.
+class ScenarioLayerWindowTest : public WindowTest {
+private:
+  KeptHookTables kept_tables_;
+  KeptCurrentFolder kept_folder_;
+};
+
+} // namespace tessaly::testing
