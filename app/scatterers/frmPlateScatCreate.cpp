@@ -135,7 +135,7 @@ void frmPlateScatCreate::BuildControls() {
     }
   }
   lblRwyLen = new QLabel("Rwy Len :", this);
-  lblRunwayLength = new QLabel("0", this);
+  lblRunwayLength = new QLabel("0.00", this);
   lblRunwayLength->setObjectName("lblRunwayLength");
   for (int i = 0; i < 3; ++i) {
     lblUnit[i] = new QLabel(this);

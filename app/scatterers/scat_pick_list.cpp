@@ -51,6 +51,7 @@ ScatPickList::ScatPickList(frmPlateScatCreate& editor) : QObject(&editor), edito
   // The list is as wide as the table's first columns; a description beyond them is cut,
   // and every row of its height stays an entry's.
   list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.setTextElideMode(Qt::ElideNone);
   list.installEventFilter(this);
   list.viewport()->installEventFilter(this);
   editor_.installEventFilter(this);
