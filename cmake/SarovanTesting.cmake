@@ -11,6 +11,9 @@ function(sarovan_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   sarovan_warnings(${name})
+  # A test's own code sets up cases and checks results: built at -O1 it compiles a quarter
+  # faster, while the code under test, in the libraries it links, keeps the build's level.
+  target_compile_options(${name} PRIVATE -O1)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set(labels "")
   if(name MATCHES "^(lanvik_|orvest_)|^tessaly_common_test$")
