@@ -141,7 +141,11 @@ udtVector SteerLookAt(const udtVector& eye, const udtVector& look_at, const Pict
     seen.heading_deg += 360;
   else if (seen.heading_deg >= 360)
     seen.heading_deg -= 360;
-  const double ahead = (camera_speed - kSpeedAtRest) * kLookAheadPerSpeedStep + seen.r;
+  double ahead = (camera_speed - kSpeedAtRest) * kLookAheadPerSpeedStep + seen.r;
+  // Backing up shortens the sight at every click; a point that would reach the eye or pass
+  // behind it would turn the view round, so it stays at its distance.
+  if (ahead <= 0)
+    ahead = seen.r;
   return VecSub(eye, VecScaleD(Direction(seen.heading_deg, seen.pitch_deg), ahead));
 }
 

@@ -53,7 +53,7 @@ udtVector AimAtGround(const udtVector& eye, const udtVector& look_at, const Pict
 
 // Release while gliding: the edges of the picture turn the sight 20 degrees left or right
 // and 10 degrees up or down, pitch kept within 89 degrees; the new look-at point lies 10
-// units farther per speed step above rest (nearer below it).
+// units farther per speed step above rest (nearer below it, but never at or behind the eye).
 udtVector SteerLookAt(const udtVector& eye, const udtVector& look_at, const PictureScale3D& scale,
                       double x, double y, uint8_t camera_speed);
 

@@ -154,6 +154,11 @@ TEST(CameraMouse, SteeringTurnsAGlidingSight) {
     EXPECT_NEAR(PitchDeg(sight), c.pitch_deg, 1e-3);
     EXPECT_NEAR(VecLength(sight), c.distance, 1e-2);
   }
+  // Backing up at the slowest speed with the look-at point 50 ahead: the point stays ahead
+  // at its distance instead of passing behind the eye.
+  const udtVector close_sight = VecSub(SteerLookAt(eye, {0, 50, 100}, kPicture, 400, 150, 1), eye);
+  EXPECT_NEAR(HeadingDeg(close_sight), 20, 1e-3);
+  EXPECT_NEAR(VecLength(close_sight), 50, 1e-3);
   // Looking 85 degrees down, a click at the bottom edge stops at 89.
   const udtVector steep{0, static_cast<float>(1000 / std::tan(85 * 0.017453292519943278)), 0};
   const udtVector down = SteerLookAt({0, 0, 1000}, steep, kPicture, 200, 0, 10);

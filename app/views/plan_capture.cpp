@@ -130,6 +130,16 @@ void WritePictureAsGif(const QImage& picture, const fs::path& gif_path) {
     throw std::runtime_error(error_text);
 }
 
+// The dialog asked about the name the user typed; a GIF that goes to that name with ".gif"
+// added must not replace a file of that name unasked.
+bool MayWriteTo(const fs::path& gif_path, const std::string& chosen_path) {
+  std::error_code error;
+  if (gif_path == fs::path(chosen_path) || !fs::exists(gif_path, error))
+    return true;
+  return platform::ShowYesNoMessageBox(
+      gif_path.filename().string() + " already exists.\nDo you want to replace it?", "");
+}
+
 } // namespace
 
 void Image2_Click(frmMain& main) {
@@ -142,6 +152,8 @@ void Image2_Click(frmMain& main) {
   if (!chosen || chosen->empty())
     return;
   const fs::path gif_path = CaptureGifPath(*chosen);
+  if (!MayWriteTo(gif_path, *chosen))
+    return;
   try {
     std::optional<ReportFormatRedraw> report_format;
     if (Shared().udtPlotSettings.bytDarkOnWhite == 0 && ReportFormatWanted(main))

@@ -1,6 +1,7 @@
 #include "views/plan_capture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 #include <QImage>
@@ -158,6 +159,33 @@ TEST_F(PlanCaptureTest, TheGifGoesToExactlyTheChosenName) {
     EXPECT_TRUE(Decoded(folder / c.written).ok);
   }
   EXPECT_TRUE(responder_->Problems().empty());
+}
+
+// The dialog confirmed the typed name only: the GIF's own name is asked about before an
+// existing file there is replaced.
+TEST_F(PlanCaptureTest, TheAddedExtensionReplacesAnExistingFileOnlyWhenTheUserAgrees) {
+  shared().udtPlotSettings.bytDarkOnWhite = 1;
+  struct Case {
+    const char* answer;
+    bool replaced;
+  };
+  constexpr Case kCases[] = {{"No", false}, {"Yes", true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.answer);
+    const fs::path existing = out_ / "plot.gif";
+    std::ofstream(existing) << "the user's own file";
+    ChooseFile(out_ / "plot");
+    responder_->Then({"MsgBox", "", {}, c.answer});
+    const std::size_t shown_before = responder_->Shown().size();
+    Press("Image2");
+    ASSERT_TRUE(responder_->Problems().empty()) << responder_->Problems().front();
+    const platform::ShownWindow& question = ShownAt(shown_before + 1);
+    EXPECT_EQ(question.window, "MsgBox");
+    EXPECT_EQ(question.texts.at("qt_msgbox_label"),
+              "plot.gif already exists.\nDo you want to replace it?");
+    EXPECT_EQ(Decoded(existing).ok, c.replaced);
+    EXPECT_EQ(FilesIn(out_), std::vector<std::string>{"plot.gif"});
+  }
 }
 
 TEST_F(PlanCaptureTest, AFolderThatCannotBeWrittenSaysWhyAndLeavesNoDialogOpen) {
