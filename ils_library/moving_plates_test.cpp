@@ -1,6 +1,7 @@
 #include "moving_plates.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,8 @@ TEST(MovingGroup, TrackFromTheEditorIsReadPastItsAppliedRows) {
   two_element_array(run);
   run.set_flight(test::straight_flight({-5000, 0, 500}, {100, 0, 0}, 60), 1.0);
   MovingGroup group;
-  const std::string path = std::string(TRACK_FIXTURE_DIR) + "/track_metres_knots_point.ds";
+  const std::string path =
+      (std::filesystem::path(TRACK_FIXTURE_DIR) / "track_metres_knots_point.ds").string();
   ASSERT_EQ(read_dynamic_group(run.context(), path, group), 0) << run.listing();
   std::vector<DynamicRecord> records(group.records.size());
   DynamicRecordStore::Reader reader(group.records);
