@@ -3,7 +3,9 @@
 #include <exception>
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "common/paths.h"
 #include "common/run_time_error.h"
@@ -28,6 +30,40 @@
 namespace tessaly {
 
 namespace {
+
+// A picture laid out anew (the window resized, the plan expanded or collapsed) is drawn
+// again at its new size once the layout has settled, or the drawing of the old size is
+// cut off or leaves a margin.
+class PlanRedrawOnResize : public QObject {
+public:
+  explicit PlanRedrawOnResize(frmMain& main) : QObject(&main), main_(main) {
+    setObjectName(kName);
+    main.Plotter->installEventFilter(this);
+  }
+  static constexpr const char* kName = "PlanRedrawOnResize";
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize && !pending_) {
+      pending_ = true;
+      QTimer::singleShot(0, this, [this] {
+        pending_ = false;
+        if (main_.Plotter->isVisible())
+          DrawAllCloseUp(main_);
+      });
+    }
+    return false;
+  }
+
+private:
+  frmMain& main_;
+  bool pending_ = false;
+};
+
+void RedrawOnResize(frmMain& main) {
+  if (main.findChild<QObject*>(PlanRedrawOnResize::kName, Qt::FindDirectChildrenOnly) == nullptr)
+    new PlanRedrawOnResize(main);
+}
 
 constexpr const char* kNotFound = "[Not Found]";
 // The iteration option "Step Through Selected Scatterers" shows unused rows in grey.
@@ -232,6 +268,7 @@ void InstallPlanView() {
     case PlanViewStep::DrawAllCloseUp:
       // The picture's mouse, keys and draw tools join the window with its first redraw.
       PlanMouseOf(main);
+      RedrawOnResize(main);
       DrawAllCloseUp(main);
       break;
     case PlanViewStep::StorePlotterScale:
