@@ -77,6 +77,13 @@ udtVector RaySphereHit(const udtVector& origin, const udtVector& direction, cons
           Single(D(origin.z) + t * D(d.z))};
 }
 
+std::optional<udtVector> GroundAhead(const udtVector& eye, const udtVector& through) {
+  const udtVector hit = RayPlaneHit(VecMake(0, 0, 0), VecMake(0, 0, 1), eye, through);
+  if (hit.x == kNoHit || VecDot(VecSub(hit, eye), VecSub(through, eye)) <= 0)
+    return std::nullopt;
+  return hit;
+}
+
 udtVector RayPlaneHit(const udtVector& p0, const udtVector& n, const udtVector& l1,
                       const udtVector& l2) {
   const udtVector e = VecSub(l2, l1);

@@ -4,6 +4,8 @@
 // value 999999 (kNoHit).
 #pragma once
 
+#include <optional>
+
 #include "common/vector3.h"
 
 namespace tessaly {
@@ -23,6 +25,10 @@ udtVector RaySphereHit(const udtVector& origin, const udtVector& direction, cons
 // 999999 when the line is parallel to the plane.
 udtVector RayPlaneHit(const udtVector& p0, const udtVector& n, const udtVector& l1,
                       const udtVector& l2);
+
+// Where the sight from `eye` through `through` meets the ground (z = 0) ahead of the eye;
+// nothing for a level sight or one that meets the ground only behind the eye.
+std::optional<udtVector> GroundAhead(const udtVector& eye, const udtVector& through);
 
 // Turns `point` about `centre` in the plan by `angle_deg`, from +y toward +x (clockwise
 // in the plan view); z is untouched.

@@ -120,11 +120,8 @@ udtVector AimAtGround(const udtVector& eye, const udtVector& look_at, const Pict
   sight.pitch_deg += std::atan(up / kSightDepth) * kRadToDeg;
   const udtVector through =
       VecAdd(eye, VecScaleD(Direction(sight.heading_deg, sight.pitch_deg), sight.r));
-  const udtVector hit = RayPlaneHit(VecMake(0, 0, 0), VecMake(0, 0, 1), eye, through);
   // A level or rising sight meets the ground nowhere or behind the eye.
-  if (IsMissedHit(hit) || VecDot(VecSub(hit, eye), VecSub(through, eye)) <= 0)
-    return look_at;
-  return hit;
+  return GroundAhead(eye, through).value_or(look_at);
 }
 
 udtVector SteerLookAt(const udtVector& eye, const udtVector& look_at, const PictureScale3D& scale,

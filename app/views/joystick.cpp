@@ -52,11 +52,8 @@ void PlaceEye(const Orbit& orbit, Camera3D& camera) {
 // The ground point the eye looks at; a sight that is level, upward or meets the ground
 // only behind the eye keeps the old point instead of throwing the camera away.
 void StopOnGround(Camera3D& camera) {
-  const udtVector hit = RayPlaneHit(VecMake(0, 0, 0), VecMake(0, 0, 1), camera.eye, camera.look_at);
-  const bool ahead =
-      hit.x != kNoHit && VecDot(VecSub(hit, camera.eye), VecSub(camera.look_at, camera.eye)) > 0;
-  if (ahead)
-    camera.look_at = hit;
+  if (const std::optional<udtVector> ground = GroundAhead(camera.eye, camera.look_at))
+    camera.look_at = *ground;
   camera.aim = camera.look_at;
 }
 
