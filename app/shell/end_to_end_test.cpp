@@ -1,6 +1,7 @@
 // A user's whole job on each shipped example: open it, look at the plan, change a value,
 // run, read the approach plot and the verdicts, save, close, start again and reopen. The
-// reopened scenario holds the change and runs to the same plot points, byte for byte.
+// changed scenario's plot points are the reference copies' bytes, and the reopened scenario
+// holds the change and runs to the same plot points, byte for byte.
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -84,6 +85,11 @@ TEST_P(ExampleJob, OpenChangeRunJudgeSaveReopen) {
                                                          << saved;
   const std::string points = Bytes(plot_points);
   ASSERT_EQ(points.rfind("<no file", 0), std::string::npos) << points;
+  // On an intended physics change: check <build>/end_to_end_points/X.PTS, copy it over testdata's.
+  const fs::path kept = KeepProducedPoints(c.plot_points, points);
+  EXPECT_TRUE(SameBytes(Bytes(ReferencePoints(c.plot_points)), points))
+      << c.name << ": the plot points after the change are not the reference "
+      << ReferencePoints(c.plot_points) << " (this run's are kept at " << kept << ")";
   CloseProgram();
 
   if (std::string_view(c.name) == "glideslope")

@@ -134,4 +134,48 @@ std::string EndToEndTest::Bytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+fs::path EndToEndTest::ReferencePoints(const std::string& name) {
+  return fs::path(SHELL_TESTDATA) / "example_points" / name;
+}
+
+fs::path EndToEndTest::KeepProducedPoints(const std::string& name, const std::string& bytes) {
+  const fs::path folder = TESSALY_POINTS_FOLDER;
+  fs::create_directories(folder);
+  WriteFile(folder / name, bytes);
+  return folder / name;
+}
+
+namespace {
+
+// The line of the text that holds the byte at the offset, without its line end.
+std::string LineAt(const std::string& text, std::size_t offset) {
+  if (offset >= text.size())
+    return "<end of file>";
+  const std::size_t previous_end = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+  const std::size_t start =
+      previous_end == std::string::npos || previous_end >= offset ? 0 : previous_end + 1;
+  std::string line = text.substr(start, text.find('\n', start) - start);
+  if (!line.empty() && line.back() == '\r')
+    line.pop_back();
+  return "'" + line + "'";
+}
+
+} // namespace
+
+::testing::AssertionResult SameBytes(const std::string& reference, const std::string& produced) {
+  if (reference == produced)
+    return ::testing::AssertionSuccess();
+  const std::size_t offset = static_cast<std::size_t>(
+      std::mismatch(reference.begin(), reference.end(), produced.begin(), produced.end()).first -
+      reference.begin());
+  const auto line =
+      std::count(reference.begin(), reference.begin() + static_cast<std::ptrdiff_t>(offset), '\n') +
+      1;
+  return ::testing::AssertionFailure()
+         << "first differs at byte " << offset << ", line " << line
+         << "\n  reference: " << LineAt(reference, offset)
+         << "\n  produced:  " << LineAt(produced, offset) << "\n(reference " << reference.size()
+         << " bytes, produced " << produced.size() << " bytes)";
+}
+
 } // namespace tessaly::end_to_end

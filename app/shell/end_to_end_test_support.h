@@ -55,8 +55,19 @@ protected:
   fs::path Scratch(const std::string& name) const { return folder_ / "scratch" / name; }
   static std::string Bytes(const fs::path& file);
 
+  // The plot points an example's run is expected to write, kept in testdata/example_points/
+  // under the name the run writes them: only an intended physics change may change them.
+  static fs::path ReferencePoints(const std::string& name);
+  // Keeps a copy of the plot points a run wrote in the build, where a person can check them
+  // before copying them over the reference; returns the copy's path.
+  static fs::path KeepProducedPoints(const std::string& name, const std::string& bytes);
+
   fs::path folder_;
   std::unique_ptr<frmMain> main_;
 };
+
+// Passes when the produced bytes are the reference's; otherwise says where they first part:
+// the byte offset, the line number and both lines (or which file ends first).
+::testing::AssertionResult SameBytes(const std::string& reference, const std::string& produced);
 
 } // namespace tessaly::end_to_end
