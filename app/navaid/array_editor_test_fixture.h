@@ -18,7 +18,7 @@
 #include "navaid/navaid_test_support.h"
 #include "platform/flex_grid.h"
 #include "shell/frmMain.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly::testing {
 

@@ -2,7 +2,7 @@
 
 #include "common/number_text.h"
 #include "navaid/array_file.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "common/text_fields.h"
 #include "navaid/array_file.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

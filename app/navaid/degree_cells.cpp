@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

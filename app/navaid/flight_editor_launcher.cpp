@@ -12,7 +12,7 @@
 #include "navaid/frmUserParms.h"
 #include "platform/modal.h"
 #include "shell/frmMain.h"
-#include "shell/panel_neighbour_links.h"
+#include "panel/panel_neighbour_links.h"
 
 namespace tessaly {
 namespace {

@@ -23,9 +23,9 @@
 #include "platform/overlay_line.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
-#include "shell/mailbox.h"
-#include "shell/message_answers.h"
-#include "shell/message_requests.h"
+#include "services/mailbox.h"
+#include "services/message_answers.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {

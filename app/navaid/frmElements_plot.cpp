@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
-#include "common/graphics/text_primitives.h"
+#include "render/text_primitives.h"
 #include "common/imaging/colour_value.h"
 #include "common/number_text.h"
 #include "common/shared_state.h"

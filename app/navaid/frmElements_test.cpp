@@ -12,7 +12,7 @@
 #include "platform/flex_grid.h"
 #include "platform/overlay_line.h"
 #include "platform/picture_box.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

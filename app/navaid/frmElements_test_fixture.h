@@ -17,7 +17,7 @@
 #include "navaid/navaid_test_support.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 

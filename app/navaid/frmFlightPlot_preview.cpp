@@ -7,8 +7,8 @@
 
 #include <QPainter>
 
-#include "common/graphics/line_primitives.h"
-#include "common/graphics/text_primitives.h"
+#include "render/line_primitives.h"
+#include "render/text_primitives.h"
 #include "common/imaging/clip_line.h"
 #include "common/imaging/colour_value.h"
 #include "common/number_text.h"
@@ -16,7 +16,7 @@
 #include "navaid/flight_preview_axes.h"
 #include "navaid/frmFlightPlot.h"
 #include "platform/picture_box.h"
-#include "shell/message_requests.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 

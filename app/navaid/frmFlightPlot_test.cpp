@@ -15,7 +15,7 @@
 #include "navaid/flight_preview_test_support.h"
 #include "navaid/navaid_test_support.h"
 #include "platform/picture_box.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

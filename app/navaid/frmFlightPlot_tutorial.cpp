@@ -8,7 +8,7 @@
 #include "navaid/frmFlightPlot.h"
 #include "navaid/frmTutorialPages.h"
 #include "platform/picture_box.h"
-#include "shell/message_requests.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 

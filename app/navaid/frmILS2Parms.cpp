@@ -2,7 +2,7 @@
 
 #include "common/shared_state.h"
 #include "navaid/level_run_points.h"
-#include "scenario/file_menu_messages.h"
+#include "scenario/files/file_menu_messages.h"
 
 namespace tessaly {
 

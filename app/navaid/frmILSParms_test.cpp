@@ -16,7 +16,7 @@
 #include "navaid/frmILS3Parms.h"
 #include "navaid/navaid_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

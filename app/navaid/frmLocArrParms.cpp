@@ -22,11 +22,11 @@
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
-#include "scenario/catalogue_lookup.h"
-#include "scenario/panel_launchers.h"
-#include "scenario/panel_subsystem_hooks.h"
-#include "scenario/panel_window.h"
-#include "shell/entry_numbers.h"
+#include "scenario/files/catalogue_lookup.h"
+#include "panel/panel_launchers.h"
+#include "panel/panel_subsystem_hooks.h"
+#include "panel/panel_window.h"
+#include "services/entry_numbers.h"
 #include "shell/frmMain.h"
 
 namespace tessaly {

@@ -17,7 +17,7 @@
 #include "navaid/loc_placement.h"
 #include "platform/text_1252.h"
 #include "platform/virtual_key.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

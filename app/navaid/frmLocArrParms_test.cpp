@@ -12,12 +12,12 @@
 #include <QToolButton>
 
 #include "navaid/navaid_test_support.h"
-#include "scenario/capture_effect_window.h"
-#include "scenario/panel_launchers.h"
-#include "scenario/panel_subsystem_hooks.h"
-#include "scenario/panel_window.h"
+#include "scenario/files/capture_effect_window.h"
+#include "panel/panel_launchers.h"
+#include "panel/panel_subsystem_hooks.h"
+#include "panel/panel_window.h"
 #include "shell/frmMain.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

@@ -21,13 +21,13 @@
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
-#include "scenario/catalogue_lookup.h"
-#include "scenario/panel_window.h"
-#include "shell/entry_numbers.h"
+#include "scenario/files/catalogue_lookup.h"
+#include "panel/panel_window.h"
+#include "services/entry_numbers.h"
 #include "shell/frmMain.h"
-#include "shell/mailbox.h"
-#include "shell/message_answers.h"
-#include "shell/message_requests.h"
+#include "services/mailbox.h"
+#include "services/message_answers.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {

@@ -12,7 +12,7 @@
 #include "navaid/array_gs_adjust.h"
 #include "navaid/frmLocArrayEdit.h"
 #include "platform/text_1252.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

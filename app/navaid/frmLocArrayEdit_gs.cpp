@@ -13,7 +13,7 @@
 #include "navaid/frmLocArrayEdit.h"
 #include "platform/flex_grid.h"
 #include "platform/text_1252.h"
-#include "scenario/file_menu_messages.h"
+#include "scenario/files/file_menu_messages.h"
 #include "shell/frmMain.h"
 
 namespace tessaly {

@@ -16,10 +16,10 @@
 #include "navaid/array_file_access.h"
 #include "navaid/navaid_test_support.h"
 #include "platform/flex_grid.h"
-#include "scenario/panel_window.h"
+#include "panel/panel_window.h"
 #include "shell/frmMain.h"
-#include "shell/message_codes.h"
-#include "shell/window_test_support.h"
+#include "services/message_codes.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/modal.h"
 #include "platform/text_1252.h"
 #include "shell/frmMain.h"
-#include "shell/message_requests.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {

@@ -25,7 +25,7 @@
 #include "platform/key_ascii.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
-#include "scenario/array_definition.h"
+#include "scenario/files/array_definition.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 

@@ -17,11 +17,11 @@
 #include "navaid/profile_file.h"
 #include "platform/flex_grid.h"
 #include "shell/frmMain.h"
-#include "shell/frmMessage.h"
-#include "shell/message_requests.h"
-#include "shell/service_dialog_hooks.h"
+#include "services/frmMessage.h"
+#include "services/message_requests.h"
+#include "services/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

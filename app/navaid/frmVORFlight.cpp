@@ -24,9 +24,9 @@
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
-#include "shell/frmMessage.h"
-#include "shell/mailbox.h"
-#include "shell/message_requests.h"
+#include "services/frmMessage.h"
+#include "services/mailbox.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {

@@ -2,7 +2,7 @@
 #include "navaid/flight_editor_launcher.h"
 #include "navaid/frmVORFlight.h"
 #include "platform/modal.h"
-#include "scenario/panel_link.h"
+#include "panel/panel_link.h"
 #include "shell/frmMain.h"
 
 namespace tessaly {

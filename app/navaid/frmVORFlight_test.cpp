@@ -17,9 +17,9 @@
 #include "navaid/navaid_test_support.h"
 #include "platform/flex_grid.h"
 #include "platform/text_1252.h"
-#include "scenario/panel_link.h"
+#include "panel/panel_link.h"
 #include "shell/frmMain.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

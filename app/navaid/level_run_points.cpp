@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

@@ -6,7 +6,7 @@
 #include "common/text_basics.h"
 #include "common/units.h"
 #include "navaid/profile_units.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "navaid/profile_units.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

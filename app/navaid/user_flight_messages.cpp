@@ -1,7 +1,7 @@
 #include "navaid/user_flight_messages.h"
 
 #include "common/service_dialogs.h"
-#include "shell/message_codes.h"
+#include "services/message_codes.h"
 
 namespace tessaly {
 

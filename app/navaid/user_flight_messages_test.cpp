@@ -8,10 +8,10 @@
 #include "navaid/navaid_test_support.h"
 #include "navaid/user_flight_commands.h"
 #include "shell/frmMain.h"
-#include "shell/frmMessage.h"
-#include "shell/message_requests.h"
-#include "shell/service_dialog_hooks.h"
-#include "shell/window_test_support.h"
+#include "services/frmMessage.h"
+#include "services/message_requests.h"
+#include "services/service_dialog_hooks.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

@@ -4,7 +4,7 @@
 #include "common/text_basics.h"
 #include "common/units.h"
 #include "navaid/vor_segment_file.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

@@ -9,7 +9,7 @@
 #include "common/units.h"
 #include "navaid/degree_cells.h"
 #include "navaid/vor_segment_file.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

@@ -7,7 +7,7 @@
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 #include "navaid/vor_segment_file.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/graphics/line_primitives.h"
+#include "render/line_primitives.h"
 #include "common/number_text.h"
 #include "common/platform_hooks.h"
 #include "platform/drawing_surface.h"

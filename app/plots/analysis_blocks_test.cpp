@@ -8,7 +8,7 @@
 
 #include "common/platform_hooks.h"
 #include "platform/picture_box.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

@@ -19,7 +19,7 @@
 #include "plots/frmOutput.h"
 #include "plots/plot_test_files.h"
 #include "plots/results_panel.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

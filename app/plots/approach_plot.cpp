@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "common/file_resolver.h"
-#include "common/graphics/drawing_error.h"
-#include "common/graphics/line_primitives.h"
+#include "render/drawing_error.h"
+#include "render/line_primitives.h"
 #include "common/number_text.h"
 #include "common/platform_hooks.h"
 #include "common/run_time_error.h"
@@ -15,8 +15,8 @@
 #include "plots/tolerance_95_percent_marks.h"
 #include "plots/trace_combination.h"
 #include "plots/zone_biases.h"
-#include "shell/mailbox.h"
-#include "shell/message_requests.h"
+#include "services/mailbox.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 

@@ -17,7 +17,7 @@
 #include "plots/ils_plot_reader.h"
 #include "plots/plot_test_files.h"
 #include "plots/vor_plot_reader.h"
-#include "shell/mailbox.h"
+#include "services/mailbox.h"
 
 namespace tessaly {
 namespace {

@@ -18,7 +18,7 @@
 #include "plots/export_test_support.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_test_files.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

@@ -24,8 +24,8 @@
 #include "plots/plot_window_files.h"
 #include "plots/vor_plot_reader.h"
 #include "shell/frmMain.h"
-#include "shell/frmMessage.h"
-#include "shell/message_requests.h"
+#include "services/frmMessage.h"
+#include "services/message_requests.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {

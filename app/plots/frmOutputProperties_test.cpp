@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

@@ -26,10 +26,10 @@
 #include "plots/plot_params_choices.h"
 #include "plots/vor_plot_reader.h"
 #include "shell/frmMain.h"
-#include "shell/frmMessage.h"
-#include "shell/frmToolTip.h"
-#include "shell/mailbox.h"
-#include "shell/message_requests.h"
+#include "services/frmMessage.h"
+#include "services/frmToolTip.h"
+#include "services/mailbox.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {

@@ -9,8 +9,8 @@
 #include "plots/frmOutput.h"
 #include "plots/plot_test_files.h"
 #include "shell/frmMain.h"
-#include "shell/frmToolTip.h"
-#include "shell/window_test_support.h"
+#include "services/frmToolTip.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/process_runner.h"
 #include "plots/frmOutput.h"
-#include "shell/frmMessage.h"
-#include "shell/mailbox.h"
-#include "shell/message_requests.h"
+#include "services/frmMessage.h"
+#include "services/mailbox.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 

@@ -6,7 +6,7 @@
 #include "platform/picture_box.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_test_files.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

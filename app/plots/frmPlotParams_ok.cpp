@@ -17,12 +17,12 @@
 #include "plots/frmOutput.h"
 #include "plots/frmPlotParams.h"
 #include "plots/plot_params_choices.h"
-#include "scenario/plot_params_block.h"
-#include "scenario/plot_params_block_rewrite.h"
+#include "scenario/files/plot_params_block.h"
+#include "scenario/files/plot_params_block_rewrite.h"
 #include "shell/frmMain.h"
-#include "shell/mailbox.h"
-#include "shell/message_codes.h"
-#include "shell/message_requests.h"
+#include "services/mailbox.h"
+#include "services/message_codes.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {

@@ -16,9 +16,9 @@
 
 #include "common/text_lines.h"
 #include "plots/plot_test_files.h"
-#include "scenario/plot_params_block.h"
+#include "scenario/files/plot_params_block.h"
 #include "shell/frmMain.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

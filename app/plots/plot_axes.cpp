@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/graphics/drawing_error.h"
-#include "common/graphics/line_primitives.h"
+#include "render/drawing_error.h"
+#include "render/line_primitives.h"
 #include "common/run_time_error.h"
 #include "platform/drawing_surface.h"
 #include "plots/approach_plot.h"

@@ -15,12 +15,12 @@
 #include "plots/frmOutput.h"
 #include "plots/frmPlotParams.h"
 #include "plots/plot_seams.h"
-#include "scenario/run_menu.h"
-#include "scenario/sim_params.h"
+#include "scenario/run/run_menu.h"
+#include "scenario/files/sim_params.h"
 #include "shell/frmMain.h"
-#include "shell/frmMessage.h"
-#include "shell/message_codes.h"
-#include "shell/message_requests.h"
+#include "services/frmMessage.h"
+#include "services/message_codes.h"
+#include "services/message_requests.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {

@@ -13,7 +13,7 @@
 #include "plots/plot_test_files.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

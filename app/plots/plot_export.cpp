@@ -8,8 +8,8 @@
 #include <QTemporaryFile>
 
 #include "common/file_resolver.h"
-#include "common/graphics/dib_qimage.h"
-#include "common/graphics/picture_export.h"
+#include "render/dib_qimage.h"
+#include "render/picture_export.h"
 #include "common/imaging/bmp_file.h"
 #include "common/imaging/cDib.h"
 #include "platform/clipboard_image.h"

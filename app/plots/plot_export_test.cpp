@@ -16,7 +16,7 @@
 #include "plots/frmOutput.h"
 #include "plots/frmOutputProperties.h"
 #include "plots/plot_test_files.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

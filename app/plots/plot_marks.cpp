@@ -4,8 +4,8 @@
 
 #include <QFontMetricsF>
 
-#include "common/graphics/drawing_error.h"
-#include "common/graphics/line_primitives.h"
+#include "render/drawing_error.h"
+#include "render/line_primitives.h"
 #include "platform/drawing_surface.h"
 #include "platform/text_1252.h"
 #include "plots/approach_plot.h"

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "common/graphics/drawing_error.h"
-#include "common/graphics/text_primitives.h"
+#include "render/drawing_error.h"
+#include "render/text_primitives.h"
 #include "platform/drawing_surface.h"
 #include "platform/text_1252.h"
 #include "platform/windows_colour.h"

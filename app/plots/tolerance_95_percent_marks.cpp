@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "common/graphics/line_primitives.h"
+#include "render/line_primitives.h"
 #include "platform/drawing_surface.h"
 #include "plots/zone_geometry.h"
 

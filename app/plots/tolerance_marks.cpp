@@ -1,6 +1,6 @@
 #include "plots/tolerance_marks.h"
 
-#include "common/graphics/line_primitives.h"
+#include "render/line_primitives.h"
 #include "platform/drawing_surface.h"
 #include "plots/tolerance_array_masks.h"
 #include "plots/tolerance_crossings.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/graphics/line_primitives.h"
+#include "render/line_primitives.h"
 #include "common/run_time_error.h"
 #include "platform/drawing_surface.h"
 #include "platform/text_1252.h"

@@ -7,7 +7,7 @@
 #include "plots/analysis_test_support.h"
 
 #include "platform/picture_box.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

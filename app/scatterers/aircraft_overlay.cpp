@@ -7,8 +7,8 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "scatterers/scatterer_row.h"
-#include "scenario/scatterer_centre.h"
-#include "shell/entry_numbers.h"
+#include "scenario/files/scatterer_centre.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

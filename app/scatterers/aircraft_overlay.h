@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/grid_calculator.h"
+#include "services/grid_calculator.h"
 
 namespace tessaly {
 

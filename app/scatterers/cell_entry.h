@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/grid_calculator.h"
+#include "services/grid_calculator.h"
 
 namespace tessaly {
 

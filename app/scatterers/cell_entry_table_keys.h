@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/grid_calculator.h"
+#include "services/grid_calculator.h"
 
 namespace tessaly {
 

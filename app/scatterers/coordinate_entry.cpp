@@ -9,7 +9,7 @@
 #include "common/geometry.h"
 #include "common/number_text.h"
 #include "common/text_basics.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly::coordinate_entry {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/grid_calculator.h"
+#include "services/grid_calculator.h"
 
 namespace tessaly::coordinate_entry {
 

@@ -11,7 +11,7 @@
 #include "scatterers/cell_entry.h"
 #include "scatterers/coordinate_entry_cases.h"
 #include "scatterers/scat_editor_test_support.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/named_controls.h"
 #include "platform/text_1252.h"
 #include "shell/frmMain.h"
-#include "shell/message_requests.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {

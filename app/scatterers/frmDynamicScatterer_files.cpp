@@ -13,7 +13,7 @@
 #include "platform/text_1252.h"
 #include "scatterers/frmDynamicScatterer.h"
 #include "scatterers/track_generation.h"
-#include "shell/message_requests.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {

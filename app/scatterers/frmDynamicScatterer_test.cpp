@@ -19,7 +19,7 @@
 #include "platform/flex_grid.h"
 #include "scatterers/track_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

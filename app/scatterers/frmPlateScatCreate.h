@@ -13,10 +13,10 @@
 
 #include <QWidget>
 
-#include "common/opengl/gl_target.h"
+#include "render/gl_target.h"
 #include "common/vector3.h"
 #include "scatterers/cell_entry.h"
-#include "shell/grid_calculator.h"
+#include "services/grid_calculator.h"
 
 class QCheckBox;
 class QKeyEvent;

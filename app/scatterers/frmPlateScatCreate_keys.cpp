@@ -15,7 +15,7 @@
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_site_boxes_window.h"
-#include "shell/message_requests.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {

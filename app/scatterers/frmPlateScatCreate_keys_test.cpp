@@ -13,8 +13,8 @@
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_editor_window_fixture.h"
 #include "shell/frmMain.h"
-#include "shell/scatter_grid_links.h"
-#include "shell/service_dialog_hooks.h"
+#include "services/scatter_grid_links.h"
+#include "services/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {

@@ -26,9 +26,9 @@
 #include "scatterers/older_wire_file.h"
 #include "scatterers/older_wire_sketch.h"
 #include "shell/frmMain.h"
-#include "shell/mailbox.h"
-#include "shell/message_dialog.h"
-#include "shell/message_requests.h"
+#include "services/mailbox.h"
+#include "services/message_dialog.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {

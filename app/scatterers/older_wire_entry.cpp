@@ -10,7 +10,7 @@
 #include "common/number_text.h"
 #include "common/text_basics.h"
 #include "common/units.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly::older_wire {
 namespace {

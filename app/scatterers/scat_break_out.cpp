@@ -10,7 +10,7 @@
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 #include "scatterers/scat_file_format.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

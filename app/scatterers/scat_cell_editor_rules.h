@@ -12,7 +12,7 @@
 
 #include "common/shared_state.h"
 #include "scatterers/scatterer_row.h"
-#include "shell/grid_calculator.h"
+#include "services/grid_calculator.h"
 
 namespace tessaly {
 

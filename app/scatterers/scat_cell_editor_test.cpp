@@ -10,9 +10,9 @@
 #include "platform/flex_grid.h"
 #include "scatterers/scatter_table.h"
 #include "shell/frmMain.h"
-#include "shell/service_dialog_hooks.h"
+#include "services/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

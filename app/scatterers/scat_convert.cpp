@@ -8,7 +8,7 @@
 #include "common/run_time_error.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
-#include "scenario/scatterer_centre.h"
+#include "scenario/files/scatterer_centre.h"
 
 namespace tessaly {
 namespace {

@@ -8,10 +8,10 @@
 #include "common/text_lines.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
-#include "scenario/file_menu_messages.h"
+#include "scenario/files/file_menu_messages.h"
 #include "shell/frmMain.h"
-#include "shell/mailbox.h"
-#include "shell/message_requests.h"
+#include "services/mailbox.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {

@@ -17,7 +17,7 @@
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_file_reader.h"
 #include "scatterers/scat_file_writer.h"
-#include "shell/mailbox.h"
+#include "services/mailbox.h"
 
 namespace tessaly {
 namespace {

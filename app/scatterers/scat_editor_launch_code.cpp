@@ -1,7 +1,7 @@
 #include "scatterers/scat_editor_launch_code.h"
 
 #include "common/number_text.h"
-#include "scenario/scenario_save.h"
+#include "scenario/files/scenario_save.h"
 
 namespace tessaly {
 

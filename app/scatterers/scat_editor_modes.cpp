@@ -4,7 +4,7 @@
 
 #include "common/number_text.h"
 #include "common/text_basics.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

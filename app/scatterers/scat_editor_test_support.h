@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/grid_calculator.h"
+#include "services/grid_calculator.h"
 
 namespace tessaly::testing {
 

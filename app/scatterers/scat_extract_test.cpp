@@ -8,9 +8,9 @@
 #include "common/locale_seam.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
-#include "scenario/dat_writer.h"
-#include "scenario/dat_writer_ils.h"
-#include "scenario/dat_writer_scatterers.h"
+#include "scenario/files/dat_writer.h"
+#include "scenario/files/dat_writer_ils.h"
+#include "scenario/files/dat_writer_scatterers.h"
 
 namespace tessaly {
 namespace {

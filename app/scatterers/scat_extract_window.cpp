@@ -9,10 +9,10 @@
 #include "common/text_lines.h"
 #include "platform/message_box.h"
 #include "scatterers/scat_extract.h"
-#include "scenario/file_menu_messages.h"
+#include "scenario/files/file_menu_messages.h"
 #include "shell/frmMain.h"
-#include "shell/mailbox.h"
-#include "shell/message_requests.h"
+#include "services/mailbox.h"
+#include "services/message_requests.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {

@@ -7,7 +7,7 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/units.h"
-#include "scenario/scatterer_centre.h"
+#include "scenario/files/scatterer_centre.h"
 
 namespace tessaly {
 namespace {

@@ -18,7 +18,7 @@
 #include "scatterers/scat_convert_window.h"
 #include "scatterers/scat_file_list_rules.h"
 #include "scatterers/scatterer_row.h"
-#include "scenario/scenario_save.h"
+#include "scenario/files/scenario_save.h"
 #include "shell/frmMain.h"
 
 namespace tessaly {

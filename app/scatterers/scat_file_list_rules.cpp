@@ -6,7 +6,7 @@
 #include "common/file_resolver.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
-#include "scenario/scenario_save.h"
+#include "scenario/files/scenario_save.h"
 
 namespace tessaly {
 

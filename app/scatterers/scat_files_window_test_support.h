@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/text_lines.h"
-#include "scenario/file_menu_test_support.h"
+#include "scenario/files/file_menu_test_support.h"
 
 namespace tessaly::scat_files_test {
 

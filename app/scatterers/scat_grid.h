@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/grid_calculator.h"
+#include "services/grid_calculator.h"
 
 class QLabel;
 

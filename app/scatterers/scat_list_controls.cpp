@@ -18,7 +18,7 @@
 #include "scatterers/scat_file_list.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_ref_point.h"
-#include "scenario/file_menu_messages.h"
+#include "scenario/files/file_menu_messages.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 

@@ -19,9 +19,9 @@
 #include "scatterers/scat_list_controls.h"
 #include "scatterers/scatter_table.h"
 #include "shell/frmMain.h"
-#include "shell/service_dialog_hooks.h"
+#include "services/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly::scat_list_test {
 

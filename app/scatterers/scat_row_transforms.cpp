@@ -9,7 +9,7 @@
 #include "common/number_text.h"
 #include "common/text_basics.h"
 #include "scatterers/scatterer_row.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

@@ -13,11 +13,11 @@
 #include "platform/message_box.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_row_transforms.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 #include "shell/frmMain.h"
-#include "shell/message_requests.h"
-#include "shell/panel_neighbour_links.h"
-#include "shell/relative_values.h"
+#include "services/message_requests.h"
+#include "panel/panel_neighbour_links.h"
+#include "services/relative_values.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {

@@ -12,10 +12,10 @@
 #include "scatterers/scatter_table.h"
 #include "scatterers/scatterer_row.h"
 #include "shell/frmMain.h"
-#include "shell/panel_neighbour_links.h"
-#include "shell/service_dialog_hooks.h"
+#include "panel/panel_neighbour_links.h"
+#include "services/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 #include "views/outline_gathering.h"
 
 namespace tessaly {

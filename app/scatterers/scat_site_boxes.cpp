@@ -11,7 +11,7 @@
 #include "common/value_expressions.h"
 #include "scatterers/coordinate_entry.h"
 #include "scatterers/scat_editor_modes.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly::site_boxes {
 namespace {

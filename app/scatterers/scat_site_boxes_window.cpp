@@ -15,7 +15,7 @@
 #include "platform/text_1252.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_site_boxes.h"
-#include "shell/entry_numbers.h"
+#include "services/entry_numbers.h"
 
 namespace tessaly {
 namespace {

@@ -28,10 +28,10 @@
 #include "scatterers/scat_table_range.h"
 #include "scatterers/scatter_table.h"
 #include "scatterers/scatterer_row.h"
-#include "scenario/choice_list.h"
-#include "shell/frmCalculator.h"
+#include "panel/choice_list.h"
+#include "services/frmCalculator.h"
 #include "shell/frmMain.h"
-#include "shell/message_requests.h"
+#include "services/message_requests.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {

@@ -6,8 +6,8 @@
 #include "common/platform_hooks.h"
 #include "common/text_basics.h"
 #include "scatterers/scat_table_edits.h"
-#include "scenario/scatterer_centre.h"
-#include "scenario/vor_scatterer_centre.h"
+#include "scenario/files/scatterer_centre.h"
+#include "scenario/files/vor_scatterer_centre.h"
 
 namespace tessaly {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "common/records_scenario.h"
 #include "scatterers/scatterer_row.h"
-#include "shell/grid_calculator.h"
+#include "services/grid_calculator.h"
 
 namespace tessaly {
 

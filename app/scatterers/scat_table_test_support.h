@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "scatterers/scatterer_row.h"
-#include "shell/grid_calculator.h"
+#include "services/grid_calculator.h"
 
 namespace tessaly {
 

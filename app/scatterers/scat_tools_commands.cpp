@@ -19,7 +19,7 @@
 #include "scatterers/scat_file_format.h"
 #include "scatterers/scat_import_commands.h"
 #include "scatterers/scat_pick_list.h"
-#include "shell/frmCalculator.h"
+#include "services/frmCalculator.h"
 
 namespace tessaly {
 namespace {

@@ -19,9 +19,9 @@
 #include "scatterers/msf_list.h"
 #include "scatterers/scat_grid.h"
 #include "shell/frmMain.h"
-#include "shell/mailbox.h"
-#include "shell/message_requests.h"
-#include "shell/scatter_grid_links.h"
+#include "services/mailbox.h"
+#include "services/message_requests.h"
+#include "services/scatter_grid_links.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {

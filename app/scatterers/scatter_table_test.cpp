@@ -11,12 +11,12 @@
 
 #include "common/text_lines.h"
 #include "platform/flex_grid.h"
-#include "shell/frmCalculator.h"
+#include "services/frmCalculator.h"
 #include "shell/frmMain.h"
-#include "shell/scatter_grid_links.h"
-#include "shell/service_dialog_hooks.h"
+#include "services/scatter_grid_links.h"
+#include "services/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

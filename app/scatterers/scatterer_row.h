@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/grid_calculator.h"
+#include "services/grid_calculator.h"
 
 namespace tessaly {
 

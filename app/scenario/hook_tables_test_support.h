@@ -14,15 +14,15 @@
 #include "common/run_time_error.h"
 #include "common/service_dialogs.h"
 #include "scatterers/scat_table_handlers.h"
-#include "scenario/file_menu_links.h"
-#include "scenario/iteration_link.h"
-#include "scenario/panel_launchers.h"
-#include "scenario/panel_link.h"
-#include "scenario/panel_subsystem_hooks.h"
-#include "scenario/sbo_adjustment.h"
-#include "shell/panel_neighbour_links.h"
+#include "scenario/files/file_menu_links.h"
+#include "scenario/iteration/iteration_link.h"
+#include "panel/panel_launchers.h"
+#include "panel/panel_link.h"
+#include "panel/panel_subsystem_hooks.h"
+#include "scenario/postprocess/sbo_adjustment.h"
+#include "panel/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly::testing {
 

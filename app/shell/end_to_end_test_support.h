@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "shell/frmMain.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 class frmOutput;

@@ -19,8 +19,8 @@
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
 #include "shell/frmAbout.h"
-#include "shell/message_requests.h"
-#include "shell/panel_neighbour_links.h"
+#include "services/message_requests.h"
+#include "panel/panel_neighbour_links.h"
 #include "shell/program_version.h"
 #include "shell/subsystem_seams.h"
 

@@ -12,8 +12,8 @@
 
 #include <QMainWindow>
 
-#include "shell/mailbox.h"
-#include "shell/plan_view_state.h"
+#include "services/mailbox.h"
+#include "views/plan_view_state.h"
 
 class QAction;
 class QCheckBox;

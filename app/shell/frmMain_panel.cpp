@@ -22,7 +22,7 @@
 
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
-#include "shell/panel_neighbour_links.h"
+#include "panel/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {

@@ -7,9 +7,9 @@
 #include "plots/default_scales.h"
 #include "plots/plot_scales.h"
 #include "shell/frmMain.h"
-#include "shell/frmMessage.h"
-#include "shell/message_codes.h"
-#include "shell/message_requests.h"
+#include "services/frmMessage.h"
+#include "services/message_codes.h"
+#include "services/message_requests.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {

@@ -25,7 +25,7 @@
 #include "shell/main_defaults.h"
 #include "shell/other_ini.h"
 #include "shell/recent_updates.h"
-#include "shell/settings_file.h"
+#include "services/settings_file.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {

@@ -13,9 +13,9 @@
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
-#include "shell/message_requests.h"
+#include "services/message_requests.h"
 #include "shell/recent_updates.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

@@ -12,9 +12,9 @@
 #include "common/shared_state.h"
 #include "platform/message_box.h"
 #include "shell/first_run.h"
-#include "shell/message_requests.h"
+#include "services/message_requests.h"
 #include "shell/program_version.h"
-#include "shell/settings_file.h"
+#include "services/settings_file.h"
 
 namespace tessaly {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/text_basics.h"
 #include "common/units.h"
-#include "scenario/catalogue_lookup.h"
+#include "scenario/files/catalogue_lookup.h"
 
 namespace tessaly {
 namespace {

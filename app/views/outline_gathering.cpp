@@ -7,7 +7,7 @@
 #include "common/geometry.h"
 #include "common/number_text.h"
 #include "common/text_basics.h"
-#include "scenario/vor_scatterer_centre.h"
+#include "scenario/files/vor_scatterer_centre.h"
 
 namespace tessaly {
 

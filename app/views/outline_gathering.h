@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/records_scenario.h"
-#include "scenario/scatterer_centre.h"
-#include "shell/plan_view_state.h"
+#include "scenario/files/scatterer_centre.h"
+#include "views/plan_view_state.h"
 #include "views/outline_reader.h"
 
 namespace tessaly {

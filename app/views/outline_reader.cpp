@@ -11,7 +11,7 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
-#include "scenario/scatterer_centre.h"
+#include "scenario/files/scatterer_centre.h"
 
 namespace tessaly {
 

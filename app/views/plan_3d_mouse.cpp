@@ -1,6 +1,6 @@
 #include "views/plan_3d_mouse.h"
 
-#include "common/opengl/pick_ray.h"
+#include "render/pick_ray.h"
 #include "common/shared_state.h"
 #include "common/vector_intersections.h"
 #include "platform/picture_box.h"

@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/opengl/gl_picture_target.h"
-#include "common/opengl/gl_textures.h"
+#include "render/gl_picture_target.h"
+#include "render/gl_textures.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "platform/picture_box.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "common/geometry.h"
-#include "shell/aircraft_outline.h"
+#include "services/aircraft_outline.h"
 
 namespace tessaly {
 

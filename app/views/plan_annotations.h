@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/plan_view_state.h"
+#include "views/plan_view_state.h"
 
 namespace tessaly {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/opengl/gl_primitives.h"
+#include "render/gl_primitives.h"
 #include "common/platform_hooks.h"
 #include "common/shared_state.h"
-#include "shell/plan_view_state.h"
+#include "views/plan_view_state.h"
 
 namespace tessaly {
 

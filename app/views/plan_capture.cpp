@@ -10,7 +10,7 @@
 #include <QTemporaryFile>
 
 #include "common/file_resolver.h"
-#include "common/graphics/dib_qimage.h"
+#include "render/dib_qimage.h"
 #include "common/imaging/bmp_file.h"
 #include "common/imaging/cDib.h"
 #include "common/imaging/gif_writer.h"
@@ -21,8 +21,8 @@
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
 #include "shell/frmMain.h"
-#include "shell/message_answers.h"
-#include "shell/message_requests.h"
+#include "services/message_answers.h"
+#include "services/message_requests.h"
 #include "shell/subsystem_seams.h"
 #include "views/plan_capture_paths.h"
 #include "views/plan_view.h"

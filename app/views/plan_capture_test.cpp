@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "common/imaging/test_gif_decoder.h"
-#include "shell/message_requests.h"
+#include "services/message_requests.h"
 #include "views/plan_expand_test_support.h"
 
 namespace tessaly {

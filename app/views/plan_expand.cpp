@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/opengl/gl_textures.h"
+#include "render/gl_textures.h"
 #include "common/shared_state.h"
 #include "platform/picture_box.h"
-#include "scenario/quick_help.h"
+#include "services/quick_help.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 #include "views/plan_3d_toggle.h"

@@ -2,8 +2,8 @@
 
 #include <GL/gl.h>
 
-#include "common/opengl/matrix4.h"
-#include "shell/plan_view_state.h"
+#include "render/matrix4.h"
+#include "views/plan_view_state.h"
 
 namespace tessaly {
 

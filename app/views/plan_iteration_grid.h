@@ -7,7 +7,7 @@
 
 #include "common/imaging/colour_value.h"
 #include "common/records_settings.h"
-#include "scenario/scatterer_centre.h"
+#include "scenario/files/scatterer_centre.h"
 #include "views/plan_layer_canvas.h"
 
 namespace tessaly {

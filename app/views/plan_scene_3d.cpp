@@ -2,13 +2,13 @@
 
 #include <GL/gl.h>
 
-#include "common/opengl/gl_primitives.h"
-#include "common/opengl/gl_target.h"
-#include "common/opengl/gl_textures.h"
-#include "common/opengl/matrix4.h"
+#include "render/gl_primitives.h"
+#include "render/gl_target.h"
+#include "render/gl_textures.h"
+#include "render/matrix4.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
-#include "shell/plan_view_state.h"
+#include "views/plan_view_state.h"
 #include "views/plan_array_3d.h"
 #include "views/plan_scene_3d_faces.h"
 

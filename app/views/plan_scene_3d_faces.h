@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/vector3.h"
-#include "shell/plan_view_state.h"
+#include "views/plan_view_state.h"
 
 namespace tessaly {
 

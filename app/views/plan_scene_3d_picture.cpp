@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "common/opengl/gl_target.h"
+#include "render/gl_target.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "platform/picture_box.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <numbers>
 
-#include "common/opengl/gl_test_support.h"
+#include "render/gl_test_support.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
-#include "shell/plan_view_state.h"
+#include "views/plan_view_state.h"
 
 namespace tessaly {
 namespace {

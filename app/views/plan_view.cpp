@@ -17,7 +17,7 @@
 #include "platform/picture_box.h"
 #include "scatterers/scatterer_row.h"
 #include "shell/frmMain.h"
-#include "shell/message_requests.h"
+#include "services/message_requests.h"
 #include "shell/subsystem_seams.h"
 #include "views/outline_drawing.h"
 #include "views/outline_gathering.h"

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "common/graphics/arrow.h"
-#include "common/graphics/text_primitives.h"
+#include "render/arrow.h"
+#include "render/text_primitives.h"
 #include "common/shared_state.h"
 #include "platform/picture_box.h"
 #include "shell/frmMain.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "common/records_scenario.h"
-#include "shell/plan_view_state.h"
+#include "views/plan_view_state.h"
 
 namespace tessaly {
 

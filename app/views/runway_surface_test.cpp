@@ -6,7 +6,7 @@
 
 #include "common/imaging/colour_value.h"
 #include "platform/picture_box.h"
-#include "shell/window_test_support.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {

@@ -1,9 +1,0 @@
-#include "common/graphics/drawing_error.h"
-
-namespace graphics {
-
-void RaiseUnsupportedObject() {
-  throw DrawingError(425, "Unsupported object used in drawing function.");
-}
-
-} // namespace graphics

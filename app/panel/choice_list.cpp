@@ -1,0 +1,500 @@
+#include "panel/choice_list.h"
+
+#include <exception>
+#include <string>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "common/gs_array.h"
+#include "common/number_text.h"
+#include "common/shared_state.h"
+#include "common/text_basics.h"
+#include "common/units.h"
+#include "platform/message_box.h"
+#include "platform/text_1252.h"
+#include "plots/plot_scales.h"
+#include "scenario/files/catalogue_lookup.h"
+#include "panel/choice_list_cycle.h"
+#include "panel/choice_list_entries.h"
+#include "scenario/files/choice_texts.h"
+#include "panel/panel_subsystem_hooks.h"
+#include "panel/panel_window.h"
+#include "shell/frmMain.h"
+#include "panel/panel_neighbour_links.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+// A picked choice applies as much of itself as it can: a step that fails (a catalogue
+// entry outside the catalogue, a missing array file) is skipped and the next one runs.
+template <typename Step> void Guarded(Step&& step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+// Field 13's list order: Automatic, Near Field, Far Field.
+constexpr uint8_t kFieldCalcOfEntry[] = {0, 3, 2};
+
+void SetScaleFlag() { Shared().udtRunSettings.bytScaleUpdate |= 1; }
+
+void SetClearanceFrequencyFromField(ParameterPanel& panel) {
+  ScenarioRecord& s = Shared().udtScenario;
+  s.NavaidFrequencyMHz = ReadLocaleSingle(TrimBlanks(panel.FieldText(1)));
+  s.ClearanceFrequencyMHz = static_cast<float>(s.NavaidFrequencyMHz - 0.004);
+}
+
+// A two-frequency array compares course and clearance; a single-frequency one has only
+// the course to show.
+void TakeCaptureEffect(uint8_t check_result) {
+  SharedState& shared = Shared();
+  ScenarioRecord& s = shared.udtScenario;
+  const bool two_frequency = check_result != 0;
+  s.CaptureEffect = two_frequency ? 1 : 0;
+  s.ClearanceArrayDefined = s.CaptureEffect;
+  for (int t = 1; t <= 4; ++t)
+    shared.udtPlotSettings.bytTraceSignal[t] = two_frequency ? 2 : 0;
+}
+
+} // namespace
+
+ChoiceList::ChoiceList(frmMain& main) : QObject(&main), main_(main) {
+  setObjectName("ChoiceList");
+  lstToggle = new QListWidget(&main);
+  lstToggle->setObjectName("lstToggle");
+  lstToggle->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstToggle->hide();
+  lstToggle->installEventFilter(this);
+  connect(lstToggle, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!filling_)
+      lstToggle_Click();
+  });
+}
+
+ParameterPanel& ChoiceList::Panel() { return PanelOf(main_); }
+
+void ChoiceList::imgDropList_Click(int n) {
+  // One list at a time: a second arrow waits until the open list closes.
+  if (lstToggle->isVisible())
+    return;
+  QLineEdit* field = main_.txtInData.at(static_cast<std::size_t>(n));
+  if (!field->isEnabled())
+    return;
+  ShowListToggle(n);
+  main_.bytScenarioChanged = 1;
+}
+
+void ChoiceList::ShowListToggle(int n) {
+  try {
+    FillAndShow(n);
+  } catch (const std::exception& failure) {
+    filling_ = false;
+    platform::ShowMessageBox("'" + std::string(failure.what()) + "' in ShowListToggle", "");
+  }
+}
+
+void ChoiceList::FillAndShow(int n) {
+  SharedState& shared = Shared();
+  ScenarioRecord& s = shared.udtScenario;
+  const std::string kept = TrimBlanks(Panel().FieldText(n));
+  main_.intActiveField = static_cast<int16_t>(n);
+  filling_ = true;
+  lstToggle->clear();
+  if (n == 34 && (IsLocalizerKind(s.NavaidType) || s.NavaidType == kNavaidGlideSlope)) {
+    const NameCatalogue* arrays = ChoiceCatalogue(shared, s.NavaidType, true);
+    s.CaptureEffect = CheckCaptureEffectHook(main_, (*arrays)[s.ArrayCode].Trimmed());
+  }
+  const ChoiceListContent list = ChoiceListFor(shared, n, s.CaptureEffect);
+  for (const std::string& entry : list.entries)
+    lstToggle->addItem(platform::FromWindows1252(entry));
+  if (list.rows == 0) {
+    filling_ = false;
+    return;
+  }
+  QLineEdit* field = main_.txtInData.at(static_cast<std::size_t>(n));
+  // Over the field itself, wherever its frame lies in the window.
+  const QPoint at = field->mapTo(&main_, QPoint(0, 0));
+  lstToggle->setGeometry(at.x(), at.y(), field->width(), list.rows * field->height());
+  lstToggle->show();
+  lstToggle->raise();
+  lstToggle->clearSelection();
+  lstToggle->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+  lstToggle->scrollToTop();
+  for (int k = 0; k < lstToggle->count(); ++k) {
+    if (TrimBlanks(platform::ToWindows1252(lstToggle->item(k)->text())) == kept) {
+      lstToggle->scrollToItem(lstToggle->item(k), QAbstractItemView::PositionAtTop);
+      break;
+    }
+  }
+  filling_ = false;
+  QApplication::processEvents();
+}
+
+void ChoiceList::Hide() {
+  if (lstToggle->isVisible())
+    lstToggle->hide();
+}
+
+bool ChoiceList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lstToggle) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      Hide();
+      return true;
+    }
+    if (event->type() == QEvent::FocusOut)
+      Hide();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void ChoiceList::lstToggle_Click() {
+  const int i = lstToggle->currentRow();
+  if (i < 0 || lstToggle->selectedItems().isEmpty())
+    return;
+  const int n = main_.intActiveField;
+  const std::string text = TrimBlanks(platform::ToWindows1252(lstToggle->item(i)->text()));
+  Guarded([&] { Panel().SetField(n, text); });
+  ApplyChoice(n, i);
+  SetScaleFlag();
+  Hide();
+  Guarded([&] { PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp); });
+  main_.txtInData.at(static_cast<std::size_t>(n))->setFocus();
+}
+
+void ChoiceList::ApplyChoice(int n, int i) {
+  SharedState& shared = Shared();
+  RunSettings& run = shared.udtRunSettings;
+  IterSettings& iter = shared.udtIterSettings;
+  PlotSettings& plot = shared.udtPlotSettings;
+  const int t = plot.bytCurTrace;
+  const auto code = static_cast<uint8_t>(i);
+  switch (n) {
+  case 0:
+    NavaidSwitch(i);
+    break;
+  case 1:
+    Guarded([&] { SetClearanceFrequencyFromField(Panel()); });
+    break;
+  case 2:
+    ChooseArray(i);
+    break;
+  case 3:
+    ChooseElement(i);
+    break;
+  case 9:
+    run.bytRunType = static_cast<uint8_t>(i + 1);
+    Guarded([&] {
+      const uint8_t navaid = shared.udtScenario.NavaidType;
+      if (run.bytRunType == 1)
+        Panel().InitILS3(navaid);
+      else if (run.bytRunType == 2)
+        Panel().InitLevelRunFlight();
+      else if (run.bytRunType == 3)
+        Panel().InitOrbitFlight(navaid);
+    });
+    SetScaleFlag();
+    break;
+  case 10:
+    run.bytCourseSide = code;
+    SetScaleFlag();
+    break;
+  case 11:
+    run.bytDistUnits = code;
+    Guarded([&] { Panel().SetField(11, TrimBlanks(Panel().SetToggleBox(11, 0))); });
+    Guarded([&] {
+      int last = 0;
+      Panel().GetValues(last);
+    });
+    MarkOutlinesStale();
+    Guarded([&] { PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp); });
+    break;
+  case 12:
+    ChooseSpeedUnit(i);
+    break;
+  case 13:
+    if (i >= 0 && i < 3)
+      iter.bytFieldCalc = kFieldCalcOfEntry[i];
+    break;
+  case 14:
+    iter.bytGroundType = code;
+    break;
+  case 30:
+    ChooseTraceParameter(i);
+    break;
+  case 32:
+    Guarded([&] { plot.bytTraceFilter[t] = code; });
+    break;
+  case 33:
+    Guarded([&] { plot.bytTraceComponent[t] = code; });
+    break;
+  case 34:
+    Guarded([&] { plot.bytTraceSignal[t] = code; });
+    Guarded([&] { Panel().EnablePlotParms(); });
+    break;
+  case 46:
+  case 47:
+  case 48:
+  case 49:
+    ChooseVorOutput(n, i);
+    break;
+  default:
+    break;
+  }
+}
+
+void ChoiceList::MarkOutlinesStale() { main_.udtPlanView.bytOutlinesLoaded = 0; }
+
+void ChoiceList::ClearScatterersForNewKind() {
+  Guarded([&] { ClearScatGridHook(main_); });
+  MarkOutlinesStale();
+  Guarded([&] { PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp); });
+}
+
+void ChoiceList::NavaidSwitch(int i) {
+  ScenarioRecord& s = Shared().udtScenario;
+  Guarded([&] {
+    if (auto* lda = main_.findChild<QLabel*>("lblLDA"))
+      lda->hide();
+  });
+  const uint8_t previous = s.NavaidType;
+  s.NavaidType = static_cast<uint8_t>(i);
+  Guarded([&] { Panel().SetField(0, CodeText(kNavaidKindTexts, i)); });
+  Guarded([&] { Panel().SetToggleBox(0, 0); });
+  switch (s.NavaidType) {
+  case kNavaidLocalizer:
+    LocalizerDefaults();
+    if (previous == kNavaidVor)
+      ClearScatterersForNewKind();
+    break;
+  case kNavaidGlideSlope:
+    GlideSlopeDefaults();
+    if (previous == kNavaidVor)
+      ClearScatterersForNewKind();
+    break;
+  case kNavaidVor:
+    VorDefaults();
+    ClearScatterersForNewKind();
+    break;
+  case kNavaidTacan:
+    TacanDefaults();
+    ClearScatterersForNewKind();
+    break;
+  default:
+    break;
+  }
+  Guarded([&] { SetClearanceFrequencyFromField(Panel()); });
+  SetScaleFlag();
+}
+
+void ChoiceList::LocalizerDefaults() {
+  SharedState& shared = Shared();
+  ScenarioRecord& s = shared.udtScenario;
+  ParameterPanel& panel = Panel();
+  Guarded([&] { panel.GetLELandLDU(); });
+  main_.bytPanelFill = 1;
+  s.CourseElementName = s.ClearanceElementName = "LPD";
+  s.ArrayName = "WI14-10";
+  s.ArrayCode = ConvertArrayToNumerical(shared, kNavaidLocalizer, s.ArrayName).value_or(0);
+  Guarded([&] { panel.SetField(2, panel.SetToggleBox(2, 0)); });
+  s.CourseElementCode =
+      ConvertElementToNumerical(shared, kNavaidLocalizer, s.CourseElementName).value_or(0);
+  Guarded([&] { panel.SetField(3, panel.SetToggleBox(3, 0)); });
+  s.ClearanceElementCode = s.CourseElementCode;
+  s.ClrCrsSeparation = -20;
+  s.ArrayClrCrsSeparation = -20;
+  Guarded([&] {
+    s.CaptureEffect = CheckCaptureEffectHook(main_, shared.strLocArrayList[s.ArrayCode].Trimmed());
+  });
+  s.ArrayName = TrimBlanks(panel.FieldText(2));
+  main_.bytPanelFill = 0;
+  Guarded([&] { panel.UpdateUseCrsClrField(s.CaptureEffect); });
+  PlotSettings& plot = shared.udtPlotSettings;
+  for (int t = 1; t <= 4; ++t) {
+    plot.dblTraceCaptureAng[t] = 0;
+    plot.dblTraceClrCrsSep[t] = -20;
+    plot.dblTraceClrWidth[t] = 2.4;
+    plot.dblTraceCrsWidth[t] = 3.0;
+  }
+  Guarded([&] { panel.ShowTraceValues(); });
+  panel.SetField(1, FormatWithPattern(108.1, "##0.00"));
+}
+
+void ChoiceList::GlideSlopeDefaults() {
+  SharedState& shared = Shared();
+  ScenarioRecord& s = shared.udtScenario;
+  ParameterPanel& panel = Panel();
+  main_.bytPanelFill = 1;
+  Guarded([&] { panel.GetLELandLDU(); });
+  s.NavaidType = kNavaidGlideSlope;
+  Guarded([&] { panel.SetField(0, TrimBlanks(panel.SetToggleBox(0, 0))); });
+  panel.SetField(1, FormatWithPattern(329.15, "##0.00"));
+  s.NavaidFrequencyMHz = 329.15f;
+  s.ClearanceFrequencyMHz = static_cast<float>(329.15 - 0.004);
+  Guarded([&] { panel.InitGlideslope(0); });
+  main_.bytPanelFill = 0;
+  Guarded([&] { PrepareGsArray(s.ArrayName, s, shared.udtAntennaArray); });
+  // The sideband reference array's upper antenna stands three times as high as its lowest.
+  s.AntennaHeightRatio = s.ArrayName == "SB_REF" ? 3.0 : 2.0;
+  Guarded([&] { panel.SetField(2, panel.SetToggleBox(2, 0)); });
+  Guarded([&] { panel.SetField(3, panel.SetToggleBox(3, 0)); });
+  Guarded(
+      [&] { ComputeGsArray(0, s.ArrayName, s, shared.udtAntennaArray, shared.udtRunSettings); });
+  Guarded([&] { panel.ShowTraceValues(); });
+}
+
+void ChoiceList::VorDefaults() {
+  SharedState& shared = Shared();
+  ScenarioRecord& s = shared.udtScenario;
+  // A VOR's "arrays" are its three station types, held where the localizer arrays were.
+  shared.bytLocArrayCount = 0;
+  for (int k = 1; k < static_cast<int>(kVorArrayTexts.size()); ++k)
+    AppendCatalogueName(shared.strLocArrayList, shared.bytLocArrayCount, kVorArrayTexts[k]);
+  s.ArrayCode = 1;
+  Panel().SetField(2, "Conventional");
+  Guarded([&] { Panel().InitVOR(0); });
+  Guarded([&] { Panel().FillVORFlightTypeList(""); });
+}
+
+void ChoiceList::TacanDefaults() {
+  SharedState& shared = Shared();
+  ScenarioRecord& s = shared.udtScenario;
+  ParameterPanel& panel = Panel();
+  Guarded([&] { panel.GetLELandLDU(); });
+  main_.bytPanelFill = 1;
+  Guarded([&] { panel.InitTACAN(); });
+  Guarded([&] { panel.FillVORFlightTypeList(""); });
+  s.ArrayName = "TACAN";
+  s.ArrayCode = ConvertArrayToNumerical(shared, kNavaidTacan, s.ArrayName).value_or(0);
+  Guarded([&] { panel.SetField(2, panel.SetToggleBox(2, 0)); });
+  s.CourseElementName = "DIPOLE";
+  s.CourseElementCode =
+      ConvertElementToNumerical(shared, kNavaidTacan, s.CourseElementName).value_or(0);
+  Guarded([&] { panel.SetField(3, panel.SetToggleBox(3, 0)); });
+  s.ClearanceElementCode = s.CourseElementCode;
+  s.ArrayName = TrimBlanks(panel.FieldText(2));
+  main_.bytPanelFill = 0;
+}
+
+void ChoiceList::ChooseArray(int i) {
+  SharedState& shared = Shared();
+  ScenarioRecord& s = shared.udtScenario;
+  ParameterPanel& panel = Panel();
+  s.ArrayCode = static_cast<uint8_t>(i + 1);
+  const uint8_t navaid = s.NavaidType;
+  if (IsLocalizerKind(navaid)) {
+    Guarded([&] { s.ArrayName = shared.strLocArrayList[s.ArrayCode].Trimmed(); });
+    shared.bytSuppressInit = 1;
+    panel.SetField(2, s.ArrayName);
+    shared.bytSuppressInit = 0;
+    Guarded([&] { TakeCaptureEffect(CheckCaptureEffectHook(main_, s.ArrayName)); });
+    Guarded([&] { panel.UpdateUseCrsClrField(s.CaptureEffect); });
+    Guarded([&] { ReadLocArrayInfoHook(main_, s.ArrayName); });
+    MarkOutlinesStale();
+    Guarded([&] { panel.ShowTraceValues(); });
+    Guarded([&] { panel.EnablePlotParms(); });
+  } else if (navaid == kNavaidGlideSlope) {
+    Guarded([&] { s.ArrayName = shared.strGsArrayList[s.ArrayCode].Trimmed(); });
+    panel.SetField(2, s.ArrayName);
+    Guarded([&] { TakeCaptureEffect(CheckCaptureEffectHook(main_, s.ArrayName)); });
+    s.CourseArrayDefined = 1;
+    Guarded([&] { panel.UpdateUseCrsClrField(s.CaptureEffect); });
+    if (shared.bytSuppressInit != 1)
+      Guarded([&] { panel.InitTraceDefaults(); });
+  } else if (navaid == kNavaidVor) {
+    panel.SetField(2, CodeText(kVorArrayTexts, s.ArrayCode));
+  } else if (navaid == kNavaidTacan) {
+    Guarded([&] { panel.SetField(2, shared.strTacanArrayList[s.ArrayCode].Trimmed()); });
+    MarkOutlinesStale();
+  }
+  Guarded([&] { panel.ShowTraceValues(); });
+}
+
+void ChoiceList::ChooseElement(int i) {
+  SharedState& shared = Shared();
+  ScenarioRecord& s = shared.udtScenario;
+  const bool clearance_follows = s.CourseElementName == s.ClearanceElementName;
+  s.CourseElementCode = static_cast<uint8_t>(i + 1);
+  const NameCatalogue* elements = ChoiceCatalogue(shared, s.NavaidType, false);
+  if (elements == nullptr)
+    return;
+  Guarded([&] { s.CourseElementName = (*elements)[s.CourseElementCode].Trimmed(); });
+  if (clearance_follows) {
+    s.ClearanceElementCode = s.CourseElementCode;
+    s.ClearanceElementName = s.CourseElementName;
+  }
+  Panel().SetField(3, s.CourseElementName);
+}
+
+// The velocity stays the same speed in its new unit, as with the Space key.
+void ChoiceList::ChooseSpeedUnit(int i) {
+  RunSettings& run = Shared().udtRunSettings;
+  run.bytPrevSpeedUnits = run.bytSpeedUnits;
+  run.bytSpeedUnits = static_cast<uint8_t>(i);
+  double velocity = run.sngVelocity;
+  ConvertSpeedValue(velocity, run.bytPrevSpeedUnits, run.bytSpeedUnits);
+  run.sngVelocity = static_cast<float>(velocity);
+  if (const auto factor = SpeedToDisplayFactor(run.bytDistUnits, run.bytSpeedUnits))
+    run.dblSpeedToFtPerSec = *factor;
+}
+
+void ChoiceList::ChooseTraceParameter(int i) {
+  SharedState& shared = Shared();
+  PlotSettings& plot = shared.udtPlotSettings;
+  ParameterPanel& panel = Panel();
+  const int t = plot.bytCurTrace;
+  Guarded([&] { plot.bytTraceOutput[t] = static_cast<uint8_t>(i); });
+  if (i == 3 || i == 4) {
+    // A signal strength is of one frequency and never filtered.
+    Guarded([&] {
+      plot.bytTraceFilter[t] = 0;
+      plot.bytTraceSignal[t] = 0;
+    });
+    panel.SetField(32, "None");
+    panel.SetField(34, "Course");
+    panel.EnableField(33, true);
+    panel.EnableField(32, false);
+  } else {
+    Guarded([&] { plot.bytTraceComponent[t] = 2; });
+    panel.SetField(33, "Total");
+    panel.EnableField(33, false);
+    // Filtering models a receiver flying the approach.
+    panel.EnableField(32, shared.udtRunSettings.bytRunType == 1);
+  }
+  SetScaleFlag();
+  Guarded([&] {
+    CheckForCorrectScales(plot, shared.udtRunSettings.bytRunType, shared.udtScenario.NavaidType);
+  });
+}
+
+// The run plots the stored output: store it and name the trace's legend after it.
+void ChoiceList::ChooseVorOutput(int n, int i) {
+  const int trace = n - 45;
+  Shared().udtPlotSettings.bytTraceOutput[trace] = static_cast<uint8_t>(i);
+  Panel().SetField(25 + trace, CodeText(kVorTraceLegendTexts, i));
+}
+
+ChoiceList& ChoiceListOf(frmMain& main) {
+  if (auto* list = main.findChild<ChoiceList*>("ChoiceList", Qt::FindDirectChildrenOnly))
+    return *list;
+  return *new ChoiceList(main);
+}
+
+void HideChoiceList(frmMain& main) {
+  if (auto* list = main.findChild<ChoiceList*>("ChoiceList", Qt::FindDirectChildrenOnly))
+    list->Hide();
+}
+
+void InstallChoiceLists() {
+  PanelNeighbours().OpenChoiceList = [](frmMain& main, int field) {
+    ChoiceListOf(main).imgDropList_Click(field);
+  };
+}
+
+} // namespace tessaly

@@ -1,0 +1,212 @@
+#include "panel/panel_launchers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/number_text.h"
+#include "common/shared_state.h"
+#include "common/text_basics.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/text_1252.h"
+#include "scatterers/scat_grid.h"
+#include "scenario/files/catalogue_lookup.h"
+#include "scenario/postprocess/course_width.h"
+#include "panel/panel_subsystem_hooks.h"
+#include "panel/panel_window.h"
+#include "shell/frmMain.h"
+#include "services/message_requests.h"
+#include "panel/panel_neighbour_links.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kCtrlA = 1;
+constexpr int kCtrlE = 5;
+constexpr int kCtrlF = 6;
+constexpr int kCourseWidthField = 35;
+
+// The catalogue name of a 1-based code, empty for a code outside the catalogue.
+std::string CatalogueName(const NameCatalogue& catalogue, uint8_t count, uint8_t code) {
+  if (code < 1 || code > count || code > kCatalogueCapacity)
+    return {};
+  return catalogue[code].Trimmed();
+}
+
+std::string FieldText(frmMain& main, int index) {
+  return TrimBlanks(
+      platform::ToWindows1252(main.txtInData[static_cast<std::size_t>(index)]->text()));
+}
+
+void ShowPlacement(ParameterPanel& panel, const ScenarioRecord& scenario) {
+  const double setback = scenario.NavaidType == kNavaidGlideSlope
+                             ? -scenario.CourseArrayX
+                             : -(scenario.RunwayLength + scenario.CourseArrayX);
+  panel.SetField(4, FormatWithPattern(setback, "####0.00"));
+  panel.SetField(5, FormatWithPattern(scenario.CourseArrayY, "####0.00"));
+  panel.SetField(6, FormatWithPattern(scenario.CourseArrayZ, "####0.00"));
+  panel.SetField(7, FormatWithPattern(scenario.CourseArrayRotationDeg, "####0.00"));
+}
+
+bool IsBuiltInGsArray(const std::string& upper_name) {
+  return upper_name == "NULL_REF" || upper_name == "CAPT_EFF" || upper_name == "SB_REF";
+}
+
+void ShowElementEditorHook(frmMain& main, const std::string& name) {
+  if (PanelEditors().ShowElementEditor)
+    PanelEditors().ShowElementEditor(main, name);
+}
+
+} // namespace
+
+PanelEditorHooks& PanelEditors() {
+  static PanelEditorHooks hooks;
+  return hooks;
+}
+
+void ShowArrayEditor(frmMain& main) {
+  SharedState& shared = Shared();
+  ScenarioRecord& scenario = shared.udtScenario;
+  if (IsLocalizerKind(scenario.NavaidType)) {
+    if (PanelEditors().ShowLocArrParms)
+      PanelEditors().ShowLocArrParms(main);
+  } else if (scenario.NavaidType == kNavaidGlideSlope) {
+    // The hidden glide-slope placement dialog's one lasting effect: an unset array becomes
+    // the first of the glide-slope catalogue.
+    if (scenario.ArrayCode == 0)
+      scenario.ArrayCode = 1;
+    if (PanelEditors().ShowArrayFileEditor)
+      PanelEditors().ShowArrayFileEditor(main, FieldText(main, 2));
+    PanelOf(main).GetLELandLDU();
+  } else if (scenario.NavaidType == kNavaidTacan) {
+    if (PanelEditors().ShowTacanArrayEditor)
+      PanelEditors().ShowTacanArrayEditor(main);
+  }
+}
+
+void EditArrayParams(frmMain& main) {
+  platform::LetEventsRun();
+  ParameterPanel& panel = PanelOf(main);
+  int last = 0;
+  panel.GetValues(last);
+  ShowArrayEditor(main);
+  SharedState& shared = Shared();
+  ScenarioRecord& scenario = shared.udtScenario;
+  shared.bytSuppressInit = 1;
+  if (scenario.NavaidType == kNavaidTacan) {
+    panel.GetLELandLDU();
+    scenario.ArrayCode =
+        ConvertArrayToNumerical(shared, scenario.NavaidType, FieldText(main, 2)).value_or(0);
+  } else if (scenario.NavaidType != kNavaidVor) {
+    panel.SetField(2, TrimBlanks(panel.SetToggleBox(2, 0)));
+    const bool glide_slope = scenario.NavaidType == kNavaidGlideSlope;
+    const std::string array_name =
+        glide_slope
+            ? CatalogueName(shared.strGsArrayList, shared.bytGsArrayCount, scenario.ArrayCode)
+            : CatalogueName(shared.strLocArrayList, shared.bytLocArrayCount, scenario.ArrayCode);
+    scenario.CaptureEffect = CheckCaptureEffectHook(main, array_name);
+    scenario.CourseElementName = TrimBlanks(panel.SetToggleBox(3, 0));
+    panel.SetField(3, scenario.CourseElementName);
+    ShowPlacement(panel, scenario);
+  }
+  shared.bytSuppressInit = 0;
+}
+
+void EditElementParams(frmMain& main) {
+  const uint8_t navaid = Shared().udtScenario.NavaidType;
+  if (IsLocalizerKind(navaid) || navaid == kNavaidTacan) {
+    ShowElementEditorHook(main, FieldText(main, 3));
+  } else if (navaid == kNavaidGlideSlope) {
+    // These two elements are computed by the program, not read from a pattern file.
+    const std::string name = UpperCase1252(FieldText(main, 3));
+    if (name == "GRN-27" || name == "DIPOLE") {
+      platform::ShowMessageBox("The element " + name + " cannot be modified. \r\n" +
+                                   "It is an internally calculated element, not "
+                                   "interpolated from a file.",
+                               "Cannot Edit Element");
+      return;
+    }
+    ShowElementEditorHook(main, name);
+  }
+}
+
+void LaunchByControlKey(frmMain& main, int key_ascii) {
+  if (key_ascii == kCtrlA) {
+    EditArrayParams(main);
+  } else if (key_ascii == kCtrlE) {
+    if (IsLocalizerKind(Shared().udtScenario.NavaidType))
+      EditElementParams(main);
+  } else if (key_ascii == kCtrlF) {
+    if (PanelNeighbours().imgFlightType_Click)
+      PanelNeighbours().imgFlightType_Click(main);
+  }
+}
+
+void cmdCalcWidth_Click(frmMain& main) {
+  SharedState& shared = Shared();
+  if (shared.udtScenario.ArrayCode == 1)
+    return;
+  int last = 0;
+  PanelOf(main).GetValues(last);
+  const auto* lda = main.findChild<QLabel*>("lblLDA");
+  const bool offset = lda != nullptr && !lda->isHidden();
+  const CourseWidthProposal proposal =
+      ProposeCourseWidth(shared.udtScenario.CourseArrayX, shared.udtScenario.IlsPointCDistance,
+                         offset, shared.udtRunSettings.bytDistUnits);
+  double width_deg = proposal.width_deg;
+  if (proposal.question == CourseWidthQuestion::BelowThree)
+    width_deg = AnsweredCourseWidth(
+        proposal, platform::ShowYesNoMessageBox("Width is less than 3.00. Use 3.00 instead?", ""));
+  else if (proposal.question == CourseWidthQuestion::AboveSix)
+    width_deg = AnsweredCourseWidth(
+        proposal, platform::ShowYesNoMessageBox("Width is more than 6.00. Use 6.00 instead?", ""));
+  PanelOf(main).SetField(kCourseWidthField, FormatWithPattern(width_deg, "#0.00"));
+}
+
+void PromptMoveGSAntennas(frmMain& main) {
+  if (Shared().udtScenario.NavaidType != kNavaidGlideSlope || FieldText(main, 4).empty() ||
+      FieldText(main, 5).empty() || !IsBuiltInGsArray(UpperCase1252(FieldText(main, 2))))
+    return;
+  AskToMoveGSAntennas(main);
+}
+
+void AskToMoveGSAntennas(frmMain& main) {
+  Mailbox& mailbox = MainMailbox();
+  mailbox.lblTemp.SetCaption("25");
+  MessageForm().UpdateMessage();
+  if (MessageForm().isVisible())
+    MessageForm().hide();
+  ShowMessageModal();
+  if (mailbox.lblTemp.Caption() != "Y")
+    return;
+  mailbox.lblTemp.SetCaption("MoveGSAntennas");
+  EditArrayParams(main);
+}
+
+void mnuUnits_Click(frmMain& /*main*/) {
+  MainMailbox().lblTemp.SetCaption("4");
+  MessageForm().UpdateMessage();
+  ShowMessageModal();
+  MessageForm().Unload();
+}
+
+void mnuOtherParams_Click(frmMain& main) {
+  main.udtPlanView.bytOutlinesLoaded = 0;
+  if (PanelEditors().ShowOtherParameters)
+    PanelEditors().ShowOtherParameters(main);
+  SetRefPointLabel(*main.lblScatRefPoint, Shared().udtIterSettings.intScatRefBits);
+  main.udtPlanView.bytOutlinesLoaded = 0;
+  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+}
+
+void InstallPanelLaunchers() {
+  PanelNeighbours().imgArrayType_Click = [](frmMain& main) { EditArrayParams(main); };
+  PanelNeighbours().imgElementType_Click = [](frmMain& main) { EditElementParams(main); };
+  PanelNeighbours().Form_KeyPress = [](frmMain& main, int key) { LaunchByControlKey(main, key); };
+  PanelNeighbours().cmdCalcWidth_Click = [](frmMain& main) { cmdCalcWidth_Click(main); };
+  PanelNeighbours().mnuUnits_Click = [](frmMain& main) { mnuUnits_Click(main); };
+  PanelNeighbours().mnuOtherParams_Click = [](frmMain& main) { mnuOtherParams_Click(main); };
+}
+
+} // namespace tessaly

@@ -1,0 +1,467 @@
+#include "panel/panel_typing.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "common/number_helpers.h"
+#include "common/number_text.h"
+#include "common/run_time_error.h"
+#include "common/shared_state.h"
+#include "common/text_basics.h"
+#include "common/units.h"
+#include "platform/message_box.h"
+#include "platform/send_keys.h"
+#include "platform/text_1252.h"
+#include "platform/virtual_key.h"
+#include "panel/panel_launchers.h"
+#include "panel/panel_space_commands.h"
+#include "panel/panel_subsystem_hooks.h"
+#include "panel/panel_typing_rules.h"
+#include "panel/panel_window.h"
+#include "services/quick_help.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kFieldCount = 50;
+constexpr int kRotationField = 7;
+constexpr int kRunwayField = 8;
+constexpr int kArrayField = 2;
+constexpr int kTraceParameterField = 30;
+
+bool IsUnitKey(int qt_key) {
+  return qt_key == Qt::Key_F || qt_key == Qt::Key_M || qt_key == Qt::Key_N;
+}
+
+// Leaving through a dialog or a popup of the window is no move to another field.
+bool IsFieldMove(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+uint8_t Navaid() { return Shared().udtScenario.NavaidType; }
+
+} // namespace
+
+std::optional<double> LocaleValue(const std::string& text) {
+  try {
+    return ReadLocaleNumber(text);
+  } catch (const RunTimeError&) {
+    return std::nullopt;
+  }
+}
+
+PanelTyping::PanelTyping(frmMain& main) : QObject(&main), main_(main) {
+  setObjectName("PanelTyping");
+  for (int i = 0; i < kFieldCount; ++i) {
+    QLineEdit* field = main_.txtInData[static_cast<std::size_t>(i)];
+    field->installEventFilter(this);
+    field->setMouseTracking(true);
+    // The program's own writers of the array field set the capture effect themselves;
+    // checking again on their writes would report a missing array file twice.
+    connect(field, &QLineEdit::textEdited, this, [this, i] { txtInData_Change(i); });
+  }
+  // The fields' place in the tab order; other controls stand between some of them.
+  QWidget* previous = nullptr;
+  auto chain = [&](int from, int to) {
+    for (int i = from; i <= to; ++i) {
+      QWidget* field = main_.txtInData[static_cast<std::size_t>(i)];
+      if (previous != nullptr)
+        QWidget::setTabOrder(previous, field);
+      previous = field;
+    }
+  };
+  chain(0, 24);
+  chain(43, 45);
+  chain(26, 42);
+  chain(46, 49);
+  chain(25, 25);
+}
+
+std::string PanelTyping::Text(int index) const {
+  return platform::ToWindows1252(main_.txtInData[static_cast<std::size_t>(index)]->text());
+}
+
+void PanelTyping::SetText(int index, const std::string& text) {
+  main_.txtInData[static_cast<std::size_t>(index)]->setText(platform::FromWindows1252(text));
+}
+
+bool PanelTyping::Usable(int index) const {
+  const QLineEdit* field = main_.txtInData[static_cast<std::size_t>(index)];
+  return field->isEnabled() && !field->isHidden();
+}
+
+int PanelTyping::IndexOf(QObject* watched) const {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (main_.txtInData[static_cast<std::size_t>(i)] == watched)
+      return i;
+  return -1;
+}
+
+void PanelTyping::ReadPanel() {
+  int last = 0;
+  PanelOf(main_).GetValues(last);
+}
+
+void PanelTyping::Refresh() {
+  main_.udtPlanView.bytOutlinesLoaded = 0;
+  PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp);
+}
+
+void PanelTyping::FocusField(int index) {
+  main_.txtInData[static_cast<std::size_t>(index)]->setFocus(Qt::OtherFocusReason);
+}
+
+bool PanelTyping::eventFilter(QObject* watched, QEvent* event) {
+  const int index = IndexOf(watched);
+  if (index < 0)
+    return false;
+  switch (event->type()) {
+  case QEvent::ShortcutOverride: {
+    // F3 in a field is the field's command, not the menu entry that shares the key.
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
+      event->accept();
+      return true;
+    }
+    return false;
+  }
+  case QEvent::KeyPress:
+    return txtInData_KeyDown(index, *static_cast<QKeyEvent*>(event));
+  case QEvent::FocusIn:
+    // A move that a dialog interrupted arrives when the window is active again.
+    if (IsFieldMove(static_cast<QFocusEvent*>(event)->reason()) || entered_field_ != index) {
+      entered_field_ = index;
+      txtInData_GotFocus(index);
+    }
+    return false;
+  case QEvent::FocusOut:
+    if (IsFieldMove(static_cast<QFocusEvent*>(event)->reason()) && !leaving_) {
+      // Validation, then leaving, before the next field gets the focus.
+      leaving_ = true;
+      entered_field_ = -1;
+      txtInData_Validate(index);
+      txtInData_LostFocus(index);
+      leaving_ = false;
+    }
+    return false;
+  case QEvent::MouseButtonPress:
+    txtInData_MouseDown(index);
+    return false;
+  case QEvent::MouseButtonRelease:
+    txtInData_Click(index);
+    return false;
+  case QEvent::MouseMove:
+  case QEvent::Enter:
+    txtInData_MouseMove(index);
+    return false;
+  default:
+    return false;
+  }
+}
+
+void PanelTyping::txtInData_GotFocus(int index) {
+  main_.udtPlanView.bytOutlinesLoaded = 0;
+  if (auto* list = main_.findChild<QWidget*>("lstToggle"); list != nullptr && list->isVisible())
+    list->hide();
+  QLineEdit* field = main_.txtInData[static_cast<std::size_t>(index)];
+  field->setSelection(0, static_cast<int>(TrimBlanks(Text(index)).size()));
+  main_.intActiveField = static_cast<int16_t>(index);
+  dblFocusValue = LocaleValue(Text(index)).value_or(0);
+  runway_kept_from_.reset();
+  if (index == kRunwayField)
+    runway_kept_from_ = dblFocusValue;
+  ShowQuickHelp(main_, index, kQuickHelpPanel);
+}
+
+bool PanelTyping::txtInData_KeyDown(int index, const QKeyEvent& key) {
+  if (key.modifiers() == Qt::AltModifier)
+    return false;
+  const int qt_key = key.key();
+  if (qt_key == Qt::Key_Tab || qt_key == Qt::Key_Backtab)
+    return false;
+  const uint8_t navaid = Navaid();
+  dblPrevRunwayLength = Shared().udtScenario.RunwayLength;
+  main_.bytScenarioChanged = 1;
+  const bool numeric = FieldGroup(index, navaid) == PanelFieldGroup::NumericEntry;
+  if (qt_key == Qt::Key_Return || qt_key == Qt::Key_Enter) {
+    AcceptField(index);
+    return true;
+  }
+  if (IsUnitKey(qt_key) && numeric && key.modifiers() == Qt::NoModifier) {
+    std::string text = Text(index);
+    text.push_back(static_cast<char>(qt_key));
+    ConvertLengthText(text, Shared().udtRunSettings.bytDistUnits);
+    SetText(index, text);
+    AcceptField(index);
+    return true;
+  }
+  if (qt_key == Qt::Key_Up || qt_key == Qt::Key_Down) {
+    if (qt_key == Qt::Key_Up)
+      DecrementFocus(index);
+    else
+      IncrementFocus(index);
+    ReadPanel();
+    Refresh();
+    return true;
+  }
+  if (qt_key == Qt::Key_F3) {
+    PanelF3Command(main_, index);
+    return true;
+  }
+  if (qt_key == Qt::Key_F2)
+    return true;
+  if (qt_key == Qt::Key_Space)
+    PanelSpaceCommand(main_, index);
+  // The character the key types goes through the character rule whether or not the field
+  // acts on the key itself.
+  const QString typed = key.text();
+  const int code = typed.isEmpty() ? 0 : typed.at(0).unicode();
+  const bool character = code >= 32 || code == 8;
+  const bool passes = character && PassesCharacterRule(index, navaid, code);
+  if (qt_key != Qt::Key_Space && IsEditingKey(platform::VirtualKeyCode(qt_key)))
+    return character && !passes;
+  if (passes && code != 8)
+    main_.txtInData[static_cast<std::size_t>(index)]->insert(typed);
+  // Shortcuts with Ctrl work in the free-text fields as in any text box.
+  if ((key.modifiers() & Qt::ControlModifier) &&
+      FieldGroup(index, navaid) == PanelFieldGroup::FreeText)
+    return false;
+  return true;
+}
+
+void PanelTyping::AcceptField(int index) {
+  ModifyFormat(index);
+  StoreRotations(index);
+  ShowOffsetLocalizerFlag();
+  platform::SendKeyToFocus(Qt::Key_Tab);
+  FocusField(index);
+  if (IsIncrementField(index))
+    CheckIterationRange(index);
+  ReadPanel();
+  Refresh();
+  ScenarioRecord& scenario = Shared().udtScenario;
+  const uint8_t navaid = scenario.NavaidType;
+  switch (index) {
+  case 4: {
+    const double value = LocaleValue(TrimBlanks(Text(4))).value_or(0);
+    scenario.CourseArrayX = IsLocalizerKind(navaid) ? -value - scenario.RunwayLength : -value;
+    scenario.ClearanceArrayX = scenario.CourseArrayX;
+    break;
+  }
+  case 5:
+    scenario.ClearanceArrayY = scenario.CourseArrayY;
+    break;
+  case 6:
+    scenario.ClearanceArrayZ = scenario.CourseArrayZ;
+    break;
+  case kRunwayField:
+    KeepClearanceWithRunway();
+    break;
+  default:
+    break;
+  }
+  ReadPanel();
+  Refresh();
+}
+
+// A new runway length keeps the clearance array's distance from the stop end, once per
+// change however the field is left.
+void PanelTyping::KeepClearanceWithRunway() {
+  ScenarioRecord& scenario = Shared().udtScenario;
+  if (!IsLocalizerKind(scenario.NavaidType) || !runway_kept_from_ ||
+      *runway_kept_from_ == scenario.RunwayLength)
+    return;
+  scenario.ClearanceArrayX += *runway_kept_from_ - scenario.RunwayLength;
+  runway_kept_from_ = scenario.RunwayLength;
+}
+
+void PanelTyping::StoreRotations(int index) {
+  if (index != kRotationField)
+    return;
+  const std::string text = TrimBlanks(Text(index));
+  if (text.empty())
+    return;
+  if (const std::optional<double> value = LocaleValue(text)) {
+    Shared().udtScenario.CourseArrayRotationDeg = *value;
+    Shared().udtScenario.ClearanceArrayRotationDeg = *value;
+  }
+}
+
+void PanelTyping::ModifyFormat(int intIndex) {
+  if (Text(intIndex).empty())
+    SetText(intIndex, "0");
+  std::string text = Text(intIndex);
+  if (!LocaleValue(text))
+    return;
+  const uint8_t navaid = Navaid();
+  try {
+    const float single = ReadLocaleSingle(text);
+    if (ConvertsAsLength(intIndex, navaid)) {
+      ConvertLengthText(text, Shared().udtRunSettings.bytDistUnits);
+      SetText(intIndex, text);
+      const double value = LocaleValue(text).value_or(single);
+      ScenarioRecord& scenario = Shared().udtScenario;
+      switch (intIndex) {
+      case 3:
+        scenario.StationNorth = value;
+        break;
+      case 4:
+        scenario.ClearanceArrayX =
+            IsLocalizerKind(navaid) ? -(value + scenario.RunwayLength) : value;
+        break;
+      case 5:
+        scenario.ClearanceArrayY = value;
+        break;
+      case 6:
+        scenario.ClearanceArrayZ = value;
+        break;
+      case kRotationField:
+        scenario.CounterpoiseHeight = value;
+        break;
+      default:
+        break;
+      }
+      return;
+    }
+    const std::string_view pattern = DisplayPattern(intIndex, navaid);
+    if (!pattern.empty())
+      SetText(intIndex, FormatSingleWithPattern(single, pattern));
+  } catch (const RunTimeError& error) {
+    std::string message = "'";
+    message.append(error.what());
+    message.append("' in ModifyFormat");
+    platform::ShowMessageBox(message, "");
+  }
+}
+
+void PanelTyping::CheckIterationRange(int intIndex) {
+  const IncrementResult result =
+      IterationIncrement(Text(intIndex - 2), Text(intIndex - 1), TrimBlanks(Text(intIndex)),
+                         [](const std::string& text) { return LocaleValue(text); });
+  if (result.failed_text >= 0) {
+    SetText(intIndex - 2 + result.failed_text, "1");
+    return;
+  }
+  if (result.increment)
+    SetText(intIndex, FormatWithPattern(*result.increment, "#####0.00"));
+}
+
+void PanelTyping::IncrementFocus(int intIndex) {
+  if (const std::optional<int> target =
+          DownTarget(intIndex, Navaid(), [this](int i) { return Usable(i); }))
+    FocusField(*target);
+}
+
+void PanelTyping::DecrementFocus(int intIndex) {
+  if (const std::optional<int> target = UpTarget(intIndex, [this](int i) { return Usable(i); }))
+    FocusField(*target);
+}
+
+void PanelTyping::ShowOffsetLocalizerFlag() {
+  ScenarioRecord& scenario = Shared().udtScenario;
+  auto* lda = main_.findChild<QLabel*>("lblLDA");
+  const std::optional<std::string> label = OffsetLocalizerLabel(
+      scenario.NavaidType, scenario.CourseArrayY, scenario.CourseArrayRotationDeg);
+  if (!label) {
+    if (lda != nullptr)
+      lda->hide();
+    return;
+  }
+  scenario.NavaidType = kNavaidOffsetLocalizer;
+  if (lda != nullptr) {
+    lda->setText(QString::fromStdString(*label));
+    lda->show();
+  }
+}
+
+void PanelTyping::txtInData_Validate(int index) {
+  const uint8_t navaid = Navaid();
+  if (TakesSeparatorRepair(index)) {
+    const bool point = DecimalIsPoint();
+    std::string text = Text(index);
+    for (char& c : text)
+      if (c == (point ? ',' : '.'))
+        c = point ? '.' : ',';
+    SetText(index, text);
+  }
+  if (index >= 26 && index <= 29) {
+    const std::string legend = TrimBlanks(Text(index));
+    if (legend.empty() || LocaleValue(legend)) {
+      const bool ils = navaid != kNavaidVor && navaid != kNavaidTacan;
+      SetText(index, Text(ils ? kTraceParameterField : index + 20));
+    }
+  } else if (index >= 30 && index <= 42) {
+    ModifyFormat(index);
+  }
+  if (IsIncrementField(index)) {
+    CheckIterationRange(index);
+  } else if (ValidatesAsLength(index)) {
+    const std::string text = TrimBlanks(Text(index));
+    const std::optional<double> value = text.empty() ? std::nullopt : LocaleValue(text);
+    SetText(index, value ? FormatWithPattern(*value, "#####0.00") : "0.00");
+  }
+}
+
+void PanelTyping::txtInData_LostFocus(int index) {
+  try {
+    if (IsIncrementField(index))
+      CheckIterationRange(index);
+    else
+      ModifyFormat(index);
+    if (index == kRotationField) {
+      StoreRotations(index);
+      ShowOffsetLocalizerFlag();
+    }
+    AskToMoveGlideSlopeAntennas(index);
+  } catch (const std::exception&) {
+    // A field that cannot be read is shown by the next reading of the panel.
+  }
+  ReadPanel();
+  if (index == kRunwayField)
+    KeepClearanceWithRunway();
+  PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp);
+}
+
+void PanelTyping::AskToMoveGlideSlopeAntennas(int index) {
+  if (Navaid() != kNavaidGlideSlope || (index != 4 && index != 5))
+    return;
+  const std::optional<double> value = LocaleValue(Text(index));
+  if (!value || *value == dblFocusValue)
+    return;
+  AskToMoveGSAntennas(main_);
+}
+
+void PanelTyping::txtInData_Click(int index) {
+  if (index >= 26 && index <= 29)
+    main_.optTrace[static_cast<std::size_t>(index - 25)]->click();
+}
+
+void PanelTyping::txtInData_MouseDown(int /*index*/) {
+  ReadPanel();
+  ShowOffsetLocalizerFlag();
+}
+
+void PanelTyping::txtInData_MouseMove(int index) {
+  const bool tips = (Shared().lngStateBits & kStateShowToolTips) != 0;
+  const std::string tip = tips ? PanelFieldToolTip(Navaid(), index) : std::string();
+  main_.txtInData[static_cast<std::size_t>(index)]->setToolTip(platform::FromWindows1252(tip));
+}
+
+void PanelTyping::txtInData_Change(int index) {
+  if (index == kArrayField)
+    Shared().udtScenario.CaptureEffect = CheckCaptureEffectHook(main_, TrimBlanks(Text(index)));
+}
+
+PanelTyping& PanelTypingOf(frmMain& main) {
+  if (auto* typing = main.findChild<PanelTyping*>("PanelTyping", Qt::FindDirectChildrenOnly))
+    return *typing;
+  return *new PanelTyping(main);
+}
+
+} // namespace tessaly

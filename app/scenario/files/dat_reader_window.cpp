@@ -1,0 +1,67 @@
+#include "scenario/files/dat_reader_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/shared_state.h"
+#include "platform/flex_grid.h"
+#include "platform/loaded_windows.h"
+#include "platform/message_box.h"
+#include "platform/text_1252.h"
+#include "scatterers/scat_grid.h"
+#include "scenario/files/dat_reader.h"
+#include "panel/panel_link.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+void ShowWhatWasRead(frmMain& main, const DatReadOutcome& outcome) {
+  if (outcome.grid_header_kind)
+    SetScatGridHeader(*main.grdSelect, *outcome.grid_header_kind);
+  for (const BoxWrite& write : outcome.boxes)
+    main.txtInData.at(static_cast<std::size_t>(write.box))
+        ->setText(platform::FromWindows1252(write.text));
+  for (int box : outcome.disabled_boxes)
+    main.txtInData.at(static_cast<std::size_t>(box))->setEnabled(false);
+  for (const GridCellWrite& cell : outcome.cells)
+    main.grdSelect->SetTextMatrix(cell.row, cell.col, cell.text);
+  if (outcome.scat_dir_label)
+    main.lblScatDir->setText(platform::FromWindows1252(*outcome.scat_dir_label));
+}
+
+// A VOR or TACAN file that failed leaves that navaid's defaults and a redrawn plan view.
+void ResetNavaidPanel(frmMain& main, uint8_t navaid_type) {
+  if (navaid_type == kNavaidVor)
+    PanelInitVOR(0);
+  else
+    PanelInitTACAN();
+  PanelMainScreenSetup(navaid_type);
+  PanelShowFacilityValues(0, 0);
+  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+}
+
+} // namespace
+
+void ReadDatFile(frmMain& main, std::string& strFile) {
+  SharedState& shared = Shared();
+  DatReaderContext context;
+  context.validation_loaded = platform::IsFormLoaded("frmValidate");
+  context.GetLELandLDU = [&main] { ParameterPanelSeam(main, PanelStep::GetLELandLDU); };
+  const DatReadOutcome outcome = ReadDatFileRecords(shared, strFile, context);
+
+  ShowWhatWasRead(main, outcome);
+  if (!context.validation_loaded)
+    SetRefPointLabel(*main.lblScatRefPoint, shared.udtIterSettings.intScatRefBits);
+  if (outcome.failure.empty())
+    return;
+  platform::ShowMessageBox(outcome.failure, "");
+  if (!outcome.reset_navaid_panel)
+    return;
+  main.bytFileBeingOpened = 0;
+  if (!context.validation_loaded)
+    ResetNavaidPanel(main, shared.udtScenario.NavaidType);
+}
+
+} // namespace tessaly

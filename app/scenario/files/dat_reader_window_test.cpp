@@ -1,0 +1,141 @@
+#include "scenario/files/dat_reader_window.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <unistd.h>
+
+#include "common/text_lines.h"
+#include "platform/flex_grid.h"
+#include "scenario/hook_tables_test_support.h"
+#include "panel/panel_link.h"
+#include "scenario/testdata_path_test_support.h"
+#include "shell/frmMain.h"
+#include "services/service_dialog_hooks.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ReadDatFileWindowTest : public testing::ScenarioLayerWindowTest {
+protected:
+  ReadDatFileWindowTest() {
+    folder_ = fs::temp_directory_path() /
+              ("read_dat_file_window_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "para");
+    fs::create_directories(folder_ / "scratch");
+    InstallServiceDialogHooks();
+    main_ = std::make_unique<frmMain>(folder_, "");
+    shared().strAppPath = folder_.string();
+    shared().strScatDir = (folder_ / "para").string();
+  }
+  ~ReadDatFileWindowTest() override {
+    main_.reset();
+    fs::remove_all(folder_);
+  }
+
+  // Opens a copy of a fixture as the current scenario file.
+  std::string Open(const std::string& fixture, std::string name = "") {
+    const fs::path path = folder_ / (name.empty() ? fixture : name);
+    fs::copy_file(testing::FixturePath(fixture), path, fs::copy_options::overwrite_existing);
+    shared().strCurrentDatFile = path.string();
+    std::string file = path.string();
+    ReadDatFile(*main_, file);
+    return file;
+  }
+
+  fs::path folder_;
+  std::unique_ptr<frmMain> main_;
+};
+
+TEST_F(ReadDatFileWindowTest, DamagedLineEndsRepairedOnYes) {
+  responder_->Then({"frmMessage", "", {}, "cmdOK"});
+  const std::string file = Open("read_loc_lf_only.dat", "approach.v2.dat");
+  ASSERT_EQ(responder_->Shown().size(), 1u);
+  const platform::ShownWindow& question = responder_->Shown()[0];
+  EXPECT_EQ(question.texts.at("lblmessage(0)"), "This file might have been corrupted");
+  EXPECT_EQ(question.texts.at("lblmessage(1)"), "by an email client. It might be fixable");
+  EXPECT_EQ(question.texts.at("lblmessage(2)"), "Attempt to fix file?");
+  EXPECT_EQ(question.texts.at("cmdOK"), "Yes");
+  EXPECT_EQ(question.texts.at("cmdCancel"), "No");
+  EXPECT_EQ(question.texts.count("cmdOKMid"), 0u);
+
+  // The backup is named by the base name before its first dot.
+  EXPECT_EQ(Bytes(folder_ / "approach.bak"), Bytes(testing::FixturePath("read_loc_lf_only.dat")));
+  EXPECT_EQ(Bytes(folder_ / "approach.v2.dat"), Bytes(testing::FixturePath("read_loc_feet.dat")));
+  EXPECT_EQ(file, (folder_ / "approach.v2.dat").string());
+  EXPECT_EQ(main_->txtInData[0]->text(), "Localizer");
+  EXPECT_EQ(main_->txtInData[4]->text(), "1000.0");
+  EXPECT_EQ(main_->grdSelect->Rows(), 151);
+  EXPECT_EQ(main_->grdSelect->TextMatrix(0, 5), "X Offset        ");
+  EXPECT_EQ(main_->grdSelect->TextMatrix(1, 3), "fence");
+  EXPECT_EQ(main_->grdSelect->TextMatrix(3, 8), "-45.00");
+  EXPECT_EQ(main_->lblScatRefPoint->text(), "Center");
+  EXPECT_EQ(main_->lblScatDir->text().toStdString(), (folder_ / "para").string());
+  EXPECT_TRUE(responder_->Problems().empty());
+}
+
+TEST_F(ReadDatFileWindowTest, DamagedLineEndsKeptOnNoEndInTheErrorPath) {
+  responder_->Then({"frmMessage", "", {}, "cmdCancel"}).Then({"MsgBox", "", {}, "OK"});
+  const std::string file = Open("read_loc_lf_only.dat");
+  ASSERT_EQ(responder_->Shown().size(), 2u);
+  const std::string message = responder_->Shown()[1].texts.at("qt_msgbox_label");
+  EXPECT_EQ(message.rfind("'Input past end of file' in ReadDatFile", 0), 0u) << message;
+  EXPECT_EQ(file, "");
+  EXPECT_FALSE(fs::exists(folder_ / "read_loc_lf_only.bak"));
+  EXPECT_EQ(Bytes(folder_ / "read_loc_lf_only.dat"),
+            Bytes(testing::FixturePath("read_loc_lf_only.dat")));
+}
+
+TEST_F(ReadDatFileWindowTest, ForeignLocaleNamesFileAndLine) {
+  locale_.reset();
+  locale_.emplace(ScopedNumericLocale::Comma());
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  EXPECT_EQ(Open("read_loc_feet.dat"), "");
+  ASSERT_EQ(responder_->Shown().size(), 1u);
+  EXPECT_EQ(responder_->Shown()[0].texts.at("qt_msgbox_label"),
+            "'Type mismatch' in ReadDatFile\n" + (folder_ / "read_loc_feet.dat").string() +
+                " line 6: -11000.00     12.50     10.00      0.50    1");
+}
+
+TEST_F(ReadDatFileWindowTest, FailedVorFileResetsTheVorPanel) {
+  std::vector<std::string> calls;
+  Panel().InitVOR = [&](uint8_t) { calls.push_back("InitVOR"); };
+  Panel().MainScreenSetup = [&](uint8_t kind) {
+    calls.push_back("MainScreenSetup " + std::to_string(kind));
+  };
+  Panel().ShowFacilityValues = [&](uint8_t, uint8_t) { calls.push_back("ShowFacilityValues"); };
+  Seams().PlanView = [&](frmMain&, PlanViewStep step) {
+    if (step == PlanViewStep::DrawAllCloseUp)
+      calls.push_back("DrawAllCloseUp");
+  };
+  std::vector<std::string> lines = ReadTextLines(testing::FixturePath("read_vor_feet.dat")).value();
+  lines.pop_back();
+  ASSERT_EQ(WriteTextLines(folder_ / "cut.dat", lines), "");
+  main_->bytFileBeingOpened = 1;
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  shared().strCurrentDatFile = (folder_ / "cut.dat").string();
+  ReadDatFile(*main_, shared().strCurrentDatFile);
+  EXPECT_EQ(shared().strCurrentDatFile, "");
+  EXPECT_EQ(main_->bytFileBeingOpened, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"InitVOR", "InitVOR", "MainScreenSetup 2",
+                                             "ShowFacilityValues", "DrawAllCloseUp"}));
+  EXPECT_EQ(main_->grdSelect->TextMatrix(0, 5), "N Offset        ");
+  EXPECT_EQ(main_->grdSelect->TextMatrix(1, 3), "fence");
+}
+
+} // namespace
+} // namespace tessaly

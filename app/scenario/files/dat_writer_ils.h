@@ -1,0 +1,26 @@
+// The ILS command form of the scenario file (localizer, offset localizer, glide slope):
+// SY, CO and CL, FP, the scatterer entries, EN and the program's own blocks after it.
+#pragma once
+
+#include <string>
+
+#include "scenario/files/composed_file.h"
+#include "scenario/files/dat_writer.h"
+
+namespace tessaly {
+
+// What the blocks of one ILS write share.
+struct IlsWriteContext {
+  DatWriterInput& input;
+  std::string array_name;
+  double feet_per_unit = 1; // F, feet per display length unit
+  std::string out;          // the file composed so far
+};
+
+ComposedFile ComposeIlsScenario(DatWriterInput& input);
+
+// The system record: kind, frequency plan (from the capture-effect check), field
+// calculation, ground, then the carrier and for two frequencies the separation.
+void WriteSystemBlock(IlsWriteContext& context);
+
+} // namespace tessaly

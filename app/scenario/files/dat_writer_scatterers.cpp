@@ -1,0 +1,291 @@
+#include "scenario/files/dat_writer_scatterers.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "common/angles.h"
+#include "common/file_resolver.h"
+#include "common/geometry.h"
+#include "common/number_text.h"
+#include "common/run_time_error.h"
+#include "common/text_basics.h"
+#include "common/text_fields.h"
+#include "common/text_lines.h"
+#include "scenario/files/dat_writer_input.h"
+#include "scenario/files/dat_writer_lines.h"
+#include "scenario/files/scatterer_centre.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int16_t kScattererGroups = 1;           // intScatRefBits
+constexpr int16_t kReferenceCodeBits = 30;        // intScatRefBits
+constexpr int16_t kStepSelectedScatterers = 1024; // intItOptions
+constexpr int16_t kDynamicScatterers = 16384;     // intItOptions
+constexpr std::size_t kDescriptionWidth = 26;
+
+// Where a scatterer's cards are put: the file's origin on the site, the turn and the
+// height added.
+struct Placement {
+  double origin_x = 0; // feet
+  double origin_y = 0;
+  double rotation_deg = 0;
+  double z = 0;
+  bool included = true;
+};
+
+// The point of the file's extents that the table's offsets locate. Codes 2 to 18 walk
+// the extents row by row from the top left: X minimum, centre, maximum; Y maximum,
+// centre, minimum. Every other code takes the centre.
+class ScattererWalker {
+public:
+  explicit ScattererWalker(IlsWriteContext& context)
+      : context_(context), input_(context.input), shared_(context.input.shared),
+        steps_(context.input.steps), iter_(context.input.shared.udtIterSettings),
+        step_mode_(steps_.bytWritingIterative == 1 &&
+                   (iter_.intItOptions & kStepSelectedScatterers) != 0),
+        groups_((iter_.intScatRefBits & kScattererGroups) != 0) {}
+
+  void Walk() {
+    ReadTrackRows();
+    int r = 0;
+    bool done = false;
+    while (!done) {
+      std::string name;
+      if (step_mode_) {
+        if (++r > iter_.bytItScatIndex)
+          break;
+        if (groups_)
+          name = Use(r) == 1 ? TrimBlanks(Row(r).Name) : "";
+        else
+          name = TrimBlanks(Use(r) == 1 ? steps_.strScatterer : Row(r).Name);
+      } else if (steps_.strScatterer.empty()) {
+        if (++r > static_cast<int>(input_.scatter_rows.size()))
+          break;
+        name = TrimBlanks(Row(r).Name);
+      } else {
+        if (iter_.bytItScatCount > 0)
+          name = TrimBlanks(steps_.strScatterer);
+        r = 1;
+        done = true;
+      }
+      if (name.empty()) {
+        if (step_mode_ && groups_)
+          continue;
+        break; // an empty name ends the list
+      }
+      const std::string extension =
+          UpperCase1252(Row(r).Kind).find('P') != std::string::npos ? ".psc" : ".wsc";
+      const std::filesystem::path path =
+          ResolveInFolder(TrimBlanks(shared_.strScatDir), name + extension);
+      std::error_code ignored;
+      if (!std::filesystem::is_regular_file(path, ignored))
+        throw ScenarioWriteFailure("the scatterer file " + path.string() + " of row " +
+                                   std::to_string(r) + " is missing");
+      WriteEntry(r, name + extension, path);
+    }
+  }
+
+private:
+  const ScatGridRow& Row(int r) const {
+    static const ScatGridRow empty;
+    if (r < 1 || r > static_cast<int>(input_.scatter_rows.size()))
+      return empty;
+    return input_.scatter_rows[static_cast<std::size_t>(r - 1)];
+  }
+
+  uint8_t Use(int r) const { return r < 0 ? 0 : steps_.UseOf(static_cast<std::size_t>(r)); }
+
+  // An empty or non-numeric offset counts as 0.
+  static double GridNumber(const std::string& cell) {
+    const std::string text = TrimBlanks(cell);
+    try {
+      return text.empty() ? 0 : ReadLocaleNumber(text);
+    } catch (const RunTimeError&) {
+      ProgramError().Clear();
+      return 0;
+    }
+  }
+
+  void ReadTrackRows() {
+    if (steps_.bytWritingIterative != 1 || (iter_.intItOptions & kDynamicScatterers) == 0)
+      return;
+    const std::string track_path = TrimBlanks(shared_.strTrackFile);
+    std::error_code ignored;
+    if (track_path.empty() || !std::filesystem::is_regular_file(track_path, ignored)) {
+      if (input_.continue_without_track && input_.continue_without_track())
+        return;
+      input_.abandoned_by_user = true;
+      throw ScenarioWriteFailure("dynamic scatterers are selected but no track file exists");
+    }
+    std::optional<std::vector<std::string>> lines = ReadTextLines(track_path);
+    if (!lines)
+      throw ScenarioWriteFailure("the track file " + track_path + " cannot be opened");
+    const auto number = [&](const std::string& text, std::size_t line, double limit) {
+      double value = 0;
+      try {
+        value = ReadLocaleNumber(text);
+      } catch (const RunTimeError&) {
+        ProgramError().Clear();
+        value = -1;
+      }
+      if (value < 0 || value >= limit)
+        throw ScenarioWriteFailure(
+            "the track file " + track_path + " line " + std::to_string(line) + ": '" + text +
+            "' is no count or row number below " + std::to_string(static_cast<int>(limit)));
+      return static_cast<int>(std::nearbyint(value));
+    };
+    if (lines->empty())
+      throw ScenarioWriteFailure("the track file " + track_path + " is empty");
+    const int count = number((*lines)[0], 1, 255);
+    if (static_cast<int>(lines->size()) <= count)
+      throw ScenarioWriteFailure("the track file " + track_path + " ends before its " +
+                                 std::to_string(count) + " row lines");
+    for (int i = 1; i <= count; ++i) {
+      std::string line = (*lines)[static_cast<std::size_t>(i)];
+      track_rows_.push_back(number(GetField(line, 1, " "), static_cast<std::size_t>(i) + 1, 256));
+    }
+  }
+
+  Placement PlaceRow(int r, const std::filesystem::path& path) {
+    const double f = context_.feet_per_unit;
+    const double u = Use(r);
+    Placement place;
+    place.included = steps_.bytWritingIterative != 0 || Use(r) == 1;
+    float x, y;
+    if (step_mode_) {
+      x = static_cast<float>(GridNumber(Row(r).Offset1) * f);
+      y = static_cast<float>(GridNumber(Row(r).Offset2) * f);
+      place.rotation_deg = -GridNumber(Row(r).Angle);
+      place.z = GridNumber(Row(r).Z) * f;
+    } else {
+      x = static_cast<float>(GridNumber(Row(r).Offset1) * f + u * steps_.dblItX);
+      y = static_cast<float>(GridNumber(Row(r).Offset2) * f + u * steps_.dblItY);
+      place.rotation_deg = -GridNumber(Row(r).Angle) + u * steps_.dblItT;
+      place.z = GridNumber(Row(r).Z) * f + u * steps_.dblItHeight;
+    }
+    place.origin_x = x;
+    place.origin_y = y;
+    const int code = ScattererReferenceCode(iter_.intScatRefBits);
+    if (code != 0) {
+      ScattererExtents extents;
+      const std::string failure = MeasureScattererFile(path, shared_.udtScenario, extents);
+      if (!failure.empty())
+        throw ScenarioWriteFailure(failure);
+      const PlanPoint offset =
+          TurnedReferenceOffset(ReferencePointOf(code, extents.Plan()), place.rotation_deg);
+      place.origin_x = x - offset.x;
+      place.origin_y = y - offset.y;
+    }
+    return place;
+  }
+
+  void WriteEntry(int r, const std::string& file_name, const std::filesystem::path& path) {
+    std::string& out = context_.out;
+    bool listed = false;
+    for (const int row : track_rows_) {
+      if (row == r) {
+        AppendLine(out, "SG  1   " + TrimBlanks(shared_.strTrackFile));
+        listed = true;
+      }
+    }
+    if (!listed)
+      AppendLine(out, "SG  0");
+    const bool unavailable =
+        steps_.bytWritingIterative != 0 && (iter_.intItOptions & kStepSelectedScatterers) != 0;
+    const std::string description =
+        unavailable ? "UNAVAIL" : TrimBlanks(Row(r).Description).substr(0, kDescriptionWidth);
+    AppendLine(out, "CM  " + file_name + "   " + description);
+    const Placement place = PlaceRow(r, path);
+    AppendLine(out, std::string(place.included ? "CM  1   " : "CM  0   ") +
+                        NumberIn(place.origin_x, "#####0.00", 13) +
+                        NumberIn(place.origin_y, "#####0.00", 10) +
+                        NumberIn(place.rotation_deg, "#####0.00", 10) +
+                        NumberIn(place.z, "#####0.00", 10) +
+                        NumberIn(ScattererReferenceCode(iter_.intScatRefBits), "0", 10));
+    WriteCards(path, place);
+  }
+
+  void WriteCards(const std::filesystem::path& path, const Placement& place) {
+    std::optional<std::vector<std::string>> lines = ReadTextLines(path);
+    if (!lines)
+      throw ScenarioWriteFailure("the scatterer file " + path.string() + " cannot be opened");
+    const std::string name = path.filename().string();
+    std::size_t i = 0;
+    const auto next = [&]() -> std::string {
+      if (i >= lines->size())
+        throw ScenarioWriteFailure("the scatterer file " + name + " ends inside a card");
+      return (*lines)[i++];
+    };
+    while (i < lines->size()) {
+      std::string first = next();
+      const std::string word = GetField(first, 1, " ");
+      if (word != "SP" && word != "SW")
+        continue;
+      const bool plate = word == "SP";
+      AppendLine(context_.out, first); // GetField left it trimmed
+      std::string units = next();
+      const double k = CardUnitFeet(GetField(units, 1, " "), name, i);
+      const std::string sign = place.included ? GetField(units, 2, " ") : "2";
+      if (plate) {
+        const std::string material = GetField(units, CountFields(units, " ") == 3 ? 3 : 4, " ");
+        AppendLine(context_.out, "    f    " + sign + "    1    " + material);
+      } else {
+        AppendLine(context_.out, "    f    " + sign + "     0    " + GetField(units, 3, " "));
+      }
+      std::string values = next();
+      const auto value = [&](int index) {
+        const std::string item = GetField(values, index, " ");
+        try {
+          return ReadLocaleNumber(item);
+        } catch (const RunTimeError&) {
+          ProgramError().Clear();
+          throw ScenarioWriteFailure("the scatterer file " + name + " line " + std::to_string(i) +
+                                     ": '" + item + "' is not a number");
+        }
+      };
+      double x1 = value(1) * k + place.origin_x, y1 = value(2) * k + place.origin_y;
+      double x2 = value(3) * k + place.origin_x, y2 = value(4) * k + place.origin_y;
+      RotateSegment(x1, y1, x2, y2, place.origin_x, place.origin_y, place.rotation_deg);
+      std::string line = NumberIn(x1, "#####0.00", 13) + NumberIn(y1, "#####0.00", 10) +
+                         NumberIn(x2, "#####0.00", 10) + NumberIn(y2, "#####0.00", 10);
+      if (plate)
+        line += NumberIn(value(5) * k + place.z, "#####0.00", 10) +
+                NumberIn(value(6) * k, "#####0.00", 10) + NumberIn(value(7), "#####0.00", 10);
+      else
+        line += NumberIn(value(5) * k + place.z, "#####0.00", 10) +
+                NumberIn(value(6) * k + place.z, "#####0.00", 10) +
+                NumberIn(value(7) * k, "#####0.0000", 10);
+      AppendLine(context_.out, line);
+    }
+  }
+
+  // A letter the library does not know would silently take the previous card's factor;
+  // the write stops instead and names the card.
+  double CardUnitFeet(const std::string& letter, const std::string& name, std::size_t line) const {
+    if (const std::optional<double> feet =
+            CardUnitFeetOf(letter, shared_.udtScenario.NavaidFrequencyMHz))
+      return *feet;
+    throw ScenarioWriteFailure("the scatterer file " + name + " line " + std::to_string(line) +
+                               ": the unit letter '" + letter +
+                               "' is none of f, m, i and w; convert the card to one of them");
+  }
+
+  IlsWriteContext& context_;
+  DatWriterInput& input_;
+  const SharedState& shared_;
+  const DatFileSteps& steps_;
+  const IterSettings& iter_;
+  bool step_mode_;
+  bool groups_;
+  std::vector<int> track_rows_;
+};
+
+} // namespace
+
+int ScattererReferenceCode(int16_t intScatRefBits) { return intScatRefBits & kReferenceCodeBits; }
+
+void WriteScattererEntries(IlsWriteContext& context) { ScattererWalker(context).Walk(); }
+
+} // namespace tessaly

@@ -1,0 +1,84 @@
+#include "scenario/files/dat_writer_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/flex_grid.h"
+#include "platform/loaded_windows.h"
+#include "platform/text_1252.h"
+#include "scenario/files/capture_effect_window.h"
+#include "panel/panel_link.h"
+#include "shell/frmMain.h"
+#include "services/message_requests.h"
+
+namespace tessaly {
+namespace {
+
+constexpr std::size_t kArrayTypeBox = 2;
+constexpr std::size_t kClearanceWidthBox = 38;
+constexpr std::size_t kClearanceSeparationBox = 41;
+
+std::string BoxText(const frmMain& main, std::size_t box) {
+  return platform::ToWindows1252(main.txtInData[box]->text());
+}
+
+// The table's rows from row 1 to its last; every form stops at its first row without a
+// scatterer name.
+std::vector<ScatGridRow> ReadScatterTable(const frmMain& main) {
+  const platform::FlexGrid& grid = *main.grdSelect;
+  const auto cell = [&grid](int r, int column) {
+    return column < grid.Cols() ? grid.TextMatrix(r, column) : std::string();
+  };
+  std::vector<ScatGridRow> rows;
+  for (int r = 1; r < grid.Rows(); ++r)
+    rows.push_back({cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4), cell(r, 5), cell(r, 6),
+                    cell(r, 7), cell(r, 8)});
+  return rows;
+}
+
+// The plot-parameter file's unit line: 2 when the panel shows relative signal strength.
+uint8_t SignalUnitOfPanel() { return PanelUnitsOption(2) ? 2 : 1; }
+
+bool AskContinueWithoutTrack() {
+  return AskYesNo(1, "but no .DS file exists", "Continue without Dynamic Scats?",
+                  "Dynamic Scattering is selected,") == 1;
+}
+
+} // namespace
+
+ClearancePanelTexts ReadClearancePanel(const frmMain& main) {
+  return {BoxText(main, kClearanceWidthBox), BoxText(main, kClearanceSeparationBox),
+          platform::ToWindows1252(main.lblScatDir->text())};
+}
+
+void WriteClearancePanel(frmMain& main, const ClearancePanelTexts& panel) {
+  if (!platform::IsFormLoaded("frmValidate")) {
+    main.txtInData[kClearanceWidthBox]->setText(platform::FromWindows1252(panel.clearance_width));
+    main.txtInData[kClearanceSeparationBox]->setText(
+        platform::FromWindows1252(panel.clearance_separation));
+  }
+  main.lblScatDir->setText(platform::FromWindows1252(panel.scatter_folder));
+}
+
+bool WriteDatFile(frmMain& main, const std::filesystem::path& strdatFile,
+                  const DatFileSteps& steps) {
+  ClearancePanelTexts panel = ReadClearancePanel(main);
+  DatWriterInput input{Shared(),
+                       BoxText(main, kArrayTypeBox),
+                       panel,
+                       main.ProgramFolder(),
+                       steps,
+                       main.bytPanelFill == 1,
+                       platform::IsFormLoaded("frmValidate"),
+                       &ShowCaptureEffectMessage,
+                       ReadScatterTable(main),
+                       &AskContinueWithoutTrack,
+                       false,
+                       SignalUnitOfPanel(),
+                       ChosenSegmentNumbers(PanelSegmentChoice())};
+  const bool written = WriteDatFile(strdatFile, input);
+  WriteClearancePanel(main, panel);
+  return written;
+}
+
+} // namespace tessaly

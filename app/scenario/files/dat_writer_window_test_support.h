@@ -1,0 +1,30 @@
+// The main window over a test program folder, for the scenario layer's window tests.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "platform/message_box.h"
+#include "scenario/files/dat_writer_test_support.h"
+#include "scenario/hook_tables_test_support.h"
+#include "shell/frmMain.h"
+
+namespace tessaly::testing {
+
+class MainWindowTest : public ScenarioLayerWindowTest {
+protected:
+  MainWindowTest() {
+    platform::InstallPlatformHooks();
+    main_ = new frmMain(folder_.path(), "");
+    main_->txtInData[38]->setText("2.20");
+    main_->txtInData[41]->setText("-18.00");
+    main_->lblScatDir->setText("/scat");
+  }
+  ~MainWindowTest() override { delete main_.data(); }
+
+  ProgramFolder folder_;
+  QPointer<frmMain> main_;
+};
+
+} // namespace tessaly::testing

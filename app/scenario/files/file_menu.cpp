@@ -1,0 +1,274 @@
+#include "scenario/files/file_menu.h"
+
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/paths.h"
+#include "common/records_scenario.h"
+#include "common/shared_state.h"
+#include "common/text_basics.h"
+#include "common/text_lines.h"
+#include "platform/file_dialog.h"
+#include "platform/flex_grid.h"
+#include "platform/loaded_windows.h"
+#include "platform/message_box.h"
+#include "platform/text_1252.h"
+#include "scatterers/scat_grid.h"
+#include "scenario/files/array_extraction.h"
+#include "scenario/files/array_extraction_window.h"
+#include "scenario/files/capture_effect_window.h"
+#include "scenario/files/dat_reader_window.h"
+#include "scenario/files/dat_writer_window.h"
+#include "scenario/files/file_menu_links.h"
+#include "scenario/files/file_menu_messages.h"
+#include "scenario/files/file_menu_paths.h"
+#include "scenario/files/file_menu_recent.h"
+#include "scenario/iteration/iteration_link.h"
+#include "scenario/files/obstacle_kml_window.h"
+#include "panel/panel_link.h"
+#include "panel/panel_subsystem_hooks.h"
+#include "scenario/files/scenario_save.h"
+#include "scenario/files/sim_params.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+constexpr uint8_t kNewScenarioBit = 1;            // bytScenarioFlags
+constexpr int16_t kStepSelectedScatterers = 1024; // intItOptions
+
+void ReportFailure(const std::exception& failure, const char* procedure) {
+  platform::ShowMessageBox(std::string("'") + failure.what() + "' in " + procedure, "");
+}
+
+std::string FirstLineOf(const std::string& path) {
+  const auto lines = ReadTextLines(path);
+  if (!lines)
+    throw std::runtime_error("Permission denied: " + path);
+  return lines->empty() ? std::string() : lines->front();
+}
+
+const char* NavaidBoxText(uint8_t navaid_type) {
+  switch (navaid_type) {
+  case kNavaidLocalizer:
+    return "Localizer";
+  case kNavaidGlideSlope:
+    return "Glideslope";
+  case kNavaidVor:
+    return "VOR";
+  case kNavaidTacan:
+    return "TACAN";
+  default:
+    return nullptr;
+  }
+}
+
+// What every successful read does after the reader: the panel, the iteration settings
+// beside the file, the plan view and the recent list.
+void ShowOpenedScenario(frmMain& main, const std::string& strFilename, uint8_t skip_navaid) {
+  SharedState& shared = Shared();
+  PanelShowFacilityValues(skip_navaid, 0);
+  ReadItParamsFromDataFile(strFilename);
+  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+  UpdateRecentList(main, shared.strCurrentDatFile);
+}
+
+void ReadScenario(frmMain& main, const std::string& strFilename) {
+  SharedState& shared = Shared();
+  uint8_t& navaid = shared.udtScenario.NavaidType;
+  if (!IsCommandFormFirstLine(FirstLineOf(strFilename))) {
+    navaid = kNavaidVor;
+    shared.udtIterSettings.intScatRefBits = 0;
+    ReadDatFile(main, shared.strCurrentDatFile);
+    PanelMainScreenSetup(navaid);
+    if (!shared.strCurrentDatFile.empty())
+      ShowOpenedScenario(main, strFilename, 0);
+    return;
+  }
+  navaid = kNavaidLocalizer; // the system block names the kind
+  ParameterPanelSeam(main, PanelStep::GetLELandLDU);
+  ReadDatFile(main, shared.strCurrentDatFile);
+  PanelMainScreenSetup(navaid);
+  if (const char* text = NavaidBoxText(navaid))
+    main.txtInData[0]->setText(text);
+  if (!shared.strCurrentDatFile.empty()) {
+    rd_sim_params(shared, shared.strCurrentDatFile);
+    ShowOpenedScenario(main, strFilename, 1);
+  }
+}
+
+uint8_t VorFlag() { return IsVorKind(Shared().udtScenario.NavaidType) ? 1 : 0; }
+
+// After an open from the menu the scenario is the file as read, unless the read failed.
+void AfterMenuOpen(frmMain& main) {
+  if (!Shared().strCurrentDatFile.empty())
+    main.bytScenarioChanged = 0;
+  ParameterPanelSeam(main, PanelStep::PromptMoveGSAntennas);
+}
+
+} // namespace
+
+void GoOpenFile(frmMain& main, uint8_t bytNoDialog) {
+  SharedState& shared = Shared();
+  try {
+    // A new scenario, or none, has no file to re-open.
+    std::string candidate;
+    if (!shared.strCurrentDatFile.empty() && (main.bytScenarioFlags & kNewScenarioBit) == 0)
+      candidate = shared.strCurrentDatFile;
+    if (bytNoDialog == 0) {
+      platform::FileDialogRequest request;
+      request.title = "Open";
+      request.initial_folder = shared.strDataDir;
+      request.filter = "*.dat|*.dat";
+      const std::optional<std::string> chosen = platform::AskFileName(&main, request);
+      if (!chosen)
+        return;
+      candidate = *chosen;
+      shared.strDataDir = FolderFromPath(candidate);
+    }
+    if (candidate.empty() || candidate == "*.dat")
+      return;
+    main.bytFileBeingOpened = 1;
+    OpenFile(main, candidate);
+    main.bytFileBeingOpened = 0;
+    if (shared.strCurrentDatFile.empty()) {
+      ShowPlainMessageOK("Error Opening File");
+      return;
+    }
+    UpdateRecentList(main, candidate);
+    if (IsVorKind(shared.udtScenario.NavaidType))
+      PanelFillVORFlightTypeList(shared.strCurrentDatFile);
+    shared.strDataDir = FolderFromPath(candidate);
+    shared.udtIterSettings.intItOptions &= ~kStepSelectedScatterers;
+  } catch (const std::exception& failure) {
+    ReportFailure(failure, "GoOpenFile");
+  }
+}
+
+void OpenFile(frmMain& main, const std::string& strFilename) {
+  SharedState& shared = Shared();
+  try {
+    PanelResetFlightInitState();
+    main.bytFileBeingOpened = 1;
+    main.bytScenarioFlags &= ~kNewScenarioBit;
+    shared.strDataDir = FolderFromPath(strFilename);
+    ClearScatGrid(*main.grdSelect, shared.udtScenario.NavaidType);
+    if (!std::filesystem::is_regular_file(strFilename)) {
+      shared.strCurrentDatFile.clear();
+      ShowCurrentFile(main);
+      ShowPlainMessageOK("File Not Found Error");
+      return;
+    }
+    shared.strCurrentDatFile = strFilename;
+    ShowCurrentFile(main);
+    shared.strScatDir = GetScattererDirectory(main);
+    shared.strItlFile = ItlFileFor(strFilename);
+    ReadScenario(main, strFilename);
+    // The reader empties the path when it could not make sense of the file. The records
+    // then hold a half-read scenario: it must never be saved silently over the file.
+    if (shared.strCurrentDatFile.empty()) {
+      main.bytScenarioChanged = 1;
+      ShowCurrentFile(main);
+      return;
+    }
+    shared.strCurrentDatFile = strFilename;
+    // The navaid initialisers the reader runs empty the iteration list's path, as they do
+    // for a new scenario; an opened scenario keeps the list beside it.
+    shared.strItlFile = ItlFileFor(strFilename);
+  } catch (const std::exception& failure) {
+    ReportFailure(failure, "OpenFile");
+  }
+}
+
+std::string GetScattererDirectory(frmMain& main) {
+  const SharedState& shared = Shared();
+  const std::string folder = ScattererDirectoryOf(shared.strCurrentDatFile, shared.strAppPath);
+  if (!platform::IsFormLoaded("frmValidate"))
+    main.lblScatDir->setText(platform::FromWindows1252(folder));
+  return folder;
+}
+
+void mnuFileOpen_Click(frmMain& main) {
+  GoOpenFile(main, 0);
+  AfterMenuOpen(main);
+}
+
+void mnuFileRecent_Click(frmMain& main, const std::string& path) {
+  OpenFile(main, TrimBlanks(path));
+  main.bytFileBeingOpened = 0;
+  AfterMenuOpen(main);
+}
+
+void mnuFileSave_Click(frmMain& main, uint8_t bytMode) {
+  if (SaveFile(main, bytMode, VorFlag(), 0, 0) == 1)
+    main.bytScenarioChanged = 0;
+}
+
+bool Form_QueryUnload(frmMain& main) {
+  if (!platform::ShowYesNoMessageBox("Save file before exiting?", "Save Request"))
+    return true;
+  if (SaveFile(main, 0, VorFlag(), 0, 0) != 1)
+    return false;
+  main.bytScenarioChanged = 0;
+  return true;
+}
+
+void InstallFileMenu() {
+  Seams().ScenarioFiles = [](frmMain& main, ScenarioStep step, const std::string& path) {
+    switch (step) {
+    case ScenarioStep::GoOpenFile:
+      GoOpenFile(main, 1);
+      break;
+    case ScenarioStep::OpenFile:
+      OpenFile(main, path);
+      break;
+    case ScenarioStep::Open:
+      mnuFileOpen_Click(main);
+      break;
+    case ScenarioStep::OpenRecent:
+      mnuFileRecent_Click(main, path);
+      break;
+    case ScenarioStep::Save:
+      mnuFileSave_Click(main, 0);
+      break;
+    case ScenarioStep::SaveIterative:
+      mnuFileSave_Click(main, 1);
+      break;
+    case ScenarioStep::ExtractArray:
+      mnuExtractArray_Click(main);
+      break;
+    case ScenarioStep::ObstacleKml:
+      Command4_Click(main);
+      break;
+    }
+  };
+  Seams().ScenarioClose = Form_QueryUnload;
+
+  // The scenario files' procedures that the save and the parameter panel call.
+  ScenarioWriter() = [](frmMain& main, const std::filesystem::path& path, uint8_t array_code,
+                        const std::vector<uint8_t>& use) {
+    DatFileSteps steps;
+    steps.bytItFacType = array_code;
+    steps.bytUse = use;
+    return WriteDatFile(main, path, steps);
+  };
+  PanelHooks().CheckCaptureEffect = [](frmMain& main, const std::string& array_name) {
+    return CheckCaptureEffect(main, array_name);
+  };
+  PanelHooks().ReadLocArrayInfo = [](frmMain&, const std::string& array_name) {
+    ReadLocArrayInfo(Shared(), array_name);
+  };
+  PanelHooks().ClearScatGrid = [](frmMain& main) {
+    ClearScatGrid(*main.grdSelect, Shared().udtScenario.NavaidType);
+  };
+  PanelHooks().SetScatGridHeader = [](frmMain& main) {
+    SetScatGridHeader(*main.grdSelect, Shared().udtScenario.NavaidType);
+  };
+}
+
+} // namespace tessaly

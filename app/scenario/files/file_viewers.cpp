@@ -1,0 +1,43 @@
+#include "scenario/files/file_viewers.h"
+
+#include <memory>
+#include <string>
+
+#include "common/shared_state.h"
+#include "platform/modal.h"
+#include "scenario/run/run_menu.h"
+#include "shell/frmMain.h"
+#include "services/frmViewFile.h"
+#include "services/mailbox.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+// The viewer loads what the mailbox names: a path, or "-=ASK=-" to ask for one.
+void ShowViewer(frmMain& main, const std::string& what) {
+  MainMailbox().lblTemp.SetCaption(what);
+  auto viewer = std::make_unique<frmViewFile>(MainMailbox(), Shared(), &main);
+  platform::ShowModal(*viewer);
+}
+
+} // namespace
+
+void mnuViewInputFile_Click(frmMain& main) { ShowViewer(main, Shared().strCurrentDatFile); }
+
+void mnuViewOutputFile_Click(frmMain& main) { ShowViewer(main, Shared().strPtsFile); }
+
+void mnuViewItList_Click(frmMain& main) {
+  const SharedState& shared = Shared();
+  if (!shared.strItlFile.empty()) {
+    ShowViewer(main, shared.strItlFile);
+    return;
+  }
+  ShowViewer(main, ScenarioSibling(shared.strCurrentDatFile, ".itl"));
+}
+
+void mnuViewOther_Click(frmMain& main) { ShowViewer(main, "-=ASK=-"); }
+
+void mnuVisualIteration_Click() { ToolWindowSeam(ToolWindow::VisualIteration); }
+
+} // namespace tessaly

@@ -1,0 +1,313 @@
+#include "scenario/files/new_scenario.h"
+
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/atomic_file.h"
+#include "common/file_resolver.h"
+#include "common/gs_array.h"
+#include "common/number_text.h"
+#include "common/shared_state.h"
+#include "common/text_basics.h"
+#include "common/text_lines.h"
+#include "navaid/builtin_gs_arrays.h"
+#include "navaid/vor_segment_file.h"
+#include "platform/flex_grid.h"
+#include "platform/message_box.h"
+#include "platform/picture_box.h"
+#include "scenario/files/catalogue_lookup.h"
+#include "panel/panel_get_values.h"
+#include "panel/panel_subsystem_hooks.h"
+#include "panel/panel_window.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+constexpr uint8_t kNewScenarioBit = 1;
+
+// The plan view opens on the runway's surroundings: x from -12000 to +1000 ft, y from
+// +5000 ft at the top down to -5000 ft.
+void SetInitialPlanExtent(frmMain& main) {
+  main.Plotter->ScaleWidth(13000);
+  main.Plotter->ScaleLeft(-12000);
+  main.Plotter->ScaleTop(5000);
+  main.Plotter->ScaleHeight(-10000);
+}
+
+// Resets the records a New command owns, keeping the display units (and, for the ILS
+// commands, the scenario when it is preserved and the length factor).
+void ResetForNewIls(SharedState& s, bool preserve_values) {
+  const uint8_t dist_units = s.udtRunSettings.bytDistUnits;
+  const uint8_t speed_units = s.udtRunSettings.bytSpeedUnits;
+  const double length_factor = s.udtScenario.LengthUnitFactor;
+  if (!preserve_values)
+    s.udtScenario = ScenarioRecord{};
+  s.udtRunSettings = RunSettings{};
+  s.udtIterSettings = IterSettings{};
+  s.udtRunSettings.bytDistUnits = dist_units;
+  s.udtRunSettings.bytSpeedUnits = speed_units;
+  s.udtScenario.LengthUnitFactor = length_factor;
+  // The array geometry computed next divides by this factor.
+  UpdateFeetPerUnit(s.udtRunSettings);
+}
+
+void NumberScatGridRows(frmMain& main) {
+  for (int row = 1; row < main.grdSelect->Rows(); ++row)
+    main.grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
+}
+
+void SetIlsModelOptions(SharedState& s, frmMain& main, uint8_t field_calc) {
+  IterSettings& iteration = s.udtIterSettings;
+  iteration.intItOptions = 159;
+  iteration.intScatRefBits = 0;
+  iteration.dblUserUnitScale = 1;
+  iteration.bytAnalysisOptions = 3;
+  iteration.bytFieldCalc = field_calc;
+  iteration.bytGroundType = 1;
+  SetListDelimiters(s, main);
+  // The restricted analysis runs from 4 nmi to 3500 ft.
+  iteration.dblRestrictFar = 24304 * s.udtScenario.LengthUnitFactor;
+  iteration.dblRestrictNear = 3500 * s.udtScenario.LengthUnitFactor;
+}
+
+std::string FirstCatalogueEntry(const NameCatalogue& catalogue) { return catalogue[1].Trimmed(); }
+
+void SelectFullZoom(frmMain& main) {
+  if (auto* full = main.findChild<QRadioButton*>("optAutoZoom(1)"))
+    full->setChecked(true);
+}
+
+void ShowFailures(const std::vector<std::string>& failures) {
+  if (failures.empty())
+    return;
+  std::string text;
+  for (const std::string& failure : failures)
+    text += (text.empty() ? "" : "\r\n") + failure;
+  platform::ShowMessageBox(text, "");
+}
+
+struct NewIlsKind {
+  uint8_t navaid_type;
+  uint8_t field_calc;
+};
+
+// The steps both ILS New commands share up to the kind's own placement defaults.
+void StartNewIls(frmMain& main, bool preserve_values, const NewIlsKind& kind) {
+  SharedState& s = Shared();
+  s.udtPlotSettings.bytOtherReload = 1;
+  ResetForNewIls(s, preserve_values);
+  s.udtScenario.NavaidType = kind.navaid_type;
+  s.udtRunSettings.bytScaleUpdate = 1;
+  s.udtRunSettings.bytRunType = 1;
+  NumberScatGridRows(main);
+  SetIlsModelOptions(s, main, kind.field_calc);
+}
+
+// The panel and the table for the new kind, before its initialiser runs. Only a localizer
+// computes its course width from the array ("Calc").
+void LayOutNewIls(frmMain& main, ParameterPanel& panel, uint8_t navaid_type,
+                  uint8_t preserve_scatterers) {
+  main.cmdCalcWidth->setVisible(navaid_type == kNavaidLocalizer);
+  panel.InitILS3(navaid_type);
+  panel.MainScreenSetup(navaid_type);
+  if (preserve_scatterers == 0)
+    ClearScatGridHook(main);
+  panel.GetLELandLDU();
+}
+
+// The steps both ILS New commands share after the kind's initialiser ran.
+void FinishNewIls(frmMain& main, ParameterPanel& panel, uint8_t preserve_values) {
+  SharedState& s = Shared();
+  panel.ShowTraceValues();
+  s.strCurrentDatFile.clear();
+  s.strItlFile.clear();
+  panel.ShowFacilityValues(0, preserve_values);
+  SelectFullZoom(main);
+  SetScatGridHeaderHook(main);
+  main.bytPanelFill = 0;
+}
+
+} // namespace
+
+void NewLocalizerClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_scatterers) {
+  SharedState& s = Shared();
+  ParameterPanel& panel = PanelOf(main);
+  StartNewIls(main, preserve_values != 0, {kNavaidLocalizer, 0});
+  ScenarioRecord& scenario = s.udtScenario;
+  const double luf = scenario.LengthUnitFactor;
+  main.udtPlanView.sngZoomFactor = 1;
+  SetInitialPlanExtent(main);
+  main.bytPanelFill = 1;
+  main.bytScenarioFlags |= kNewScenarioBit;
+  if (preserve_values == 0) {
+    scenario.CourseArrayX = scenario.ClearanceArrayX = -11000 * luf;
+    scenario.CourseArrayY = scenario.ClearanceArrayY = 0;
+    panel.SetField(5, "0");
+    scenario.NavaidFrequencyMHz = 109.7F;
+    scenario.RunwayWidth = static_cast<float>(150 * luf);
+    scenario.RunwayLength = 10000 * luf;
+  }
+  scenario.CourseWidthDeg = 3.64;
+  scenario.ClearanceCourseWidthDeg = 2.2;
+  scenario.CourseElementCode = scenario.ClearanceElementCode = 1;
+  scenario.CourseElementName = scenario.ClearanceElementName =
+      FirstCatalogueEntry(s.strLocElementList);
+  PlotSettings& plot = s.udtPlotSettings;
+  for (int t = 1; t <= 4; ++t) {
+    plot.dblTraceCrsWidth[t] = 3.64;
+    plot.dblTraceClrWidth[t] = 2.2;
+    plot.dblTraceCaptureAng[t] = 0;
+  }
+  LayOutNewIls(main, panel, kNavaidLocalizer, preserve_scatterers);
+  panel.InitLocalizer(0, preserve_values);
+  FinishNewIls(main, panel, preserve_values);
+}
+
+void NewGlideSlopeClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_scatterers) {
+  SharedState& s = Shared();
+  ParameterPanel& panel = PanelOf(main);
+  s.udtPlotSettings.bytOtherReload = 1;
+  RefreshBuiltInGsArrays(main.ProgramFolder());
+  StartNewIls(main, preserve_values != 0, {kNavaidGlideSlope, 3});
+  ScenarioRecord& scenario = s.udtScenario;
+  const double luf = scenario.LengthUnitFactor;
+  SetInitialPlanExtent(main);
+  panel.GetLELandLDU();
+  main.bytPanelFill = 1;
+  main.bytScenarioFlags |= kNewScenarioBit;
+  if (preserve_values == 0) {
+    scenario.NavaidFrequencyMHz = 333.2F;
+    scenario.RunwayLength = 10000;
+    scenario.RunwayWidth = 150;
+    scenario.CourseArrayX = scenario.ClearanceArrayX = -1000 * luf;
+    scenario.CourseArrayY = scenario.ClearanceArrayY = 400 * luf;
+  }
+  scenario.CourseWidthDeg = scenario.ClearanceCourseWidthDeg = 0.7;
+  scenario.ClrCrsSeparation = 1.0;
+  scenario.ArrayName = "CAPT_EFF";
+  scenario.CourseElementName = "QV-8976";
+  scenario.ClearanceElementName = TrimBlanks(scenario.CourseElementName);
+  scenario.ArrayCode = ConvertArrayToNumerical(s, kNavaidGlideSlope, "CAPT_EFF").value_or(0);
+  scenario.CourseElementCode = scenario.ClearanceElementCode =
+      ConvertElementToNumerical(s, kNavaidGlideSlope, "QV-8976").value_or(0);
+  PlotSettings& plot = s.udtPlotSettings;
+  for (int t = 1; t <= 4; ++t) {
+    plot.dblTraceCrsWidth[t] = 0.7;
+    plot.dblTraceCaptureAng[t] = 1.7;
+    plot.dblTraceClrCrsSep[t] = 1.0;
+  }
+  LayOutNewIls(main, panel, kNavaidGlideSlope, preserve_scatterers);
+  panel.InitGlideslope(preserve_values);
+  PrepareGsArray(scenario.ArrayName, scenario, s.udtAntennaArray);
+  FinishNewIls(main, panel, preserve_values);
+}
+
+void NewVORClick(frmMain& main, uint8_t preserve_values) {
+  SharedState& s = Shared();
+  ParameterPanel& panel = PanelOf(main);
+  s.udtPlotSettings.bytOtherReload = 1;
+  if (auto* lda = main.findChild<QLabel*>("lblLDA"))
+    lda->setVisible(false);
+  const ScenarioRecord looked_up = s.udtScenario;
+  main.cmdCalcWidth->setVisible(false);
+  s.udtScenario.NavaidType = kNavaidVor;
+  panel.MainScreenSetup(kNavaidVor);
+  SetScatGridHeaderHook(main);
+  panel.GetLELandLDU();
+  s.udtRunSettings.bytScaleUpdate = 1;
+  s.udtRunSettings.bytRunType = 1;
+  s.udtPlotSettings.strPlotTitle1 = "";
+  s.udtPlotSettings.strPlotTitle2 = "";
+  main.bytPanelFill = 1;
+  main.bytScenarioFlags |= kNewScenarioBit;
+
+  const uint8_t dist_units = s.udtRunSettings.bytDistUnits;
+  const uint8_t speed_units = s.udtRunSettings.bytSpeedUnits;
+  s.udtScenario = ScenarioRecord{};
+  s.udtRunSettings = RunSettings{};
+  s.udtIterSettings = IterSettings{};
+  s.udtScenario.NavaidType = kNavaidVor;
+  s.udtRunSettings.bytDistUnits = dist_units;
+  s.udtRunSettings.bytSpeedUnits = speed_units;
+  UpdateFeetPerUnit(s.udtRunSettings);
+  if (preserve_values == 1) {
+    ScenarioRecord& scenario = s.udtScenario;
+    scenario.ReferenceLat = looked_up.ReferenceLat;
+    scenario.ReferenceLon = looked_up.ReferenceLon;
+    scenario.GroundElevation = looked_up.GroundElevation;
+    scenario.ArrayCode = looked_up.ArrayCode;
+    scenario.NavaidFrequencyMHz = looked_up.NavaidFrequencyMHz;
+    scenario.ArrayName = looked_up.ArrayName;
+  }
+  // The flight of the previous VOR or TACAN scenario must not be offered for this one.
+  std::error_code ignored;
+  std::filesystem::remove(VorFlightFilePath(main.ProgramFolder().string()), ignored);
+  s.bytSuppressInit = 0;
+  ClearScatGridHook(main);
+  panel.InitVOR(preserve_values);
+  panel.ShowFacilityValues(0, 0);
+  main.bytPanelFill = 0;
+  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+}
+
+void ResetScenario(frmMain& main) {
+  Shared().bytSuppressInit = 0;
+  main.bytScenarioFlags = 0;
+  main.bytPrevRunType = 0;
+  main.bytPanelFill = 0;
+  ResetPlanViewForScenario(main.udtPlanView);
+  main.bytListKeyState = 0;
+  main.strListDelimiter.clear();
+}
+
+void WriteDefaultGSArrayFilesShown(const std::filesystem::path& program_folder) {
+  ShowFailures(WriteDefaultGSArrayFiles(program_folder));
+}
+
+void RefreshBuiltInGsArrays(const std::filesystem::path& program_folder) {
+  const std::filesystem::path para = ResolveInFolder(program_folder, "para");
+  std::vector<std::string> failures;
+  for (const char* name : {"CAPT_EFF", "NULL_REF", "SB_REF"}) {
+    const std::filesystem::path factory = ResolveInFolder(para, std::string(name) + "_DEFAULT.txt");
+    std::error_code ignored;
+    if (!std::filesystem::exists(factory, ignored)) {
+      WriteDefaultGSArrayFilesShown(program_folder);
+      continue;
+    }
+    const std::filesystem::path array_file = ResolveInFolder(para, std::string(name) + ".gdu");
+    std::string error;
+    const std::optional<std::string> bytes = ReadWholeFile(factory);
+    if (!bytes)
+      failures.push_back("Could not read " + factory.string());
+    else if (!WriteFileAtomically(array_file, *bytes, error))
+      failures.push_back("Could not write " + array_file.string() + ": " + error);
+  }
+  ShowFailures(failures);
+}
+
+void ConnectNewScenarioCommands(frmMain& main) {
+  QObject::connect(main.mnuNewLoc, &QAction::triggered, &main,
+                   [&main] { NewLocalizerClick(main, 0, 0); });
+  QObject::connect(main.mnuNewGS, &QAction::triggered, &main,
+                   [&main] { NewGlideSlopeClick(main, 0, 0); });
+  QObject::connect(main.mnuNewVOR, &QAction::triggered, &main, [&main] { NewVORClick(main, 0); });
+  // Switching keeps the scenario and the scatterers; only a plain localizer becomes a glide
+  // slope and only a glide slope a localizer.
+  QObject::connect(main.mnuSwitchLoc, &QAction::triggered, &main, [&main] {
+    if (Shared().udtScenario.NavaidType == kNavaidGlideSlope)
+      NewLocalizerClick(main, 0, 1);
+  });
+  QObject::connect(main.mnuSwitchGS, &QAction::triggered, &main, [&main] {
+    if (Shared().udtScenario.NavaidType == kNavaidLocalizer)
+      NewGlideSlopeClick(main, 0, 1);
+  });
+}
+
+} // namespace tessaly

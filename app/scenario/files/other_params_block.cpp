@@ -1,0 +1,192 @@
+#include "scenario/files/other_params_block.h"
+
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+#include <unistd.h>
+
+#include "common/locale_seam.h"
+#include "common/number_text.h"
+#include "common/platform_hooks.h"
+#include "common/run_time_error.h"
+#include "common/text_basics.h"
+#include "common/text_fields.h"
+#include "common/text_lines.h"
+#include "scenario/files/dat_writer.h"
+#include "scenario/files/dat_writer_lines.h"
+
+namespace tessaly {
+namespace {
+
+constexpr const char* kHeader = "OP  Veltrane Other Parameters";
+constexpr int32_t kRunningProgramBits = kStateComputing | kStateStopRequested;
+
+std::string Quoted(const std::string& text, int width) {
+  std::string quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return PadToWidth(quoted, width);
+}
+
+// The free number form: a blank for a number that is not negative, the number with the
+// digits it needs, one blank after it.
+std::string FreeNumber(double value) {
+  std::string text(value < 0 ? 0 : 1, ' ');
+  text += WriteGeneralNumber(value);
+  text += ' ';
+  return text;
+}
+
+// A length held in the display unit, written in feet after the panel's two decimals.
+std::string FeetItem(float value, double feet_per_unit) {
+  const std::string shown = PadToWidth(FormatSingleWithPattern(value, "###0.00"), 10);
+  return FreeNumber(ReadLocaleNumber(shown) * feet_per_unit);
+}
+
+// The leading number of an item, its decimal separator a point or the user locale's.
+double ItemNumber(const std::string& text) {
+  const std::string separator = UserNumericLocale().DecimalSeparator;
+  std::string point_text;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!separator.empty() && text.compare(i, separator.size(), separator) == 0) {
+      point_text += '.';
+      i += separator.size();
+    } else {
+      point_text += text[i++];
+    }
+  }
+  return ReadLeadingNumber(point_text);
+}
+
+double Field(std::string line, int index) { return ItemNumber(GetField(line, index, " ")); }
+
+bool IsHeader(const std::string& line) { return line.rfind("OP  ", 0) == 0; }
+
+bool WriteTemporary(const std::filesystem::path& path, const std::string& bytes,
+                    std::string& reason) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    reason = std::generic_category().message(errno);
+    return false;
+  }
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+                 std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+  if (!written)
+    reason = std::generic_category().message(errno);
+  if (std::fclose(file) != 0 && written) {
+    written = false;
+    reason = std::generic_category().message(errno);
+  }
+  return written;
+}
+
+} // namespace
+
+std::string OtherParamsBlock(const SharedState& shared) {
+  const IterSettings& iter = shared.udtIterSettings;
+  const PlotSettings& plot = shared.udtPlotSettings;
+  const ScenarioRecord& scenario = shared.udtScenario;
+  const double f = shared.udtRunSettings.dblFeetPerUnit;
+  std::string block;
+  AppendLine(block, kHeader);
+  AppendLine(block, NumberIn(shared.lngStateBits, "########0", 10) +
+                        NumberIn(iter.bytAnalysisOptions, "##0", 5) +
+                        NumberIn(iter.intItOptions, "####0", 7) +
+                        Quoted(iter.strSecondaryDelimiter.Padded(), 9) +
+                        NumberIn(iter.dblRestrictNear, "######.000", 12) +
+                        NumberIn(iter.dblRestrictFar, "######.000", 12));
+  AppendLine(block,
+             NumberIn(plot.bytDarkOnWhite, "##0", 5) + NumberIn(plot.bytShowDirLine, "##0", 5) +
+                 NumberIn(plot.bytShowCompass, "##0", 5) + NumberIn(plot.bytShowArrows, "##0", 5) +
+                 NumberIn(plot.bytShowRunway, "##0", 5) + Quoted(plot.strRwyDesig.Padded(), 5));
+  AppendLine(block,
+             FeetItem(scenario.IlsPointCDistance, f) +
+                 PadToWidth(FormatSingleWithPattern(scenario.RunwayHeadingDeg, "###0.00"), 10) +
+                 FeetItem(scenario.RunwayWidth, f));
+  return block;
+}
+
+std::string ReplaceOtherParamsBlock(const std::string& file_bytes, const std::string& block) {
+  const std::vector<std::string> lines = SplitTextLines(file_bytes);
+  std::string out;
+  std::size_t i = 0;
+  for (; i < lines.size() && !IsHeader(lines[i]); ++i)
+    AppendLine(out, lines[i]);
+  if (i < lines.size())
+    i += 4; // the old header and its three value lines
+  out += block;
+  for (; i < lines.size(); ++i)
+    AppendLine(out, lines[i]);
+  return out;
+}
+
+void AddOtherParmsToDatFile(const std::string& strFile, SharedState& shared) {
+  const uint8_t navaid = shared.udtScenario.NavaidType;
+  if (navaid == kNavaidVor || navaid == kNavaidTacan || strFile.empty())
+    return;
+  const std::filesystem::path path(strFile);
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(path, ignored))
+    return;
+  const auto fail = [&](const std::string& reason) {
+    ShowPlatformMessageBox("'" + reason + "' in AddOtherParmsToDatFile");
+  };
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes)
+    return fail(strFile + " cannot be read");
+  if (IsReadOnlyFile(path))
+    return fail(strFile + " is read-only");
+  const std::filesystem::path temporary = path.parent_path() / "temp.ddd";
+  std::string reason;
+  if (!WriteTemporary(temporary, ReplaceOtherParamsBlock(*bytes, OtherParamsBlock(shared)),
+                      reason)) {
+    std::filesystem::remove(temporary, ignored);
+    return fail(temporary.string() + " cannot be written: " + reason);
+  }
+  // One rename replaces the file: there is no moment without a scenario file.
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::filesystem::remove(temporary, ignored);
+    fail(strFile + " cannot be replaced: " + error.message());
+  }
+}
+
+void ReadOtherParamsBlock(const std::array<std::string, 3>& lines, SharedState& shared) {
+  IterSettings& iter = shared.udtIterSettings;
+  PlotSettings& plot = shared.udtPlotSettings;
+  ScenarioRecord& scenario = shared.udtScenario;
+
+  const std::string& options = lines[0];
+  const auto stored_bits = static_cast<int32_t>(std::lrint(Field(options, 1)));
+  shared.lngStateBits =
+      (stored_bits & ~kRunningProgramBits) | (shared.lngStateBits & kRunningProgramBits);
+  iter.bytAnalysisOptions = CheckedByte(std::lrint(Field(options, 2)));
+  iter.intItOptions = CheckedInteger(std::lrint(Field(options, 3)));
+  const std::size_t open = options.find('"');
+  const std::size_t close = open == std::string::npos ? open : options.find('"', open + 1);
+  if (close != std::string::npos) {
+    iter.strSecondaryDelimiter = options.substr(open + 1, close - open - 1);
+    const std::string after = options.substr(close + 1);
+    iter.dblRestrictNear = Field(after, 1);
+    iter.dblRestrictFar = Field(after, 2);
+  }
+
+  const std::string& style = lines[1];
+  plot.bytDarkOnWhite = CheckedByte(std::lrint(Field(style, 1)));
+  plot.bytShowDirLine = CheckedByte(std::lrint(Field(style, 2)));
+  plot.bytShowCompass = CheckedByte(std::lrint(Field(style, 3)));
+  plot.bytShowArrows = CheckedByte(std::lrint(Field(style, 4)));
+  plot.bytShowRunway = CheckedByte(std::lrint(Field(style, 5)));
+  std::string style_line = style;
+  std::string designator = GetField(style_line, 6, " ");
+  plot.strRwyDesig = StripQuotes(designator);
+
+  const double f = shared.udtRunSettings.dblFeetPerUnit;
+  const std::string& runway = lines[2];
+  scenario.IlsPointCDistance = static_cast<float>(static_cast<float>(Field(runway, 1)) / f);
+  scenario.RunwayHeadingDeg = static_cast<float>(Field(runway, 2));
+  scenario.RunwayWidth = static_cast<float>(static_cast<float>(Field(runway, 3)) / f);
+}
+
+} // namespace tessaly

@@ -1,0 +1,168 @@
+#include "scenario/files/other_params_block.h"
+
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/locale_seam.h"
+#include "common/platform_hooks.h"
+#include "common/text_lines.h"
+#include "scenario/files/dat_writer_test_support.h"
+
+namespace tessaly {
+namespace {
+
+SharedState Options() {
+  SharedState shared;
+  shared.lngStateBits = kStateShowAllScatterers | kStateShowToolTips;
+  shared.udtIterSettings.bytAnalysisOptions = 35;
+  shared.udtIterSettings.intItOptions = 1024 + 16384;
+  shared.udtIterSettings.strSecondaryDelimiter = ",";
+  shared.udtIterSettings.dblRestrictNear = 1.5;
+  shared.udtIterSettings.dblRestrictFar = 12000.25;
+  shared.udtPlotSettings.bytDarkOnWhite = 1;
+  shared.udtPlotSettings.bytShowCompass = 1;
+  shared.udtPlotSettings.bytShowRunway = 1;
+  shared.udtPlotSettings.strRwyDesig = "";
+  shared.udtScenario.IlsPointCDistance = 304.8f;
+  shared.udtScenario.RunwayHeadingDeg = 87.5f;
+  shared.udtScenario.RunwayWidth = 45.72f;
+  shared.udtRunSettings.dblFeetPerUnit = 3.28083989501;
+  return shared;
+}
+
+std::array<std::string, 3> ValueLines(const std::string& block) {
+  const std::vector<std::string> lines = SplitTextLines(block);
+  return {lines.at(1), lines.at(2), lines.at(3)};
+}
+
+TEST(OtherParamsBlock, WriteReadWriteGivesTheSameBytes) {
+  struct Case {
+    NumericLocale locale;
+    const char* line4;
+  };
+  const Case cases[] = {
+      {ScopedNumericLocale::Point(), " 999.999999999048      87.50 149.999999999857 "},
+      {ScopedNumericLocale::Comma(), " 999,999999999048      87,50 149,999999999857 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.DecimalSeparator);
+    ScopedNumericLocale locale(c.locale);
+    const SharedState written = Options();
+    const std::string block = OtherParamsBlock(written);
+    EXPECT_EQ(SplitTextLines(block).at(3), c.line4);
+    EXPECT_EQ(SplitTextLines(block).at(1).substr(22, 9), "  \",    \"")
+        << "the delimiter keeps its blanks";
+
+    SharedState read;
+    read.udtRunSettings.dblFeetPerUnit = 3.28083989501;
+    ReadOtherParamsBlock(ValueLines(block), read);
+    EXPECT_EQ(read.udtScenario.IlsPointCDistance, 304.8f);
+    EXPECT_EQ(read.udtScenario.RunwayWidth, 45.72f);
+    EXPECT_EQ(read.udtIterSettings.strSecondaryDelimiter.Padded(), ",    ");
+    EXPECT_EQ(read.udtPlotSettings.strRwyDesig.Padded(), "  ");
+    EXPECT_EQ(read.udtIterSettings.dblRestrictFar, 12000.25);
+    EXPECT_EQ(OtherParamsBlock(read), block);
+  }
+}
+
+TEST(OtherParamsBlock, TheRunningProgramsBitsKeepTheirCurrentValues) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  SharedState saved_during_run = Options();
+  saved_during_run.lngStateBits = kStateComputing | kStateStopRequested | kStateShowToolTips;
+  const std::string block = OtherParamsBlock(saved_during_run);
+  EXPECT_EQ(SplitTextLines(block).at(1).substr(0, 10), "       259");
+
+  SharedState idle;
+  idle.lngStateBits = kStateKeepFlightValues;
+  ReadOtherParamsBlock(ValueLines(block), idle);
+  EXPECT_EQ(idle.lngStateBits, kStateShowToolTips);
+  SharedState running;
+  running.lngStateBits = kStateComputing;
+  ReadOtherParamsBlock(ValueLines(block), running);
+  EXPECT_EQ(running.lngStateBits, kStateComputing | kStateShowToolTips);
+}
+
+TEST(ReplaceOtherParamsBlock, ReplacesTheFirstHeaderAndItsThreeLines) {
+  const std::string block = "OP  new\r\n1\r\n2\r\n3\r\n";
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"no block: appended", "SD  x\r\nPS  y\r\n", "SD  x\r\nPS  y\r\nOP  new\r\n1\r\n2\r\n3\r\n"},
+      {"a block: replaced, later lines kept", "A\r\nOP  old\r\na\r\nb\r\nc\r\nZ\r\n",
+       "A\r\nOP  new\r\n1\r\n2\r\n3\r\nZ\r\n"},
+      {"no header but look-alikes", "op  low\r\nOP one\n",
+       "op  low\r\nOP one\r\nOP  new\r\n1\r\n2\r\n3\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReplaceOtherParamsBlock(c.file, block), c.expected);
+  }
+}
+
+class AddOtherParmsTest : public testing::SaveTest {
+protected:
+  testing::ProgramFolder folder_;
+};
+
+TEST_F(AddOtherParmsTest, RewritesTheFileInPlace) {
+  const std::filesystem::path path = folder_.path() / "site.dat";
+  std::ofstream(path, std::ios::binary) << "EN  End of Input\r\nOP  old\r\n1\r\n2\r\n3\r\n";
+  SharedState shared = Options();
+  AddOtherParmsToDatFile(path.string(), shared);
+  EXPECT_EQ(testing::ReadBytes(path), "EN  End of Input\r\n" + OtherParamsBlock(shared));
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / "temp.ddd"));
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(AddOtherParmsTest, LeavesFilesAloneItMustNotOrCannotChange) {
+  struct Case {
+    const char* name;
+    uint8_t navaid;
+    std::function<void(const std::filesystem::path&)> prepare;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"VOR", kNavaidVor, [](const std::filesystem::path&) {}, ""},
+      {"TACAN", kNavaidTacan, [](const std::filesystem::path&) {}, ""},
+      {"read-only scenario file", kNavaidLocalizer,
+       [](const std::filesystem::path& path) {
+         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+       },
+       "is read-only' in AddOtherParmsToDatFile"},
+      {"temp.ddd cannot be written", kNavaidLocalizer,
+       [](const std::filesystem::path& path) {
+         std::filesystem::create_directories(path.parent_path() / "temp.ddd" / "x");
+       },
+       "temp.ddd cannot be written: Is a directory' in AddOtherParmsToDatFile"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.shown.clear();
+    testing::ProgramFolder folder;
+    const std::filesystem::path path = folder.path() / "site.dat";
+    std::ofstream(path, std::ios::binary) << "old\r\n";
+    c.prepare(path);
+    SharedState shared = Options();
+    shared.udtScenario.NavaidType = c.navaid;
+    AddOtherParmsToDatFile(path.string(), shared);
+    EXPECT_EQ(testing::ReadBytes(path), "old\r\n");
+    if (c.message[0] == '\0') {
+      EXPECT_TRUE(boxes.shown.empty());
+    } else {
+      ASSERT_EQ(boxes.shown.size(), 1u);
+      EXPECT_NE(boxes.shown[0].text.find(c.message), std::string::npos) << boxes.shown[0].text;
+    }
+  }
+  SharedState shared = Options();
+  AddOtherParmsToDatFile((folder_.path() / "none.dat").string(), shared);
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / "none.dat"));
+}
+
+} // namespace
+} // namespace tessaly

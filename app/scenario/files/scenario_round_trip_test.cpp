@@ -1,0 +1,216 @@
+// Every file the scenario writer produced for its fixtures, opened with the reader and
+// saved again, gives the same bytes: what a user saves is what the next open gets back.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/locale_seam.h"
+#include "common/number_text.h"
+#include "common/shared_state.h"
+#include "common/text_basics.h"
+#include "scenario/files/dat_reader.h"
+#include "scenario/files/dat_writer.h"
+#include "scenario/files/dat_writer_test_support.h"
+#include "scenario/files/scratch_flight_file.h"
+
+namespace tessaly {
+namespace {
+
+using testing::ProgramFolder;
+using testing::ReadFixture;
+
+// What a fixture was written with besides the records the reader takes back: the user's
+// display units and VOR reference point, and the iteration case's settings, which no
+// scenario file carries.
+struct CaseSettings {
+  uint8_t distance_unit = 0; // 0 feet, 1 metres
+  uint8_t speed_unit = 0;
+  int16_t scat_ref_bits = 0; // VOR
+  uint8_t writing_iterative = 0;
+  std::string track_file;   // a file of testdata
+  std::string element_pair; // with the element steps of the writer's fixtures
+  // VOR and TACAN group lines hold the table's offsets in feet to 0.1 ft, so offsets in
+  // metres come back rounded to that once; from then on the file stays as it is.
+  bool offsets_rounded_once = false;
+};
+
+struct RoundTripCase {
+  const char* fixture;
+  const char* parameter_set; // testdata folder copied as para
+  NumericLocale locale;
+  std::vector<const char*> para_files; // further testdata files put into para
+  CaseSettings settings;
+};
+
+const NumericLocale kPoint = ScopedNumericLocale::Point();
+const NumericLocale kComma = ScopedNumericLocale::Comma();
+const CaseSettings kMetres{1, 1, 0, 0, "", "", false}; // metres and metres per second
+const CaseSettings kVorMetres{1, 0, 0, 0, "", "", true};
+
+// The iteration cases whose steps land in what the file gives back (the station, record
+// heights, offsets: vor_iteration, tacan_element_pair, tacan_stepping, tacan_steps) are no
+// saves: written again with their steps they would step twice.
+const RoundTripCase kCases[] = {
+    {"ils_localizer_two_frequency.dat", "ils_para", kPoint, {}, {}},
+    {"ils_localizer_two_frequency_comma.dat", "ils_para_comma", kComma, {}, {}},
+    {"ils_localizer_step.dat", "ils_para", kPoint, {}, {0, 0, 0, 0, "", "-1R", false}},
+    {"ils_glide_slope_grn27.dat", "ils_para", kPoint, {}, {}},
+    {"ils_capt_eff_feet.dat", "ils_para", kPoint, {}, {}},
+    {"ils_capt_eff_metres.dat", "ils_para", kPoint, {}, kMetres},
+    {"ils_capt_eff_metres_comma.dat", "ils_para_comma", kComma, {}, kMetres},
+    {"ils_scatterers_plain.dat", "ils_para", kPoint, {}, {}},
+    // Reference code 10 (the 0-100 by 0-40 ft box among them) with angles 30 and -45.
+    {"ils_scatterers_track.dat",
+     "ils_para",
+     kPoint,
+     {},
+     {0, 0, 0, 1, "ils_scat/ils_taxi.ds", "", false}},
+    {"vor_site_feet.dat", "ils_para", kPoint, {}, {}},
+    {"vor_site_metres.dat", "ils_para", kPoint, {}, kVorMetres},
+    {"vor_segments_chosen.dat", "ils_para", kPoint, {}, {}},
+    {"vor_segments_fix.dat", "ils_para", kPoint, {}, {}},
+    {"vor_groups.dat", "ils_para", kPoint, {}, {}},
+    {"vor_groups_comma.dat", "ils_para", kComma, {}, {}},
+    {"vor_reference_centre.dat", "ils_para", kPoint, {}, {0, 0, 10, 0, "", "", false}},
+    {"tacan_plain.dat", "ils_para", kPoint, {"tacan_array.tdu", "tacan_dipole.tel"}, {}},
+    {"tacan_table_metres.dat",
+     "ils_para",
+     kPoint,
+     {"tacan_array.tdu", "tacan_omni.tel"},
+     kVorMetres},
+    {"tacan_comma.dat", "ils_para", kComma, {"tacan_array.tdu", "tacan_dipole.tel"}, {}},
+};
+
+// The fixtures name the scatterer files of testdata "testdata/ils_scat/..." and their folder
+// line may name a user's folder: both are pointed at the scatterer files of testdata by
+// their absolute path, which the reader finds from any current folder.
+std::string ScenarioWithFindableFolder(std::string bytes) {
+  const std::string folder = testing::FixturePath("ils_scat").string();
+  const std::string named = "testdata/ils_scat";
+  for (std::size_t at = bytes.find(named); at != std::string::npos;
+       at = bytes.find(named, at + folder.size()))
+    bytes.replace(at, named.size(), folder);
+  const std::size_t at = bytes.find("\r\nSD  ");
+  if (at == std::string::npos)
+    return bytes;
+  const std::size_t start = at + 6;
+  return bytes.replace(start, bytes.find("\r\n", start) - start, folder);
+}
+
+std::string Box(const DatReadOutcome& outcome, int box) {
+  std::string text;
+  for (const BoxWrite& write : outcome.boxes)
+    if (write.box == box)
+      text = write.text;
+  return text;
+}
+
+// The scatterer table as the main window holds it after the reading.
+std::vector<ScatGridRow> TableRows(const DatReadOutcome& outcome) {
+  std::vector<ScatGridRow> rows(150);
+  for (const GridCellWrite& cell : outcome.cells) {
+    if (cell.row < 1 || cell.row > 150)
+      continue;
+    ScatGridRow& row = rows[static_cast<std::size_t>(cell.row - 1)];
+    std::string* const columns[] = {&row.Use,     &row.Kind,    &row.Name, &row.Description,
+                                    &row.Offset1, &row.Offset2, &row.Z,    &row.Angle};
+    if (cell.col >= 1 && cell.col <= 8)
+      *columns[cell.col - 1] = cell.text;
+  }
+  return rows;
+}
+
+// The save's use flags: 1 for a row marked "X", down to the first row without a name.
+std::vector<uint8_t> UseFlags(const std::vector<ScatGridRow>& rows) {
+  std::vector<uint8_t> use(rows.size() + 1, 0);
+  for (std::size_t r = 0; r < rows.size() && !TrimBlanks(rows[r].Name).empty(); ++r)
+    use[r + 1] = UpperCase1252(TrimBlanks(rows[r].Use)) == "X" ? 1 : 0;
+  return use;
+}
+
+// The flight list after the reading: every segment of the scratch flight file chosen.
+std::vector<uint8_t> AllSegments(const std::filesystem::path& program_folder) {
+  std::vector<uint8_t> chosen;
+  const auto flight = ReadScratchFlightFile(program_folder);
+  for (uint8_t segment = 1; flight && segment <= flight->Count; ++segment)
+    chosen.push_back(segment);
+  return chosen;
+}
+
+// The catalogues the panel's start-up builds from the para folder.
+void FillCatalogues(SharedState& state) {
+  for (const char* name : {"DIPOLE", "GRN-27", "GS19", "GS37"})
+    AppendCatalogueName(state.strGsElementList, state.bytGsElementCount, name);
+}
+
+// Opens `saved` as <program folder>/case.dat and saves it again; the saved bytes.
+std::string OpenAndSave(const RoundTripCase& c, const std::string& saved) {
+  ProgramFolder folder(c.parameter_set);
+  std::filesystem::create_directories(folder.path() / "scratch");
+  for (const char* file : c.para_files)
+    std::filesystem::copy_file(testing::FixturePath(file), folder.path() / "para" / file);
+  const std::filesystem::path path = folder.path() / "case.dat";
+  std::ofstream(path, std::ios::binary) << saved;
+
+  SharedState state;
+  FillCatalogues(state);
+  state.udtRunSettings.bytDistUnits = c.settings.distance_unit;
+  state.udtRunSettings.bytSpeedUnits = c.settings.speed_unit;
+  state.udtIterSettings.intScatRefBits = c.settings.scat_ref_bits;
+  state.strAppPath = folder.path().string();
+  state.strScatDir = testing::TestdataFolder().string();
+  state.strCurrentDatFile = path.string();
+  std::string strFile = path.string();
+  const DatReadOutcome read = ReadDatFileRecords(state, strFile, DatReaderContext{});
+  EXPECT_EQ(read.failure, "");
+
+  if (!c.settings.track_file.empty())
+    state.strTrackFile = testing::FixturePath(c.settings.track_file).string();
+  // The panel shows the clearance values the reading stored.
+  ClearancePanelTexts panel{FormatWithPattern(state.udtScenario.ClearanceCourseWidthDeg, "0.00"),
+                            FormatWithPattern(state.udtScenario.ClrCrsSeparation, "0.00"),
+                            state.strScatDir};
+  DatWriterInput input{state, Box(read, 2), panel, folder.path(), {}, false, false,
+                       {},    {},           {},    false,         1,  {}};
+  input.scatter_rows = TableRows(read);
+  input.steps.bytUse = UseFlags(input.scatter_rows);
+  input.steps.bytWritingIterative = c.settings.writing_iterative;
+  input.steps.strElemPair = c.settings.element_pair;
+  input.steps.dblItFacAmp = 6;
+  input.steps.dblItFacPhs = 5;
+  input.chosen_segments = AllSegments(folder.path());
+  const ComposedFile again = ComposeScenarioFile(input);
+  EXPECT_TRUE(again.ok()) << again.failure;
+  return again.bytes;
+}
+
+// A glide slope is always computed in the near field once opened, whatever word its
+// file holds.
+std::string AsOpenedGlideSlope(std::string bytes) {
+  const std::size_t system = bytes.find("\r\n     gs    ");
+  if (system == std::string::npos)
+    return bytes;
+  const std::size_t word = bytes.find("    auto", system);
+  if (word != std::string::npos && word < bytes.find("\r\n", system + 2))
+    bytes.replace(word, 8, "    near");
+  return bytes;
+}
+
+TEST(ScenarioRoundTrip, EveryWrittenFixtureReadsBackAndWritesTheSameBytes) {
+  for (const RoundTripCase& c : kCases) {
+    SCOPED_TRACE(c.fixture);
+    ScopedNumericLocale locale(c.locale);
+    const std::string saved = ScenarioWithFindableFolder(ReadFixture(c.fixture));
+    const std::string again = OpenAndSave(c, saved);
+    if (c.settings.offsets_rounded_once)
+      EXPECT_EQ(OpenAndSave(c, again), again) << "a second save changes the file again";
+    else
+      EXPECT_EQ(again, AsOpenedGlideSlope(saved));
+  }
+}
+
+} // namespace
+} // namespace tessaly

@@ -1,0 +1,173 @@
+#include "scenario/files/scenario_save.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "common/paths.h"
+#include "common/shared_state.h"
+#include "common/text_basics.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/text_1252.h"
+#include "scatterers/scat_grid.h"
+#include "scenario/files/file_menu_links.h"
+#include "scenario/files/file_menu_messages.h"
+#include "scenario/files/file_menu_paths.h"
+#include "scenario/files/file_menu_recent.h"
+#include "scenario/iteration/iteration_link.h"
+#include "panel/panel_link.h"
+#include "shell/frmMain.h"
+#include "services/mailbox.h"
+#include "services/message_requests.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The name the user chose, or nothing when the dialog was cancelled. A name beginning with
+// "*" is the filter left in the name box: no name.
+std::optional<std::string> AskSavePath(frmMain& main, const std::string& proposal) {
+  platform::FileDialogRequest request;
+  request.title = "Save";
+  request.file_name = TrimBlanks(proposal).empty() ? "temp.dat" : proposal;
+  request.filter = "*.dat|*.dat";
+  request.save = true;
+  std::optional<std::string> chosen = platform::AskFileName(&main, request);
+  if (chosen && chosen->rfind('*', 0) == 0)
+    chosen->clear();
+  return chosen;
+}
+
+// The path to write, after the dialog and the overwrite question; nothing when the user
+// gave none.
+std::optional<std::string> ChooseSavePath(frmMain& main, std::string path, uint8_t bytNoDialog) {
+  bool ask = bytNoDialog == 0;
+  for (;;) {
+    if (ask) {
+      const std::optional<std::string> chosen = AskSavePath(main, path);
+      if (!chosen)
+        return std::nullopt;
+      path = *chosen;
+    }
+    if (path.empty())
+      return std::nullopt;
+    const bool overwrite_question = bytNoDialog != 1 && Shared().lngValidateFromMenu == 0;
+    if (!overwrite_question || !fs::exists(path) ||
+        platform::ShowYesNoMessageBox("File Exists! Overwrite?", "File Exists"))
+      return path;
+    ask = true;
+  }
+}
+
+// A VOR or TACAN file needs a chosen flight segment: the first one when the list has
+// some. With an empty list the user may only rename the scenario; false then.
+bool EnsureSegmentChosen(frmMain& main, const std::string& path) {
+  if (SegmentTickedOrFirst(*main.lstPlotType))
+    return true;
+  frmMessage& form = MessageForm();
+  MainMailbox().lblTemp.SetCaption("No Flight Segments Selected.. ");
+  form.UpdateMessage();
+  form.Edit([](MessageDialogState& dialog) {
+    dialog.lblmessage[2] = "Just Change VOR Filename?";
+    dialog.cmdOK.caption = "Yes";
+    dialog.cmdOK.visible = true;
+    dialog.cmdCancel.caption = "No";
+    dialog.cmdCancel.visible = true;
+  });
+  if (!form.isVisible())
+    ShowMessageModal();
+  if (MainMailbox().lblTemp.Caption() == ansYes) {
+    Shared().strCurrentDatFile = path;
+    ShowCurrentFile(main);
+  }
+  return false;
+}
+
+bool WriteIterative(frmMain& main, const std::string& path) {
+  SharedState& shared = Shared();
+  ShowWritingProgress(msgWritingIterativeFiles);
+  shared.strCurrentDatFile = path;
+  ShowCurrentFile(main);
+  PanelGetValues(0);
+  const bool written = WriteIterationSet(shared.strCurrentDatFile, 0);
+  if (shared.strCurrentDatFile.empty()) {
+    shared.strCurrentDatFile = TrimBlanks(platform::ToWindows1252(main.lblFilename->text()));
+    return false;
+  }
+  std::string& current = shared.strCurrentDatFile;
+  if (current.size() >= 3 && EqualsIgnoringCase(current.substr(current.size() - 3), "ITL"))
+    current.replace(current.size() - 3, 3, "dat");
+  return written;
+}
+
+bool WritePlain(frmMain& main, const std::string& path) {
+  SharedState& shared = Shared();
+  ShowWritingProgress(msgWritingFile);
+  shared.strCurrentDatFile = path;
+  ShowCurrentFile(main);
+  PanelGetValues(0);
+  const std::vector<uint8_t> use = GetScatUseFlags(*main.grdSelect);
+  if (WriteScenarioFile(main, path, shared.udtScenario.ArrayCode, use))
+    return true;
+  shared.udtIterSettings.bytErrorFlag = 0;
+  return false;
+}
+
+int32_t SaveChosen(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog) {
+  SharedState& shared = Shared();
+  shared.strDataDir = SaveDataFolder(shared.strDataDir, shared.strAppPath);
+  const SaveProposal proposal = ProposeSavePath(shared.strCurrentDatFile, shared.strDataDir);
+  if (proposal.ppp_suffix)
+    platform::ShowMessageBox(".PPP suffix!", "");
+  const std::optional<std::string> path = ChooseSavePath(main, proposal.path, bytNoDialog);
+  if (!path)
+    return 0;
+  const bool vor_kind = IsVorKind(shared.udtScenario.NavaidType);
+  if (vor_kind && !EnsureSegmentChosen(main, *path))
+    return 0;
+  shared.strDataDir = FolderFromPath(*path);
+  if (!(bytMode == 1 ? WriteIterative(main, *path) : WritePlain(main, *path)))
+    return 0;
+  WriteItParamsForDataFile(shared.strCurrentDatFile);
+  UpdateRecentList(main, shared.strCurrentDatFile);
+  if (vor_kind && bytVOR == 0 && bytMode != 2)
+    PanelFillVORFlightTypeList("");
+  return 1;
+}
+
+} // namespace
+
+int32_t SaveFile(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,
+                 uint8_t bytKeepMessage) {
+  int32_t result = 0;
+  try {
+    result = SaveChosen(main, bytMode, bytVOR, bytNoDialog);
+  } catch (const std::exception& failure) {
+    platform::ShowMessageBox(std::string("'") + failure.what() + "' in SaveFile", "");
+  }
+  if (bytKeepMessage == 0)
+    MessageForm().Unload();
+  return result;
+}
+
+bool SegmentTickedOrFirst(QListWidget& list) {
+  for (int row = 0; row < list.count(); ++row)
+    if (list.item(row)->checkState() == Qt::Checked)
+      return true;
+  if (list.count() == 0)
+    return false;
+  // Ticked for the user, not by him: the scenario does not count as changed.
+  const QSignalBlocker quiet(&list);
+  list.item(0)->setCheckState(Qt::Checked);
+  list.item(0)->setSelected(true);
+  return true;
+}
+
+} // namespace tessaly

@@ -1,0 +1,113 @@
+#include <array>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "scenario/files/file_menu_test_support.h"
+#include "scenario/iteration/iteration_boxes.h"
+#include "scenario/iteration/iteration_link.h"
+#include "scenario/run/run_menu.h"
+
+namespace tessaly {
+namespace {
+
+class IterationBoxesTest : public file_menu_test::FileMenuWindowTest {
+protected:
+  IterationBoxesTest() { InstallRunMenu(); }
+
+  std::vector<int> EnabledRangeBoxes() const {
+    std::vector<int> enabled;
+    for (int field : {16, 17, 18, 19, 20, 21, 22, 23, 24, 43, 44, 45})
+      if (main_->txtInData[static_cast<std::size_t>(field)]->isEnabled())
+        enabled.push_back(field);
+    return enabled;
+  }
+  void SetBoxes(const std::array<bool, 4>& checked) {
+    for (std::size_t box = 0; box < 4; ++box)
+      if (main_->chkIterate[box]->isChecked() != checked[box])
+        main_->chkIterate[box]->click();
+  }
+};
+
+TEST_F(IterationBoxesTest, TheBoxesSetTheMaskAndTheirRanges) {
+  struct Case {
+    std::array<bool, 4> checked;
+    uint8_t mask; // the facility bits 1 + 4 stay
+    std::vector<int> enabled;
+    bool scatterer_number;
+  };
+  const Case cases[] = {
+      {{true, false, false, false}, 5 + 16, {16, 17, 18}, true},
+      {{true, true, false, true}, 5 + 16 + 32 + 128, {16, 17, 18, 19, 20, 21, 43, 44, 45}, true},
+      {{false, false, true, false}, 5 + 64, {22, 23, 24}, true},
+      {{false, false, false, false}, 5, {}, false},
+  };
+  for (QLineEdit* field : main_->txtInData)
+    if (field != nullptr)
+      field->setEnabled(false);
+  for (std::size_t box = 0; box < 4; ++box) {
+    main_->chkIterate[box]->setChecked(true);
+    main_->chkIterate[box]->click(); // each box's own fields follow it
+  }
+  shared().udtIterSettings.bytItParamMask = 5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.mask));
+    shared().udtPlotSettings.bytCritPlotRebuild = 0;
+    SetBoxes(c.checked);
+    EXPECT_EQ(shared().udtIterSettings.bytItParamMask, c.mask);
+    EXPECT_EQ(EnabledRangeBoxes(), c.enabled);
+    EXPECT_EQ(main_->txtInData[25]->isEnabled(), c.scatterer_number);
+    EXPECT_EQ(shared().udtPlotSettings.bytCritPlotRebuild, 1);
+  }
+}
+
+TEST_F(IterationBoxesTest, RunToFieldsFollowsTheScattererNumberBox) {
+  for (const auto& [text, enabled] :
+       {std::pair{"(none)", false}, std::pair{"  (none) ", false}, std::pair{"2", true}}) {
+    main_->txtInData[25]->setText(text);
+    main_->chkIterate[0]->click();
+    EXPECT_EQ(main_->mnuIterateExecute->isEnabled(), enabled) << text;
+  }
+  // Unchecking every box leaves the menu item to the box's text alone.
+  SetBoxes({false, false, false, false});
+  EXPECT_FALSE(main_->txtInData[25]->isEnabled());
+  EXPECT_TRUE(main_->mnuIterateExecute->isEnabled());
+}
+
+TEST_F(IterationBoxesTest, ThePanelSettingTheBoxesChangesNothingElse) {
+  shared().udtIterSettings.bytItParamMask = 0;
+  main_->txtInData[16]->setEnabled(false);
+  MainMailbox().lblTemp.SetCaption("SKIP");
+  main_->chkIterate[0]->click();
+  EXPECT_EQ(shared().udtIterSettings.bytItParamMask, 0);
+  EXPECT_FALSE(main_->txtInData[16]->isEnabled());
+  EXPECT_EQ(shared().udtPlotSettings.bytCritPlotRebuild, 1);
+  MainMailbox().lblTemp.SetCaption("");
+}
+
+TEST_F(IterationBoxesTest, EnterMovesOnAndMoreOpensTheSetUp) {
+  main_->chkIterate[0]->setFocus();
+  ASSERT_EQ(main_->focusWidget(), main_->chkIterate[0]);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(main_->chkIterate[0], &enter);
+  EXPECT_NE(main_->focusWidget(), main_->chkIterate[0]);
+  EXPECT_FALSE(main_->chkIterate[0]->isChecked());
+
+  int setups = 0;
+  std::vector<PlanViewStep> drawn;
+  IterationStudies().ShowIterationSetup = [&setups] { ++setups; };
+  Seams().PlanView = [&drawn](frmMain&, PlanViewStep step) { drawn.push_back(step); };
+  main_->findChild<QPushButton*>("cmdMoreIt")->click();
+  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(drawn, std::vector<PlanViewStep>{PlanViewStep::DrawAllCloseUp});
+}
+
+} // namespace
+} // namespace tessaly

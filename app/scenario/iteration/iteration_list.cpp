@@ -1,0 +1,95 @@
+#include "scenario/iteration/iteration_list.h"
+
+#include <cmath>
+
+#include "common/number_helpers.h"
+#include "common/number_text.h"
+#include "common/text_basics.h"
+#include "common/text_fields.h"
+#include "common/text_lines.h"
+
+namespace tessaly {
+
+std::optional<std::vector<std::string>> ReadIterationCases(const std::string& path) {
+  if (path.empty())
+    return std::nullopt;
+  std::optional<std::vector<std::string>> lines = ReadTextLines(path);
+  if (!lines)
+    return std::nullopt;
+  std::size_t header_lines = 1;
+  if (!lines->empty() && !lines->front().empty() && lines->front().front() == '"')
+    header_lines = 2;
+  if (lines->size() <= header_lines)
+    return std::vector<std::string>{};
+  lines->erase(lines->begin(), lines->begin() + static_cast<std::ptrdiff_t>(header_lines));
+  return lines;
+}
+
+int32_t CountIterationCases(const std::string& strPath) {
+  const auto cases = ReadIterationCases(strPath);
+  return cases ? static_cast<int32_t>(cases->size()) : 0;
+}
+
+std::string PrepareIterationDelimiter(IterSettings& settings) {
+  if (settings.strSecondaryDelimiter.Trimmed().empty()) {
+    const std::string delimiter = LocaleListDelimiter();
+    settings.strSecondaryDelimiter = delimiter;
+    settings.strPrimaryDelimiter = delimiter;
+  }
+  return settings.strSecondaryDelimiter.Trimmed();
+}
+
+std::string IterationCasePath(std::string line, const std::string& delimiter) {
+  const std::string field = GetField(line, 1, delimiter);
+  if (field.size() < 2)
+    return "";
+  return field.substr(1, field.size() - 2);
+}
+
+std::string IterationCaption(int32_t index, int32_t count) {
+  const double percent = count > 0 ? index * 100.0 / count : 0.0;
+  // The case number keeps the blank that stands for its sign.
+  std::string caption = "00% , ";
+  caption += index < 0 ? "" : " ";
+  caption += std::to_string(index);
+  caption += " of ";
+  caption += std::to_string(count);
+  caption += " (";
+  caption += FormatWithPattern(percent, "##0");
+  caption += "%)";
+  return caption;
+}
+
+void getItLevels(const IterSettings& settings, uint8_t& bytNumItLevels,
+                 std::array<int16_t, 7>& intNumStepsPerLevel) {
+  struct Range {
+    double start, stop, increment;
+  };
+  const Range ranges[] = {
+      {settings.dblItFacXStart, settings.dblItFacXStop, settings.dblItFacXInc},
+      {settings.dblItFacYStart, settings.dblItFacYStop, settings.dblItFacYInc},
+      {settings.dblItFacRotStart, settings.dblItFacRotStop, settings.dblItFacRotInc},
+      {settings.dblItScatXStart, settings.dblItScatXStop, settings.dblItScatXInc},
+      {settings.dblItScatYStart, settings.dblItScatYStop, settings.dblItScatYInc},
+      {settings.dblItScatZStart, settings.dblItScatZStop, settings.dblItScatZInc},
+      {settings.dblItScatAngleStart, settings.dblItScatAngleStop, settings.dblItScatAngleInc},
+  };
+  bytNumItLevels = 0;
+  intNumStepsPerLevel.fill(0);
+  for (const Range& range : ranges) {
+    if (range.increment == 0)
+      continue;
+    const double steps = std::fabs((range.start - range.stop) / range.increment);
+    intNumStepsPerLevel[bytNumItLevels++] = static_cast<int16_t>(RoundHalfEven(steps, 0));
+  }
+}
+
+uint8_t IterationParamMask(uint8_t mask, const std::array<bool, 4>& checked) {
+  uint8_t result = mask & 15;
+  for (std::size_t box = 0; box < checked.size(); ++box)
+    if (checked[box])
+      result = static_cast<uint8_t>(result | (16u << box));
+  return result;
+}
+
+} // namespace tessaly

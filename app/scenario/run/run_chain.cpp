@@ -1,0 +1,254 @@
+#include "scenario/run/run_chain.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <QListWidget>
+
+#include "common/shared_state.h"
+#include "scatterers/scat_grid.h"
+#include "scenario/run/erase_scratch.h"
+#include "scenario/postprocess/fields_to_cdi.h"
+#include "panel/panel_link.h"
+#include "scenario/postprocess/post_request.h"
+#include "scenario/run/run_menu.h"
+#include "scenario/run/run_model.h"
+#include "scenario/files/scenario_save.h"
+#include "scenario/files/sim_params.h"
+#include "scenario/run/vor_output_dialogs.h"
+#include "shell/frmMain.h"
+#include "services/mailbox.h"
+#include "services/message_requests.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int16_t kEraseScratchFiles = 16; // intItOptions
+constexpr uint8_t kUserFlight = 4;         // bytRunType
+
+uint8_t& ErrorFlag() { return Shared().udtIterSettings.bytErrorFlag; }
+
+bool VorKind() { return IsVorKind(Shared().udtScenario.NavaidType); }
+
+// A VOR or TACAN run needs a chosen flight segment; with none chosen the first entry is.
+bool SegmentChosen(frmMain& main) { return SegmentTickedOrFirst(*main.lstPlotType); }
+
+void ShowCheckFailure(const std::string& text) {
+  frmMessage& form = MessageForm();
+  MainMailbox().lblTemp.SetCaption(text);
+  form.UpdateMessage();
+  form.Edit([](MessageDialogState& dialog) { dialog.cmdOKMid.visible = true; });
+  if (!form.isVisible())
+    ShowMessageModal();
+  form.Unload();
+}
+
+// The save of Run to Fields, Fields to CDI and Run Full: the Save dialog only for a changed
+// scenario, which counts as unchanged afterwards whatever the save gave.
+int32_t SaveForRun(frmMain& main, uint8_t bytVOR) {
+  const bool changed = main.bytScenarioChanged == 1;
+  const int32_t saved = SaveFile(main, 0, bytVOR, changed ? 0 : 1, 0);
+  if (changed)
+    main.bytScenarioChanged = 0;
+  return saved;
+}
+
+// Runs the current scenario. The run has ended when this returns, failed or not: a failed
+// ILS run would otherwise leave the computing bit set and lock every run command out. A
+// caller that keeps the dialog for several runs clears the bit itself at its end.
+void RunCurrentScenario(int varpassthru) {
+  std::string current;
+  RunModelExecutable(current, varpassthru);
+  if (varpassthru == 0)
+    Shared().lngStateBits &= ~kStateComputing;
+}
+
+void ReadBackAndRun(int varpassthru) {
+  SharedState& shared = Shared();
+  rd_sim_params(shared, shared.strCurrentDatFile);
+  RunCurrentScenario(varpassthru);
+}
+
+bool EraseWanted() { return (Shared().udtIterSettings.intItOptions & kEraseScratchFiles) != 0; }
+
+} // namespace
+
+void HideProgressBar() {
+  MessageForm().Edit([](MessageDialogState& dialog) { dialog.ProgressBar1.visible = false; });
+}
+
+bool WriteRequest(const std::string& strFile) {
+  SharedState& shared = Shared();
+  const std::filesystem::path path = PostRequestPath(shared);
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  PostRequestFile file;
+  file.Open(path);
+  WritePostParmsFile(shared, file, strFile);
+  return ErrorFlag() == 0;
+}
+
+bool RunAndMakePlotFile(frmMain& main, uint8_t bytNoDialog) {
+  SharedState& shared = Shared();
+  if (!VorKind()) {
+    if (SaveFile(main, 0, 0, bytNoDialog, 0) != 1)
+      return false;
+    ReadBackAndRun(0);
+    if (ErrorFlag() == 1 || !WriteRequest(""))
+      return false;
+    int32_t lngFlag = 0;
+    FieldsToCDI(0, lngFlag);
+    if (ErrorFlag() == 1 || lngFlag != 0)
+      return false;
+    if (EraseWanted())
+      EraseScratchFiles(shared, shared.strCurrentDatFile);
+    return true;
+  }
+  shared.udtRunSettings.bytAnalysisCat = 0;
+  if (SaveFile(main, 0, 1, bytNoDialog, 0) != 1)
+    return false;
+  ReadBackAndRun(0);
+  if (ErrorFlag() == 1)
+    return false;
+  uint8_t conversion_failed = 0;
+  VOROutput(shared.strCurrentDatFile, &conversion_failed);
+  return ErrorFlag() != 1 && conversion_failed != 1;
+}
+
+bool ComputationRunning() { return (Shared().lngStateBits & kStateComputing) != 0; }
+
+uint8_t VerifyEssentialParams(frmMain& main) {
+  const SharedState& shared = Shared();
+  const RunSettings& run = shared.udtRunSettings;
+  std::string failure;
+  if (run.sngVelocity == 0)
+    failure = "Flight Velocity is Zero!";
+  if (run.strUserFlightFile.empty() && run.bytRunType == kUserFlight)
+    failure = "No Flight File Selected!";
+  if (CheckPlotScaleCount() == 1)
+    failure = "Unknown Scale Error";
+  if (VorKind()) {
+    if (CountGridScatterers(*main.grdSelect) == 0)
+      failure = "Please Select a Scatterer";
+    if (!SegmentChosen(main))
+      failure = "No Flight Segments Selected!";
+  }
+  if (failure.empty())
+    return 0;
+  ShowCheckFailure(failure);
+  return 1;
+}
+
+void RunToFields(frmMain& main) {
+  if (ComputationRunning())
+    return;
+  const uint8_t check = VerifyEssentialParams(main);
+  const int32_t saved = SaveForRun(main, VorKind() ? 1 : 0);
+  if (check != 0 || saved != 1)
+    return;
+  ErrorFlag() = 0;
+  RunCurrentScenario(0);
+  // A failed run leaves its reason on the screen; only a run that worked is complete.
+  if (ErrorFlag() != 0)
+    return;
+  frmMessage& form = MessageForm();
+  MainMailbox().lblTemp.SetRequest(msgExecutionComplete);
+  form.UpdateMessage();
+  if (!form.isVisible())
+    ShowMessageModal();
+  form.Unload();
+}
+
+void FieldsToCDICommand(frmMain& main) {
+  if (ComputationRunning())
+    return;
+  const uint8_t check = VerifyEssentialParams(main);
+  const int32_t saved = SaveForRun(main, 0);
+  if (check != 0 || saved != 1)
+    return;
+  SharedState& shared = Shared();
+  rd_sim_params(shared, shared.strCurrentDatFile);
+  if (VorKind())
+    return;
+  // A failure of an earlier run must not silence this post-processing of the field file.
+  ErrorFlag() = 0;
+  if (!WriteRequest("")) {
+    ErrorFlag() = 0;
+    return;
+  }
+  int32_t lngFlag = 0;
+  FieldsToCDI(0, lngFlag);
+}
+
+void RunFullClick(frmMain& main) {
+  if (ComputationRunning())
+    return;
+  SharedState& shared = Shared();
+  if (VerifyEssentialParams(main) == 0) {
+    const int32_t saved = SaveForRun(main, VorKind() ? 1 : 0);
+    HideProgressBar();
+    ErrorFlag() = 0;
+    const int v = shared.lngValidateFromMenu != 0 ? 1 : 0;
+    if (saved == 1 && !VorKind()) {
+      ReadBackAndRun(v);
+      WriteRequest(""); // rewritten also after a failed run
+      if (ErrorFlag() != 1) {
+        int32_t lngFlag = 0;
+        FieldsToCDI(v, lngFlag);
+        if (ErrorFlag() != 1) {
+          if (EraseWanted())
+            EraseScratchFiles(shared, shared.strCurrentDatFile);
+          main.bytScenarioChanged = 0;
+        }
+      }
+    } else if (saved == 1) {
+      ReadBackAndRun(v);
+      if (ErrorFlag() == 1) {
+        MessageForm().Edit([](MessageDialogState& dialog) {
+          dialog.lblmessage[0] = "Error!";
+          dialog.lblmessage[1] = "VOR Model Failed";
+          dialog.lblmessage[2] = "";
+        });
+        shared.lngStateBits &= ~kStateComputing;
+      } else {
+        VOROutput(shared.strCurrentDatFile);
+        main.bytScenarioChanged = 0;
+      }
+    }
+  }
+  if (shared.lngValidateFromMenu == 1)
+    MessageForm().hide();
+}
+
+void RunFullAndPlot(frmMain& main, uint8_t bytAsk) {
+  if (CheckPlotScaleCount() == 1)
+    return;
+  SharedState& shared = Shared();
+  HideProgressBar();
+  ErrorFlag() = 0;
+  PanelGetValues(0);
+  const uint8_t bytNoDialog = bytAsk == 1 ? 0 : 1;
+  if (!RunAndMakePlotFile(main, bytNoDialog) || shared.strCurrentDatFile.empty())
+    return;
+  shared.strPtsFile = ScenarioSibling(shared.strCurrentDatFile, ".PTS");
+  ApproachPlotSeam(main, PlotStep::ShowPlotWindow);
+  if (EraseWanted())
+    EraseScratchFiles(shared, shared.strCurrentDatFile);
+  if (MessageForm().isVisible())
+    MessageForm().hide();
+}
+
+void mnuRunPlot_Click(frmMain& main) {
+  if (ComputationRunning())
+    return;
+  main.bytSuppressPlanDraw = 1;
+  if (VerifyEssentialParams(main) == 0) {
+    RunFullAndPlot(main, 1);
+    main.bytScenarioChanged = 0;
+  }
+  main.bytSuppressPlanDraw = 0;
+}
+
+} // namespace tessaly

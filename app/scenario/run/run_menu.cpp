@@ -1,0 +1,235 @@
+#include "scenario/run/run_menu.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include <QLabel>
+
+#include "common/paths.h"
+#include "common/shared_state.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/process_runner.h"
+#include "plots/plot_scales.h"
+#include "scenario/files/file_viewers.h"
+#include "scenario/iteration/iteration_boxes.h"
+#include "scenario/iteration/iteration_run.h"
+#include "panel/panel_link.h"
+#include "scenario/run/run_chain.h"
+#include "scenario/run/run_flip.h"
+#include "scenario/files/scenario_save.h"
+#include "scenario/files/sim_params.h"
+#include "services/critical_area_link.h"
+#include "shell/frmMain.h"
+#include "services/mailbox.h"
+#include "services/message_requests.h"
+#include "shell/subsystem_seams.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kResultPlot = 1; // FormSwitch of the critical-area plotter
+constexpr int kAllowableErrorPlot = 2;
+
+bool ExistingFile(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && fs::is_regular_file(path, error);
+}
+
+// The study's result table beside the current scenario, or one the user picks.
+std::optional<std::string> ResultTable(frmMain& main) {
+  const std::string& scenario = Shared().strCurrentDatFile;
+  if (!ExistingFile(scenario))
+    return std::nullopt;
+  const std::string beside = ScenarioSibling(scenario, ".cas");
+  if (ExistingFile(beside))
+    return beside;
+  platform::FileDialogRequest request;
+  request.title = "Open";
+  request.filter = "*.cas|*.cas";
+  const std::optional<std::string> chosen = platform::AskFileName(&main, request);
+  if (chosen && ExistingFile(*chosen))
+    return chosen;
+  return std::nullopt;
+}
+
+void ShowResultPlot(frmMain& main, int form_switch) {
+  if (const std::optional<std::string> table = ResultTable(main))
+    PlotterShowResultPlot(*table, form_switch);
+}
+
+void OpenPlot(frmMain& main) {
+  SharedState& shared = Shared();
+  PanelGetValues(0);
+  rd_sim_params(shared, shared.strCurrentDatFile);
+  if (CheckPlotScaleCount() == 1)
+    return;
+  platform::FileDialogRequest request;
+  request.title = "Open";
+  request.file_name = "*.pts";
+  request.filter = "*.pts|*.pts";
+  const std::optional<std::string> chosen = platform::AskFileName(&main, request);
+  if (!chosen)
+    return; // Cancel ends the command without a word
+  shared.strDataDir = FolderFromPath(*chosen);
+  if (!ExistingFile(*chosen))
+    return;
+  shared.strPtsFile = *chosen;
+  ApproachPlotSeam(main, PlotStep::ShowPlotWindow);
+}
+
+void RunCommandOf(frmMain& main, RunCommand command) {
+  switch (command) {
+  case RunCommand::RunToFields:
+    RunToFields(main);
+    break;
+  case RunCommand::FieldsToCDI:
+    FieldsToCDICommand(main);
+    break;
+  case RunCommand::RunFull:
+    RunFullClick(main);
+    break;
+  case RunCommand::RunFullAndPlot:
+    mnuRunPlot_Click(main);
+    break;
+  case RunCommand::OpenPlot:
+    mnuOpenPlot_Click(main);
+    break;
+  case RunCommand::ShowResultPlot:
+    mnuCritPlot_Click(main);
+    break;
+  case RunCommand::AllowableErrorPlot:
+    mnuAllowErrorPlot_Click(main);
+    break;
+  case RunCommand::RunValidation:
+    mnuTest_Click(main);
+    break;
+  case RunCommand::ViewInputFile:
+    mnuViewInputFile_Click(main);
+    break;
+  case RunCommand::ViewOutputFile:
+    mnuViewOutputFile_Click(main);
+    break;
+  case RunCommand::ViewIterationList:
+    mnuViewItList_Click(main);
+    break;
+  case RunCommand::ViewOther:
+    mnuViewOther_Click(main);
+    break;
+  case RunCommand::VisualIteration:
+    mnuVisualIteration_Click();
+    break;
+  case RunCommand::IterateRunToFields:
+    mnuIterateExecute_Click(main);
+    break;
+  case RunCommand::IterativeFieldsToCDI:
+    mnuIterativeFieldsToCDI_Click(main);
+    break;
+  case RunCommand::IterateRunFull:
+    mnuItRunFull_Click(main);
+    break;
+  case RunCommand::IterateRunGetResults:
+    mnuItRunResults_Click(main);
+    break;
+  case RunCommand::IterateRunStudyPlot:
+    mnuItRunStudyPlot_Click(main);
+    break;
+  case RunCommand::GetIterativeResults:
+    mnuGetItResults_Click(main);
+    break;
+  case RunCommand::RunAndFlip:
+    RunAndFlip(main);
+    break;
+  }
+}
+
+} // namespace
+
+std::string ScenarioSibling(const std::string& scenario, const std::string& extension) {
+  const std::string folder = FolderFromPath(scenario);
+  const std::string base = FileNameFromPath(scenario, 0);
+  return (folder.empty() ? base : folder + "/" + base) + extension;
+}
+
+uint8_t CheckPlotScaleCount() {
+  SharedState& shared = Shared();
+  if (IsVorKind(shared.udtScenario.NavaidType))
+    return 0;
+  uint8_t scale1 = 0;
+  uint8_t scale2 = 0;
+  GetScale1and2(shared.udtPlotSettings, shared.udtScenario.NavaidType, scale1, scale2);
+  if (scale1 != kNoScaleFamily)
+    return 0;
+  MessageForm().Unload();
+  ShowNoticeOK("Error", "    Cannot draw plot with more than ", "          two Y-axis Scales ");
+  return 1;
+}
+
+void mnuOpenPlot_Click(frmMain& main) {
+  try {
+    OpenPlot(main);
+  } catch (const std::exception& failure) {
+    platform::ShowMessageBox(std::string("'") + failure.what() + "' in mnuOpenPlot_Click", "");
+  }
+}
+
+void mnuCritPlot_Click(frmMain& main) { ShowResultPlot(main, kResultPlot); }
+
+void mnuAllowErrorPlot_Click(frmMain& main) { ShowResultPlot(main, kAllowableErrorPlot); }
+
+void mnuTest_Click(frmMain& main) {
+  if (ComputationRunning())
+    return;
+  Shared().lngValidateFromMenu = 1;
+  RunValidation(main);
+  Shared().lngValidateFromMenu = 0;
+}
+
+void RunValidation(frmMain& main) {
+  SharedState& shared = Shared();
+  SelfValidationSeam();
+  if (shared.udtIterSettings.bytErrorFlag == 1) {
+    main.close(); // the validation window told why; the program ends
+    return;
+  }
+  std::error_code ignored;
+  fs::current_path(main.ProgramFolder(), ignored);
+  shared.strAppPath = main.ProgramFolder().string();
+  shared.strScatDir = (main.ProgramFolder() / "para").string();
+  main.lblScatDir->setText(QString::fromStdString(shared.strScatDir));
+  shared.lngStateBits &= ~kStateComputing;
+}
+
+void RunExternalPlot() {
+  const SharedState& shared = Shared();
+  const std::string base = FileNameFromPath(shared.strCurrentDatFile, 0);
+  if (base.empty())
+    return;
+  frmMessage& form = MessageForm();
+  MainMailbox().lblTemp.SetCaption("Plotting...");
+  form.UpdateMessage();
+  ShowMessageModeless();
+  platform::LetEventsRun();
+  const fs::path program = fs::path(shared.strAppPath) / "pellory";
+  const fs::path output = fs::path(shared.strDataDir) / (base + ".out");
+  platform::RunAndWait(program.string(), {output.string()});
+  form.Unload();
+  MainMailbox().lblTemp.SetRequest(msgExecutionComplete);
+  form.UpdateMessage();
+  ShowMessageModal();
+  form.Unload();
+}
+
+void InstallRunMenu() {
+  Seams().RunMenu = RunCommandOf;
+  Seams().RunAndFlip = RunAndFlip;
+  InstallIterationBoxes();
+}
+
+} // namespace tessaly

@@ -1,0 +1,387 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "platform/flex_grid.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "scenario/files/file_menu.h"
+#include "scenario/files/file_menu_test_support.h"
+#include "scenario/postprocess/localizer_test_traces.h"
+#include "scenario/run/run_chain.h"
+#include "scenario/run/run_menu.h"
+#include "scenario/run/run_menu_test_support.h"
+#include "scenario/run/run_test_support.h"
+#include "services/critical_area_link.h"
+#include "services/message_requests.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using file_menu_test::CancelledFileDialog;
+using file_menu_test::FileDialog;
+using file_menu_test::MessageDialog;
+
+using run_menu_test::RunMenuTest;
+
+TEST_F(RunMenuTest, F4RunsSavesAndPlotsEitherKind) {
+  struct Case {
+    const char* fixture;
+    bool vor;
+    int16_t options;
+    std::vector<const char*> beside;  // files beside the scenario afterwards
+    std::vector<const char*> scratch; // in the scratch folder
+    std::vector<const char*> gone;    // in the scratch folder, erased
+    uint8_t changed;                  // the Save dialog shows either way
+  };
+  const Case cases[] = {
+      {"post_loc_two_element.dat",
+       false,
+       0,
+       {"post_loc_two_element.PTS"},
+       {"post_loc_two_element.out", "post_loc_two_element.fld", "ilspost.tmp"},
+       {},
+       1},
+      {"post_loc_two_element.dat",
+       false,
+       16,
+       {"post_loc_two_element.PTS"},
+       {},
+       {"post_loc_two_element.out", "post_loc_two_element.fld"},
+       1},
+      {"run_vor_segments.dat",
+       true,
+       0,
+       {"run_vor_segments.prn", "run_vor_segments.PTS"},
+       {},
+       {},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " options " + std::to_string(c.options));
+    fs::remove_all(folder_ / "Data");
+    fs::create_directories(folder_ / "Data");
+    fs::remove_all(folder_ / "scratch");
+    main_->lstPlotType->clear();
+    plots_opened_.clear();
+    if (c.vor)
+      Vor(c.fixture, 2);
+    else
+      Ils(c.fixture);
+    shared().udtIterSettings.intItOptions = c.options;
+    main_->bytScenarioChanged = c.changed;
+    responder_->Then(FileDialog(Data(c.fixture)));
+    main_->mnuRunPlot->trigger();
+    EXPECT_EQ(ErrorFlag(), 0);
+    const std::string pts = Data(fs::path(c.fixture).stem().string() + ".PTS");
+    EXPECT_EQ(plots_opened_, std::vector<std::string>{pts});
+    EXPECT_EQ(shared().strPtsFile, pts);
+    for (const char* name : c.beside)
+      EXPECT_TRUE(fs::exists(folder_ / "Data" / name)) << name;
+    for (const char* name : c.scratch)
+      EXPECT_TRUE(fs::exists(Scratch(name))) << name;
+    for (const char* name : c.gone)
+      EXPECT_FALSE(fs::exists(Scratch(name))) << name;
+    EXPECT_EQ(main_->bytScenarioChanged, 0);
+    EXPECT_EQ(main_->bytSuppressPlanDraw, 0);
+    EXPECT_FALSE(MessageForm().isVisible());
+    EXPECT_EQ(responder_->Pending(), 0u);
+  }
+}
+
+// The user's road with nothing stood in for: a saved scenario opened by the reader into the
+// parameter panel, written again by the scenario writer from it, read back and run through
+// both libraries' steps.
+TEST_F(RunMenuTest, AnOpenedScenarioRunsFullWithTheRealWriter) {
+  for (const fs::directory_entry& file : fs::directory_iterator(testing::FixturePath("ils_para")))
+    fs::copy_file(file.path(), folder_ / "para" / file.path().filename(),
+                  fs::copy_options::overwrite_existing);
+  InstallFileMenu(); // the real writer, capture-effect check and array reader
+  Panel() = parameter_panel_;
+  platform::InstallPlatformHooks(); // a message of the read-back reaches the responder
+  const std::string path = Data("approach.dat");
+  fs::copy_file(testing::FixturePath("ils_localizer_two_frequency.dat"), path);
+  OpenFile(*main_, path);
+  ASSERT_EQ(shared().strCurrentDatFile, path);
+  shared().udtRunSettings.sngVelocity = 140;
+  main_->bytScenarioChanged = 0; // unchanged: Run Full saves without a dialog
+  RunFullClick(*main_);
+  EXPECT_EQ(ErrorFlag(), 0);
+  EXPECT_TRUE(fs::exists(Scratch("approach.fld")));
+  EXPECT_TRUE(fs::exists(Data("approach.PTS")));
+  EXPECT_EQ(responder_->Pending(), 0u);
+}
+
+TEST_F(RunMenuTest, OnlyTheLastFailingCheckSpeaks) {
+  struct Case {
+    const char* name;
+    bool vor;
+    int segments;
+    bool scatterer;
+    float velocity;
+    uint8_t run_type;
+    const char* shown; // "" when the check passes
+  };
+  const Case cases[] = {
+      {"zero velocity, user flight without file", false, 0, true, 0, 4, "No Flight File Selected!"},
+      {"zero velocity alone", false, 0, true, 0, 1, "Flight Velocity is Zero!"},
+      {"VOR segments listed, none chosen", true, 2, true, 140, 1, ""},
+      {"VOR without scatterers", true, 2, false, 140, 1, "Please Select a Scatterer"},
+      {"VOR without segments", true, 0, true, 140, 1, "No Flight Segments Selected!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    responder_.emplace();
+    main_->lstPlotType->clear();
+    main_->grdSelect->SetTextMatrix(1, 2, "");
+    if (c.vor)
+      Vor("run_vor_segments.dat", c.segments);
+    else
+      Ils("post_loc_two_element.dat");
+    if (!c.scatterer)
+      main_->grdSelect->SetTextMatrix(1, 2, "");
+    shared().udtRunSettings.sngVelocity = c.velocity;
+    shared().udtRunSettings.bytRunType = c.run_type;
+    shared().udtRunSettings.strUserFlightFile.clear();
+    const bool fails = std::string(c.shown) != "";
+    if (fails)
+      responder_->Then(MessageDialog("cmdOKMid"));
+    EXPECT_EQ(VerifyEssentialParams(*main_), fails ? 1 : 0);
+    EXPECT_EQ(MessagesShown(),
+              fails ? std::vector<std::string>{c.shown} : std::vector<std::string>{});
+    if (c.segments > 0 && c.scatterer) {
+      EXPECT_TRUE(main_->lstPlotType->item(0)->isSelected());
+    }
+    EXPECT_EQ(responder_->Pending(), 0u);
+  }
+}
+
+TEST_F(RunMenuTest, TheSaveStepOfTheRunCommands) {
+  // A failing check still saves, with the dialog for a changed scenario.
+  Ils("post_loc_two_element.dat");
+  shared().udtRunSettings.sngVelocity = 0;
+  main_->bytScenarioChanged = 1;
+  responder_->Then(MessageDialog("cmdOKMid"));
+  responder_->Then(FileDialog(Data("post_loc_two_element.dat")));
+  main_->mnuExecute->trigger();
+  EXPECT_EQ(written_, std::vector<std::string>{Data("post_loc_two_element.dat")});
+  EXPECT_EQ(main_->bytScenarioChanged, 0);
+  EXPECT_FALSE(fs::exists(Scratch("post_loc_two_element.out")));
+
+  // Fields to CDI on a VOR scenario saves and stops: nothing runs, no request.
+  written_.clear();
+  Vor("run_vor_segments.dat", 2);
+  shared().udtRunSettings.sngVelocity = 140;
+  main_->mnuFieldsToCDI->trigger();
+  EXPECT_EQ(written_, std::vector<std::string>{Data("run_vor_segments.dat")});
+  EXPECT_FALSE(fs::exists(Data("run_vor_segments.prn")));
+  EXPECT_FALSE(fs::exists(Scratch("ilspost.tmp")));
+
+  // Run Full saves an unchanged scenario without asking, then runs it through.
+  written_.clear();
+  main_->lstPlotType->clear();
+  Ils("post_loc_two_element.dat");
+  main_->bytScenarioChanged = 0;
+  main_->mnuRunFull->trigger();
+  EXPECT_EQ(written_, std::vector<std::string>{Data("post_loc_two_element.dat")});
+  EXPECT_TRUE(fs::exists(Data("post_loc_two_element.PTS")));
+  EXPECT_EQ(ErrorFlag(), 0);
+}
+
+TEST_F(RunMenuTest, AFailedIlsRunKeepsItsReasonOnScreen) {
+  struct Case {
+    const char* command;
+    bool writes_request;
+  };
+  const Case cases[] = {{"mnuExecute", false}, {"mnuRunFull", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    responder_.emplace();
+    MessageForm().Unload();
+    Ils("run_ils_unreadable.dat");
+    fs::create_directories(folder_ / "scratch");
+    testing::WriteBytes(Scratch("ilspost.tmp"), "an older request");
+    main_->bytScenarioChanged = 0;
+    main_->findChild<QAction*>(c.command)->trigger();
+    EXPECT_EQ(ErrorFlag(), 1);
+    EXPECT_EQ(MessageForm().State().lblmessage[1],
+              "An error occurred while running the ILS model.");
+    EXPECT_TRUE(MessageForm().isVisible());
+    EXPECT_EQ(testing::ReadBytes(Scratch("ilspost.tmp")) != "an older request", c.writes_request);
+    EXPECT_FALSE(fs::exists(Data("run_ils_unreadable.PTS")));
+    for (const platform::ShownWindow& shown : responder_->Shown())
+      EXPECT_NE(shown.layout, "5"); // never "Execution Complete"
+    // The run has ended: the next command may start another.
+    EXPECT_EQ(shared().lngStateBits & kStateComputing, 0);
+  }
+}
+
+TEST_F(RunMenuTest, AFailedVorRunInRunFullIsNamedAndConvertsNothing) {
+  Vor("run_ils_unreadable.dat", 2);
+  main_->bytScenarioChanged = 0;
+  main_->mnuRunFull->trigger();
+  EXPECT_EQ(ErrorFlag(), 1);
+  const MessageDialogState& dialog = MessageForm().State();
+  EXPECT_EQ(dialog.lblmessage[0], "Error!");
+  EXPECT_EQ(dialog.lblmessage[1], "VOR Model Failed");
+  EXPECT_EQ(dialog.lblmessage[2], "");
+  EXPECT_EQ(shared().lngStateBits & kStateComputing, 0);
+  EXPECT_FALSE(fs::exists(Data("run_ils_unreadable.PTS")));
+}
+
+TEST_F(RunMenuTest, FieldsToCdiAfterAFailedRunPostProcessesTheFieldFile) {
+  Ils("post_loc_two_element.dat");
+  main_->bytScenarioChanged = 0;
+  responder_->Then({"frmMessage", "5", {}, "cmdOKMid"}); // "Execution Complete"
+  main_->mnuExecute->trigger();
+  ASSERT_TRUE(fs::exists(Scratch("post_loc_two_element.fld")));
+  MessageForm().Unload();
+  shared().udtIterSettings.bytErrorFlag = 1; // a failure never cleared
+  main_->mnuFieldsToCDI->trigger();
+  EXPECT_EQ(ErrorFlag(), 0);
+  EXPECT_TRUE(fs::exists(Data("post_loc_two_element.PTS")));
+}
+
+TEST_F(RunMenuTest, EveryRunCommandWaitsForARunningComputation) {
+  Ils("post_loc_two_element.dat");
+  main_->bytScenarioChanged = 1;
+  shared().lngStateBits |= kStateComputing;
+  for (QAction* action : {main_->mnuExecute, main_->mnuFieldsToCDI, main_->mnuRunFull,
+                          main_->mnuRunPlot, main_->mnuTest})
+    action->trigger();
+  shared().lngStateBits &= ~kStateComputing;
+  EXPECT_TRUE(written_.empty());
+  EXPECT_TRUE(responder_->Shown().empty());
+}
+
+TEST_F(RunMenuTest, PlotsNeedingThreeYAxesAreRefused) {
+  // Course deviation, flag and signal strength: three families.
+  for (uint8_t n : {1, 2, 3}) {
+    shared().udtPlotSettings.bytTraceOn[n] = 1;
+    shared().udtPlotSettings.bytTraceOutput[n] = n == 1 ? 0 : n == 2 ? 2 : 3;
+  }
+  shared().udtPlotSettings.bytTraceCount = 3;
+  shared().udtScenario.NavaidType = kNavaidLocalizer;
+  responder_->Then(MessageDialog("cmdOKMid"));
+  main_->mnuOpenPlot->trigger();
+  ASSERT_EQ(responder_->Shown().size(), 1u); // no Open dialog follows
+  const platform::ShownWindow& error = responder_->Shown()[0];
+  EXPECT_EQ(error.texts.at("lblTitle"), "Error");
+  EXPECT_EQ(error.texts.at("lblmessage(1)"), "    Cannot draw plot with more than ");
+  EXPECT_EQ(error.texts.at("lblmessage(2)"), "          two Y-axis Scales ");
+  EXPECT_EQ(error.texts.count("cmdOK") + error.texts.count("cmdCancel"), 0u);
+  EXPECT_TRUE(plots_opened_.empty());
+
+  // The same traces on a VOR scenario are never checked.
+  shared().udtScenario.NavaidType = kNavaidVor;
+  EXPECT_EQ(CheckPlotScaleCount(), 0);
+  EXPECT_EQ(responder_->Shown().size(), 1u);
+}
+
+TEST_F(RunMenuTest, OpenPlotShowsTheChosenFileAndCancelIsSilent) {
+  shared().udtScenario.NavaidType = kNavaidVor;
+  const std::string pts = Data("chosen.PTS");
+  testing::WriteBytes(pts, "points");
+  responder_->Then(CancelledFileDialog());
+  main_->mnuOpenPlot->trigger();
+  EXPECT_TRUE(plots_opened_.empty());
+  responder_->Then(FileDialog(pts));
+  main_->mnuOpenPlot->trigger();
+  EXPECT_EQ(plots_opened_, std::vector<std::string>{pts});
+  EXPECT_EQ(shared().strDataDir, (folder_ / "Data").string());
+}
+
+TEST_F(RunMenuTest, ResultPlotsNeedTheCurrentScenarioFile) {
+  std::vector<std::pair<std::string, int>> shown;
+  CriticalArea().ShowResultPlot = [&shown](const std::string& table, int form_switch) {
+    shown.emplace_back(table, form_switch);
+  };
+  testing::WriteBytes(Data("study.cas"), "table");
+  shared().strCurrentDatFile.clear();
+  main_->mnuCritPlot->trigger();
+  main_->mnuAllowErrorPlot->trigger();
+  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(responder_->Shown().empty());
+
+  testing::WriteBytes(Data("study.dat"), "scenario");
+  shared().strCurrentDatFile = Data("study.dat");
+  main_->mnuCritPlot->trigger();
+  main_->mnuAllowErrorPlot->trigger();
+  const std::vector<std::pair<std::string, int>> expected = {{Data("study.cas"), 1},
+                                                             {Data("study.cas"), 2}};
+  EXPECT_EQ(shown, expected);
+}
+
+// Reads what the text viewer shows, then closes it.
+class ViewerReader : public platform::ModalResponder {
+public:
+  void AnswerModal(QWidget& window) override {
+    shown.push_back(window.findChild<QTextEdit*>("txtView")->toPlainText().toStdString());
+    window.close();
+  }
+  void ShownModeless(QWidget&) override {}
+  void Poll() override {}
+  std::optional<std::string> AnswerFileDialog(const platform::FileDialogRequest&) override {
+    return std::nullopt;
+  }
+  std::vector<std::string> shown;
+};
+
+TEST_F(RunMenuTest, TheViewersShowTheRunsFiles) {
+  testing::WriteBytes(Data("site.dat"), "SY\r\nLOC\r\n");
+  testing::WriteBytes(Data("site.PTS"), "   Flight Segments:  1\r\n");
+  shared().strCurrentDatFile = Data("site.dat");
+  shared().strPtsFile = Data("site.PTS");
+  ViewerReader reader;
+  platform::ModalResponder* previous = platform::InstallModalResponder(&reader);
+  main_->mnuViewInputFile->trigger();
+  main_->mnuViewOutputFile->trigger();
+  platform::InstallModalResponder(previous);
+  ASSERT_EQ(reader.shown.size(), 2u);
+  EXPECT_EQ(reader.shown[0], "SY\nLOC\n");
+  EXPECT_EQ(reader.shown[1], "   Flight Segments:  1\n");
+}
+
+TEST_F(RunMenuTest, ValidationFromTheMenuRestoresTheProgramFolder) {
+  const fs::path before = fs::current_path();
+  int32_t validating = 0;
+  Seams().SelfValidation = [&validating] {
+    validating = Shared().lngValidateFromMenu;
+    Shared().lngStateBits |= kStateComputing; // as its runs leave it
+    Shared().strScatDir = "/elsewhere";
+  };
+  fs::current_path(folder_ / "Data");
+  main_->mnuTest->trigger();
+  const fs::path after = fs::current_path();
+  fs::current_path(before);
+  EXPECT_EQ(validating, 1);
+  EXPECT_EQ(shared().lngValidateFromMenu, 0);
+  EXPECT_EQ(after, folder_);
+  EXPECT_EQ(shared().strScatDir, (folder_ / "para").string());
+  EXPECT_EQ(main_->lblScatDir->text().toStdString(), shared().strScatDir);
+  EXPECT_EQ(shared().lngStateBits & kStateComputing, 0);
+}
+
+TEST_F(RunMenuTest, ExternalPlotGetsTheOutputFileAsItsOneArgument) {
+  const fs::path program = folder_ / "pellory";
+  testing::WriteBytes(program, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/args\"\n");
+  fs::permissions(program, fs::perms::owner_all);
+  shared().strDataDir = (folder_ / "Data").string();
+  shared().strCurrentDatFile = Data("site 1.dat");
+  responder_->Then({"frmMessage", "5", {}, "cmdOKMid"});
+  RunExternalPlot();
+  EXPECT_EQ(testing::ReadBytes(folder_ / "args"), Data("site 1.out") + "|");
+  EXPECT_FALSE(MessageForm().isVisible());
+}
+
+} // namespace
+} // namespace tessaly

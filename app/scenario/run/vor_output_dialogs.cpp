@@ -1,0 +1,102 @@
+#include "scenario/run/vor_output_dialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "platform/message_box.h"
+#include "platform/text_1252.h"
+#include "panel/panel_link.h"
+#include "scenario/run/run_model.h"
+#include "scenario/run/vor_output_files.h"
+#include "shell/frmMain.h"
+#include "services/mailbox.h"
+#include "services/message_requests.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kFirstLegendBox = 26;
+constexpr int kFirstOutputBox = 46;
+
+const frmMain* MainWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == "frmMain")
+      return dynamic_cast<const frmMain*>(widget);
+  return nullptr;
+}
+
+std::string BoxText(const frmMain& main, int box) {
+  const QLineEdit* edit = main.txtInData[static_cast<std::size_t>(box)];
+  return edit != nullptr ? platform::ToWindows1252(edit->text()) : std::string();
+}
+
+// A plain message in the message dialog, shown modally unless the dialog is on the screen.
+void ShowPlainMessage(const char* text, bool with_ok) {
+  frmMessage& form = MessageForm();
+  if (with_ok)
+    form.Edit([](MessageDialogState& dialog) { dialog.cmdOKMid.visible = true; });
+  MainMailbox().lblTemp.SetCaption(text);
+  form.UpdateMessage();
+  if (!form.isVisible())
+    ShowMessageModal();
+  if (with_ok)
+    form.Edit([](MessageDialogState& dialog) { dialog.cmdOKMid.visible = false; });
+}
+
+} // namespace
+
+std::function<std::vector<VorSegmentEnds>()>& VorSegmentEndsSource() {
+  static std::function<std::vector<VorSegmentEnds>()> source;
+  return source;
+}
+
+VorOutputPanel ReadVorOutputPanel() {
+  VorOutputPanel panel;
+  panel.choice = PanelSegmentChoice();
+  if (VorSegmentEndsSource())
+    panel.entry_ends = VorSegmentEndsSource()();
+  for (int option = 0; option < 4; ++option)
+    panel.optFlightTYpe[static_cast<std::size_t>(option)] = PanelFlightTypeOption(option);
+  panel.decibels = PanelUnitsOption(1);
+  if (const frmMain* main = MainWindow()) {
+    for (std::size_t trace = 0; trace < 4; ++trace) {
+      panel.legend_texts[trace] = BoxText(*main, kFirstLegendBox + static_cast<int>(trace));
+      panel.output_texts[trace] = BoxText(*main, kFirstOutputBox + static_cast<int>(trace));
+    }
+  }
+  return panel;
+}
+
+void VOROutput(std::string& strFilename, uint8_t* bytErrFlag) {
+  const VorOutputOutcome outcome =
+      ConvertVorResult(Shared(), strFilename, ReadVorOutputPanel(), RunsSilently());
+  switch (outcome.result) {
+  case VorOutputResult::Written:
+    return;
+  case VorOutputResult::FileError:
+    ShowPlainMessage("File Error!", false);
+    break;
+  case VorOutputResult::NoSegments:
+    ShowPlainMessage("No Flight Segments Selected!", true);
+    break;
+  case VorOutputResult::Failed:
+    platform::ShowMessageBox("'" + outcome.failure + "' in VOROutput", "");
+    break;
+  }
+  if (bytErrFlag != nullptr)
+    *bytErrFlag = 1;
+}
+
+void ConvertSciNotToStandNot(std::string& strFile) {
+  ConvertSciNotToStandNot(strFile, [](const std::string& line) {
+    frmMessage& form = MessageForm();
+    form.hide();
+    MainMailbox().lblTemp.SetCaption("Error from Output Data:");
+    form.UpdateMessage();
+    form.Edit([&line](MessageDialogState& dialog) { dialog.lblmessage[2] = line; });
+    ShowMessageModal();
+    Shared().udtIterSettings.bytErrorFlag = 1;
+  });
+}
+
+} // namespace tessaly

@@ -1,0 +1,29 @@
+// The VOR result conversion as the user meets it: the panel's choices go in, and a missing
+// file, an empty segment choice or a failed conversion is told in a dialog.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "scenario/run/vor_output.h"
+
+namespace tessaly {
+
+// The ends of every flight segment of the list, per entry. The parameter panel holds them;
+// until it is connected here the list has no ends and RNAV legs add no length.
+std::function<std::vector<VorSegmentEnds>()>& VorSegmentEndsSource();
+
+// What the conversion reads of the main window and its panel now.
+VorOutputPanel ReadVorOutputPanel();
+
+// Converts the listing beside `strFilename` into its plot file. `bytErrFlag`, when given,
+// is set to 1 on every failure, and the plot file is then left as it was.
+void VOROutput(std::string& strFilename, uint8_t* bytErrFlag = nullptr);
+
+// The listing rewrite in plain notation; an "ERR" line of the listing is shown as
+// "Error from Output Data:" with the line below it and sets the run error flag.
+void ConvertSciNotToStandNot(std::string& strFile);
+
+} // namespace tessaly

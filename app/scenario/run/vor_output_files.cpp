@@ -1,0 +1,133 @@
+#include "scenario/run/vor_output_files.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "common/atomic_file.h"
+#include "common/file_resolver.h"
+#include "common/number_text.h"
+#include "common/paths.h"
+#include "common/text_basics.h"
+#include "common/text_fields.h"
+#include "common/text_lines.h"
+
+namespace tessaly {
+namespace {
+
+// Lines between the counts line and the first segment row: the empty line, the column
+// titles and the units.
+constexpr int kHeaderLinesAfterCounts = 3;
+
+std::string Field(const std::string& line, int index) {
+  std::string text = line;
+  return GetField(text, index, " ");
+}
+
+bool InENotation(const std::string& field) {
+  return UpperCase1252(field).find('E') != std::string::npos;
+}
+
+// "1.00000E+000" becomes "    1.000000": the mantissa times ten to the exponent.
+std::string PlainNumber(const std::string& field) {
+  const std::size_t e = UpperCase1252(field).find('E');
+  const double value =
+      ReadLocaleNumber(field.substr(0, e)) * std::pow(10.0, ReadLocaleNumber(field.substr(e + 1)));
+  return PadToWidth(FormatWithPattern(value, "####0.000000"), 12);
+}
+
+std::string PlainRow(const std::string& line) {
+  std::string text = line;
+  const int count = CountFields(text, ";");
+  std::string row;
+  for (int index = 1; index <= count; ++index) {
+    std::string source = line;
+    const std::string field = GetField(source, index, ";");
+    if (index > 1)
+      row += ";";
+    if (!InENotation(field)) {
+      row += field;
+      continue;
+    }
+    if (index > 1)
+      row += " ";
+    row += PlainNumber(field);
+  }
+  return row;
+}
+
+} // namespace
+
+void getSegsFromOutFile(const std::string& strFile, uint8_t& bytNumSegs,
+                        std::vector<uint8_t>& bytSegs) {
+  bytNumSegs = 0;
+  bytSegs.assign(1, 0);
+  if (strFile.empty())
+    return;
+  const auto lines = ReadTextLines(ResolveCaseInsensitive(strFile));
+  if (!lines || lines->empty() ||
+      UpperCase1252((*lines)[0]).find("OUTPUT FILE") == std::string::npos)
+    return;
+  try {
+    if (lines->size() < 2)
+      return;
+    const double count = ReadLocaleNumber(Field((*lines)[1], 3));
+    bytNumSegs = static_cast<uint8_t>(std::nearbyint(count));
+    std::size_t next = 2 + kHeaderLinesAfterCounts;
+    for (int segment = 1; segment <= bytNumSegs; ++segment) {
+      if (next >= lines->size())
+        return;
+      const std::string& row = (*lines)[next++];
+      bytSegs.push_back(static_cast<uint8_t>(std::nearbyint(ReadLocaleNumber(Field(row, 1)))));
+      next += static_cast<std::size_t>(std::nearbyint(ReadLocaleNumber(Field(row, 2))));
+    }
+  } catch (const std::exception&) {
+    // a damaged plot file ends the list with what was read
+  }
+}
+
+bool ConvertSciNotToStandNot(std::string& strFile,
+                             const std::function<void(const std::string&)>& report_error_line) {
+  strFile = strFile.substr(0, strFile.size() >= 3 ? strFile.size() - 3 : 0) + "PRN";
+  const std::filesystem::path listing = ResolveCaseInsensitive(strFile);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(listing, error))
+    return false;
+  try {
+    const auto lines = ReadTextLines(listing);
+    if (!lines)
+      return false;
+    std::string bytes;
+    for (const std::string& line : *lines) {
+      if (line.starts_with('"')) {
+        bytes += line + "\r\n";
+      } else if (TrimBlanks(line).starts_with("ERR")) {
+        if (report_error_line)
+          report_error_line(TrimBlanks(line));
+      } else {
+        bytes += PlainRow(line) + "\r\n";
+      }
+    }
+    const std::filesystem::path folder = listing.parent_path();
+    const std::filesystem::path temporary = folder / "VORCNVRT.TMP";
+    const std::filesystem::path original = folder / (FileNameFromPath(strFile, 0) + ".org");
+    std::string failure;
+    if (!WriteFileAtomically(temporary, bytes, failure))
+      return false;
+    // The original is copied, not moved, and the rewrite takes the listing's name by one
+    // rename: at every moment a complete listing stands under its name.
+    std::filesystem::copy_file(listing, original, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    if (!error)
+      std::filesystem::rename(temporary, listing, error);
+    if (error) {
+      std::filesystem::remove(temporary, error);
+      return false;
+    }
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+} // namespace tessaly

@@ -1,0 +1,301 @@
+#include "services/frmMessage.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "common/locale_seam.h"
+#include "services/critical_area_link.h"
+#include "services/message_requests.h"
+#include "services/window_test_support.h"
+
+namespace tessaly {
+namespace {
+
+using Inputs = std::vector<std::pair<std::string, std::string>>;
+
+class MessageDialogWindowTest : public testing::WindowTest {
+protected:
+  // Writes the request, lays the dialog out and shows it; the responder answers.
+  void Ask(const std::string& caption, const std::function<void(frmMessage&)>& adjust = {}) {
+    mailbox().lblTemp.SetCaption(caption);
+    MessageForm().UpdateMessage();
+    if (adjust)
+      adjust(MessageForm());
+    ShowMessageModal();
+  }
+  const platform::ShownWindow& LastShown() { return responder_->Shown().back(); }
+};
+
+// A question the caller builds itself: Yes, No and Cancel.
+void ThreeButtons(frmMessage& form) {
+  form.Edit([](MessageDialogState& d) {
+    d.cmdOK = {"Yes", true};
+    d.cmdOKMid = {"No", true};
+    d.cmdCancel = {"Cancel", true};
+  });
+}
+
+void MidOk(frmMessage& form) {
+  form.Edit([](MessageDialogState& d) { d.cmdOKMid.visible = true; });
+}
+
+TEST_F(MessageDialogWindowTest, AnswersThroughTheMailboxAndTheSharedValues) {
+  struct Case {
+    std::string caption;
+    Inputs inputs;
+    std::string button;
+    std::string mailbox;
+    std::function<void(frmMessage&)> adjust = {};
+    std::function<void(const SharedState&)> check = {};
+    bool comma_locale = false;
+  };
+  const Case cases[] = {
+      {"1", {}, "cmdOK", "Y"},
+      {"1", {}, "cmdCancel", "N"},
+      {"1", {}, "", "N"}, // the close box never answers Yes
+      {"11", {}, "cmdOK", "Y"},
+      {"25", {}, "cmdOK", "Y"},
+      {"25", {}, "cmdCancel", "N"},
+      {"Save", {}, "cmdOK", "Y", ThreeButtons},
+      {"Save", {}, "cmdOKMid", "N", ThreeButtons},
+      {"Save", {}, "cmdCancel", "C", ThreeButtons},
+      {"Save", {}, "", "C", ThreeButtons},
+      {"Flight Step Cannot Be Zero!", {}, "cmdOKMid", "Y", MidOk},
+      {"2", {}, "cmdOKMid", "Stop"},
+      {"5", {}, "cmdOKMid", "5"},
+      {"9", {{"txtInput", "7.5"}}, "cmdOKMid", "8"}, // halves to even
+      {"10", {{"txtInput", "6.5"}}, "cmdOKMid", "6"},
+      {"9", {{"txtInput", ""}}, "cmdOKMid", ""},
+      {"9", {{"txtInput", "many"}}, "cmdOKMid", "9"},    // no number: no answer
+      {"10", {{"txtInput", "40000"}}, "cmdOKMid", "10"}, // beyond 16 bits: no answer
+      {"19", {{"txtInput", ""}}, "cmdOKMid", ""},
+      {"19", {{"txtInput", "30"}, {"optChoice(2)", "1"}}, "cmdOKMid", "T30"},
+      {"19", {{"txtInput", "30"}}, "cmdOKMid", "30"},
+      // Both centres answer in the locale's form, as the rotating command reads it back.
+      {"19", {{"txtInput", "12,5"}, {"optChoice(2)", "1"}}, "cmdOKMid", "T12,5", {}, {}, true},
+      {"19", {{"txtInput", "12,5"}}, "cmdOKMid", "12,5", {}, {}, true},
+      {"17", {{"txtInput", ""}, {"txtInput2", ""}, {"txtInput3", ""}}, "cmdOKMid", "0,0,0"},
+      {"17",
+       {{"txtInput2", "1.5"}, {"txtInput", "-2"}, {"txtInput3", "3,125"}},
+       "cmdOKMid",
+       "1.50,-2.00,3.125"},
+      {"24", {{"txtInput", ""}, {"txtInput2", ""}, {"txtInput3", ""}}, "cmdOKMid", "0|0|0"},
+      {"24", {{"txtInput3", "45"}}, "cmdOKMid", "0.00|0.00|45.00"},
+      {"21", {{"txtInput", ""}}, "cmdOKMid", "0,"},
+      {"21", {{"txtInput", "1234.5678"}}, "cmdOKMid", "1234.568,"},
+      {"23", {{"txtInput", " KJFK "}}, "cmdOKMid", "KJFK"},
+      {"23", {}, "cmdOKMid", ""},
+      {"26", {}, "cmdOKMid", "2"}, // Capture Effect unless changed
+      {"26", {{"optStartOver(0)", "1"}}, "cmdOKMid", "0"},
+      {"28", {}, "cmdOKMid", "28"}, // no choice: the code stays
+      {"28", {{"optRunChoice(3)", "1"}}, "cmdOKMid", "3"},
+      {"16",
+       {{"txtInput2", "0"}, {"txtInput", ""}},
+       "cmdOKMid",
+       "16",
+       {},
+       [](const SharedState& s) {
+         EXPECT_EQ(s.udtScenario.RunwayLength, 10000);
+         EXPECT_EQ(s.udtScenario.RunwayWidth, 150);
+       }},
+      {"16",
+       {{"txtInput2", "8000"}, {"txtInput", "x"}},
+       "cmdOKMid",
+       "16",
+       {},
+       [](const SharedState& s) { EXPECT_EQ(s.udtScenario.RunwayLength, 5000); }},
+      {"22",
+       {{"txtInput", "0"}},
+       "cmdOKMid",
+       "22",
+       {},
+       [](const SharedState& s) { EXPECT_EQ(s.udtIterSettings.lngItStartNumber, 1); }},
+      {"22",
+       {{"txtInput", "17"}},
+       "cmdOKMid",
+       "22",
+       {},
+       [](const SharedState& s) { EXPECT_EQ(s.udtIterSettings.lngItStartNumber, 17); }},
+      {"12",
+       {{"txtInput", "4,5"}},
+       "cmdOKMid",
+       "12",
+       {},
+       [](const SharedState& s) { EXPECT_EQ(s.udtIterSettings.dblMsgInputValue, 4.5); }},
+      {"14",
+       {{"txtInput", ""}},
+       "cmdOKMid",
+       "14",
+       {},
+       [](const SharedState& s) { EXPECT_EQ(s.udtIterSettings.dblMsgInputValue, 0); }},
+      {"4",
+       {{"txtInput", "2.5"}},
+       "cmdOKMid",
+       "4",
+       {},
+       [](const SharedState& s) { EXPECT_EQ(s.udtIterSettings.dblUserUnitScale, 2.5); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption + " " + c.button + (c.comma_locale ? " comma locale" : ""));
+    std::optional<ScopedNumericLocale> locale;
+    if (c.comma_locale)
+      locale.emplace(ScopedNumericLocale::Comma());
+    shared() = SharedState();
+    shared().udtScenario.RunwayLength = 5000;
+    shared().udtScenario.RunwayWidth = 100;
+    shared().udtIterSettings.dblMsgInputValue = 9;
+    const MessageRequest request = ReadMessageRequest([&] {
+      MailboxLabel label;
+      label.SetCaption(c.caption);
+      return label;
+    }());
+    responder_->Then({"frmMessage", CodeText(request.code), c.inputs, c.button});
+    Ask(c.caption, c.adjust);
+    EXPECT_EQ(mailbox().lblTemp.Caption(), c.mailbox);
+    if (c.check)
+      c.check(shared());
+    EXPECT_FALSE(MessageForm().isVisible());
+    EXPECT_EQ(responder_->Pending(), 0u);
+  }
+  EXPECT_EQ(responder_->Problems(), std::vector<std::string>());
+}
+
+TEST_F(MessageDialogWindowTest, ShowsTheLayoutTheUserSees) {
+  shared().udtRunSettings.bytDistUnits = 1;
+  responder_->Then({"frmMessage", "17", {}, "cmdOKMid"});
+  Ask("17");
+  const platform::ShownWindow& shown = LastShown();
+  EXPECT_EQ(shown.texts.at("lblTitle"), "Enter Relative Distances");
+  EXPECT_EQ(shown.texts.at("lblmessage(0)"), "Delta X =                        m");
+  EXPECT_EQ(shown.texts.at("txtInput3"), "0");
+  EXPECT_EQ(shown.texts.at("cmdOKMid"), "OK");
+  EXPECT_EQ(shown.texts.count("cmdOK"), 0u);
+  EXPECT_EQ(shown.texts.count("cmdCancel"), 0u);
+  EXPECT_EQ(shown.texts.count("sldMag"), 0u);
+  EXPECT_EQ(shown.pressed, std::vector<std::string>{"cmdOKMid"});
+}
+
+TEST_F(MessageDialogWindowTest, StopPressedAtAPollEndsTheLoopThere) {
+  mailbox().lblTempFilename.SetCaption("approach.dat");
+  mailbox().lblTemp.SetCaption("2");
+  MessageForm().UpdateMessage();
+  ShowMessageModeless();
+  constexpr int kStopAtPoll = 3;
+  responder_->Then({"frmMessage", "2", {}, "cmdOKMid", kStopAtPoll});
+
+  std::vector<int> steps_run;
+  for (int step = 1; step <= 10; ++step) {
+    if (ProgressStopPolled())
+      break;
+    steps_run.push_back(step);
+  }
+  EXPECT_EQ(steps_run, (std::vector<int>{1, 2}));
+  EXPECT_EQ(mailbox().lblTemp.Caption(), "Stop");
+  EXPECT_FALSE(MessageForm().isVisible());
+  EXPECT_EQ(LastShown().texts.at("lblmessage(1)"), "approach.dat");
+  EXPECT_EQ(LastShown().texts.at("cmdOKMid"), "Stop");
+}
+
+TEST_F(MessageDialogWindowTest, EscapeDuringAProgressDisplayOnlyAsksToStop) {
+  mailbox().lblTemp.SetCaption("6");
+  MessageForm().UpdateMessage();
+  ShowMessageModeless();
+  EXPECT_FALSE(ProgressStopPolled());
+  testing::PressKey(MessageForm().lblTitle, Qt::Key_Escape);
+  EXPECT_TRUE(ProgressStopPolled());
+  EXPECT_TRUE(MessageForm().isVisible());
+  EXPECT_EQ(mailbox().lblTemp.Caption(), "6");
+  MessageForm().Unload();
+}
+
+TEST_F(MessageDialogWindowTest, EnterMovesOnAndTheBoxTakesTheLocalesMark) {
+  mailbox().lblTemp.SetCaption("17");
+  frmMessage& form = MessageForm();
+  form.UpdateMessage();
+  ShowMessageModeless();
+  form.txtInput2->setFocus();
+  testing::PressKey(form.txtInput2, Qt::Key_A, Qt::ControlModifier); // select the 0 to replace it
+  testing::TypeText(form.txtInput2, "2,5");
+  testing::PressKey(form.txtInput2, Qt::Key_Return);
+  EXPECT_EQ(form.focusWidget(), form.txtInput);
+  EXPECT_EQ(form.txtInput2->text(), "2.5");
+  EXPECT_EQ(form.State().txtInput2.text, "2.5");
+  form.cmdOKMid->click();
+  EXPECT_EQ(mailbox().lblTemp.Caption(), "2.50,0.00,0.00");
+}
+
+TEST_F(MessageDialogWindowTest, TheSliderSizesTheAircraftOnThePlot) {
+  std::map<int, std::string> cells{{2, "10"}, {3, "20"}, {8, "727"}};
+  int redraws = 0;
+  CriticalArea().ReadOverlayCell = [&](int column) { return cells[column]; };
+  CriticalArea().WriteOverlayCell = [&](int column, const std::string& text) {
+    cells[column] = text;
+  };
+  CriticalArea().ShowCRTFile = [&] { ++redraws; };
+  shared().udtPlotSettings.dblCritXRight = 1000;
+  shared().udtPlotSettings.dblCritYTop = 500;
+
+  mailbox().lblTemp.SetCaption("18");
+  frmMessage& form = MessageForm();
+  form.UpdateMessage();
+  EXPECT_EQ(redraws, 0); // laying out moves no slider
+  EXPECT_TRUE(form.sldMag->isVisibleTo(&form));
+  form.sldMag->setValue(2000);
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(form.lblMag->text(), "2.00");
+  EXPECT_EQ(cells[4], "316.40"); // 10 + 2 x 153.2
+  EXPECT_EQ(cells[5], "20.00");
+
+  responder_->Then({"frmMessage", "18", {{"txtInput2", "90"}}, "cmdOKMid"});
+  ShowMessageModal();
+  EXPECT_EQ(cells[4], "10.00");
+  EXPECT_EQ(cells[5], "326.40");
+  EXPECT_EQ(mailbox().lblTemp.Caption(), "18");
+}
+
+TEST_F(MessageDialogWindowTest, LocatesTheConverterThroughAFileDialog) {
+  shared().strAppPath = "/opt/sarovan";
+  responder_->Then({"frmMessage", "27", {}, "cmdOK"})
+      .Then({"FileDialog", "", {{"FileName", "/tools/lfcu/lfcu.exe"}}, "Open"})
+      .Then({"frmMessage", "27", {}, "cmdOKMid"});
+  Ask("27");
+  EXPECT_EQ(shared().strConverterExe, "/tools/lfcu/lfcu.exe");
+  EXPECT_EQ(mailbox().lblTemp.Caption(), "27");
+  const auto& shown = responder_->Shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].window, "FileDialog");
+  EXPECT_EQ(shown[1].texts.at("FileName"), "lfcu.exe");
+  EXPECT_EQ(shown[1].texts.at("Folder"), "/opt/sarovan");
+  EXPECT_EQ(shown[0].pressed, (std::vector<std::string>{"cmdOK", "cmdOKMid"}));
+  EXPECT_TRUE(responder_->Problems().empty());
+}
+
+TEST_F(MessageDialogWindowTest, ChoosesTheScatFolderFromTheFolderList) {
+  const auto folder = std::filesystem::temp_directory_path() / "shell_scat_folder";
+  std::filesystem::create_directories(folder);
+  shared().strScatDir = "/";
+  responder_->Then({"frmMessage", "8", {{"Dir1", folder.string()}}, "cmdFarLeftOK"});
+  Ask("8");
+  EXPECT_EQ(shared().strScatDir, folder.string());
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(MessageDialogWindowTest, AClosedDialogStartsAgainFromItsLoadedState) {
+  responder_->Then({"frmMessage", "12", {{"txtInput", "3"}}, "cmdOKMid"});
+  Ask("12");
+  const frmMessage& form = MessageForm();
+  EXPECT_EQ(form.lblTitle->text(), "Message");
+  EXPECT_EQ(form.lblmessage[1]->text(), "Please Wait");
+  EXPECT_EQ(form.txtInput->text(), "Text1");
+  EXPECT_FALSE(form.txtInput->isVisibleTo(&form));
+}
+
+} // namespace
+} // namespace tessaly

@@ -1,0 +1,10 @@
+#include "services/mailbox.h"
+
+namespace tessaly {
+
+Mailbox& MainMailbox() {
+  static Mailbox mailbox;
+  return mailbox;
+}
+
+} // namespace tessaly
