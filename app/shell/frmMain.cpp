@@ -85,11 +85,14 @@ frmMain::frmMain(std::filesystem::path program_folder, std::string command_line,
   // The program-wide dialog belongs to the main window from now on: it centres over it and
   // stays above it.
   MessageForm().setParent(this, MessageForm().windowFlags() | Qt::Dialog);
+  TheMainFrame.Install(this);
   QCoreApplication::instance()->installEventFilter(new KeyPreview(*this));
   Form_Load();
 }
 
 frmMain::~frmMain() {
+  if (TheMainFrame.Installed() && &TheMainFrame() == this)
+    TheMainFrame.Install(nullptr);
   // The message dialog outlives the main window; it is owned by the program.
   if (MessageForm().parentWidget() == this)
     MessageForm().setParent(nullptr, MessageForm().windowFlags() | Qt::Dialog);

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "views/plan_view_state.h"
 
 class QAction;
@@ -33,7 +34,7 @@ class PictureBox;
 
 namespace tessaly {
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public MainFrame {
   Q_OBJECT
 
 public:
@@ -157,7 +158,8 @@ public:
   PlanViewState udtPlanView;    // the site plan's outlines, windows, camera and annotations
   std::string strListDelimiter; // of the list files: "," beside a decimal point, else "/\"
 
-  const std::filesystem::path& ProgramFolder() const { return program_folder_; }
+  QWidget& Window() override { return *this; }
+  const std::filesystem::path& ProgramFolder() const override { return program_folder_; }
   const std::string& StartupScenarioPath() const { return command_line_scenario_; }
 
 protected:
