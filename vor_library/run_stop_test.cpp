@@ -75,15 +75,29 @@ private:
   RunController controller_;
 };
 
+// How long the long radial takes, on this machine and under its present load, to be given
+// storage and its site fields: the moments at which Stop is pressed are fractions of it, so
+// a fast machine does not finish the phase before the Stop meant to interrupt it.
+Clock::duration site_fields_time() {
+  LongRun run;
+  run.start(kLongRadial);
+  const Clock::time_point started = Clock::now();
+  run.percent_after(2, 60s);
+  const Clock::duration taken = Clock::now() - started;
+  run.stop_and_expect_interrupted();
+  return taken;
+}
+
 TEST(RunStop, WhileTheSegmentIsLaidOutAndItsSiteFieldsComputed) {
-  // Five million points take seconds to be given storage and then seconds for their site
+  // Five million points take a while to be given storage and then a while for their site
   // fields; one percentage marks the end of both, so Stop is pressed at several moments
   // before it.
-  for (const auto delay : {150ms, 1000ms, 2000ms, 2600ms}) {
-    SCOPED_TRACE(delay.count());
+  const Clock::duration phase = site_fields_time();
+  for (const double fraction : {0.02, 0.2, 0.4, 0.55}) {
+    SCOPED_TRACE(fraction);
     LongRun run;
     run.start(kLongRadial);
-    std::this_thread::sleep_for(delay);
+    std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(phase * fraction));
     ASSERT_LE(run.percent_after(2, 0ms), 1) << "the site fields were ready before Stop";
     run.stop_and_expect_interrupted();
     run.expect_no_block_and_interrupted();
