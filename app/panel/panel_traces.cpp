@@ -10,12 +10,13 @@
 #include <QToolButton>
 
 #include "common/shared_state.h"
-#include "plots/plot_scales.h"
 #include "panel/navaid_defaults.h"
 #include "panel/panel_link.h"
-#include "panel/panel_window.h"
-#include "shell/frmMain.h"
 #include "panel/panel_neighbour_links.h"
+#include "panel/panel_window.h"
+#include "plots/approach_plot_commands.h"
+#include "plots/plot_scales.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -122,7 +123,7 @@ void ParameterPanel::RecomputePlotScales() {
   SharedState& shared = Shared();
   uint8_t family = 0;
   GetScale1and2(shared.udtPlotSettings, shared.udtScenario.NavaidType, family, family);
-  ApproachPlotSeam(main_, PlotStep::SetScales);
+  TheApproachPlot().Run(main_, PlotStep::SetScales);
 }
 
 void ParameterPanel::optTrace_MouseUp(int index, bool right_button) {

@@ -23,10 +23,9 @@
 #include "plots/ils_plot_reader.h"
 #include "plots/plot_window_files.h"
 #include "plots/vor_plot_reader.h"
-#include "shell/frmMain.h"
 #include "services/frmMessage.h"
 #include "services/message_requests.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 
@@ -643,13 +642,6 @@ void ShowPlotWindow(frmMain& main) {
     open->close();
   auto* window = new frmOutput(&main);
   platform::ShowModeless(*window);
-}
-
-void InstallApproachPlotWindow() {
-  Seams().ApproachPlot = [](frmMain& main, PlotStep step) {
-    if (step == PlotStep::ShowPlotWindow)
-      ShowPlotWindow(main);
-  };
 }
 
 } // namespace tessaly

@@ -241,7 +241,4 @@ QWidget* LoadedWindow(const char* name);
 // Shows the approach plot window on strPtsFile, replacing one that is open.
 void ShowPlotWindow(frmMain& main);
 
-// Puts the plot window behind the main window's plot commands.
-void InstallApproachPlotWindow();
-
 } // namespace tessaly

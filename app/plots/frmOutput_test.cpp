@@ -14,9 +14,9 @@
 #include "platform/picture_box.h"
 #include "plots/frmOutputProperties.h"
 #include "plots/plot_test_files.h"
+#include "services/window_test_support.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
-#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -463,7 +463,6 @@ TEST_F(PlotWindowTest, ThePlotCommandShowsOneWindowAndAFixFlightShowsItsSegments
   plot.bytVorFlightType = 3;
   plot.bytVorSegments = 2;
   shared().udtAnalysisResult.sngBearingError[1] = 1.25f;
-  InstallApproachPlotWindow();
 
   const auto windows = [] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -473,8 +472,8 @@ TEST_F(PlotWindowTest, ThePlotCommandShowsOneWindowAndAFixFlightShowsItsSegments
         found.push_back(output);
     return found;
   };
-  ApproachPlotSeam(main, PlotStep::ShowPlotWindow);
-  ApproachPlotSeam(main, PlotStep::ShowPlotWindow);
+  ShowPlotWindow(main);
+  ShowPlotWindow(main);
   const std::vector<frmOutput*> open = windows();
   ASSERT_EQ(open.size(), 1u);
   window_ = open[0];
@@ -495,7 +494,6 @@ TEST_F(PlotWindowTest, ThePlotCommandShowsOneWindowAndAFixFlightShowsItsSegments
       text_rows.back() = y;
   }
   EXPECT_EQ(text_rows.size(), 4u);
-  Seams().ApproachPlot = nullptr;
 }
 
 } // namespace

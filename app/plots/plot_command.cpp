@@ -12,15 +12,16 @@
 #include "common/paths.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
+#include "plots/approach_plot_commands.h"
 #include "plots/frmOutput.h"
 #include "plots/frmPlotParams.h"
 #include "plots/plot_seams.h"
-#include "scenario/run/run_menu.h"
 #include "scenario/files/sim_params.h"
-#include "shell/frmMain.h"
+#include "scenario/run/run_menu.h"
 #include "services/frmMessage.h"
 #include "services/message_codes.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -139,7 +140,13 @@ void InstallPlotCommand() {
       main->SetScales(bytFlag);
     }
   };
-  Seams().ApproachPlot = [](frmMain& main, PlotStep step) {
+}
+
+namespace {
+
+class PlotCommands final : public ApproachPlotCommands {
+public:
+  void Run(frmMain& main, PlotStep step) override {
     switch (step) {
     case PlotStep::SetScales: {
       uint8_t bytFlag = 0;
@@ -156,7 +163,14 @@ void InstallPlotCommand() {
       mnuPlotTitles_Click(main);
       break;
     }
-  };
+  }
+};
+
+} // namespace
+
+ApproachPlotCommands& PlotCommandsOfTheMainWindow() {
+  static PlotCommands commands;
+  return commands;
 }
 
 } // namespace tessaly

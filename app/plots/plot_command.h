@@ -1,9 +1,10 @@
-// The main window's Plot command and Plot Titles command, and the hook that connects the
-// approach plot's steps (scales, plot command, window) to the main window.
+// The main window's Plot command and Plot Titles command, and the approach plot's steps
+// (scales, plot command, window) as the main window and the run commands call them.
 #pragma once
 
 namespace tessaly {
 
+class ApproachPlotCommands;
 class frmMain;
 
 // Plots the current scenario's plot-point file with its titles and scales, after the
@@ -14,7 +15,10 @@ void PlotClick(frmMain& main);
 // Parameters > "Plot Titles / Parameters": fresh scales, then the plot parameters dialog.
 void mnuPlotTitles_Click(frmMain& main);
 
-// Connects the approach plot's seam of the main window and the plot readers' scale setting.
+// The approach plot's steps; the shell installs them.
+ApproachPlotCommands& PlotCommandsOfTheMainWindow();
+
+// Connects the plot readers' scale setting to the main window.
 void InstallPlotCommand();
 
 } // namespace tessaly

@@ -8,12 +8,14 @@
 
 #include "common/records_scenario.h"
 #include "platform/message_box.h"
+#include "plots/approach_plot_commands.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_seams.h"
 #include "plots/plot_test_files.h"
+#include "services/interface_slot_test_support.h"
+#include "services/window_test_support.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
-#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -87,6 +89,8 @@ protected:
   }
 
   testing::ScratchFolder folder_;
+  testing::SlotInstall<ApproachPlotCommands> plot_commands_{TheApproachPlot,
+                                                            &PlotCommandsOfTheMainWindow()};
   frmMain* main_ = nullptr;
   int panel_reads_ = 0;
 };
@@ -188,11 +192,11 @@ TEST_F(PlotCommandTest, PlotTitlesRefreshesTheScalesAndOpensTheDialogWithoutAPlo
 TEST_F(PlotCommandTest, ShowingThePlotAfterARunWaitsForItsScales) {
   shared().strPtsFile = folder_.Write("approach.pts", OneTrace());
   shared().udtRunSettings.bytRunType = 2;
-  ApproachPlotSeam(*main_, PlotStep::ShowPlotWindow);
+  TheApproachPlot().Run(*main_, PlotStep::ShowPlotWindow);
   EXPECT_TRUE(responder_->Shown().empty());
   shared().udtRunSettings.bytRunType = 1;
   shared().udtRunSettings.bytScaleUpdate = 1;
-  ApproachPlotSeam(*main_, PlotStep::ShowPlotWindow);
+  TheApproachPlot().Run(*main_, PlotStep::ShowPlotWindow);
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmOutput"});
 }
 

@@ -9,10 +9,11 @@
 
 #include "platform/flex_grid.h"
 #include "scatterers/scatter_table.h"
-#include "shell/frmMain.h"
+#include "scenario/interface_stand_ins_test_support.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
 
 namespace tessaly {
 namespace {
@@ -63,6 +64,7 @@ protected:
     testing::PressKey(box(), key);
   }
 
+  testing::QuietStartUpNeighbours quiet_neighbours_;
   fs::path folder_;
   std::unique_ptr<frmMain> main_;
   ScatCellEditor* editor_ = nullptr;

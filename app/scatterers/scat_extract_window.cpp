@@ -10,9 +10,10 @@
 #include "platform/message_box.h"
 #include "scatterers/scat_extract.h"
 #include "scenario/files/file_menu_messages.h"
-#include "shell/frmMain.h"
+#include "scenario/files/scenario_files.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -38,7 +39,7 @@ void ReopenScenario(frmMain& main) {
     ShowPlainMessageOK("The new scatterer files are in " + Shared().strScatDir + ".");
     return;
   }
-  ScenarioFilesSeam(main, ScenarioStep::GoOpenFile, "");
+  TheScenarioFiles().Run(main, ScenarioStep::GoOpenFile, "");
   main.bytScenarioChanged = 0;
   ParameterPanelSeam(main, PanelStep::PromptMoveGSAntennas);
 }

@@ -19,9 +19,10 @@ inline const fs::path kTestData = SCATTERERS_TESTDATA;
 class ScatFilesWindowTest : public file_menu_test::FileMenuWindowTest {
 protected:
   ScatFilesWindowTest() {
-    Seams().ScenarioFiles = [this](frmMain&, ScenarioStep step, const std::string&) {
+    reopen_.run = [this](frmMain&, ScenarioStep step, const std::string&) {
       steps_.push_back(step == ScenarioStep::GoOpenFile ? "GoOpenFile" : "other");
     };
+    TheScenarioFiles.Install(&reopen_);
     Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
       if (step == PanelStep::PromptMoveGSAntennas)
         steps_.push_back("PromptMoveGSAntennas");
@@ -40,6 +41,7 @@ protected:
   }
 
   std::vector<std::string> steps_; // the reopen's calls, in order
+  testing::ScenarioFilesStandIn reopen_;
 };
 
 // The answers of the file commands' window tests serve here too.

@@ -1,28 +1,37 @@
 // The window tests of the scenario layer run in one process: whatever a test installs in
-// the program's hook tables (the platform's message box, the subsystem seams, the panel's
-// links, the scenario writer ...) must not reach the next test, where a function holding a
-// finished test's fixture would be called. Nor may the current folder, which the program's
-// validation sets to the program folder, a test's own folder removed when the test ends.
+// the program's hook tables and interface slots (the platform's message box, the subsystem
+// seams, the panel's links, the scenario writer ...) must not reach the next test, where a function
+// holding a finished test's fixture would be called. Nor may the current folder, which the
+// program's validation sets to the program folder, a test's own folder removed when the test ends.
 // The base fixture keeps both as the test found them and puts them back when it ends.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "common/platform_hooks.h"
 #include "common/run_time_error.h"
 #include "common/service_dialogs.h"
-#include "scatterers/scat_table_handlers.h"
-#include "scenario/files/file_menu_links.h"
-#include "scenario/iteration/iteration_link.h"
 #include "panel/panel_launchers.h"
 #include "panel/panel_link.h"
-#include "panel/panel_subsystem_hooks.h"
-#include "scenario/postprocess/sbo_adjustment.h"
 #include "panel/panel_neighbour_links.h"
-#include "shell/subsystem_seams.h"
+#include "panel/panel_subsystem_hooks.h"
+#include "plots/approach_plot_commands.h"
+#include "scatterers/scat_table_handlers.h"
+#include "scenario/files/scenario_files.h"
+#include "scenario/files/scenario_writer.h"
+#include "scenario/interface_stand_ins_test_support.h"
+#include "scenario/iteration/iteration_link.h"
+#include "scenario/postprocess/sbo_adjustment.h"
+#include "scenario/run/run_commands.h"
+#include "scenario/validation/self_validation.h"
+#include "services/interface_slot_test_support.h"
 #include "services/window_test_support.h"
+#include "shell/subsystem_seams.h"
 
 namespace tessaly::testing {
 
@@ -47,7 +56,11 @@ class KeptHookTables {
   KeptTable<PanelSubsystemHooks> panel_hooks_{PanelHooks()};
   KeptTable<PanelNeighbourLinks> panel_neighbours_{PanelNeighbours()};
   KeptTable<PanelEditorHooks> panel_editors_{PanelEditors()};
-  KeptTable<ScenarioWriterFunction> scenario_writer_{ScenarioWriter()};
+  KeptSlot<ScenarioFiles> scenario_files_{TheScenarioFiles};
+  KeptSlot<ScenarioWriter> scenario_writer_{TheScenarioWriter};
+  KeptSlot<RunCommands> run_commands_{TheRunCommands};
+  KeptSlot<SelfValidation> self_validation_{TheSelfValidation};
+  KeptSlot<ApproachPlotCommands> approach_plot_{TheApproachPlot};
   KeptTable<IterationLink> iteration_studies_{IterationStudies()};
   KeptTable<ArrayErrorDialogs> array_dialogs_{ArrayNumericsDialogs()};
   KeptTable<std::function<void(frmMain&, int, int)>> quick_help_{TableQuickHelpHook()};
@@ -69,11 +82,13 @@ private:
 };
 
 // The window test of the scenario layer: the shell's fixture, with the hook tables and the
-// current folder kept.
+// current folder kept, and the main window's start-up neighbours quiet until a test
+// installs its own.
 class ScenarioLayerWindowTest : public WindowTest {
 private:
   KeptHookTables kept_tables_;
   KeptCurrentFolder kept_folder_;
+  QuietStartUpNeighbours quiet_neighbours_;
 };
 
 } // namespace tessaly::testing

@@ -1,8 +1,10 @@
 #include "shell/frmMain.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -14,13 +16,16 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "panel/panel_neighbour_links.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
-#include "shell/frmAbout.h"
+#include "plots/approach_plot_commands.h"
+#include "scenario/files/scenario_files.h"
+#include "scenario/run/run_commands.h"
 #include "services/message_requests.h"
-#include "panel/panel_neighbour_links.h"
+#include "shell/frmAbout.h"
 #include "shell/program_version.h"
 #include "shell/subsystem_seams.h"
 
@@ -66,6 +71,24 @@ QAction* MenuEntry(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
   return action;
+}
+
+// Entries whose window this version does not have. They stay greyed whatever a layout of
+// the window enables later: an action of a disabled group cannot be enabled on its own.
+void MarkNotAvailable(frmMain& main, std::initializer_list<QAction*> entries) {
+  auto* group = main.findChild<QActionGroup*>("mnuNotAvailable");
+  if (group == nullptr) {
+    group = new QActionGroup(&main);
+    group->setObjectName("mnuNotAvailable");
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    group->setEnabled(false);
+  }
+  for (QAction* entry : entries) {
+    group->addAction(entry);
+    entry->setToolTip("Not available in this version.");
+    if (QMenu* menu = qobject_cast<QMenu*>(entry->parent()))
+      menu->setToolTipsVisible(true);
+  }
 }
 
 } // namespace
@@ -121,18 +144,17 @@ void frmMain::BuildMenus() {
        {std::pair{mnuOpen, ScenarioStep::Open}, std::pair{mnuSave, ScenarioStep::Save},
         std::pair{mnuSaveIterative, ScenarioStep::SaveIterative}})
     connect(action, &QAction::triggered, this,
-            [this, step] { ScenarioFilesSeam(*this, step, ""); });
+            [this, step] { TheScenarioFiles().Run(*this, step, ""); });
   mnuExit = MenuEntry(mnuFile, "mnuExit", "E&xit");
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
   QMenu* parameters = menuBar()->addMenu("&Parameters");
   parameters->setObjectName("mnuParameters");
   mnuNavdex = MenuEntry(parameters, "mnuNavdex", "Get Info From Navdex");
-  connect(mnuNavdex, &QAction::triggered, this, [] { ToolWindowSeam(ToolWindow::Navdex); });
   mnuPlotTitles = MenuEntry(parameters, "mnuPlotTitles", "Plot Titles / Parameters");
   mnuPlotTitles->setShortcut(QKeySequence(Qt::Key_F2));
   connect(mnuPlotTitles, &QAction::triggered, this,
-          [this] { ApproachPlotSeam(*this, PlotStep::PlotTitles); });
+          [this] { TheApproachPlot().Run(*this, PlotStep::PlotTitles); });
   mnuUnits = MenuEntry(parameters, "mnuUnits", "Units");
   connect(mnuUnits, &QAction::triggered, this, [this] {
     if (PanelNeighbours().mnuUnits_Click)
@@ -156,17 +178,14 @@ void frmMain::BuildMenus() {
   extract->setObjectName("mnuExtract");
   mnuExtractArray = MenuEntry(extract, "mnuExtractArray", "Array");
   connect(mnuExtractArray, &QAction::triggered, this,
-          [this] { ScenarioFilesSeam(*this, ScenarioStep::ExtractArray, ""); });
+          [this] { TheScenarioFiles().Run(*this, ScenarioStep::ExtractArray, ""); });
   mnuPullScats = MenuEntry(extract, "mnuPullScats", "Scatterers");
   connect(mnuPullScats, &QAction::triggered, this, [this] { ExtractScatterersSeam(*this); });
   BuildViewMenu(tools);
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");
-  connect(mnuDigitizer, &QAction::triggered, this, [] { ToolWindowSeam(ToolWindow::Digitizer); });
-  connect(mnuDimensionScaler, &QAction::triggered, this,
-          [] { ToolWindowSeam(ToolWindow::DimensionScaler); });
-  connect(mnuLoadScatTextFile, &QAction::triggered, this,
-          [] { ToolWindowSeam(ToolWindow::LoadScatTextFile); });
+  MarkNotAvailable(*this, {mnuNavdex, mnuDigitizer, mnuDimensionScaler, mnuLoadScatTextFile,
+                           mnuVisualIteration});
 
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("mnuHelp");
@@ -215,19 +234,20 @@ void frmMain::BuildRunMenu() {
                                  std::pair{mnuRunFull, RunCommand::RunFull},
                                  std::pair{mnuRunPlot, RunCommand::RunFullAndPlot},
                                  std::pair{mnuOpenPlot, RunCommand::OpenPlot},
-                                 std::pair{mnuCritPlot, RunCommand::ShowResultPlot},
-                                 std::pair{mnuAllowErrorPlot, RunCommand::AllowableErrorPlot},
                                  std::pair{mnuTest, RunCommand::RunValidation}})
-    connect(action, &QAction::triggered, this, [this, command] { RunMenuSeam(*this, command); });
+    connect(action, &QAction::triggered, this,
+            [this, command] { TheRunCommands().Run(*this, command); });
   for (auto [action, command] :
        {std::pair{mnuRunFlip, RunCommand::RunAndFlip},
         std::pair{mnuIterateExecute, RunCommand::IterateRunToFields},
         std::pair{mnuIterativeFieldsToCDI, RunCommand::IterativeFieldsToCDI},
         std::pair{mnuItRunFull, RunCommand::IterateRunFull},
         std::pair{mnuItRunResults, RunCommand::IterateRunGetResults},
-        std::pair{mnuItRunStudyPlot, RunCommand::IterateRunStudyPlot},
-        std::pair{mnuGetItResults, RunCommand::GetIterativeResults}})
-    connect(action, &QAction::triggered, this, [this, command] { RunMenuSeam(*this, command); });
+        std::pair{mnuItRunStudyPlot, RunCommand::IterateRunStudyPlot}})
+    connect(action, &QAction::triggered, this,
+            [this, command] { TheRunCommands().Run(*this, command); });
+  // The critical-area plotter and the iteration study's results window.
+  MarkNotAvailable(*this, {mnuCritPlot, mnuAllowErrorPlot, mnuGetItResults});
 }
 
 void frmMain::BuildViewMenu(QMenu* tools) {
@@ -242,9 +262,9 @@ void frmMain::BuildViewMenu(QMenu* tools) {
   for (auto [action, command] : {std::pair{mnuViewInputFile, RunCommand::ViewInputFile},
                                  std::pair{mnuViewOutputFile, RunCommand::ViewOutputFile},
                                  std::pair{mnuViewItList, RunCommand::ViewIterationList},
-                                 std::pair{mnuViewOther, RunCommand::ViewOther},
-                                 std::pair{mnuVisualIteration, RunCommand::VisualIteration}})
-    connect(action, &QAction::triggered, this, [this, command] { RunMenuSeam(*this, command); });
+                                 std::pair{mnuViewOther, RunCommand::ViewOther}})
+    connect(action, &QAction::triggered, this,
+            [this, command] { TheRunCommands().Run(*this, command); });
 }
 
 void frmMain::RebuildRecentMenu(const std::vector<std::string>& recent_files) {
@@ -264,7 +284,7 @@ void frmMain::RebuildRecentMenu(const std::vector<std::string>& recent_files) {
     action->setObjectName(QString("mnuFile(%1)").arg(index++));
     mnuFile->addAction(action);
     connect(action, &QAction::triggered, this,
-            [this, path] { ScenarioFilesSeam(*this, ScenarioStep::OpenRecent, path); });
+            [this, path] { TheScenarioFiles().Run(*this, ScenarioStep::OpenRecent, path); });
     mnuRecent.push_back(action);
   }
 }
@@ -305,7 +325,7 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   // The save the user asked for before exiting did not happen: the work stays open.
-  if (!ended_ && !ScenarioCloseSeam(*this)) {
+  if (!ended_ && !TheScenarioFiles().QueryUnload(*this)) {
     event->ignore();
     return;
   }

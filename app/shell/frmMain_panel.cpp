@@ -20,9 +20,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "panel/panel_neighbour_links.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
-#include "panel/panel_neighbour_links.h"
+#include "scenario/files/scenario_files.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -124,7 +125,7 @@ void frmMain::BuildControls() {
   tip->setObjectName("lblTip");
   header->addWidget(tip, 2);
   connect(Command4, &QPushButton::clicked, this,
-          [this] { ScenarioFilesSeam(*this, ScenarioStep::ObstacleKml, ""); });
+          [this] { TheScenarioFiles().Run(*this, ScenarioStep::ObstacleKml, ""); });
   layout->addLayout(header, 0, 0, 1, 3);
 
   for (std::size_t i = 0; i < txtInData.size(); ++i) {

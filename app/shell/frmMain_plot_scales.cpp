@@ -4,13 +4,13 @@
 #include <QRadioButton>
 
 #include "common/shared_state.h"
+#include "plots/approach_plot_commands.h"
 #include "plots/default_scales.h"
 #include "plots/plot_scales.h"
-#include "shell/frmMain.h"
 #include "services/frmMessage.h"
 #include "services/message_codes.h"
 #include "services/message_requests.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -36,7 +36,7 @@ std::string AskUserFlightView(frmMain& main) {
 
 } // namespace
 
-void frmMain::PlotClick() { ApproachPlotSeam(*this, PlotStep::PlotClick); }
+void frmMain::PlotClick() { TheApproachPlot().Run(*this, PlotStep::PlotClick); }
 
 void frmMain::SetScales(uint8_t& bytFlag) {
   ScalePanelChoice panel;

@@ -17,15 +17,18 @@
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
+#include "plots/approach_plot_commands.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_grid_layout.h"
+#include "scenario/files/scenario_files.h"
+#include "scenario/run/run_commands.h"
+#include "services/settings_file.h"
 #include "shell/command_line.h"
 #include "shell/first_run.h"
 #include "shell/frmRecentUpdates.h"
 #include "shell/main_defaults.h"
 #include "shell/other_ini.h"
 #include "shell/recent_updates.h"
-#include "services/settings_file.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -56,7 +59,7 @@ void frmMain::Form_Activate() {
   if (bytFirstActivation != 0) {
     if (bytPlotAfterActivation == 1) {
       bytPlotAfterActivation = 0;
-      ApproachPlotSeam(*this, PlotStep::PlotClick);
+      TheApproachPlot().Run(*this, PlotStep::PlotClick);
     }
     return;
   }
@@ -77,7 +80,7 @@ void frmMain::Form_Activate() {
   InitMainDefaults("");
   if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
     shared.udtRunSettings.bytScaleUpdate |= 1;
-    ScenarioFilesSeam(*this, ScenarioStep::GoOpenFile, shared.strCurrentDatFile);
+    TheScenarioFiles().Run(*this, ScenarioStep::GoOpenFile, shared.strCurrentDatFile);
     bytScenarioChanged = 0;
   }
   ShowChangeNotice();
@@ -101,7 +104,7 @@ void frmMain::Form_GotFocus() {
 
 void frmMain::Form_KeyDown(int key_code) {
   if (key_code == 121)
-    RunControlSeam(*this);
+    TheRunCommands().Run(*this, RunCommand::RunAndFlip);
   else if (key_code == 123)
     ToggleUnits();
 }
@@ -200,7 +203,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
     shared.strCurrentDatFile = strFile;
   if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
     bytFileBeingOpened = 1;
-    ScenarioFilesSeam(*this, ScenarioStep::OpenFile, TrimBlanks(shared.strCurrentDatFile));
+    TheScenarioFiles().Run(*this, ScenarioStep::OpenFile, TrimBlanks(shared.strCurrentDatFile));
     shared.lngStateBits &= ~1;
     ParameterPanelSeam(*this, PanelStep::ShowFacilityValues);
     bytScatEditorFlag1 = bytScatEditorFlag2 = 0;
@@ -216,7 +219,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
     PlanViewSeam(*this, PlanViewStep::DrawAllCloseUp);
   }
   ScatterTableSeam(*this);
-  ApproachPlotSeam(*this, PlotStep::SetScales);
+  TheApproachPlot().Run(*this, PlotStep::SetScales);
   const RecentFilesUpdate recent = PreviousMenuUpdate(program_folder_, "", 0, shared);
   if (recent.distance_box)
     txtInData[11]->setText(QString::fromStdString(*recent.distance_box));

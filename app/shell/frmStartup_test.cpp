@@ -10,12 +10,13 @@
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/picture_box.h"
+#include "scenario/interface_stand_ins_test_support.h"
+#include "services/message_requests.h"
+#include "services/window_test_support.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
-#include "services/message_requests.h"
 #include "shell/recent_updates.h"
-#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -58,6 +59,7 @@ protected:
     Write("para/Regional/NULL_REF.gdu", "0,169");
   }
   void FirstStart(const struct FirstStartCase& c);
+  testing::QuietStartUpNeighbours quiet_neighbours_;
   fs::path folder_;
   frmMain* main_ = nullptr;
 };

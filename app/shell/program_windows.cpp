@@ -2,7 +2,10 @@
 
 #include "navaid/flight_editor_launcher.h"
 #include "navaid/frmLocArrParms.h"
-#include "plots/frmOutput.h"
+#include "panel/choice_list.h"
+#include "panel/panel_launchers.h"
+#include "panel/panel_window.h"
+#include "plots/approach_plot_commands.h"
 #include "plots/plot_command.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_extract_window.h"
@@ -10,10 +13,10 @@
 #include "scatterers/scat_row_transforms_window.h"
 #include "scatterers/scat_table_handlers.h"
 #include "scatterers/scatter_table.h"
-#include "panel/choice_list.h"
 #include "scenario/files/file_menu.h"
-#include "panel/panel_launchers.h"
-#include "panel/panel_window.h"
+#include "scenario/files/scenario_files.h"
+#include "scenario/files/scenario_writer.h"
+#include "scenario/run/run_commands.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/validation/frmValidate.h"
 #include "services/service_dialog_hooks.h"
@@ -25,6 +28,8 @@ void InstallProgramWindows() {
   InstallServiceDialogHooks();
   InstallParameterPanel();
   InstallChoiceLists();
+  TheScenarioFiles.Install(&FileMenuScenarioFiles());
+  TheScenarioWriter.Install(&DatFileScenarioWriter());
   InstallFileMenu();
   InstallScatterTable();
   InstallScatFileList();
@@ -32,13 +37,14 @@ void InstallProgramWindows() {
   InstallScatEditor();
   InstallScatTableEditing();
   InstallScatFileCommands();
+  TheRunCommands.Install(&RunMenuCommands());
   InstallRunMenu();
-  InstallSelfValidation();
+  TheSelfValidation.Install(&SelfValidationWindow());
   InstallPlanView();
   InstallFlightEditorLauncher();
   InstallPanelLaunchers();
   InstallArrayEditorLaunchers();
-  InstallApproachPlotWindow();
+  TheApproachPlot.Install(&PlotCommandsOfTheMainWindow());
   InstallPlotCommand();
 }
 

@@ -7,15 +7,6 @@ SubsystemSeams& Seams() {
   return seams;
 }
 
-void ScenarioFilesSeam(frmMain& main, ScenarioStep step, const std::string& path) {
-  if (Seams().ScenarioFiles)
-    Seams().ScenarioFiles(main, step, path);
-}
-
-bool ScenarioCloseSeam(frmMain& main) {
-  return !Seams().ScenarioClose || Seams().ScenarioClose(main);
-}
-
 void ParameterPanelSeam(frmMain& main, PanelStep step) {
   if (Seams().ParameterPanel)
     Seams().ParameterPanel(main, step);
@@ -39,31 +30,6 @@ void ShowScatEditor(frmMain& main) {
 void PlanViewSeam(frmMain& main, PlanViewStep step) {
   if (Seams().PlanView)
     Seams().PlanView(main, step);
-}
-
-void ApproachPlotSeam(frmMain& main, PlotStep step) {
-  if (Seams().ApproachPlot)
-    Seams().ApproachPlot(main, step);
-}
-
-void RunControlSeam(frmMain& main) {
-  if (Seams().RunAndFlip)
-    Seams().RunAndFlip(main);
-}
-
-void RunMenuSeam(frmMain& main, RunCommand command) {
-  if (Seams().RunMenu)
-    Seams().RunMenu(main, command);
-}
-
-void SelfValidationSeam() {
-  if (Seams().SelfValidation)
-    Seams().SelfValidation();
-}
-
-void ToolWindowSeam(ToolWindow window) {
-  if (Seams().ShowToolWindow)
-    Seams().ShowToolWindow(window);
 }
 
 } // namespace tessaly

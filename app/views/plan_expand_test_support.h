@@ -15,10 +15,11 @@
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
-#include "shell/frmMain.h"
+#include "scenario/interface_stand_ins_test_support.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
 #include "views/plan_3d_toggle.h"
 #include "views/plan_view.h"
 
@@ -71,6 +72,7 @@ protected:
     DrawAllCloseUp(*main_);
   }
 
+  testing::QuietStartUpNeighbours quiet_neighbours_;
   std::filesystem::path folder_;
   std::unique_ptr<frmMain> main_;
 };

@@ -12,6 +12,8 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
+#include "panel/panel_link.h"
+#include "panel/panel_subsystem_hooks.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
@@ -23,16 +25,15 @@
 #include "scenario/files/capture_effect_window.h"
 #include "scenario/files/dat_reader_window.h"
 #include "scenario/files/dat_writer_window.h"
-#include "scenario/files/file_menu_links.h"
 #include "scenario/files/file_menu_messages.h"
 #include "scenario/files/file_menu_paths.h"
 #include "scenario/files/file_menu_recent.h"
-#include "scenario/iteration/iteration_link.h"
 #include "scenario/files/obstacle_kml_window.h"
-#include "panel/panel_link.h"
-#include "panel/panel_subsystem_hooks.h"
+#include "scenario/files/scenario_files.h"
 #include "scenario/files/scenario_save.h"
+#include "scenario/files/scenario_writer.h"
 #include "scenario/files/sim_params.h"
+#include "scenario/iteration/iteration_link.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
@@ -218,8 +219,11 @@ bool Form_QueryUnload(frmMain& main) {
   return true;
 }
 
-void InstallFileMenu() {
-  Seams().ScenarioFiles = [](frmMain& main, ScenarioStep step, const std::string& path) {
+namespace {
+
+class FileMenu final : public ScenarioFiles {
+public:
+  void Run(frmMain& main, ScenarioStep step, const std::string& path) override {
     switch (step) {
     case ScenarioStep::GoOpenFile:
       GoOpenFile(main, 1);
@@ -246,17 +250,35 @@ void InstallFileMenu() {
       Command4_Click(main);
       break;
     }
-  };
-  Seams().ScenarioClose = Form_QueryUnload;
+  }
+  bool QueryUnload(frmMain& main) override { return Form_QueryUnload(main); }
+};
 
-  // The scenario files' procedures that the save and the parameter panel call.
-  ScenarioWriter() = [](frmMain& main, const std::filesystem::path& path, uint8_t array_code,
-                        const std::vector<uint8_t>& use) {
+class DatFileWriter final : public ScenarioWriter {
+public:
+  bool Write(frmMain& main, const std::filesystem::path& path, uint8_t array_code,
+             const std::vector<uint8_t>& use) override {
     DatFileSteps steps;
     steps.bytItFacType = array_code;
     steps.bytUse = use;
     return WriteDatFile(main, path, steps);
-  };
+  }
+};
+
+} // namespace
+
+ScenarioFiles& FileMenuScenarioFiles() {
+  static FileMenu files;
+  return files;
+}
+
+ScenarioWriter& DatFileScenarioWriter() {
+  static DatFileWriter writer;
+  return writer;
+}
+
+void InstallFileMenu() {
+  // The scenario files' procedures that the parameter panel calls.
   PanelHooks().CheckCaptureEffect = [](frmMain& main, const std::string& array_name) {
     return CheckCaptureEffect(main, array_name);
   };

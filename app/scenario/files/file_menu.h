@@ -9,6 +9,8 @@
 namespace tessaly {
 
 class frmMain;
+class ScenarioFiles;
+class ScenarioWriter;
 
 // Opens a scenario through the Open dialog (bytNoDialog 0) or re-opens the current one.
 void GoOpenFile(frmMain& main, uint8_t bytNoDialog);
@@ -31,9 +33,13 @@ void mnuFileSave_Click(frmMain& main, uint8_t bytMode);
 // wanted that did not happen (cancelled or failed) keeps the window open.
 bool Form_QueryUnload(frmMain& main);
 
-// Puts the file layer into the main window's seams, and connects the scenario writer, the
-// capture-effect check, the localizer array reader and the scatterer table's clearing and
-// header to the save and the parameter panel.
+// The file layer as the main window calls it, and the scenario file writer as the save
+// calls it; the shell installs both.
+ScenarioFiles& FileMenuScenarioFiles();
+ScenarioWriter& DatFileScenarioWriter();
+
+// Connects the capture-effect check, the localizer array reader and the scatterer table's
+// clearing and header to the parameter panel.
 void InstallFileMenu();
 
 } // namespace tessaly

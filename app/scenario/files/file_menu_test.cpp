@@ -151,12 +151,13 @@ TEST_F(FileMenuWindowTest, FailedWriteIsNoSave) {
 }
 
 TEST_F(FileMenuWindowTest, WithoutAWriterNothingIsReportedSaved) {
-  ScenarioWriter() = nullptr;
+  TheScenarioWriter.Install(nullptr);
   const std::string current = Copy("read_loc_feet.dat", "current.dat");
   shared().strCurrentDatFile = current;
   responder_->Then(MessageBox("OK"));
   EXPECT_EQ(SaveFile(*main_, 0, 0, 1, 0), 0);
-  EXPECT_EQ(Shown(1).texts.at("qt_msgbox_label").rfind("The scenario was not saved", 0), 0u);
+  EXPECT_EQ(Shown(1).texts.at("qt_msgbox_label"),
+            "'The program's scenario writer is not connected' in SaveFile");
   EXPECT_EQ(Bytes(current), Bytes(testing::FixturePath("read_loc_feet.dat")));
 }
 

@@ -12,16 +12,15 @@
 
 #include "common/atomic_file.h"
 #include "common/text_lines.h"
-#include "scenario/files/file_menu.h"
-#include "scenario/files/file_menu_links.h"
-#include "scenario/hook_tables_test_support.h"
-#include "scenario/iteration/iteration_link.h"
 #include "panel/panel_link.h"
 #include "panel/panel_subsystem_hooks.h"
 #include "panel/panel_window.h"
+#include "scenario/files/file_menu.h"
+#include "scenario/hook_tables_test_support.h"
+#include "scenario/iteration/iteration_link.h"
 #include "scenario/testdata_path_test_support.h"
-#include "shell/frmMain.h"
 #include "services/service_dialog_hooks.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly::file_menu_test {
@@ -44,6 +43,8 @@ protected:
     InstallServiceDialogHooks();
     InstallParameterPanel();
     InstallFileMenu();
+    TheScenarioFiles.Install(&FileMenuScenarioFiles());
+    TheScenarioWriter.Install(&writer_);
     // The para files above are stand-ins without arrays: the capture-effect check and the
     // array reader, tested on their own, would only report them missing.
     PanelHooks() = PanelSubsystemHooks();
@@ -51,17 +52,6 @@ protected:
     shared().strAppPath = folder_.string();
     shared().strScatDir = (folder_ / "para").string();
     shared().udtPlotSettings.bytCurTrace = 1; // as the start-up leaves it
-    ScenarioWriter() = [this](frmMain&, const fs::path& path, uint8_t,
-                              const std::vector<uint8_t>& use) {
-      written_.push_back(path.string());
-      if (writer_fails_) {
-        shared().udtIterSettings.bytErrorFlag = 1;
-        return false;
-      }
-      std::string error;
-      return WriteFileAtomically(path, "stand-in scenario, rows " + std::to_string(use.size()),
-                                 error);
-    };
   }
   ~FileMenuWindowTest() override {
     main_.reset();
@@ -90,6 +80,17 @@ protected:
   std::unique_ptr<frmMain> main_;
   std::vector<std::string> written_;
   bool writer_fails_ = false;
+  testing::ScenarioWriterStandIn writer_{
+      [this](frmMain&, const fs::path& path, uint8_t, const std::vector<uint8_t>& use) {
+        written_.push_back(path.string());
+        if (writer_fails_) {
+          shared().udtIterSettings.bytErrorFlag = 1;
+          return false;
+        }
+        std::string error;
+        return WriteFileAtomically(path, "stand-in scenario, rows " + std::to_string(use.size()),
+                                   error);
+      }};
 };
 
 inline platform::ScriptedAnswer FileDialog(const std::string& path) {

@@ -6,10 +6,9 @@
 #include "common/shared_state.h"
 #include "platform/modal.h"
 #include "scenario/run/run_menu.h"
-#include "shell/frmMain.h"
 #include "services/frmViewFile.h"
 #include "services/mailbox.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -37,7 +36,5 @@ void mnuViewItList_Click(frmMain& main) {
 }
 
 void mnuViewOther_Click(frmMain& main) { ShowViewer(main, "-=ASK=-"); }
-
-void mnuVisualIteration_Click() { ToolWindowSeam(ToolWindow::VisualIteration); }
 
 } // namespace tessaly

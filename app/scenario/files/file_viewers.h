@@ -1,5 +1,5 @@
 // Tools > View: the scenario, plot and iteration-list files of a run shown as text, or any
-// file the viewer asks for; and the picture tool for choosing iterations visually.
+// file the viewer asks for.
 #pragma once
 
 namespace tessaly {
@@ -10,6 +10,5 @@ void mnuViewInputFile_Click(frmMain& main);
 void mnuViewOutputFile_Click(frmMain& main);
 void mnuViewItList_Click(frmMain& main);
 void mnuViewOther_Click(frmMain& main);
-void mnuVisualIteration_Click();
 
 } // namespace tessaly

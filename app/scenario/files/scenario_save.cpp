@@ -12,19 +12,19 @@
 #include "common/paths.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
 #include "scatterers/scat_grid.h"
-#include "scenario/files/file_menu_links.h"
 #include "scenario/files/file_menu_messages.h"
 #include "scenario/files/file_menu_paths.h"
 #include "scenario/files/file_menu_recent.h"
+#include "scenario/files/scenario_writer.h"
 #include "scenario/iteration/iteration_link.h"
-#include "panel/panel_link.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -114,7 +114,7 @@ bool WritePlain(frmMain& main, const std::string& path) {
   ShowCurrentFile(main);
   PanelGetValues(0);
   const std::vector<uint8_t> use = GetScatUseFlags(*main.grdSelect);
-  if (WriteScenarioFile(main, path, shared.udtScenario.ArrayCode, use))
+  if (TheScenarioWriter().Write(main, path, shared.udtScenario.ArrayCode, use))
     return true;
   shared.udtIterSettings.bytErrorFlag = 0;
   return false;

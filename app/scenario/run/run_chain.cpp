@@ -7,20 +7,20 @@
 #include <QListWidget>
 
 #include "common/shared_state.h"
-#include "scatterers/scat_grid.h"
-#include "scenario/run/erase_scratch.h"
-#include "scenario/postprocess/fields_to_cdi.h"
 #include "panel/panel_link.h"
-#include "scenario/postprocess/post_request.h"
-#include "scenario/run/run_menu.h"
-#include "scenario/run/run_model.h"
+#include "plots/approach_plot_commands.h"
+#include "scatterers/scat_grid.h"
 #include "scenario/files/scenario_save.h"
 #include "scenario/files/sim_params.h"
+#include "scenario/postprocess/fields_to_cdi.h"
+#include "scenario/postprocess/post_request.h"
+#include "scenario/run/erase_scratch.h"
+#include "scenario/run/run_menu.h"
+#include "scenario/run/run_model.h"
 #include "scenario/run/vor_output_dialogs.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -233,7 +233,7 @@ void RunFullAndPlot(frmMain& main, uint8_t bytAsk) {
   if (!RunAndMakePlotFile(main, bytNoDialog) || shared.strCurrentDatFile.empty())
     return;
   shared.strPtsFile = ScenarioSibling(shared.strCurrentDatFile, ".PTS");
-  ApproachPlotSeam(main, PlotStep::ShowPlotWindow);
+  TheApproachPlot().Run(main, PlotStep::ShowPlotWindow);
   if (EraseWanted())
     EraseScratchFiles(shared, shared.strCurrentDatFile);
   if (MessageForm().isVisible())

@@ -9,18 +9,18 @@
 #include "common/paths.h"
 #include "common/shared_state.h"
 #include "common/text_lines.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
+#include "plots/approach_plot_commands.h"
 #include "scenario/files/file_menu.h"
 #include "scenario/files/file_menu_recent.h"
-#include "panel/panel_link.h"
+#include "scenario/files/scenario_save.h"
 #include "scenario/run/run_chain.h"
 #include "scenario/run/run_flip_files.h"
 #include "scenario/run/run_menu.h"
-#include "scenario/files/scenario_save.h"
-#include "shell/frmMain.h"
 #include "services/message_requests.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -124,7 +124,7 @@ void OpenAndPlotSum(frmMain& main, const std::string& folder, const std::string&
   plot.bytTraceColor[1] = kOriginalColour;
   plot.bytTraceColor[2] = kFlippedColour;
   plot.bytTraceColor[3] = kSumColour;
-  ApproachPlotSeam(main, PlotStep::ShowPlotWindow);
+  TheApproachPlot().Run(main, PlotStep::ShowPlotWindow);
   if (MessageForm().isVisible())
     MessageForm().hide();
 }

@@ -35,17 +35,18 @@ protected:
       grid.SetCols(9);
     grid.SetTextMatrix(1, 6, "120");
     grid.SetTextMatrix(1, 8, "30");
-    const auto writer = ScenarioWriter();
-    ScenarioWriter() = [this, writer](frmMain& main, const fs::path& path, uint8_t code,
-                                      const std::vector<uint8_t>& use) {
-      saved_cells_.emplace_back(main.grdSelect->TextMatrix(1, 6), main.grdSelect->TextMatrix(1, 8));
-      return writer(main, path, code, use);
-    };
+    TheScenarioWriter.Install(&cell_recorder_);
   }
   std::pair<std::string, std::string> RowOne() const {
     return {main_->grdSelect->TextMatrix(1, 6), main_->grdSelect->TextMatrix(1, 8)};
   }
   std::vector<std::pair<std::string, std::string>> saved_cells_;
+  testing::ScenarioWriterStandIn cell_recorder_{
+      [this](frmMain& main, const fs::path& path, uint8_t code, const std::vector<uint8_t>& use) {
+        saved_cells_.emplace_back(main.grdSelect->TextMatrix(1, 6),
+                                  main.grdSelect->TextMatrix(1, 8));
+        return fixture_writer_.Write(main, path, code, use);
+      }};
 };
 
 using SavedCells = std::vector<std::pair<std::string, std::string>>;

@@ -10,24 +10,26 @@
 
 #include "common/paths.h"
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/process_runner.h"
+#include "plots/approach_plot_commands.h"
 #include "plots/plot_scales.h"
 #include "scenario/files/file_viewers.h"
-#include "scenario/iteration/iteration_boxes.h"
-#include "scenario/iteration/iteration_run.h"
-#include "panel/panel_link.h"
-#include "scenario/run/run_chain.h"
-#include "scenario/run/run_flip.h"
 #include "scenario/files/scenario_save.h"
 #include "scenario/files/sim_params.h"
+#include "scenario/iteration/iteration_boxes.h"
+#include "scenario/iteration/iteration_run.h"
+#include "scenario/run/run_chain.h"
+#include "scenario/run/run_commands.h"
+#include "scenario/run/run_flip.h"
+#include "scenario/validation/self_validation.h"
 #include "services/critical_area_link.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -81,10 +83,15 @@ void OpenPlot(frmMain& main) {
   if (!ExistingFile(*chosen))
     return;
   shared.strPtsFile = *chosen;
-  ApproachPlotSeam(main, PlotStep::ShowPlotWindow);
+  TheApproachPlot().Run(main, PlotStep::ShowPlotWindow);
 }
 
-void RunCommandOf(frmMain& main, RunCommand command) {
+class RunMenu final : public RunCommands {
+public:
+  void Run(frmMain& main, RunCommand command) override;
+};
+
+void RunMenu::Run(frmMain& main, RunCommand command) {
   switch (command) {
   case RunCommand::RunToFields:
     RunToFields(main);
@@ -121,9 +128,6 @@ void RunCommandOf(frmMain& main, RunCommand command) {
     break;
   case RunCommand::ViewOther:
     mnuViewOther_Click(main);
-    break;
-  case RunCommand::VisualIteration:
-    mnuVisualIteration_Click();
     break;
   case RunCommand::IterateRunToFields:
     mnuIterateExecute_Click(main);
@@ -193,7 +197,7 @@ void mnuTest_Click(frmMain& main) {
 
 void RunValidation(frmMain& main) {
   SharedState& shared = Shared();
-  SelfValidationSeam();
+  TheSelfValidation().Show();
   if (shared.udtIterSettings.bytErrorFlag == 1) {
     main.close(); // the validation window told why; the program ends
     return;
@@ -226,10 +230,11 @@ void RunExternalPlot() {
   form.Unload();
 }
 
-void InstallRunMenu() {
-  Seams().RunMenu = RunCommandOf;
-  Seams().RunAndFlip = RunAndFlip;
-  InstallIterationBoxes();
+RunCommands& RunMenuCommands() {
+  static RunMenu commands;
+  return commands;
 }
+
+void InstallRunMenu() { InstallIterationBoxes(); }
 
 } // namespace tessaly

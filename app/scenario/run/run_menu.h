@@ -1,7 +1,7 @@
 // The Run menu's commands that show results rather than compute them: opening a plot file,
 // the iteration study's two result plots, the self-validation, the Y-axis check every plot
-// passes first, and the external plotting program. InstallRunMenu connects the Run and
-// Tools > View commands of the main window.
+// passes first, and the external plotting program; and the Run and Tools > View commands of
+// the main window (RunMenuCommands).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 namespace tessaly {
 
 class frmMain;
+class RunCommands;
 
 // 1 when the current traces of an ILS scenario need more than two Y-axis scale families;
 // the "Error" dialog has then been shown. VOR and TACAN plots always pass.
@@ -29,8 +30,11 @@ void RunExternalPlot();
 // `<folder>/<base><extension>` of a scenario file, base cut before the name's first dot.
 std::string ScenarioSibling(const std::string& scenario, const std::string& extension);
 
-// Connects the main window's Run menu, file viewers, run-and-flip key and iteration check
-// boxes to their commands.
+// The Run menu, the file viewers and the run-and-flip key as the main window calls them;
+// the shell installs them.
+RunCommands& RunMenuCommands();
+
+// Connects the main window's iteration check boxes to their commands.
 void InstallRunMenu();
 
 } // namespace tessaly

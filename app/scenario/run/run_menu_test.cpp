@@ -105,7 +105,8 @@ TEST_F(RunMenuTest, AnOpenedScenarioRunsFullWithTheRealWriter) {
   for (const fs::directory_entry& file : fs::directory_iterator(testing::FixturePath("ils_para")))
     fs::copy_file(file.path(), folder_ / "para" / file.path().filename(),
                   fs::copy_options::overwrite_existing);
-  InstallFileMenu(); // the real writer, capture-effect check and array reader
+  InstallFileMenu(); // the real capture-effect check and array reader
+  TheScenarioWriter.Install(&DatFileScenarioWriter());
   Panel() = parameter_panel_;
   platform::InstallPlatformHooks(); // a message of the read-back reaches the responder
   const std::string path = Data("approach.dat");
@@ -300,6 +301,8 @@ TEST_F(RunMenuTest, OpenPlotShowsTheChosenFileAndCancelIsSilent) {
   EXPECT_EQ(shared().strDataDir, (folder_ / "Data").string());
 }
 
+// The commands wait for the critical-area plotter: their menu entries are greyed until it
+// joins the program.
 TEST_F(RunMenuTest, ResultPlotsNeedTheCurrentScenarioFile) {
   std::vector<std::pair<std::string, int>> shown;
   CriticalArea().ShowResultPlot = [&shown](const std::string& table, int form_switch) {
@@ -307,15 +310,15 @@ TEST_F(RunMenuTest, ResultPlotsNeedTheCurrentScenarioFile) {
   };
   testing::WriteBytes(Data("study.cas"), "table");
   shared().strCurrentDatFile.clear();
-  main_->mnuCritPlot->trigger();
-  main_->mnuAllowErrorPlot->trigger();
+  mnuCritPlot_Click(*main_);
+  mnuAllowErrorPlot_Click(*main_);
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(responder_->Shown().empty());
 
   testing::WriteBytes(Data("study.dat"), "scenario");
   shared().strCurrentDatFile = Data("study.dat");
-  main_->mnuCritPlot->trigger();
-  main_->mnuAllowErrorPlot->trigger();
+  mnuCritPlot_Click(*main_);
+  mnuAllowErrorPlot_Click(*main_);
   const std::vector<std::pair<std::string, int>> expected = {{Data("study.cas"), 1},
                                                              {Data("study.cas"), 2}};
   EXPECT_EQ(shown, expected);
@@ -354,11 +357,12 @@ TEST_F(RunMenuTest, TheViewersShowTheRunsFiles) {
 TEST_F(RunMenuTest, ValidationFromTheMenuRestoresTheProgramFolder) {
   const fs::path before = fs::current_path();
   int32_t validating = 0;
-  Seams().SelfValidation = [&validating] {
+  testing::SelfValidationStandIn validation([&validating] {
     validating = Shared().lngValidateFromMenu;
     Shared().lngStateBits |= kStateComputing; // as its runs leave it
     Shared().strScatDir = "/elsewhere";
-  };
+  });
+  TheSelfValidation.Install(&validation);
   fs::current_path(folder_ / "Data");
   main_->mnuTest->trigger();
   const fs::path after = fs::current_path();

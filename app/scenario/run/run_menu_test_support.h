@@ -13,6 +13,7 @@
 #include "platform/flex_grid.h"
 #include "scenario/files/file_menu_test_support.h"
 #include "scenario/postprocess/localizer_test_traces.h"
+#include "scenario/run/run_commands.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_test_support.h"
 #include "services/critical_area_link.h"
@@ -35,6 +36,9 @@ class RunMenuTest : public file_menu_test::FileMenuWindowTest {
 protected:
   RunMenuTest() {
     InstallRunMenu();
+    TheRunCommands.Install(&RunMenuCommands());
+    TheScenarioWriter.Install(&fixture_writer_);
+    TheApproachPlot.Install(&plot_window_);
     parameter_panel_ = Panel();
     Panel() = PanelLink();
     Panel().GetValues = [this](int flag) { panel_reads_.push_back(flag); };
@@ -46,16 +50,6 @@ protected:
       return choice;
     };
     Panel().optFlightTYpe = [](int index) { return index == 1; }; // Radial
-    ScenarioWriter() = [this](frmMain&, const fs::path& path, uint8_t,
-                              const std::vector<uint8_t>&) {
-      written_.push_back(path.string());
-      fs::copy_file(testing::FixturePath(fixture_), path, fs::copy_options::overwrite_existing);
-      return true;
-    };
-    Seams().ApproachPlot = [this](frmMain&, PlotStep step) {
-      if (step == PlotStep::ShowPlotWindow)
-        plots_opened_.push_back(shared().strPtsFile);
-    };
     shared().udtRunSettings.sngVelocity = 140;
   }
 
@@ -96,6 +90,16 @@ protected:
   PanelLink parameter_panel_; // the real panel's link, for a test that wants it back
   std::vector<int> panel_reads_;
   std::vector<std::string> plots_opened_;
+  testing::ScenarioWriterStandIn fixture_writer_{
+      [this](frmMain&, const fs::path& path, uint8_t, const std::vector<uint8_t>&) {
+        written_.push_back(path.string());
+        fs::copy_file(testing::FixturePath(fixture_), path, fs::copy_options::overwrite_existing);
+        return true;
+      }};
+  testing::ApproachPlotStandIn plot_window_{[this](frmMain&, PlotStep step) {
+    if (step == PlotStep::ShowPlotWindow)
+      plots_opened_.push_back(shared().strPtsFile);
+  }};
 };
 
 } // namespace tessaly::run_menu_test

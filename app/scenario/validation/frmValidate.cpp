@@ -15,9 +15,8 @@
 #include "common/text_basics.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
-#include "shell/frmMain.h"
 #include "services/settings_file.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -153,6 +152,13 @@ void ShowSelfValidation() {
   platform::ShowModal(window);
 }
 
-void InstallSelfValidation() { Seams().SelfValidation = ShowSelfValidation; }
+SelfValidation& SelfValidationWindow() {
+  class Window final : public SelfValidation {
+  public:
+    void Show() override { ShowSelfValidation(); }
+  };
+  static Window window;
+  return window;
+}
 
 } // namespace tessaly

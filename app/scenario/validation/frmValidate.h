@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "scenario/validation/self_validation.h"
 #include "scenario/validation/validation_settings.h"
 
 class QCheckBox;
@@ -84,8 +85,9 @@ private:
 };
 
 // Shows the self-validation window modally on the main window found among the loaded
-// windows; the self-validation seam of the main window calls it.
+// windows.
 void ShowSelfValidation();
-void InstallSelfValidation();
+// The self-validation as the Run menu starts it; the shell installs it.
+SelfValidation& SelfValidationWindow();
 
 } // namespace tessaly

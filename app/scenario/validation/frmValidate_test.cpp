@@ -23,16 +23,17 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
-#include "platform/message_box.h"
-#include "scenario/files/file_menu.h"
 #include "panel/panel_link.h"
 #include "panel/panel_window.h"
+#include "platform/message_box.h"
+#include "scenario/files/file_menu.h"
+#include "scenario/hook_tables_test_support.h"
 #include "scenario/run/run_menu.h"
-#include "shell/frmMain.h"
 #include "services/service_dialog_hooks.h"
 #include "services/settings_file.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
 
 namespace tessaly {
 namespace {
@@ -64,6 +65,8 @@ protected:
     InstallServiceDialogHooks();
     InstallParameterPanel();
     InstallFileMenu();
+    TheScenarioFiles.Install(&FileMenuScenarioFiles());
+    TheScenarioWriter.Install(&DatFileScenarioWriter());
     main_ = new frmMain(folder_, "");
     shared().strAppPath = folder_.string();
     shared().strScatDir = (folder_ / "para").string();
@@ -126,6 +129,9 @@ protected:
     return window.lblStatus->palette().color(QPalette::WindowText);
   }
 
+  testing::KeptSlot<ScenarioFiles> kept_files_{TheScenarioFiles};
+  testing::KeptSlot<ScenarioWriter> kept_writer_{TheScenarioWriter};
+  testing::KeptSlot<SelfValidation> kept_validation_{TheSelfValidation};
   fs::path folder_;
   QPointer<frmMain> main_;
   std::optional<testing::ScopedUserLocale> user_locale_;
@@ -213,12 +219,13 @@ TEST_F(ValidationWindowTest, TheRegionalSetPassesUnderACommaLocale) {
 
 TEST_F(ValidationWindowTest, MissingFilesEndTheProgramThroughTheSaveQuestion) {
   bool close_asked = false;
-  Seams().ScenarioClose = [&close_asked](frmMain&) {
+  testing::ScenarioFilesStandIn files;
+  files.query_unload = [&close_asked](frmMain&) {
     close_asked = true;
     return false; // the user's save did not happen: the window stays
   };
-  InstallRunMenu();
-  InstallSelfValidation();
+  TheScenarioFiles.Install(&files);
+  TheSelfValidation.Install(&SelfValidationWindow());
   responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
   responder_->Then({"frmValidate", "", {}, "cmdOK"});
   RunValidation(*main_);

@@ -1,0 +1,25 @@
+// The approach plot as the main window and the run commands call it. The plot command
+// implements it (plot_command.cpp); the shell installs it.
+#pragma once
+
+#include "services/interface_slot.h"
+
+namespace tessaly {
+
+class frmMain;
+
+// ShowPlotWindow: SetScales with a flag starting at 0, then, when it comes back 1, the plot
+// window frmOutput shown modeless on strPtsFile. PlotTitles: Parameters > "Plot Titles /
+// Parameters".
+enum class PlotStep { SetScales, PlotClick, ShowPlotWindow, PlotTitles };
+
+class ApproachPlotCommands {
+public:
+  virtual ~ApproachPlotCommands() = default;
+
+  virtual void Run(frmMain& main, PlotStep step) = 0;
+};
+
+inline InterfaceSlot<ApproachPlotCommands> TheApproachPlot{"approach plot"};
+
+} // namespace tessaly

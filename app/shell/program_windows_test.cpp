@@ -1,0 +1,138 @@
+#include "shell/program_windows.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "platform/message_box.h"
+#include "services/interface_slot.h"
+#include "services/window_test_support.h"
+#include "shell/first_run.h"
+#include "shell/frmMain.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether anything but the menu that shows the action listens to its `triggered`. A menu
+// connects itself to every action it holds, and so does an action group; an action put in
+// the same menu and group for the count gives the listeners of an unconnected entry.
+class Listeners : public QObject {
+public:
+  static int Of(const QAction& action) {
+    return (action.*(&Listeners::receivers))("2triggered(bool)");
+  }
+};
+
+int UnconnectedListeners(QMenu& menu, QActionGroup* group) {
+  QAction* probe = menu.addAction("probe");
+  if (group != nullptr)
+    group->addAction(probe);
+  const int count = Listeners::Of(*probe);
+  delete probe;
+  return count;
+}
+
+struct Entry {
+  QMenu* menu;
+  QAction* action;
+  std::string path; // "Run > Iterative Analysis > Show Result Plot"
+};
+
+void CollectEntries(QMenu& menu, const std::string& path, std::vector<Entry>& entries) {
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator())
+      continue;
+    const std::string caption = path + " > " + action->text().remove('&').toStdString();
+    if (QMenu* submenu = action->menu())
+      CollectEntries(*submenu, caption, entries);
+    else
+      entries.push_back({&menu, action, caption});
+  }
+}
+
+// The program as it starts: its windows installed, a main window on an installed program
+// folder, the start-up run through.
+class ProgramWindowsTest : public testing::WindowTest {
+protected:
+  ProgramWindowsTest() {
+    folder_ = fs::temp_directory_path() / ("program_windows_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    EXPECT_TRUE(FillProgramFolder(folder_, TESSALY_INSTALL_FOLDER).empty());
+    // No unit question, the change notice already seen.
+    std::ofstream(folder_ / "Veltrane.ini", std::ios::binary) << "0\r\n\"\"\r\n0\r\n2\r\n";
+    std::ofstream(folder_ / "RecentUpdates.tmp", std::ios::binary) << "062310a\r\n";
+    platform::InstallPlatformHooks();
+    InstallProgramWindows();
+    main_ = std::make_unique<frmMain>(folder_, "");
+    main_->show();
+    main_->Form_Activate();
+  }
+  ~ProgramWindowsTest() override {
+    main_.reset();
+    fs::remove_all(folder_);
+  }
+
+  std::vector<Entry> MenuEntries() {
+    std::vector<Entry> entries;
+    for (QAction* title : main_->menuBar()->actions())
+      if (QMenu* menu = title->menu())
+        CollectEntries(*menu, title->text().remove('&').toStdString(), entries);
+    return entries;
+  }
+
+  fs::path folder_;
+  std::unique_ptr<frmMain> main_;
+};
+
+TEST_F(ProgramWindowsTest, EveryInterfaceIsInstalledAtStartUp) {
+  EXPECT_EQ(MissingInterfaces(), std::vector<std::string>{});
+}
+
+TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
+  const std::vector<Entry> entries = MenuEntries();
+  ASSERT_GE(entries.size(), 30u); // the walk reached the submenus
+  std::vector<std::string> greyed;
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.path);
+    const bool connected = Listeners::Of(*entry.action) >
+                           UnconnectedListeners(*entry.menu, entry.action->actionGroup());
+    // An entry the current scenario switches off (Switch to, Iterate) is connected all
+    // the same; an entry with nothing behind it is greyed for good and says why.
+    if (connected)
+      continue;
+    greyed.push_back(entry.path);
+    EXPECT_FALSE(entry.action->isEnabled());
+    EXPECT_EQ(entry.action->toolTip(), "Not available in this version.");
+    EXPECT_TRUE(entry.menu->toolTipsVisible());
+    // The panel's layouts enable entries by name; that must not wake a greyed one.
+    entry.action->setEnabled(true);
+    EXPECT_FALSE(entry.action->isEnabled());
+  }
+  const std::vector<std::string> expected = {
+      "Parameters > Get Info From Navdex",
+      "Run > Iterative Analysis > Get Iterative Results",
+      "Run > Iterative Analysis > Show Result Plot",
+      "Run > Iterative Analysis > Alowable Error Plot",
+      "Tools > Record Digitizer",
+      "Tools > Dimension Scaler",
+      "Tools > Load Scat List Text File",
+      "Tools > Visual Iteration Selection",
+  };
+  EXPECT_EQ(greyed, expected);
+}
+
+} // namespace
+} // namespace tessaly
