@@ -6,20 +6,22 @@
 
 #include <QListWidget>
 
+#include "common/file_resolver.h"
+#include "common/paths.h"
 #include "common/shared_state.h"
-#include "scatterers/scat_grid.h"
-#include "scenario/run/erase_scratch.h"
-#include "scenario/postprocess/fields_to_cdi.h"
 #include "panel/panel_link.h"
-#include "scenario/postprocess/post_request.h"
-#include "scenario/run/run_menu.h"
-#include "scenario/run/run_model.h"
+#include "scatterers/scat_grid.h"
 #include "scenario/files/scenario_save.h"
 #include "scenario/files/sim_params.h"
+#include "scenario/postprocess/fields_to_cdi.h"
+#include "scenario/postprocess/post_request.h"
+#include "scenario/run/erase_scratch.h"
+#include "scenario/run/run_menu.h"
+#include "scenario/run/run_model.h"
 #include "scenario/run/vor_output_dialogs.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -84,6 +86,13 @@ bool WriteRequest(const std::string& strFile) {
   const std::filesystem::path path = PostRequestPath(shared);
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
+  // Whatever happens to this post-processing, the plot points of an earlier run must not
+  // stay behind as if they were its result.
+  const std::string scenario = strFile.empty() ? shared.strCurrentDatFile : strFile;
+  if (!scenario.empty())
+    std::filesystem::remove(ResolveInFolder(FolderFromPath(shared.strCurrentDatFile),
+                                            FileNameFromPath(scenario, 0) + ".PTS"),
+                            ignored);
   PostRequestFile file;
   file.Open(path);
   WritePostParmsFile(shared, file, strFile);
