@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "common/complex.h"
 #include "common/geometry.h"
@@ -13,12 +14,12 @@
 namespace tessaly {
 namespace {
 
-// The observation point lies on a sphere of 1,000,000 ft about the threshold.
+// The observation point lies 1,000,000 ft from the array, far enough for the course
+// angles to be those seen from the array.
 constexpr double kFarRadiusFt = 1000000;
 constexpr double kFarRadiusSquared = 1000000000000;
-// A localizer is observed 3 degrees above the horizon, from 954.0568 ft in front of it.
+// A localizer is observed 3 degrees above the horizon.
 constexpr double kLocalizerElevationRad = 0.052359877559829834;
-constexpr double kLocalizerReferenceFt = 954.0568;
 
 struct Point {
   double x = 0, y = 0, z = 0;
@@ -30,6 +31,9 @@ double CheckedSqrt(double value) {
   return std::sqrt(value);
 }
 
+// A course width is an angle at the localizer, so the azimuth is measured about the array's
+// own position: a point placed about the threshold instead sees the course about 1 % narrower
+// for every 10,000 ft of setback, which the SBO factor would then carry into every trace.
 Point ObservationPoint(const SharedState& state, const AntennaArrayRecord& array,
                        double angle_rad) {
   const double x = array.PositionX, y = array.PositionY;
@@ -37,12 +41,9 @@ Point ObservationPoint(const SharedState& state, const AntennaArrayRecord& array
     const double d = CheckedSqrt(kFarRadiusSquared - y * y);
     return {x + std::cos(angle_rad) * d, 0, std::sin(angle_rad) * d};
   }
-  const double r0 = std::sqrt(x * x + y * y);
-  const double h =
-      CheckedSqrt(kFarRadiusSquared - (r0 - kLocalizerReferenceFt) * (r0 - kLocalizerReferenceFt));
-  const double rho = std::cos(kLocalizerElevationRad) * h - kLocalizerReferenceFt;
-  return {std::cos(angle_rad) * rho, std::sin(angle_rad) * rho,
-          std::sin(kLocalizerElevationRad) * h};
+  const double rho = std::cos(kLocalizerElevationRad) * kFarRadiusFt;
+  return {x + std::cos(angle_rad) * rho, y + std::sin(angle_rad) * rho,
+          std::sin(kLocalizerElevationRad) * kFarRadiusFt};
 }
 
 // Adds (or, for a ground image, subtracts) current x e^(jkr) / r of one path.
@@ -61,12 +62,52 @@ double ReducedAngle(double angle_rad) {
   return angle_rad >= kFullCircle ? FracRemainder(angle_rad, kFullCircle) : angle_rad;
 }
 
+struct PatternTable {
+  std::vector<double> angle_deg;
+  std::vector<double> gain;
+};
+
+// The table completed to the full circle as the computation library completes it, so that
+// both see the same element: a table that stops short of 180 degrees ends in a zero (or in
+// its -180 degree value), one that starts after -180 is closed with its last value, and a
+// half pattern from 0 degrees is mirrored to the other side.
+PatternTable CompletedTable(const AntennaArrayRecord& array) {
+  PatternTable table;
+  for (int i = 0; i < array.PatternPoints; ++i) {
+    table.angle_deg.push_back(array.PatternAngleDeg[i]);
+    table.gain.push_back(array.PatternGain[i]);
+  }
+  if (table.angle_deg.empty())
+    return table;
+  if (table.angle_deg.back() < 180) {
+    table.angle_deg.push_back(180);
+    table.gain.push_back(table.angle_deg.front() == -180 ? table.gain.front() : 0);
+  }
+  if (table.angle_deg.front() < 0 && table.angle_deg.front() > -180) {
+    table.angle_deg.insert(table.angle_deg.begin(), -180);
+    table.gain.insert(table.gain.begin(), table.gain.back());
+  } else if (table.angle_deg.front() >= 0) {
+    const std::size_t n = table.angle_deg.size();
+    const std::size_t mirrored = table.angle_deg.front() == 0 ? n - 1 : n;
+    PatternTable full;
+    for (std::size_t j = 0; j < mirrored; ++j) {
+      full.angle_deg.push_back(-table.angle_deg[n - 1 - j]);
+      full.gain.push_back(table.gain[n - 1 - j]);
+    }
+    full.angle_deg.insert(full.angle_deg.end(), table.angle_deg.begin(), table.angle_deg.end());
+    full.gain.insert(full.gain.end(), table.gain.begin(), table.gain.end());
+    return full;
+  }
+  return table;
+}
+
 double TableFactor(const AntennaArrayRecord& array, double az_deg) {
-  for (int i = 1; i < array.PatternPoints; ++i) {
-    const double a0 = array.PatternAngleDeg[i - 1], a1 = array.PatternAngleDeg[i];
+  const PatternTable table = CompletedTable(array);
+  for (std::size_t i = 1; i < table.angle_deg.size(); ++i) {
+    const double a0 = table.angle_deg[i - 1], a1 = table.angle_deg[i];
     if (a0 <= az_deg && az_deg <= a1) {
       const double t = a1 == a0 ? 0 : (az_deg - a0) / (a1 - a0);
-      return array.PatternGain[i - 1] + t * (array.PatternGain[i] - array.PatternGain[i - 1]);
+      return table.gain[i - 1] + t * (table.gain[i] - table.gain[i - 1]);
     }
   }
   return 0;

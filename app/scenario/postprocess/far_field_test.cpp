@@ -85,11 +85,11 @@ TEST_F(FarFieldTest, ElementPatternFactors) {
       {0, 3, -90 * kDeg, 0.7, 90},                   // negated: +90 lies between 0 and 180
       {0, 3, 180 * kDeg, 0.2, -180},                 // wrapped to -180: the first gain
       {0, 3, -179.9999999 * kDeg, 0.4, 179.9999999}, // up to the last angle: the last gain
-      {0, 2, -90 * kDeg, 0, 90},                     // beyond the table's range: nothing
-      {2, 3, 0, 1, 0},                               // kinds 2 and 4 use the table too
-      {1, 0, 60 * kDeg, 0.5, -60},                   // dipole |cos|
-      {3, 0, 0, 1, 0},                               // GRN-27 on its boresight at the horizon
-      {7, 0, 0, 0, 0},                               // unknown kind
+      {0, 2, -90 * kDeg, 0.6, 90}, // a table ending at 0 closes at 180 with its -180 gain
+      {2, 3, 0, 1, 0},             // kinds 2 and 4 use the table too
+      {1, 0, 60 * kDeg, 0.5, -60}, // dipole |cos|
+      {3, 0, 0, 1, 0},             // GRN-27 on its boresight at the horizon
+      {7, 0, 0, 0, 0},             // unknown kind
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.kind));
@@ -99,6 +99,34 @@ TEST_F(FarFieldTest, ElementPatternFactors) {
     EXPECT_NEAR(Elem_factor(a, azimuth, 0), c.expected, 1e-9);
     EXPECT_NEAR(azimuth, c.azimuth_after_deg, 1e-9);
   }
+}
+
+// A half pattern from 0 to 180 degrees is mirrored, as the computation library mirrors it,
+// so that both sides of the course see the element; a table ending short of 180 degrees
+// falls to zero there.
+TEST_F(FarFieldTest, TablesAreCompletedToTheFullCircleAsTheLibraryCompletesThem) {
+  AntennaArrayRecord half;
+  half.PatternKind = 0;
+  half.PatternPoints = 3;
+  const double angles[] = {0, 90, 180}, gains[] = {1, 0.5, 0.1};
+  for (int i = 0; i < 3; ++i) {
+    half.PatternAngleDeg[i] = angles[i];
+    half.PatternGain[i] = gains[i];
+  }
+  struct Case {
+    double azimuth_deg;
+    double expected;
+  };
+  const Case cases[] = {{45, 0.75}, {-45, 0.75}, {-135, 0.3}, {180, 0.1}, {0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.azimuth_deg);
+    double azimuth = c.azimuth_deg * kDeg;
+    EXPECT_NEAR(Elem_factor(half, azimuth, 0), c.expected, 1e-9);
+  }
+  AntennaArrayRecord short_table = half;
+  short_table.PatternPoints = 2; // 0 and 90 degrees only
+  double azimuth = -135 * kDeg;  // looked up at +135, halfway from 90 to the added 180
+  EXPECT_NEAR(Elem_factor(short_table, azimuth, 0), 0.25, 1e-9);
 }
 
 TEST_F(FarFieldTest, BoresightIsSubtractedAsHeldInRadians) {

@@ -1,12 +1,18 @@
 #include "scenario/postprocess/fields_to_cdi.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
+#include "common/file_resolver.h"
 #include "common/paths.h"
+#include "common/text_lines.h"
 #include "platform/library_loader.h"
 #include "platform/modal.h"
 #include "sarovan/navaid_exports.h"
+#include "scenario/postprocess/post_request_file.h"
+#include "scenario/run/cdi_check.h"
 #include "scenario/run/erase_scratch.h"
 #include "scenario/run/run_model.h"
 #include "scenario/run/run_model_folder.h"
@@ -18,6 +24,33 @@ namespace {
 
 constexpr int16_t kEraseScratchFiles = 16; // intItOptions
 constexpr int32_t kPostNotLoaded = -1;
+constexpr int32_t kCdiCheckFailed = -2;
+
+// The post-processor's own reason, the last line of its log, and where the log lies.
+std::string PostLogReason(const std::filesystem::path& scratch) {
+  const std::filesystem::path log = ResolveInFolder(scratch, "ILSPOST.LOG");
+  std::string reason;
+  if (const std::optional<std::string> text = ReadWholeFile(log)) {
+    for (const std::string& line : SplitTextLines(*text)) {
+      if (line.find_first_not_of(" \t") != std::string::npos)
+        reason = line;
+    }
+  }
+  return reason.empty() ? "See " + log.string() : reason + " (" + log.string() + ")";
+}
+
+std::string CheckAgainstFieldFile(const PostRequestContents& request,
+                                  const std::filesystem::path& scratch,
+                                  const std::filesystem::path& plot_file) {
+  const std::filesystem::path field_path = ResolveInFolder(scratch, request.fld_name + ".fld");
+  const std::optional<FieldFileContents> fields = ReadFieldFile(field_path);
+  if (!fields)
+    return "The field file " + field_path.string() + " cannot be read.";
+  const auto columns = ReadPlotColumns(plot_file);
+  if (!columns)
+    return "The plot file " + plot_file.string() + " cannot be read.";
+  return CheckReportedCdi(request, *fields, *columns);
+}
 
 void ShowPostError(const std::string& line1, const std::string& line2) {
   frmMessage& form = MessageForm();
@@ -52,6 +85,16 @@ void FieldsToCDI(int varpassthru, int32_t& lngFlag) {
   }
   platform::LetEventsRun();
 
+  const std::filesystem::path scratch = ResolveInFolder(state.strAppPath, "scratch");
+  const std::optional<PostRequestContents> request = ReadPostRequest(PostRequestPath(state));
+  // The plot file of an earlier run must not pass for the result of this one.
+  std::filesystem::path plot_file;
+  if (request) {
+    plot_file = ResolveInFolder(request->output_dir, request->pts_name + ".PTS");
+    std::error_code ignored;
+    std::filesystem::remove(plot_file, ignored);
+  }
+
   const auto post = platform::LibraryExport<ILSPost_fn>(platform::NavaidLibrary::Lanvik, "ILSPost");
   std::string line1;
   std::string line2;
@@ -60,9 +103,21 @@ void FieldsToCDI(int varpassthru, int32_t& lngFlag) {
     line1 = "Unable to start ILS post-processing.";
     line2 = platform::LibraryLoadError(platform::NavaidLibrary::Lanvik);
   } else {
-    const std::string scratch = (std::filesystem::path(state.strAppPath) / "scratch/").string();
-    lngFlag = post(scratch.c_str());
+    const std::string folder = (std::filesystem::path(state.strAppPath) / "scratch/").string();
+    lngFlag = post(folder.c_str());
     line1 = "Error #" + std::to_string(lngFlag) + " Returned From ILSPost";
+    line2 = PostLogReason(scratch);
+  }
+  if (lngFlag == ILS_POST_DONE && request) {
+    // The plot must show what the run's fields give at the receiver.
+    const std::string problem = CheckAgainstFieldFile(*request, scratch, plot_file);
+    if (!problem.empty()) {
+      lngFlag = kCdiCheckFailed;
+      line1 = "The CDI check of the plot points failed.";
+      line2 = problem;
+      std::error_code ignored;
+      std::filesystem::remove(plot_file, ignored);
+    }
   }
   if (lngFlag != ILS_POST_DONE) {
     if (!silent)

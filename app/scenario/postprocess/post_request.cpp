@@ -135,10 +135,6 @@ bool WriteTrace(SharedState& state, PostRequestFile& file, int t) {
   const uint8_t signal = on ? plot.bytTraceSignal[t] : plot.bytTraceSignal[1];
   const bool course_selected = signal != 1;
   const bool clearance_selected = signal != 0 && scenario.CaptureEffect == 1;
-  if (!on) {
-    plot.dblTraceClrCrsSep[t] = plot.dblTraceClrCrsSep[1];
-    plot.dblTraceCaptureAng[t] = plot.dblTraceCaptureAng[1];
-  }
   plot.bytTracePathCorr[t] =
       state.udtRunSettings.bytRunType == 1 && scenario.NavaidType == kNavaidGlideSlope ? 1 : 0;
   file.WriteLine(CodesLine(plot, t));
@@ -146,11 +142,18 @@ bool WriteTrace(SharedState& state, PostRequestFile& file, int t) {
   double course_width = on ? plot.dblTraceCrsWidth[t] : plot.dblTraceCrsWidth[1];
   double clearance_width = on ? plot.dblTraceClrWidth[t] : plot.dblTraceClrWidth[1];
   double course_factor = 1, clearance_factor = 1, ratio = 1;
+  double course_phase = plot.dblTraceCrsSBOPhase[t];
+  double clearance_phase = plot.dblTraceClrSBOPhase[t];
+  // A trace that is off is written with trace 1's separation and capture angle; the record
+  // keeps its own.
+  double separation = plot.dblTraceClrCrsSep[on ? t : 1];
+  const double capture_angle = plot.dblTraceCaptureAng[on ? t : 1];
   if (course_selected) {
     if (course_width == 0)
       course_width = DefaultWidthDeg(scenario.NavaidType, -scenario.CourseArrayX * feet_per_unit);
     const double reference = ReferenceAngleDeg(scenario, scenario.CourseArrayRotationDeg);
-    course_factor = SBOAdjustment(state, 0, reference, course_width, scenario.ModDepth);
+    course_factor =
+        SBOAdjustment(state, 0, reference, course_width, scenario.ModDepth, &course_phase);
     if (course_factor == -1)
       return false;
   }
@@ -159,16 +162,19 @@ bool WriteTrace(SharedState& state, PostRequestFile& file, int t) {
       clearance_width = DefaultWidthDeg(scenario.NavaidType,
                                         -std::fabs(scenario.ClearanceArrayX * feet_per_unit));
     const double reference = ReferenceAngleDeg(scenario, scenario.ClearanceArrayRotationDeg);
-    clearance_factor = SBOAdjustment(state, 1, reference, clearance_width, scenario.ModDepth);
+    clearance_factor =
+        SBOAdjustment(state, 1, reference, clearance_width, scenario.ModDepth, &clearance_phase);
     if (clearance_factor == -1)
       return false;
-    ratio = ce_ratio(state, plot.dblTraceCaptureAng[t], plot.dblTraceClrCrsSep[t]);
+    // The ratio of a level in dB goes into the request; the record keeps the level the user
+    // gave, so that saving after a run writes the scenario unchanged.
+    ratio = ce_ratio(state, capture_angle, separation);
     if (ratio == -1)
       return false;
   }
   file.WriteLine(Field(course_width, "#######0.00", 10) + " " +
                  Field(plot.dblTraceCrsModBal[t], "######0.000", 10) + " " +
-                 Field(plot.dblTraceCrsSBOPhase[t], "########0.0", 10) + " " +
+                 Field(course_phase, "########0.0", 10) + " " +
                  Field(course_factor, "##0.000000", 10));
   if (scenario.CaptureEffect != 1) {
     file.WriteLine(kNoClearanceLine);
@@ -176,9 +182,9 @@ bool WriteTrace(SharedState& state, PostRequestFile& file, int t) {
   }
   file.WriteLine(Field(clearance_width, "#######0.00", 10) + " " +
                  Field(plot.dblTraceClrModBal[t], "######0.000", 10) + " " +
-                 Field(plot.dblTraceClrSBOPhase[t], "########0.0", 10) + " " +
-                 Field(plot.dblTraceClrCrsSep[t], "########0.00", 10) + " " +
-                 Field(plot.dblTraceCaptureAng[t], "########0.00", 10) + " " +
+                 Field(clearance_phase, "########0.0", 10) + " " +
+                 Field(separation, "########0.00", 10) + " " +
+                 Field(capture_angle, "########0.00", 10) + " " +
                  Field(clearance_factor, "######0.00000", 10) +
                  Field(ratio, ratio == 1 ? "#" : "##0.000000", 10));
   return true;
@@ -191,6 +197,9 @@ void WritePostParmsFile(SharedState& state, PostRequestFile& file, const std::st
   if (plot.bytTraceCount == 0)
     plot.bytTraceCount = 1;
   CheckForCorrectScales(plot, state.udtRunSettings.bytRunType, state.udtScenario.NavaidType);
+  // An error that some window trapped and left standing is no failure of this request; the
+  // numerics would otherwise take it for one of theirs and stop without a word.
+  ProgramError().Clear();
   try {
     WriteHeader(state, file, strFile.empty() ? state.strCurrentDatFile : strFile);
     for (int t = 1; t <= 4; ++t) {
@@ -205,8 +214,11 @@ void WritePostParmsFile(SharedState& state, PostRequestFile& file, const std::st
     state.udtIterSettings.bytErrorFlag = 1;
     ShowPlatformMessageBox("'" + std::string(failure.what()) + "' in WritePostParmsFile");
   }
-  if (file.Failed())
+  if (file.Failed()) {
     state.udtIterSettings.bytErrorFlag = 1;
+    ShowPlatformMessageBox("The post-processing request " + file.Path().string() +
+                           " could not be written.");
+  }
   file.Close();
 }
 

@@ -6,6 +6,7 @@ namespace tessaly {
 
 bool PostRequestFile::Open(const std::filesystem::path& path) {
   Close();
+  path_ = path;
   out_.open(path, std::ios::binary | std::ios::trunc);
   return out_.is_open();
 }

@@ -25,9 +25,11 @@ public:
   // Whether a line could not be written (a full disk, a file that was never opened).
   bool Failed() const { return !out_.good(); }
   void Close();
+  const std::filesystem::path& Path() const { return path_; }
 
 private:
   std::ofstream out_;
+  std::filesystem::path path_;
 };
 
 // `<program folder>/scratch/ilspost.tmp`, where the post-processor looks for the request.

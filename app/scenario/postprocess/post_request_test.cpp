@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/run_time_error.h"
 #include "common/text_lines.h"
-#include "scenario/postprocess/localizer_test_traces.h"
-#include "scenario/postprocess/sbo_adjustment_test_support.h"
 #include "scenario/files/sim_params.h"
 #include "scenario/files/sim_params_test_support.h"
+#include "scenario/postprocess/localizer_test_traces.h"
+#include "scenario/postprocess/sbo_adjustment_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -221,6 +222,44 @@ TEST_F(PostRequestTest, ARequestThatCannotBeWrittenLeavesTheErrorFlag) {
   EXPECT_FALSE(file.Open(folder_ / "no such folder" / "ilspost.tmp"));
   WritePostParmsFile(state_, file);
   EXPECT_EQ(state_.udtIterSettings.bytErrorFlag, 1);
+}
+
+// The clearance-to-course level of a trace is given in dB; the request carries its ratio,
+// but the record keeps the level, so that a scenario saved after a run is saved unchanged
+// and the next run does not take the ratio for a level of its own.
+TEST_F(PostRequestTest, TheRecordKeepsTheLevelInDecibelsAcrossRequests) {
+  scenario_test::TwoElementLocalizer(state_, {0, 1}, {0, -1});
+  state_.udtAntennaArray[1] = state_.udtAntennaArray[0];
+  state_.udtScenario.WaveNumber[1] = state_.udtScenario.WaveNumber[0];
+  state_.udtScenario.CaptureEffect = 1;
+  state_.udtScenario.ModDepth = 0.2;
+  state_.udtScenario.CourseArrayX = -11000;
+  state_.udtScenario.ClearanceArrayX = -11000;
+  PlotSettings& p = state_.udtPlotSettings;
+  p.bytTraceOn[1] = 1;
+  p.bytTraceSignal[1] = 2;
+  p.dblTraceClrWidth[1] = 5;
+  p.dblTraceClrCrsSep[1] = -20;
+  p.dblTraceCaptureAng[1] = 10;
+  p.dblTraceClrCrsSep[3] = 7; // trace 3 is off and is written with trace 1's values
+  const std::string first = Write();
+  EXPECT_EQ(p.dblTraceClrCrsSep[1], -20);
+  EXPECT_EQ(p.dblTraceClrCrsSep[3], 7);
+  EXPECT_EQ(WrittenLines()[8].substr(33, 10), "      0.10");
+  EXPECT_EQ(Write(), first);
+}
+
+// Some window trapped an error and left its number standing: the request is written whole.
+TEST_F(PostRequestTest, AStaleProgramErrorDoesNotStopTheRequest) {
+  scenario_test::TwoElementLocalizer(state_, {0, 1}, {0, -1});
+  state_.udtScenario.ModDepth = 0.2;
+  state_.udtScenario.CourseArrayX = -11000;
+  state_.udtPlotSettings.bytTraceOn[1] = 1;
+  ProgramError().Number = kErrOverflow;
+  Write();
+  EXPECT_EQ(WrittenLines().size(), 18u);
+  EXPECT_EQ(state_.udtIterSettings.bytErrorFlag, 0);
+  EXPECT_TRUE(errors_.empty());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QListWidget>
 
+#include "common/file_resolver.h"
+#include "common/paths.h"
 #include "common/shared_state.h"
 #include "panel/panel_link.h"
 #include "plots/approach_plot_commands.h"
@@ -84,6 +86,13 @@ bool WriteRequest(const std::string& strFile) {
   const std::filesystem::path path = PostRequestPath(shared);
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
+  // Whatever happens to this post-processing, the plot points of an earlier run must not
+  // stay behind as if they were its result.
+  const std::string scenario = strFile.empty() ? shared.strCurrentDatFile : strFile;
+  if (!scenario.empty())
+    std::filesystem::remove(ResolveInFolder(FolderFromPath(shared.strCurrentDatFile),
+                                            FileNameFromPath(scenario, 0) + ".PTS"),
+                            ignored);
   PostRequestFile file;
   file.Open(path);
   WritePostParmsFile(shared, file, strFile);

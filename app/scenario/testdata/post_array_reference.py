@@ -45,11 +45,10 @@ class Array:
         if not self.localizer:
             d = math.sqrt(1e12 - y * y)
             return (x + math.cos(e) * d, 0.0, math.sin(e) * d)
-        ref = 954.0568
+        # the course angle is seen from the array, 1e6 ft away and 3 degrees up
         elev = math.radians(3.0)
-        h = math.sqrt(1e12 - (math.hypot(x, y) - ref) ** 2)
-        rho = math.cos(elev) * h - ref
-        return (math.cos(e) * rho, math.sin(e) * rho, math.sin(elev) * h)
+        rho = math.cos(elev) * 1e6
+        return (x + math.cos(e) * rho, y + math.sin(e) * rho, math.sin(elev) * 1e6)
 
     def field(self, angle_deg, ground=True):
         p = self.observation_point(angle_deg)
