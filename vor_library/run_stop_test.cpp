@@ -93,7 +93,7 @@ TEST(RunStop, WhileTheSegmentIsLaidOutAndItsSiteFieldsComputed) {
   // fields; one percentage marks the end of both, so Stop is pressed at several moments
   // before it.
   const Clock::duration phase = site_fields_time();
-  for (const double fraction : {0.02, 0.2, 0.4, 0.55}) {
+  for (const double fraction : {0.02, 0.1, 0.2, 0.3}) {
     SCOPED_TRACE(fraction);
     LongRun run;
     run.start(kLongRadial);

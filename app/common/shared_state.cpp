@@ -27,6 +27,12 @@ void ResetSharedRecords(SharedState& state) {
   state.lngStateBits = 0;
   state.intDecimalMode = -1;
   state.lngValidateFromMenu = 0;
+  ResetScenarioSession(state.udtSession);
+}
+
+void ResetScenarioSession(ScenarioSession& session) {
+  session.bytScenarioFlags = 0;
+  session.bytPrevRunType = 0;
 }
 
 bool AppendCatalogueName(NameCatalogue& catalogue, uint8_t& count, std::string_view name) {

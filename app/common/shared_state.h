@@ -29,6 +29,21 @@ constexpr int16_t BooleanValue(bool value) { return value ? -1 : 0; }
 using NameCatalogue = IndexedTable<FixedText<20>, 1, 50>;
 constexpr uint8_t kCatalogueCapacity = 50;
 
+// Bit of `ScenarioSession::bytScenarioFlags`.
+constexpr uint8_t kScenarioFromNoFile = 1; // a new scenario, not read from a file
+
+// Where the scenario stands in the main window's life cycle: how far the start-up has come,
+// whether a file is being read, and whether the user changed the scenario since it was
+// opened, saved or run (Plot and Exit ask before they lose or misrepresent changes).
+struct ScenarioSession {
+  uint8_t bytFirstActivation = 0;     // 1 once the start-up defaults are in place
+  uint8_t bytPlotAfterActivation = 0; // 1: the command line asked for the plot at start-up
+  uint8_t bytFileBeingOpened = 0;     // 1 while a scenario file is being read
+  uint8_t bytScenarioChanged = 0;
+  uint8_t bytScenarioFlags = 0; // kScenarioFromNoFile
+  uint8_t bytPrevRunType = 0;   // run type of the last scale recomputation; 0 for a new scenario
+};
+
 struct SharedState {
   ScenarioRecord udtScenario;
   AntennaArrayPair udtAntennaArray;
@@ -36,6 +51,7 @@ struct SharedState {
   IterSettings udtIterSettings;
   PlotSettings udtPlotSettings;
   AnalysisResult udtAnalysisResult;
+  ScenarioSession udtSession;
 
   std::string strAppPath;
   std::string strScatDir;
@@ -83,8 +99,12 @@ SharedState& Shared();
 // records and the analysis result become zeros and empty texts, the scenario's file paths
 // are emptied, and the state values return to their reset values. The program folder,
 // the scatterer folder, the converter path, the catalogues and the antenna-array records
-// keep their values.
+// keep their values, and so does the session's start-up and change state.
 void ResetSharedRecords(SharedState& state);
+
+// What a new scenario starts without in the session: the new-scenario flags and the run type
+// the scales were last computed for.
+void ResetScenarioSession(ScenarioSession& session);
 
 // Appends a name to a catalogue while it has room (names beyond the 50th are ignored,
 // a name is cut to 20 characters). Returns false when the catalogue was full.

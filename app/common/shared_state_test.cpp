@@ -64,6 +64,13 @@ TEST(SharedState, ResetClearsTheScenarioButKeepsProgramPathsAndCatalogues) {
   state.bytArrayGridIndex = 3;
   state.lngValidateFromMenu = 1;
   AppendCatalogueName(state.strLocArrayList, state.bytLocArrayCount, "LPD-14");
+  ScenarioSession& session = state.udtSession;
+  session.bytFirstActivation = 1;
+  session.bytPlotAfterActivation = 1;
+  session.bytFileBeingOpened = 1;
+  session.bytScenarioChanged = 1;
+  session.bytScenarioFlags = kScenarioFromNoFile;
+  session.bytPrevRunType = 4;
 
   ResetSharedRecords(state);
 
@@ -83,6 +90,8 @@ TEST(SharedState, ResetClearsTheScenarioButKeepsProgramPathsAndCatalogues) {
   EXPECT_EQ(state.intDecimalMode, -1);
   EXPECT_EQ(state.bytArrayGridIndex, 0);
   EXPECT_EQ(state.lngValidateFromMenu, 0);
+  EXPECT_EQ(session.bytScenarioFlags, 0);
+  EXPECT_EQ(session.bytPrevRunType, 0) << "the next scales start from the new run type";
 
   EXPECT_EQ(state.strAppPath, "/opt/sarovan");
   EXPECT_EQ(state.strScatDir, "/opt/sarovan/para");
@@ -91,6 +100,11 @@ TEST(SharedState, ResetClearsTheScenarioButKeepsProgramPathsAndCatalogues) {
   EXPECT_EQ(state.bytLocArrayCount, 1);
   EXPECT_EQ(state.strLocArrayList[1].Trimmed(), "LPD-14");
   EXPECT_EQ(state.udtAntennaArray[1].ElementCount, 2);
+  // The window's start-up has happened and the change state is the caller's to settle.
+  EXPECT_EQ(session.bytFirstActivation, 1);
+  EXPECT_EQ(session.bytPlotAfterActivation, 1);
+  EXPECT_EQ(session.bytFileBeingOpened, 1);
+  EXPECT_EQ(session.bytScenarioChanged, 1);
 }
 
 TEST(NameCatalogue, HoldsFiftyNamesOfTwentyCharacters) {

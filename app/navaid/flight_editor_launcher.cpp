@@ -12,6 +12,7 @@
 #include "navaid/frmUserParms.h"
 #include "platform/modal.h"
 #include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "panel/panel_neighbour_links.h"
 
 namespace tessaly {
@@ -52,7 +53,7 @@ void InstallFlightEditorLauncher() {
 }
 
 void ShowIlsFlightDialog(frmMain& main, uint8_t run_type) {
-  std::unique_ptr<IlsFlightDialog> dialog = IlsFlightDialogFor(run_type, &main);
+  std::unique_ptr<IlsFlightDialog> dialog = IlsFlightDialogFor(run_type, &TheMainFrame().Window());
   // Over the panel's flight field, where the flight values are shown.
   if (const QLineEdit* field = main.txtInData[kFlightFieldBox]; field != nullptr)
     dialog->move(field->mapToGlobal(QPoint(0, 0)));

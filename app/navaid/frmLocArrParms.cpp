@@ -28,6 +28,7 @@
 #include "panel/panel_window.h"
 #include "services/entry_numbers.h"
 #include "shell/frmMain.h"
+#include "services/main_frame.h"
 
 namespace tessaly {
 namespace {
@@ -411,7 +412,7 @@ void frmLocArrParms::EditElementPattern(int intIndex) {
 }
 
 void ShowLocArrParms(frmMain& main) {
-  frmLocArrParms window(main, &main);
+  frmLocArrParms window(main, &TheMainFrame().Window());
   window.move(main.txtInData[3]->mapToGlobal(QPoint(0, 0)));
   platform::ShowModal(window);
 }
@@ -423,8 +424,8 @@ void InstallArrayEditorLaunchers() {
     ShowArrayEditor(main, array_name);
   };
   editors.ShowTacanArrayEditor = [](frmMain& main) { ShowTacanArrayEditor(main); };
-  editors.ShowElementEditor = [](frmMain& main, const std::string& name) {
-    ShowElementEditor(&main, name);
+  editors.ShowElementEditor = [](frmMain&, const std::string& name) {
+    ShowElementEditor(&TheMainFrame().Window(), name);
   };
 }
 

@@ -24,8 +24,8 @@
 #include "scenario/files/catalogue_lookup.h"
 #include "panel/panel_window.h"
 #include "services/entry_numbers.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_answers.h"
 #include "services/message_requests.h"
 
@@ -302,7 +302,7 @@ void frmLocArrayEdit::Unload(int result) {
 }
 
 void ShowArrayEditor(frmMain& main, const std::string& opener_array_name) {
-  frmLocArrayEdit window(main, opener_array_name, &main);
+  frmLocArrayEdit window(main, opener_array_name, &TheMainFrame().Window());
   platform::ShowModal(window);
 }
 

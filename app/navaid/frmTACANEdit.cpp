@@ -23,6 +23,7 @@
 #include "platform/modal.h"
 #include "platform/text_1252.h"
 #include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 
 namespace tessaly {
@@ -369,7 +370,7 @@ void frmTACANEdit::closeEvent(QCloseEvent* event) {
 }
 
 void ShowTacanArrayEditor(frmMain& main) {
-  frmTACANEdit window(main, &main);
+  frmTACANEdit window(main, &TheMainFrame().Window());
   platform::ShowModal(window);
 }
 

@@ -26,7 +26,7 @@
 #include "platform/modal.h"
 #include "platform/text_1252.h"
 #include "scenario/files/array_definition.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -393,8 +393,9 @@ void frmUserParms::Unload() {
 }
 
 void ShowUserFlightEditor(frmMain& main) {
-  frmUserParms window(main, &main);
-  const QRect outer = main.frameGeometry();
+  QWidget& frame = TheMainFrame().Window();
+  frmUserParms window(main, &frame);
+  const QRect outer = frame.frameGeometry();
   window.move(outer.left() + outer.width() / 2 - window.width() / 2,
               outer.top() + static_cast<int>(0.3 * outer.height()) - window.height() / 2);
   platform::ShowModal(window);

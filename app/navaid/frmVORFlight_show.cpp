@@ -3,15 +3,16 @@
 #include "navaid/frmVORFlight.h"
 #include "platform/modal.h"
 #include "panel/panel_link.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 
 namespace tessaly {
 
-void ShowVorFlightWindow(frmMain& main) {
+void ShowVorFlightWindow(frmMain& /*main*/) {
   {
-    frmVORFlight window(&main);
+    QWidget& frame = TheMainFrame().Window();
+    frmVORFlight window(&frame);
     // Centred across the main window, its middle at 30 % of the main window's height.
-    const QRect outer = main.frameGeometry();
+    const QRect outer = frame.frameGeometry();
     window.move(outer.left() + outer.width() / 2 - window.width() / 2,
                 outer.top() + static_cast<int>(0.3 * outer.height()) - window.height() / 2);
     platform::ShowModal(window);

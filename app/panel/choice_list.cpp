@@ -87,7 +87,7 @@ void ChoiceList::imgDropList_Click(int n) {
   if (!field->isEnabled())
     return;
   ShowListToggle(n);
-  main_.bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
 }
 
 void ChoiceList::ShowListToggle(int n) {

@@ -55,7 +55,7 @@ TEST_F(ChoiceListTest, UnlistedTextOpensAtTheTopWithNothingSelected) {
   EXPECT_EQ(List()->geometry().topLeft(), Field(1)->mapTo(main_.get(), QPoint(0, 0)));
   EXPECT_EQ(List()->width(), Field(1)->width());
   EXPECT_EQ(main_->intActiveField, 1);
-  EXPECT_EQ(main_->bytScenarioChanged, 1);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 1);
   EXPECT_NE(QApplication::focusWidget(), List());
 }
 
@@ -168,7 +168,7 @@ TEST_F(ChoiceListTest, EscapeClosesWithoutAChoiceButMarksTheScenarioChanged) {
   EXPECT_FALSE(List()->isVisible());
   EXPECT_EQ(shared().udtRunSettings.bytRunType, 2);
   EXPECT_EQ(Text(9), "ILS 2/Level Run");
-  EXPECT_EQ(main_->bytScenarioChanged, 1);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 1);
 }
 
 TEST_F(ChoiceListTest, SecondArrowAndDisabledFieldOpenNothing) {
@@ -178,11 +178,11 @@ TEST_F(ChoiceListTest, SecondArrowAndDisabledFieldOpenNothing) {
   EXPECT_EQ(main_->intActiveField, 9);
   EXPECT_EQ(List()->count(), 4);
   list_->Hide();
-  main_->bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
   panel_->EnableField(10, false);
   list_->imgDropList_Click(10);
   EXPECT_FALSE(List()->isVisible());
-  EXPECT_EQ(main_->bytScenarioChanged, 0);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
 }
 
 TEST_F(ChoiceListTest, LocalizerAgainResetsItsDefaults) {

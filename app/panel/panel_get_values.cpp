@@ -25,6 +25,7 @@
 #include "scenario/files/choice_texts.h"
 #include "panel/panel_subsystem_hooks.h"
 #include "panel/panel_window.h"
+#include "services/main_frame.h"
 #include "shell/frmMain.h"
 
 namespace tessaly {
@@ -263,7 +264,7 @@ void ParameterPanel::ReadIlsArray() {
     lda->setVisible(false);
   }
 
-  const std::string path = (ResolveInFolder(main_.ProgramFolder(), "para") /
+  const std::string path = (ResolveInFolder(TheMainFrame().ProgramFolder(), "para") /
                             (scenario.ArrayName + (glide_slope ? ".gdu" : ".ldu")))
                                .string();
   define_array(s, 0, path);

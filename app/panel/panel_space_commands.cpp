@@ -11,12 +11,14 @@
 #include "common/text_basics.h"
 #include "common/units.h"
 #include "platform/text_1252.h"
+#include "plots/default_scales.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "panel/choice_list_cycle.h"
 #include "panel/panel_launchers.h"
 #include "panel/panel_subsystem_hooks.h"
 #include "panel/panel_typing.h"
 #include "panel/panel_window.h"
+#include "services/mailbox.h"
 #include "shell/frmMain.h"
 #include "panel/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
@@ -161,7 +163,7 @@ constexpr uint8_t kCdiDigital = 0;
 constexpr uint8_t kFirstSignalStrength = 3;
 constexpr uint8_t kDegreesUnit = 3;
 
-void TraceParameterSpace(frmMain& main, ParameterPanel& panel) {
+void TraceParameterSpace(frmMain& /*main*/, ParameterPanel& panel) {
   SharedState& shared = Shared();
   PlotSettings& plot = shared.udtPlotSettings;
   const int c = plot.bytCurTrace;
@@ -175,7 +177,7 @@ void TraceParameterSpace(frmMain& main, ParameterPanel& panel) {
   panel.GetValues(last);
   uint8_t scale1 = 0;
   uint8_t scale2 = 0;
-  main.GetScale1and2(scale1, scale2);
+  GetScale1and2(Shared(), scale1, scale2);
   auto y_units = [](uint8_t scale, uint8_t& units) {
     if (scale < 3)
       units = 0;

@@ -116,7 +116,7 @@ void ParameterPanel::optTrace_Click(int index) {
   Shared().udtPlotSettings.bytCurTrace = static_cast<uint8_t>(index);
   ShowTraceValues();
   EnablePlotParms();
-  main_.bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
 }
 
 void ParameterPanel::RecomputePlotScales() {
@@ -135,7 +135,7 @@ void ParameterPanel::optTrace_MouseUp(int index, bool right_button) {
 }
 
 void ParameterPanel::optTrace_KeyPress(int index, int key_ascii) {
-  main_.bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
   if (key_ascii == kKeySpace || key_ascii == kKeyEnter)
     SelectTrace(index);
   RecomputePlotScales();
@@ -145,6 +145,6 @@ void ParameterPanel::optAutoZoom_Click(int) { PlanViewSeam(main_, PlanViewStep::
 
 void ParameterPanel::optFlightTYpe_Click(int) { FillVORFlightTypeList(""); }
 
-void ParameterPanel::optUnits_Click(int) { main_.bytScenarioChanged = 1; }
+void ParameterPanel::optUnits_Click(int) { Shared().udtSession.bytScenarioChanged = 1; }
 
 } // namespace tessaly

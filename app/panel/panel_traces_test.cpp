@@ -52,7 +52,7 @@ TEST_F(TraceSelectionTest, SpaceAndEnterSwitchATrace) {
   testing::PressKey(Option(2), Qt::Key_Space);
   EXPECT_EQ(plot().bytTraceOn[2], 1);
   EXPECT_EQ(plot().bytCurTrace, 2);
-  EXPECT_TRUE(main_->bytScenarioChanged);
+  EXPECT_TRUE(Shared().udtSession.bytScenarioChanged);
   // Trace 2 on and current: its definition fields can be edited.
   EXPECT_TRUE(Field(30)->isEnabled());
   testing::PressKey(Option(2), Qt::Key_Return);

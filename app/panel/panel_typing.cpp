@@ -187,7 +187,7 @@ bool PanelTyping::txtInData_KeyDown(int index, const QKeyEvent& key) {
     return false;
   const uint8_t navaid = Navaid();
   dblPrevRunwayLength = Shared().udtScenario.RunwayLength;
-  main_.bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
   const bool numeric = FieldGroup(index, navaid) == PanelFieldGroup::NumericEntry;
   if (qt_key == Qt::Key_Return || qt_key == Qt::Key_Enter) {
     AcceptField(index);

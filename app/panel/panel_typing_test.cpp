@@ -102,7 +102,7 @@ TEST_F(PanelTypingTest, NumericFieldsRefuseLettersAndUnitLettersConvert) {
   Settle();
   EXPECT_EQ(Text(4), "328.08");
   EXPECT_NE(Focused(), 4);
-  EXPECT_EQ(main_->bytScenarioChanged, 1);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 1);
 }
 
 TEST_F(PanelTypingTest, ChoiceFieldsTakeNoCharactersAndLegendsTakeAll) {

@@ -24,6 +24,7 @@
 #include "panel/panel_link.h"
 #include "panel/panel_subsystem_hooks.h"
 #include "panel/panel_typing.h"
+#include "services/main_frame.h"
 #include "services/quick_help.h"
 #include "scenario/files/vor_flight_list.h"
 #include "shell/frmMain.h"
@@ -208,8 +209,8 @@ void ParameterPanel::GetLELandLDU() {
   SharedState& shared = Shared();
   std::optional<std::string> message;
   try {
-    message = RebuildCatalogues(shared, shared.udtScenario.NavaidType, main_.ProgramFolder(),
-                                DecimalIsPoint());
+    message = RebuildCatalogues(shared, shared.udtScenario.NavaidType,
+                                TheMainFrame().ProgramFolder(), DecimalIsPoint());
   } catch (const std::exception& failure) {
     platform::ShowMessageBox("'" + std::string(failure.what()) + "' in GetLELandLDU", "");
     return;
@@ -282,7 +283,7 @@ uint8_t ParameterPanel::CountSelectedSegments() const {
 void ParameterPanel::lstPlotType_Click() {
   Shared().udtRunSettings.bytScaleUpdate |= 1;
   selected_segments_ = CountSelectedSegments();
-  main_.bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
 }
 
 void ParameterPanel::Command2_Click() { FillVORFlightTypeList(""); }
@@ -341,7 +342,7 @@ void InstallParameterPanel() {
       ResetScenario(main);
       break;
     case PanelStep::WriteDefaultGSArrayFiles:
-      WriteDefaultGSArrayFilesShown(main.ProgramFolder());
+      WriteDefaultGSArrayFilesShown(TheMainFrame().ProgramFolder());
       break;
     case PanelStep::PromptMoveGSAntennas:
       PromptMoveGSAntennas(main);

@@ -348,15 +348,16 @@ TEST_F(PanelWindowTest, FlightListKeepsChecksByPositionAndCountsThem) {
             "1000.0 ft");
   Check(0, true);
   Check(2, true);
-  EXPECT_EQ(main_->bytScenarioChanged, 1);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 1);
   EXPECT_EQ(shared().udtRunSettings.bytScaleUpdate & 1, 1);
   EXPECT_EQ(panel_->SelectedSegmentCount(), 2);
   EXPECT_EQ(ChosenSegmentNumbers(PanelSegmentChoice()), (std::vector<uint8_t>{1, 5}));
 
-  main_->bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
   main_->optFlightTYpe[0]->click(); // Orbital
   EXPECT_EQ(Checks(), (std::vector<bool>{true, false}));
-  EXPECT_EQ(main_->bytScenarioChanged, 0) << "refilling the list is no change of the scenario";
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0)
+      << "refilling the list is no change of the scenario";
   EXPECT_EQ(PanelSegmentTables().dblSegStartRange[1], 12);
 }
 

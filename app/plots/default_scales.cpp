@@ -333,4 +333,8 @@ uint8_t SetScales(SharedState& state, const ScalePanelChoice& panel, uint8_t& by
   return axes_scaled == axes_in_use ? 1 : 0;
 }
 
+void GetScale1and2(SharedState& state, uint8_t& bytScale1, uint8_t& bytScale2) {
+  GetScale1and2(state.udtPlotSettings, state.udtScenario.NavaidType, bytScale1, bytScale2);
+}
+
 } // namespace tessaly

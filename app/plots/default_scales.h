@@ -33,6 +33,10 @@ uint8_t UserAnalyzeAsFromAnswer(const std::string& answer);
 uint8_t SetScales(SharedState& state, const ScalePanelChoice& panel, uint8_t& bytPrevRunType,
                   const AskUserAnalyzeAs& ask_analyze_as);
 
+// The scale families of the two Y axes for the scenario of `state` (GetScale1and2 of
+// plot_scales.h over its plot settings and navaid kind).
+void GetScale1and2(SharedState& state, uint8_t& bytScale1, uint8_t& bytScale2);
+
 // Feet to X-unit factors; the plot settings hold exactly these values, so they compare equal.
 constexpr double kXFactorFeet = 1;
 constexpr double kXFactorMetres = kMetresPerFoot;

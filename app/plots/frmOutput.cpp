@@ -24,6 +24,7 @@
 #include "plots/plot_window_files.h"
 #include "plots/vor_plot_reader.h"
 #include "services/frmMessage.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
 
@@ -411,7 +412,7 @@ void frmOutput::Form_Unload() {
   if (tolerance != nullptr && tolerance->isVisible())
     tolerance->activateWindow();
   else if (main_ != nullptr)
-    main_->activateWindow();
+    TheMainFrame().Window().activateWindow();
 }
 
 void frmOutput::Form_LostFocus() { HideWhenVisible(&MessageForm()); }

@@ -18,6 +18,7 @@
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
+#include "plots/approach_scales.h"
 #include "plots/frmCreateFile.h"
 #include "plots/frmOutput.h"
 #include "plots/frmPlotParams.h"
@@ -25,10 +26,10 @@
 #include "plots/plot_menus.h"
 #include "plots/plot_params_choices.h"
 #include "plots/vor_plot_reader.h"
-#include "shell/frmMain.h"
 #include "services/frmMessage.h"
 #include "services/frmToolTip.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 
 namespace tessaly {
@@ -87,7 +88,7 @@ void frmOutput::mnuAnalysis_Click(int code) {
     if (state_.udtPlotSettings.bytPlotKind != 1)
       return;
     if (code >= 2 && main_ != nullptr) {
-      const auto* lda = main_->findChild<QWidget*>("lblLDA");
+      const auto* lda = TheMainFrame().Window().findChild<QWidget*>("lblLDA");
       if (lda != nullptr && !lda->isHidden())
         return;
     }
@@ -153,7 +154,7 @@ void frmOutput::mnuPlotTitles_Click() {
   ShowPlotParamsDialog(main_, this);
   if (main_ != nullptr) {
     uint8_t bytFlag = 0;
-    main_->SetScales(bytFlag);
+    SetScales(*main_, bytFlag);
   }
   CheckAnalysisMenu(state_.udtRunSettings.bytAnalysisCat);
   settings.bytOtherLoaded = static_cast<uint8_t>(LoadOtherTrace(0));
@@ -164,7 +165,7 @@ void frmOutput::mnuOtherParameters_Click() {
   ShowOtherParametersDialog();
   if (main_ != nullptr) {
     uint8_t bytFlag = 0;
-    main_->SetScales(bytFlag);
+    SetScales(*main_, bytFlag);
   }
   ReloadPlotFile();
 }

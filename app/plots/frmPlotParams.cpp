@@ -25,6 +25,7 @@
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
+#include "plots/approach_scales.h"
 #include "plots/plot_params_choices.h"
 #include "plots/plot_scales.h"
 #include "shell/frmMain.h"
@@ -377,7 +378,7 @@ void frmPlotParams::ShowChoice(int index) {
     SetChoiceText(index, ScaleModeWord(mode));
     if (mode == 2 && main_ != nullptr) {
       uint8_t flag = static_cast<uint8_t>(axis);
-      main_->SetScales(flag);
+      SetScales(*main_, flag);
     }
     for (int i = index - 3; i < index; ++i)
       txtInData[i]->setEnabled(mode != 3 && (axis != 3 || p.bytYAxisCount != 1));

@@ -20,6 +20,7 @@
 #include "scenario/files/plot_params_block.h"
 #include "scenario/files/plot_params_block_rewrite.h"
 #include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "services/mailbox.h"
 #include "services/message_codes.h"
 #include "services/message_requests.h"
@@ -159,7 +160,7 @@ void frmPlotParams::cmdOtherFile_Click() {
       if (FileExists(state_.strCurrentDatFile))
         state_.strOtherFileDir = FolderFromPath(state_.strCurrentDatFile);
       else if (main_ != nullptr)
-        state_.strOtherFileDir = main_->ProgramFolder().string();
+        state_.strOtherFileDir = TheMainFrame().ProgramFolder().string();
       else
         state_.strOtherFileDir = platform::ToWindows1252(QApplication::applicationDirPath());
     }
@@ -192,7 +193,7 @@ void frmPlotParams::cmdOtherFile_Click() {
     if (state_.strConverterExe == "(none)")
       state_.strConverterExe.clear();
     if (main_ != nullptr)
-      main_->WriteOtherINI();
+      TheMainFrame().WriteOtherINI();
   }
   if (FileExists(state_.strConverterExe)) {
     chkTrace[4]->setChecked(true);

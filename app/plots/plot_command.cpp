@@ -6,22 +6,24 @@
 #include <system_error>
 
 #include <QApplication>
-#include <QLabel>
 
 #include "common/file_resolver.h"
 #include "common/paths.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "plots/approach_plot_commands.h"
+#include "plots/approach_scales.h"
+#include "plots/default_scales.h"
 #include "plots/frmOutput.h"
 #include "plots/frmPlotParams.h"
 #include "plots/plot_seams.h"
 #include "scenario/files/sim_params.h"
 #include "scenario/run/run_menu.h"
+#include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "services/frmMessage.h"
 #include "services/message_codes.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -83,7 +85,7 @@ PlotOutcome PlotCurrentScenario(frmMain& main) {
   if (CheckPlotScaleCount() == 1)
     return PlotOutcome::Stopped;
   if (shared.strCurrentDatFile.empty())
-    shared.strCurrentDatFile = main.lblFilename->text().trimmed().toStdString();
+    shared.strCurrentDatFile = TheMainFrame().ScenarioPathShown().trimmed().toStdString();
   if (shared.strCurrentDatFile.empty())
     return PlotOutcome::Stopped;
   shared.strPtsFile = PlotPointsBeside(shared.strCurrentDatFile);
@@ -91,7 +93,7 @@ PlotOutcome PlotCurrentScenario(frmMain& main) {
   if (!std::filesystem::is_regular_file(shared.strPtsFile, ignored))
     return PlotOutcome::FileMissing;
   uint8_t bytFlag = 0;
-  main.SetScales(bytFlag);
+  SetScales(main, bytFlag);
   if (bytFlag == 1)
     ShowPlotWindow(main);
   return PlotOutcome::Shown;
@@ -99,7 +101,7 @@ PlotOutcome PlotCurrentScenario(frmMain& main) {
 
 void ShowPlotWhenScaled(frmMain& main) {
   uint8_t bytFlag = 0;
-  main.SetScales(bytFlag);
+  SetScales(main, bytFlag);
   if (bytFlag == 1)
     ShowPlotWindow(main);
 }
@@ -107,12 +109,15 @@ void ShowPlotWhenScaled(frmMain& main) {
 // Subsystem 11 redraws the scatterers of its plan view from their files at its next drawing.
 void RequestPlanOutlineRebuild(frmMain& main) { main.udtPlanView.bytOutlinesLoaded = 0; }
 
-void ShowPlotParametersDialog(frmMain& main) { ShowPlotParamsDialog(&main, &main); }
+void ShowPlotParametersDialog(frmMain& main) {
+  ShowPlotParamsDialog(&main, &TheMainFrame().Window());
+}
 
 } // namespace
 
 void PlotClick(frmMain& main) {
-  if (main.bytScenarioChanged == 1 && !IterationProcessingShown() && !PlotChangedScenarioAnyway())
+  if (Shared().udtSession.bytScenarioChanged == 1 && !IterationProcessingShown() &&
+      !PlotChangedScenarioAnyway())
     return;
   try {
     if (PlotCurrentScenario(main) != PlotOutcome::FileMissing)
@@ -127,9 +132,9 @@ void mnuPlotTitles_Click(frmMain& main) {
   RequestPlanOutlineRebuild(main);
   ParameterPanelSeam(main, PanelStep::GetValues);
   uint8_t scale1 = 0, scale2 = 0;
-  main.GetScale1and2(scale1, scale2);
+  GetScale1and2(Shared(), scale1, scale2);
   uint8_t bytFlag = 0;
-  main.SetScales(bytFlag);
+  SetScales(main, bytFlag);
   ShowPlotParametersDialog(main);
 }
 
@@ -137,7 +142,7 @@ void InstallPlotCommand() {
   SetScalesHook() = [](SharedState&) {
     if (frmMain* main = OpenMainWindow()) {
       uint8_t bytFlag = 0;
-      main->SetScales(bytFlag);
+      SetScales(*main, bytFlag);
     }
   };
 }
@@ -150,7 +155,7 @@ public:
     switch (step) {
     case PlotStep::SetScales: {
       uint8_t bytFlag = 0;
-      main.SetScales(bytFlag);
+      SetScales(main, bytFlag);
       break;
     }
     case PlotStep::PlotClick:

@@ -1,3 +1,5 @@
+#include "plots/approach_scales.h"
+#include "plots/default_scales.h"
 #include "plots/plot_command.h"
 
 #include <QAction>
@@ -110,22 +112,22 @@ TEST_F(PlotCommandTest, F7FindsThePlotFileWhateverItsCaseAndShowsTheScaledPlot) 
 
 TEST_F(PlotCommandTest, AMissingPlotFileIsReported) {
   responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
-  main_->PlotClick();
+  PlotClick(*main_);
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmMessage"});
   EXPECT_TRUE(ShowedText("Error:   Plot File Missing or Corrupt"));
 }
 
 TEST_F(PlotCommandTest, AChangedScenarioIsPlottedOnlyAfterYes) {
   folder_.Write("approach.pts", OneTrace());
-  main_->bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
   responder_->Then({"frmMessage", "", {}, "cmdCancel"});
-  main_->PlotClick();
+  PlotClick(*main_);
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmMessage"});
   EXPECT_TRUE(ShowedText("Current Data May Have Changed!"));
   EXPECT_EQ(panel_reads_, 0);
 
   responder_->Then({"frmMessage", "", {}, "cmdOK"});
-  main_->PlotClick();
+  PlotClick(*main_);
   EXPECT_EQ(ShownWindows(), (std::vector<std::string>{"frmMessage", "frmMessage", "frmOutput"}));
 }
 
@@ -134,14 +136,14 @@ TEST_F(PlotCommandTest, AUserFlightClosedWithoutAChoiceIsPlottedAsAnApproach) {
   shared().udtRunSettings.bytRunType = 4;
   shared().udtPlotSettings.bytUserAnalyzeAs = 0;
   responder_->Then({"frmMessage", "", {}, ""});
-  main_->PlotClick();
+  PlotClick(*main_);
   EXPECT_EQ(shared().udtPlotSettings.bytUserAnalyzeAs, 3);
   EXPECT_EQ(ShownWindows(), (std::vector<std::string>{"frmMessage", "frmOutput"}));
   EXPECT_EQ(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Localizer Low Approach");
 
   shared().udtRunSettings.bytScaleUpdate = 1;
   uint8_t flag = 0;
-  main_->SetScales(flag); // asked once only
+  SetScales(*main_, flag); // asked once only
   EXPECT_EQ(flag, 1);
 }
 
@@ -152,11 +154,11 @@ TEST_F(PlotCommandTest, ThreeTraceFamiliesStopThePlotWithTheScaleError) {
   plot.bytTraceOutput[2] = 2;
   plot.bytTraceOutput[3] = 3;
   uint8_t s1 = 0, s2 = 0;
-  main_->GetScale1and2(s1, s2);
+  GetScale1and2(Shared(), s1, s2);
   EXPECT_EQ(s1, 9);
   EXPECT_EQ(s2, 9);
   responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
-  main_->PlotClick();
+  PlotClick(*main_);
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmMessage"});
   EXPECT_TRUE(ShowedText("    Cannot draw plot with more than "));
   EXPECT_TRUE(ShowedText("          two Y-axis Scales "));
@@ -165,7 +167,7 @@ TEST_F(PlotCommandTest, ThreeTraceFamiliesStopThePlotWithTheScaleError) {
 TEST_F(PlotCommandTest, NoScenarioPathAndNoFileLabelDoNothing) {
   shared().strCurrentDatFile.clear();
   main_->lblFilename->setText("  ");
-  main_->PlotClick();
+  PlotClick(*main_);
   EXPECT_TRUE(responder_->Shown().empty());
   EXPECT_TRUE(shared().strCurrentDatFile.empty());
 }
@@ -173,7 +175,7 @@ TEST_F(PlotCommandTest, NoScenarioPathAndNoFileLabelDoNothing) {
 TEST_F(PlotCommandTest, ALevelRunWithoutADefaultOpensNoWindowAndSaysNothing) {
   folder_.Write("approach.pts", OneTrace());
   shared().udtRunSettings.bytRunType = 2;
-  main_->PlotClick();
+  PlotClick(*main_);
   EXPECT_TRUE(responder_->Shown().empty());
 }
 

@@ -1,6 +1,7 @@
 #include "scatterers/scat_editor_launch.h"
 
 #include "common/shared_state.h"
+#include "services/mailbox.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
@@ -28,7 +29,7 @@ void ShowWindTurbinePreset(frmMain& main, const std::vector<PresetBoxText>& boxe
 
 void NewScatterer_Click(frmMain& main, NewScatButton button) {
   ParameterPanelSeam(main, PanelStep::GetValues);
-  main.lblTemp.SetCaption(ScatEditorModeCode(Shared().udtScenario.NavaidType, button));
+  MainMailbox().lblTemp.SetCaption(ScatEditorModeCode(Shared().udtScenario.NavaidType, button));
   ShowScatEditor(main);
   main.udtPlanView.bytOutlinesLoaded = 0;
   PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);

@@ -13,8 +13,8 @@ using namespace scat_list_test;
 class ScatEditorLaunchTest : public ScatListWindowTest {
 protected:
   ScatEditorLaunchTest() {
-    Seams().ShowScatEditor = [this](frmMain& main) {
-      calls_.push_back("editor " + main.lblTemp.Caption());
+    Seams().ShowScatEditor = [this](frmMain&) {
+      calls_.push_back("editor " + MainMailbox().lblTemp.Caption());
     };
   }
 };
@@ -41,7 +41,7 @@ TEST_F(ScatEditorLaunchTest, ButtonsOpenTheEditorInTheNavaidsMode) {
     SCOPED_TRACE(std::string(c.button) + " on navaid " + std::to_string(c.navaid_type));
     shared().udtScenario.NavaidType = c.navaid_type;
     // An earlier editor's text still in the mailbox must not choose the mode.
-    main_->lblTemp.SetCaption("VW");
+    MainMailbox().lblTemp.SetCaption("VW");
     main_->udtPlanView.bytOutlinesLoaded = 1;
     calls_.clear();
     auto* button = main_->findChild<QToolButton*>(c.button);
@@ -68,7 +68,7 @@ TEST_F(ScatEditorLaunchTest, HiddenTestButtonAddsTheWindTurbineAndDrawsTheEditor
   auto* command1 = main_->findChild<QPushButton*>("Command1");
   ASSERT_NE(command1, nullptr);
   EXPECT_FALSE(command1->isVisible());
-  main_->lblTemp.SetCaption("keep");
+  MainMailbox().lblTemp.SetCaption("keep");
   command1->click();
   EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "preset box 0 334.5", "check",
                                               "close-up 7 255"}));

@@ -31,7 +31,7 @@ bool OverwriteAllowed(const std::string& name) {
 // Reopening the scenario replaces the table; edits not yet saved are given up only when
 // the user says so.
 void ReopenScenario(frmMain& main) {
-  if (main.bytScenarioChanged != 0 &&
+  if (Shared().udtSession.bytScenarioChanged != 0 &&
       !platform::ShowYesNoMessageBox(
           "The scenario has changes that are not saved. Open it again from its file, "
           "giving them up, so that the table lists the new scatterer files?",
@@ -40,7 +40,7 @@ void ReopenScenario(frmMain& main) {
     return;
   }
   TheScenarioFiles().Run(main, ScenarioStep::GoOpenFile, "");
-  main.bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
   ParameterPanelSeam(main, PanelStep::PromptMoveGSAntennas);
 }
 

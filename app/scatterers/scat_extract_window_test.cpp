@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(ScatExtractWindowTest, EveryBlockBecomesAFileAndTheScenarioOpensAgain) {
-  main_->bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
   responder_->Then(MessageDialog("cmdOKMid"));
   main_->mnuPullScats->trigger();
   EXPECT_EQ(Count(), "3 Scat Files Created.");
@@ -36,7 +36,7 @@ TEST_F(ScatExtractWindowTest, EveryBlockBecomesAFileAndTheScenarioOpensAgain) {
   EXPECT_EQ(Lines("hangar.psc").size(), 4u);
   EXPECT_EQ(Lines("fence.wsc").size(), 4u);
   EXPECT_EQ(steps_, kReopen);
-  EXPECT_EQ(main_->bytScenarioChanged, 0);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
 }
 
 TEST_F(ScatExtractWindowTest, NoAtTheOverwriteQuestionKeepsTheFileAndIsNotCounted) {
@@ -78,13 +78,13 @@ TEST_F(ScatExtractWindowTest, UnsavedEditsAreGivenUpOnlyOnYes) {
   for (bool give_up : {false, true}) {
     SCOPED_TRACE(give_up ? "Yes" : "No");
     steps_.clear();
-    main_->bytScenarioChanged = 1;
+    Shared().udtSession.bytScenarioChanged = 1;
     responder_->Then(MessageDialog("cmdOKMid")).Then(MessageBox(give_up ? "Yes" : "No"));
     if (!give_up)
       responder_->Then(MessageDialog("cmdOKMid"));
     mnuPullScats_Click(*main_);
     EXPECT_EQ(steps_, give_up ? kReopen : std::vector<std::string>{});
-    EXPECT_EQ(main_->bytScenarioChanged, give_up ? 0 : 1);
+    EXPECT_EQ(Shared().udtSession.bytScenarioChanged, give_up ? 0 : 1);
     if (!give_up) {
       EXPECT_EQ(Count(), "The new scatterer files are in " + scat().string() + ".");
     }

@@ -88,7 +88,7 @@ protected:
         calls_.push_back("GetValues");
     };
     main_ = std::make_unique<frmMain>(folder_, "");
-    main_->bytFirstActivation = 1; // the start-up's defaults are not under test
+    Shared().udtSession.bytFirstActivation = 1; // the start-up's defaults are not under test
     ScatterTableSeam(*main_);
     ScatterTableOf(*main_).ClearScatGrid();
     ScatterTableOf(*main_).SetScatGridHeader();

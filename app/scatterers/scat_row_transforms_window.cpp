@@ -54,13 +54,13 @@ private:
 
 // Asks the message dialog for the layout `code`; the answer left in the mailbox, nothing
 // when the dialog closed without one (the request still stands).
-std::optional<std::string> AskMessageDialog(frmMain& main, MessageCode code) {
-  main.lblTemp.SetRequest(code);
+std::optional<std::string> AskMessageDialog(frmMain& /*main*/, MessageCode code) {
+  MainMailbox().lblTemp.SetRequest(code);
   MessageForm().UpdateMessage();
   ShowMessageModal();
-  if (main.lblTemp.Request())
+  if (MainMailbox().lblTemp.Request())
     return std::nullopt;
-  return main.lblTemp.Caption();
+  return MainMailbox().lblTemp.Caption();
 }
 
 void TellUnchangedRows(const std::vector<int>& rows, const char* title) {
@@ -81,9 +81,9 @@ void AskToReverseIteration(frmMain& main) {
     dialog.lblmessage[0] = "Modify Iteration parameters to apply to";
     dialog.lblmessage[1] = "new scatterer locations?";
   });
-  main.lblTemp.SetCaption("");
+  MainMailbox().lblTemp.SetCaption("");
   ShowMessageModal();
-  if (main.lblTemp.Caption() != ansYes)
+  if (MainMailbox().lblTemp.Caption() != ansYes)
     return;
   for (int box = kFirstIterationBox; box <= kLastIterationBox; ++box) {
     QLineEdit* field = main.txtInData[static_cast<std::size_t>(box)];

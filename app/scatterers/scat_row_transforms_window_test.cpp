@@ -55,7 +55,7 @@ protected:
     };
     shared().udtScenario.NavaidType = kNavaidLocalizer;
     main_ = std::make_unique<frmMain>(folder_, "");
-    main_->bytFirstActivation = 1;
+    Shared().udtSession.bytFirstActivation = 1;
     ScatterTableSeam(*main_);
     ScatterTableOf(*main_).ClearScatGrid();
     ScatterTableOf(*main_).SetScatGridHeader();

@@ -111,7 +111,7 @@ ScatTableHandlers::ScatTableHandlers(frmMain& main) : QObject(&main), main_(main
 void ScatTableHandlers::ReadPanel() { ParameterPanelSeam(main_, PanelStep::GetValues); }
 void ScatTableHandlers::MarkOutlinesStale() { main_.udtPlanView.bytOutlinesLoaded = 0; }
 void ScatTableHandlers::RedrawPlan() { PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp); }
-void ScatTableHandlers::MarkScenarioChanged() { main_.bytScenarioChanged = 1; }
+void ScatTableHandlers::MarkScenarioChanged() { Shared().udtSession.bytScenarioChanged = 1; }
 
 void ScatTableHandlers::SetEditCellToCurrent() {
   intEditRow = main_.grdSelect->Row();
@@ -277,7 +277,7 @@ void ScatTableHandlers::ShowCalculatorAt(QPoint viewport_point) {
 }
 
 void ScatTableHandlers::AskDistanceLimit() {
-  MailboxLabel& mailbox = main_.lblTemp;
+  MailboxLabel& mailbox = MainMailbox().lblTemp;
   mailbox.SetRequest(msgDistance);
   MessageForm().UpdateMessage();
   MessageForm().Edit([](MessageDialogState& dialog) {
@@ -343,7 +343,7 @@ void ScatTableHandlers::grdSelect_DblClick() {
   const std::optional<ScatKindCode> kind = KindOfCode(scatterer.kind);
   if (!kind)
     return;
-  main_.lblTemp.SetCaption(kind->editor_code);
+  MainMailbox().lblTemp.SetCaption(kind->editor_code);
   const std::optional<std::filesystem::path> file =
       ScattererRowFile(Shared().strScatDir, scatterer);
   std::error_code ignored;
@@ -352,7 +352,7 @@ void ScatTableHandlers::grdSelect_DblClick() {
     return;
   if (!IsFileColumn(grid.Col()))
     return;
-  main_.lblTemp.SetCaption(std::string(kind->editor_code) + file->string());
+  MainMailbox().lblTemp.SetCaption(std::string(kind->editor_code) + file->string());
   ShowScatEditor(main_);
   MarkOutlinesStale();
   if (kind->shape != ScatShape::Plate) {

@@ -35,8 +35,8 @@ protected:
     saved_platform_ = Platform();
     Platform().ReadClipboardText = [this] { return clipboard_; };
     Platform().WriteClipboardText = [this](const std::string& text) { clipboard_ = text; };
-    Seams().ShowScatEditor = [this](frmMain& main) {
-      editor_opened_.push_back(main.lblTemp.Caption());
+    Seams().ShowScatEditor = [this](frmMain&) {
+      editor_opened_.push_back(MainMailbox().lblTemp.Caption());
     };
     InstallScatTableEditing();
     handlers_ = &ScatTableHandlersOf(*main_);
@@ -74,7 +74,7 @@ protected:
   void ResetMarks() {
     calls_.clear();
     main_->udtPlanView.bytOutlinesLoaded = 1;
-    main_->bytScenarioChanged = 0;
+    Shared().udtSession.bytScenarioChanged = 0;
   }
   int Count(const std::string& call) const {
     return static_cast<int>(std::count_if(
@@ -310,20 +310,20 @@ TEST_F(ScatTableEditTest, DoubleClickOpensTheRowsFileOnlyFromTheFileColumns) {
   grid().SetCurrentCell(1, 5);
   handlers_->grdSelect_DblClick();
   EXPECT_TRUE(editor_opened_.empty());
-  EXPECT_EQ(main_->lblTemp.Caption(), "VP");
+  EXPECT_EQ(MainMailbox().lblTemp.Caption(), "VP");
 
   grid().SetCurrentCell(1, 3);
   handlers_->grdSelect_DblClick();
   ASSERT_EQ(editor_opened_.size(), 1u);
   EXPECT_EQ(editor_opened_[0], "VP" + (scat() / "DEPOT.PSC").string());
 
-  main_->lblTemp.SetCaption("unchanged");
+  MainMailbox().lblTemp.SetCaption("unchanged");
   for (const int row : {3, 4}) {
     grid().SetCurrentCell(row, 3);
     handlers_->grdSelect_DblClick();
   }
   EXPECT_EQ(editor_opened_.size(), 1u);
-  EXPECT_EQ(main_->lblTemp.Caption(), "VP") << "a missing file leaves the code";
+  EXPECT_EQ(MainMailbox().lblTemp.Caption(), "VP") << "a missing file leaves the code";
 }
 
 TEST_F(ScatTableEditTest, TheTooltipShowsTheLengthUnderThePointerInThreeUnits) {
@@ -432,7 +432,7 @@ TEST_F(ScatTableEditTest, EachActionReadsTheRedrawsAndMarksAsItShould) {
     EXPECT_EQ(Count("GetValues"), c.panel_reads);
     EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded == 0, c.stale);
     EXPECT_EQ(Count("redraw"), c.redraws);
-    EXPECT_EQ(main_->bytScenarioChanged == 1, c.changed);
+    EXPECT_EQ(Shared().udtSession.bytScenarioChanged == 1, c.changed);
   }
 }
 

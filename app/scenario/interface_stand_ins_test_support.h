@@ -56,6 +56,16 @@ private:
   std::function<void(frmMain&, PlotStep)> run_;
 };
 
+class RunCommandsStandIn final : public RunCommands {
+public:
+  explicit RunCommandsStandIn(std::function<void(frmMain&, RunCommand)> run)
+      : run_(std::move(run)) {}
+  void Run(frmMain& main, RunCommand command) override { run_(main, command); }
+
+private:
+  std::function<void(frmMain&, RunCommand)> run_;
+};
+
 class SelfValidationStandIn final : public SelfValidation {
 public:
   explicit SelfValidationStandIn(std::function<void()> show) : show_(std::move(show)) {}

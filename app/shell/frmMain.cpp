@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "panel/panel_neighbour_links.h"
+#include "common/shared_state.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
@@ -96,9 +97,11 @@ void MarkNotAvailable(frmMain& main, std::initializer_list<QAction*> entries) {
 std::string MainWindowCaption() { return std::string("Zeb Sarovan v") + kProgramVersion; }
 
 frmMain::frmMain(std::filesystem::path program_folder, std::string command_line, QWidget* parent)
-    : QMainWindow(parent), lblTemp(MainMailbox().lblTemp),
-      lblTempFilename(MainMailbox().lblTempFilename), program_folder_(std::move(program_folder)),
+    : QMainWindow(parent), program_folder_(std::move(program_folder)),
       command_line_(std::move(command_line)) {
+  // The session's start-up and change state is the life of one main window: a window made
+  // again in the same process starts up as the program does.
+  Shared().udtSession = ScenarioSession{};
   setObjectName("frmMain");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromStdString(MainWindowCaption()));
@@ -206,7 +209,8 @@ void frmMain::BuildRunMenu() {
   mnuRunPlot->setShortcut(QKeySequence(Qt::Key_F4));
   mnuPlot = MenuEntry(nmuRun, "mnuPlot", "Plot");
   mnuPlot->setShortcut(QKeySequence(Qt::Key_F7));
-  connect(mnuPlot, &QAction::triggered, this, [this] { PlotClick(); });
+  connect(mnuPlot, &QAction::triggered, this,
+          [this] { TheApproachPlot().Run(*this, PlotStep::PlotClick); });
   nmuRun->addSeparator();
   mnuOpenPlot = MenuEntry(nmuRun, "mnuOpenPlot", "Open Plot");
   QMenu* iterative = nmuRun->addMenu("Iterative Analysis");
@@ -267,7 +271,54 @@ void frmMain::BuildViewMenu(QMenu* tools) {
             [this, command] { TheRunCommands().Run(*this, command); });
 }
 
-void frmMain::RebuildRecentMenu(const std::vector<std::string>& recent_files) {
+QAction* frmMain::CommandAction(MenuCommand command) const {
+  switch (command) {
+  case MenuCommand::NewLocalizer:
+    return mnuNewLoc;
+  case MenuCommand::NewGlideSlope:
+    return mnuNewGS;
+  case MenuCommand::NewVor:
+    return mnuNewVOR;
+  case MenuCommand::SwitchToLocalizer:
+    return mnuSwitchLoc;
+  case MenuCommand::SwitchToGlideSlope:
+    return mnuSwitchGS;
+  case MenuCommand::PlotTitles:
+    return mnuPlotTitles;
+  case MenuCommand::PullScatterers:
+    return mnuPullScats;
+  case MenuCommand::RunFull:
+    return mnuRunFull;
+  case MenuCommand::Plot:
+    return mnuPlot;
+  case MenuCommand::OpenPlot:
+    return mnuOpenPlot;
+  case MenuCommand::IterateRunToFields:
+    return mnuIterateExecute;
+  }
+  return nullptr;
+}
+
+void frmMain::EnableCommand(MenuCommand command, bool enabled) {
+  CommandAction(command)->setEnabled(enabled);
+}
+
+bool frmMain::CommandEnabled(MenuCommand command) const {
+  return CommandAction(command)->isEnabled();
+}
+
+void frmMain::ConnectCommand(MenuCommand command, std::function<void()> handler) {
+  connect(CommandAction(command), &QAction::triggered, this,
+          [handler = std::move(handler)] { handler(); });
+}
+
+void frmMain::ShowScenarioPath(const std::string& path) {
+  lblFilename->setText(platform::FromWindows1252(path));
+}
+
+QString frmMain::ScenarioPathShown() const { return lblFilename->text(); }
+
+void frmMain::ShowRecentScenarios(const std::vector<std::string>& recent_files) {
   delete mnuRecentSeparator;
   mnuRecentSeparator = nullptr;
   for (QAction* action : mnuRecent)
@@ -303,9 +354,9 @@ void frmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // A display without a window manager may never activate the window; the start-up
   // must run all the same.
-  if (bytFirstActivation == 0)
+  if (Shared().udtSession.bytFirstActivation == 0)
     QTimer::singleShot(0, this, [this] {
-      if (bytFirstActivation == 0)
+      if (Shared().udtSession.bytFirstActivation == 0)
         Form_Activate();
     });
 }

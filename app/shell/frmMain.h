@@ -12,7 +12,6 @@
 
 #include <QMainWindow>
 
-#include "services/mailbox.h"
 #include "services/main_frame.h"
 #include "views/plan_view_state.h"
 
@@ -49,26 +48,11 @@ public:
   void Form_GotFocus();
   void Form_KeyDown(int key_code);
   void EndExit();
-  // Shows the recent scenario files under the File menu, newest first.
-  void RebuildRecentMenu(const std::vector<std::string>& recent_files);
-
-  // The approach plot's titles and scales for the current scenario. PlotClick shows the plot
-  // of the current scenario; SetScales recomputes titles and scales when asked to (bytFlag 1:
-  // the plot may be drawn); GetScale1and2 gives the trace families of the two Y axes;
-  // CheckForCorrectScales fits the axis unit codes to the traces.
-  void PlotClick();
-  void SetScales(uint8_t& bytFlag);
-  void GetScale1and2(uint8_t& bytScale1, uint8_t& bytScale2);
-  void CheckForCorrectScales();
 
   void InitMainDefaults(const std::string& strFile);
   std::string ReadUnitsAndLastFile();
   void ReadOtherINI();
-  void WriteOtherINI();
-
-  // The mailbox: the program's two hidden labels, which this window owns.
-  MailboxLabel& lblTemp;
-  MailboxLabel& lblTempFilename;
+  void WriteOtherINI() override;
 
   QLabel* lblStartDir;
   QLabel* lblFilename; // the path of the current scenario file
@@ -142,24 +126,25 @@ public:
   QAction* mnuAbout;
 
   // Window state of the life cycle.
-  uint8_t bytFirstActivation = 0;
-  uint8_t bytPlotAfterActivation = 0;
-  uint8_t bytFileBeingOpened = 0;
-  uint8_t bytScenarioChanged = 0;  // the scenario changed since it was opened, saved or run
   uint8_t bytSuppressPlanDraw = 0; // 1 while Run Full and Plot runs: the plan view waits
   uint8_t bytPanelFill = 0;
   uint8_t bytScatEditorFlag1 = 0;
   uint8_t bytScatEditorFlag2 = 0;
-  uint8_t bytScenarioFlags = 0; // bit 0: a new scenario from no file
-  uint8_t bytPrevRunType = 0;   // run type of the last scale recomputation; 0 for a new scenario
   int16_t bytOpenChoiceBox = 0;
   uint8_t bytListKeyState = 0;
   int16_t intActiveField = 0;     // the panel field an open choice list belongs to
   PlanViewState udtPlanView;    // the site plan's outlines, windows, camera and annotations
   std::string strListDelimiter; // of the list files: "," beside a decimal point, else "/\"
 
+  // The frame as the areas see it.
   QWidget& Window() override { return *this; }
   const std::filesystem::path& ProgramFolder() const override { return program_folder_; }
+  void EnableCommand(MenuCommand command, bool enabled) override;
+  bool CommandEnabled(MenuCommand command) const override;
+  void ConnectCommand(MenuCommand command, std::function<void()> handler) override;
+  void ShowRecentScenarios(const std::vector<std::string>& recent_files) override;
+  void ShowScenarioPath(const std::string& path) override;
+  QString ScenarioPathShown() const override;
   const std::string& StartupScenarioPath() const { return command_line_scenario_; }
 
 protected:
@@ -184,6 +169,7 @@ private:
   void LayOutScatterTable();
   void StartupPanelTexts();
   void ReportFailures(const std::vector<std::string>& problems);
+  QAction* CommandAction(MenuCommand command) const;
 
   std::filesystem::path program_folder_;
   std::string command_line_;

@@ -36,12 +36,12 @@ namespace tessaly {
 void frmMain::Form_Load() {
   ParameterPanelSeam(*this, PanelStep::WriteDefaultGSArrayFiles);
   bytScatEditorFlag2 = 0;
-  bytPlotAfterActivation = 0;
+  SharedState& shared = Shared();
+  shared.udtSession.bytPlotAfterActivation = 0;
   const CommandLineFile file = ReadCommandLineFile(command_line_);
   command_line_scenario_ = file.scenario_path;
   if (file.plot_after_activation)
-    bytPlotAfterActivation = 1;
-  SharedState& shared = Shared();
+    shared.udtSession.bytPlotAfterActivation = 1;
   shared.strConverterExe.clear();
   ReadOtherINI();
 }
@@ -56,14 +56,15 @@ void frmMain::WriteOtherINI() {
 
 void frmMain::Form_Activate() {
   Timer1->start();
-  if (bytFirstActivation != 0) {
-    if (bytPlotAfterActivation == 1) {
-      bytPlotAfterActivation = 0;
+  ScenarioSession& session = Shared().udtSession;
+  if (session.bytFirstActivation != 0) {
+    if (session.bytPlotAfterActivation == 1) {
+      session.bytPlotAfterActivation = 0;
       TheApproachPlot().Run(*this, PlotStep::PlotClick);
     }
     return;
   }
-  bytFirstActivation = 1;
+  session.bytFirstActivation = 1;
   // A True answer would only close a splash still on the screen; the splash has closed
   // before this window was shown, so the answer changes nothing here.
   const ValidationCheck validation = ValidationNeeded(
@@ -73,7 +74,6 @@ void frmMain::Form_Activate() {
     platform::ShowMessageBox(validation.error, "");
   SharedState& shared = Shared();
   ResetSharedRecords(shared);
-  bytPrevRunType = 0;
   shared.intDecimalMode = -1;
   shared.lngStateBits = 0;
   ParameterPanelSeam(*this, PanelStep::ResetScenario);
@@ -81,7 +81,7 @@ void frmMain::Form_Activate() {
   if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
     shared.udtRunSettings.bytScaleUpdate |= 1;
     TheScenarioFiles().Run(*this, ScenarioStep::GoOpenFile, shared.strCurrentDatFile);
-    bytScenarioChanged = 0;
+    shared.udtSession.bytScenarioChanged = 0;
   }
   ShowChangeNotice();
   ParameterPanelSeam(*this, PanelStep::PromptMoveGSAntennas);
@@ -155,9 +155,9 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   udtPlanView.udtLookAt = VecMake(20, 20, 0);
   udtPlanView.bytCameraSpeed = kCameraAtRest;
   shared.udtPlotSettings.sngEyeDistanceUnit = 50;
-  bytScenarioFlags = 1;
+  shared.udtSession.bytScenarioFlags = kScenarioFromNoFile;
   udtPlanView.bytAnnotationCount = 0;
-  bytFileBeingOpened = 0;
+  shared.udtSession.bytFileBeingOpened = 0;
   setWindowTitle(QString::fromStdString(MainWindowCaption()));
   shared.strCurrentDatFile = ReadUnitsAndLastFile();
   shared.strAppPath = program_folder_.string();
@@ -202,7 +202,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   if (!strFile.empty())
     shared.strCurrentDatFile = strFile;
   if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
-    bytFileBeingOpened = 1;
+    shared.udtSession.bytFileBeingOpened = 1;
     TheScenarioFiles().Run(*this, ScenarioStep::OpenFile, TrimBlanks(shared.strCurrentDatFile));
     shared.lngStateBits &= ~1;
     ParameterPanelSeam(*this, PanelStep::ShowFacilityValues);
@@ -212,7 +212,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
     plot_points.replace_extension(".pts");
     if (std::filesystem::exists(plot_points))
       shared.strPtsFile = plot_points.string();
-    bytFileBeingOpened = 0;
+    shared.udtSession.bytFileBeingOpened = 0;
   } else {
     ParameterPanelSeam(*this, PanelStep::ShowFacilityValues);
     bytScatEditorFlag1 = bytScatEditorFlag2 = 0;
@@ -223,10 +223,10 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   const RecentFilesUpdate recent = PreviousMenuUpdate(program_folder_, "", 0, shared);
   if (recent.distance_box)
     txtInData[11]->setText(QString::fromStdString(*recent.distance_box));
-  RebuildRecentMenu(recent.recent_files);
+  ShowRecentScenarios(recent.recent_files);
   if (!recent.error.empty())
     platform::ShowMessageBox(recent.error, "", platform::MessageBoxIcon::Critical);
-  bytScenarioChanged = 0;
+  shared.udtSession.bytScenarioChanged = 0;
   PlanViewSeam(*this, PlanViewStep::StorePlotterScale);
   mnuLine7->setVisible(false);
   const uint8_t navaid = shared.udtScenario.NavaidType;

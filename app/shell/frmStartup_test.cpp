@@ -178,7 +178,6 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
   EXPECT_TRUE(main_->mnuTest->isVisible()); // the validation's only way in
   EXPECT_TRUE(main_->mnuSwitchGS->isEnabled());
   EXPECT_FALSE(main_->mnuSwitchLoc->isEnabled());
-  EXPECT_EQ(&main_->lblTemp, &MainMailbox().lblTemp);
   EXPECT_EQ(MessageForm().parentWidget(), main_);
 
   // The whole table of the start-up defaults in feet under a point locale.
@@ -210,9 +209,9 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
       {"bytSpeedUnits", s.udtRunSettings.bytSpeedUnits, 2},
       {"GsAntennaRotationDeg", static_cast<int>(sc.GsAntennaRotationDeg), 0},
       {"camera speed", main_->udtPlanView.bytCameraSpeed, 10},
-      {"scenario flags", main_->bytScenarioFlags, 1},
+      {"scenario flags", Shared().udtSession.bytScenarioFlags, 1},
       {"annotation count", main_->udtPlanView.bytAnnotationCount, 0},
-      {"file being opened", main_->bytFileBeingOpened, 0},
+      {"file being opened", Shared().udtSession.bytFileBeingOpened, 0},
       {"open choice box", main_->bytOpenChoiceBox, 0},
       {"scatterer list state", main_->bytListKeyState, 0},
   };

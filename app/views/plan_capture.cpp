@@ -59,7 +59,7 @@ private:
   uint8_t dir_line_;
 };
 
-bool ReportFormatWanted(frmMain& main) {
+bool ReportFormatWanted(frmMain& /*main*/) {
   frmMessage& form = MessageForm();
   form.ClearAllLabels();
   form.HideAllButtons();
@@ -70,13 +70,13 @@ bool ReportFormatWanted(frmMain& main) {
     dialog.cmdOK = {"Yes", true};
     dialog.cmdCancel = {"No", true};
   });
-  main.lblTemp.SetCaption("");
+  MainMailbox().lblTemp.SetCaption("");
   ShowMessageModal();
-  return main.lblTemp.Caption() == ansYes;
+  return MainMailbox().lblTemp.Caption() == ansYes;
 }
 
-void ShowCapturingNotice(frmMain& main) {
-  main.lblTemp.SetCaption("Capturing Plot...");
+void ShowCapturingNotice(frmMain& /*main*/) {
+  MainMailbox().lblTemp.SetCaption("Capturing Plot...");
   frmMessage& form = MessageForm();
   form.UpdateMessage();
   form.hide();

@@ -8,6 +8,7 @@
 #include "scenario/files/capture_effect.h"
 #include "scenario/files/dat_writer_window.h"
 #include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 
 namespace tessaly {
@@ -29,7 +30,7 @@ uint8_t CheckCaptureEffect(frmMain& main, const std::string& strFile) {
   ClearancePanelTexts panel = ReadClearancePanel(main);
   SharedState& shared = Shared();
   const CaptureEffectResult outcome = CheckCaptureEffect(
-      strFile, {shared.udtScenario, shared.udtPlotSettings, panel, main.ProgramFolder(),
+      strFile, {shared.udtScenario, shared.udtPlotSettings, panel, TheMainFrame().ProgramFolder(),
                 main.bytPanelFill == 1, platform::IsFormLoaded("frmValidate")});
   WriteClearancePanel(main, panel);
   if (!outcome.message.empty())

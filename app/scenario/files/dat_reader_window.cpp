@@ -59,7 +59,7 @@ void ReadDatFile(frmMain& main, std::string& strFile) {
   platform::ShowMessageBox(outcome.failure, "");
   if (!outcome.reset_navaid_panel)
     return;
-  main.bytFileBeingOpened = 0;
+  shared.udtSession.bytFileBeingOpened = 0;
   if (!context.validation_loaded)
     ResetNavaidPanel(main, shared.udtScenario.NavaidType);
 }

@@ -125,12 +125,12 @@ TEST_F(ReadDatFileWindowTest, FailedVorFileResetsTheVorPanel) {
   std::vector<std::string> lines = ReadTextLines(testing::FixturePath("read_vor_feet.dat")).value();
   lines.pop_back();
   ASSERT_EQ(WriteTextLines(folder_ / "cut.dat", lines), "");
-  main_->bytFileBeingOpened = 1;
+  Shared().udtSession.bytFileBeingOpened = 1;
   responder_->Then({"MsgBox", "", {}, "OK"});
   shared().strCurrentDatFile = (folder_ / "cut.dat").string();
   ReadDatFile(*main_, shared().strCurrentDatFile);
   EXPECT_EQ(shared().strCurrentDatFile, "");
-  EXPECT_EQ(main_->bytFileBeingOpened, 0);
+  EXPECT_EQ(Shared().udtSession.bytFileBeingOpened, 0);
   EXPECT_EQ(calls, (std::vector<std::string>{"InitVOR", "InitVOR", "MainScreenSetup 2",
                                              "ShowFacilityValues", "DrawAllCloseUp"}));
   EXPECT_EQ(main_->grdSelect->TextMatrix(0, 5), "N Offset        ");

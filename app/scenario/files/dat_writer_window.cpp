@@ -9,6 +9,7 @@
 #include "scenario/files/capture_effect_window.h"
 #include "panel/panel_link.h"
 #include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 
 namespace tessaly {
@@ -66,7 +67,7 @@ bool WriteDatFile(frmMain& main, const std::filesystem::path& strdatFile,
   DatWriterInput input{Shared(),
                        BoxText(main, kArrayTypeBox),
                        panel,
-                       main.ProgramFolder(),
+                       TheMainFrame().ProgramFolder(),
                        steps,
                        main.bytPanelFill == 1,
                        platform::IsFormLoaded("frmValidate"),

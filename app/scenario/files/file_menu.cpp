@@ -35,12 +35,12 @@
 #include "scenario/files/sim_params.h"
 #include "scenario/iteration/iteration_link.h"
 #include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
 namespace {
 
-constexpr uint8_t kNewScenarioBit = 1;            // bytScenarioFlags
 constexpr int16_t kStepSelectedScatterers = 1024; // intItOptions
 
 void ReportFailure(const std::exception& failure, const char* procedure) {
@@ -108,7 +108,7 @@ uint8_t VorFlag() { return IsVorKind(Shared().udtScenario.NavaidType) ? 1 : 0; }
 // After an open from the menu the scenario is the file as read, unless the read failed.
 void AfterMenuOpen(frmMain& main) {
   if (!Shared().strCurrentDatFile.empty())
-    main.bytScenarioChanged = 0;
+    Shared().udtSession.bytScenarioChanged = 0;
   ParameterPanelSeam(main, PanelStep::PromptMoveGSAntennas);
 }
 
@@ -119,14 +119,16 @@ void GoOpenFile(frmMain& main, uint8_t bytNoDialog) {
   try {
     // A new scenario, or none, has no file to re-open.
     std::string candidate;
-    if (!shared.strCurrentDatFile.empty() && (main.bytScenarioFlags & kNewScenarioBit) == 0)
+    if (!shared.strCurrentDatFile.empty() &&
+        (shared.udtSession.bytScenarioFlags & kScenarioFromNoFile) == 0)
       candidate = shared.strCurrentDatFile;
     if (bytNoDialog == 0) {
       platform::FileDialogRequest request;
       request.title = "Open";
       request.initial_folder = shared.strDataDir;
       request.filter = "*.dat|*.dat";
-      const std::optional<std::string> chosen = platform::AskFileName(&main, request);
+      const std::optional<std::string> chosen =
+          platform::AskFileName(&TheMainFrame().Window(), request);
       if (!chosen)
         return;
       candidate = *chosen;
@@ -134,9 +136,9 @@ void GoOpenFile(frmMain& main, uint8_t bytNoDialog) {
     }
     if (candidate.empty() || candidate == "*.dat")
       return;
-    main.bytFileBeingOpened = 1;
+    shared.udtSession.bytFileBeingOpened = 1;
     OpenFile(main, candidate);
-    main.bytFileBeingOpened = 0;
+    shared.udtSession.bytFileBeingOpened = 0;
     if (shared.strCurrentDatFile.empty()) {
       ShowPlainMessageOK("Error Opening File");
       return;
@@ -155,8 +157,8 @@ void OpenFile(frmMain& main, const std::string& strFilename) {
   SharedState& shared = Shared();
   try {
     PanelResetFlightInitState();
-    main.bytFileBeingOpened = 1;
-    main.bytScenarioFlags &= ~kNewScenarioBit;
+    shared.udtSession.bytFileBeingOpened = 1;
+    shared.udtSession.bytScenarioFlags &= ~kScenarioFromNoFile;
     shared.strDataDir = FolderFromPath(strFilename);
     ClearScatGrid(*main.grdSelect, shared.udtScenario.NavaidType);
     if (!std::filesystem::is_regular_file(strFilename)) {
@@ -173,7 +175,7 @@ void OpenFile(frmMain& main, const std::string& strFilename) {
     // The reader empties the path when it could not make sense of the file. The records
     // then hold a half-read scenario: it must never be saved silently over the file.
     if (shared.strCurrentDatFile.empty()) {
-      main.bytScenarioChanged = 1;
+      shared.udtSession.bytScenarioChanged = 1;
       ShowCurrentFile(main);
       return;
     }
@@ -201,13 +203,13 @@ void mnuFileOpen_Click(frmMain& main) {
 
 void mnuFileRecent_Click(frmMain& main, const std::string& path) {
   OpenFile(main, TrimBlanks(path));
-  main.bytFileBeingOpened = 0;
+  Shared().udtSession.bytFileBeingOpened = 0;
   AfterMenuOpen(main);
 }
 
 void mnuFileSave_Click(frmMain& main, uint8_t bytMode) {
   if (SaveFile(main, bytMode, VorFlag(), 0, 0) == 1)
-    main.bytScenarioChanged = 0;
+    Shared().udtSession.bytScenarioChanged = 0;
 }
 
 bool Form_QueryUnload(frmMain& main) {
@@ -215,7 +217,7 @@ bool Form_QueryUnload(frmMain& main) {
     return true;
   if (SaveFile(main, 0, VorFlag(), 0, 0) != 1)
     return false;
-  main.bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
   return true;
 }
 

@@ -1,26 +1,26 @@
 #include "scenario/files/file_menu_recent.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 #include "common/shared_state.h"
 #include "platform/message_box.h"
-#include "platform/text_1252.h"
+#include "services/main_frame.h"
 #include "shell/frmMain.h"
 #include "services/settings_file.h"
 
 namespace tessaly {
 
-void ShowCurrentFile(frmMain& main) {
-  main.lblFilename->setText(platform::FromWindows1252(Shared().strCurrentDatFile));
+void ShowCurrentFile(frmMain& /*main*/) {
+  TheMainFrame().ShowScenarioPath(Shared().strCurrentDatFile);
 }
 
 void UpdateRecentList(frmMain& main, const std::string& path) {
-  const RecentFilesUpdate recent = PreviousMenuUpdate(main.ProgramFolder(), path, 0, Shared());
+  const RecentFilesUpdate recent =
+      PreviousMenuUpdate(TheMainFrame().ProgramFolder(), path, 0, Shared());
   if (recent.distance_box)
     main.txtInData[11]->setText(QString::fromStdString(*recent.distance_box));
   if (recent.acted)
-    main.RebuildRecentMenu(recent.recent_files);
+    TheMainFrame().ShowRecentScenarios(recent.recent_files);
   if (!recent.error.empty())
     platform::ShowMessageBox(recent.error, "", platform::MessageBoxIcon::Critical);
 }

@@ -27,7 +27,7 @@ std::vector<std::string> RecentCaptions(const frmMain& main) {
 TEST_F(FileMenuWindowTest, OpenFillsRecordsPanelAndTable) {
   const std::string path = Copy("read_loc_feet.dat", "approach.dat");
   responder_->Then(FileDialog(path));
-  main_->bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
   main_->mnuOpen->trigger();
 
   ASSERT_EQ(responder_->Shown().size(), 1u);
@@ -42,8 +42,8 @@ TEST_F(FileMenuWindowTest, OpenFillsRecordsPanelAndTable) {
   EXPECT_EQ(main_->txtInData[4]->text(), "1000.00"); // the panel's "####0.00"
   EXPECT_EQ(main_->grdSelect->TextMatrix(1, 3), "fence");
   EXPECT_EQ(main_->grdSelect->TextMatrix(3, 8), "-45.00");
-  EXPECT_EQ(main_->bytScenarioChanged, 0);
-  EXPECT_EQ(main_->bytFileBeingOpened, 0);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
+  EXPECT_EQ(Shared().udtSession.bytFileBeingOpened, 0);
   EXPECT_EQ(RecentCaptions(*main_), std::vector<std::string>{path});
 }
 
@@ -76,7 +76,7 @@ TEST_F(FileMenuWindowTest, SaveUnderANewNameThroughTheDialog) {
   OpenFile(*main_, Copy("read_loc_feet.dat", "approach.dat"));
   const std::string target = (folder_ / "copy.dat").string();
   responder_->Then(FileDialog(target));
-  main_->bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
   main_->mnuSave->trigger();
 
   ASSERT_EQ(responder_->Shown().size(), 2u); // the dialog and the progress line
@@ -87,7 +87,7 @@ TEST_F(FileMenuWindowTest, SaveUnderANewNameThroughTheDialog) {
   EXPECT_EQ(Bytes(target), "stand-in scenario, rows 151");
   EXPECT_EQ(shared().strCurrentDatFile, target);
   EXPECT_EQ(main_->lblFilename->text().toStdString(), target);
-  EXPECT_EQ(main_->bytScenarioChanged, 0);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
   EXPECT_EQ(RecentCaptions(*main_).front(), target);
   EXPECT_FALSE(MessageForm().isVisible());
 }
@@ -141,10 +141,10 @@ TEST_F(FileMenuWindowTest, FailedWriteIsNoSave) {
   const std::string current = Copy("read_loc_feet.dat", "current.dat");
   shared().strCurrentDatFile = current;
   writer_fails_ = true;
-  main_->bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
   responder_->Then(FileDialog(current)).Then(MessageBox("Yes"));
   main_->mnuSave->trigger();
-  EXPECT_EQ(main_->bytScenarioChanged, 1);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 1);
   EXPECT_EQ(shared().udtIterSettings.bytErrorFlag, 0);
   EXPECT_TRUE(main_->mnuRecent.empty());
   EXPECT_EQ(Bytes(current), Bytes(testing::FixturePath("read_loc_feet.dat")));
@@ -212,23 +212,23 @@ TEST_F(FileMenuWindowTest, FailedReadIsNeverSavedSilentlyOverTheFile) {
   const fs::path user_file = folder_ / "user.dat";
   ASSERT_EQ(WriteTextLines(user_file, lines), "");
   const std::string before = Bytes(user_file);
-  main_->bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
   GoOpenFile(*main_, 1); // no file current: nothing to re-open
   EXPECT_TRUE(responder_->Shown().empty());
 
   responder_->Then(MessageBox("OK")).Then(MessageDialog("cmdOKMid"));
   shared().strCurrentDatFile = user_file.string();
-  main_->bytScenarioFlags = 0;
+  Shared().udtSession.bytScenarioFlags = 0;
   GoOpenFile(*main_, 1);
   EXPECT_EQ(Shown(0).texts.at("qt_msgbox_label").find("in ReadDatFile") != std::string::npos, true);
   EXPECT_EQ(Shown(1).texts.at("lblmessage(1)"), "Error Opening File");
   EXPECT_EQ(shared().strCurrentDatFile, "");
   EXPECT_EQ(main_->lblFilename->text(), "");
-  EXPECT_EQ(main_->bytScenarioChanged, 1);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 1);
 
   // The run commands save silently only an unchanged scenario; this one asks for a name.
   responder_->Then(CancelledFileDialog());
-  EXPECT_EQ(SaveFile(*main_, 0, 0, main_->bytScenarioChanged == 1 ? 0 : 1, 0), 0);
+  EXPECT_EQ(SaveFile(*main_, 0, 0, Shared().udtSession.bytScenarioChanged == 1 ? 0 : 1, 0), 0);
   EXPECT_EQ(responder_->Shown().back().window, "FileDialog");
   EXPECT_TRUE(written_.empty());
   EXPECT_EQ(Bytes(user_file), before);
@@ -276,11 +276,11 @@ TEST_F(FileMenuWindowTest, RecentEntriesAllOpenAndKeepTheirOrder) {
   ASSERT_EQ(RecentCaptions(*main_), newest_first);
 
   main_->grdSelect->SetTextMatrix(1, 3, "edited");
-  main_->bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
   main_->mnuRecent[1]->trigger();
   EXPECT_EQ(shared().strCurrentDatFile, paths[4]);
   EXPECT_EQ(main_->grdSelect->TextMatrix(1, 3), "fence");
-  EXPECT_EQ(main_->bytScenarioChanged, 0);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
   EXPECT_EQ(RecentCaptions(*main_), newest_first);
 
   main_->mnuRecent[0]->trigger();
@@ -300,7 +300,7 @@ TEST_F(FileMenuWindowTest, RecentEntriesFollowExitBelowASeparator) {
   EXPECT_EQ(entries[exit + 3]->text().toStdString(), (folder_ / "R&&D.dat").string());
 
   // An empty list leaves no separator behind.
-  main_->RebuildRecentMenu({});
+  TheMainFrame().ShowRecentScenarios({});
   EXPECT_EQ(main_->mnuFile->actions().size(), exit + 1);
 }
 

@@ -8,33 +8,33 @@
 #include "scenario/run/run_menu.h"
 #include "services/frmViewFile.h"
 #include "services/mailbox.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 
 namespace tessaly {
 namespace {
 
 // The viewer loads what the mailbox names: a path, or "-=ASK=-" to ask for one.
-void ShowViewer(frmMain& main, const std::string& what) {
+void ShowViewer(const std::string& what) {
   MainMailbox().lblTemp.SetCaption(what);
-  auto viewer = std::make_unique<frmViewFile>(MainMailbox(), Shared(), &main);
+  auto viewer = std::make_unique<frmViewFile>(MainMailbox(), Shared(), &TheMainFrame().Window());
   platform::ShowModal(*viewer);
 }
 
 } // namespace
 
-void mnuViewInputFile_Click(frmMain& main) { ShowViewer(main, Shared().strCurrentDatFile); }
+void mnuViewInputFile_Click(frmMain& /*main*/) { ShowViewer(Shared().strCurrentDatFile); }
 
-void mnuViewOutputFile_Click(frmMain& main) { ShowViewer(main, Shared().strPtsFile); }
+void mnuViewOutputFile_Click(frmMain& /*main*/) { ShowViewer(Shared().strPtsFile); }
 
-void mnuViewItList_Click(frmMain& main) {
+void mnuViewItList_Click(frmMain& /*main*/) {
   const SharedState& shared = Shared();
   if (!shared.strItlFile.empty()) {
-    ShowViewer(main, shared.strItlFile);
+    ShowViewer(shared.strItlFile);
     return;
   }
-  ShowViewer(main, ScenarioSibling(shared.strCurrentDatFile, ".itl"));
+  ShowViewer(ScenarioSibling(shared.strCurrentDatFile, ".itl"));
 }
 
-void mnuViewOther_Click(frmMain& main) { ShowViewer(main, "-=ASK=-"); }
+void mnuViewOther_Click(frmMain& /*main*/) { ShowViewer("-=ASK=-"); }
 
 } // namespace tessaly

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,13 +23,12 @@
 #include "panel/panel_get_values.h"
 #include "panel/panel_subsystem_hooks.h"
 #include "panel/panel_window.h"
+#include "services/main_frame.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
 namespace {
-
-constexpr uint8_t kNewScenarioBit = 1;
 
 // The plan view opens on the runway's surroundings: x from -12000 to +1000 ft, y from
 // +5000 ft at the top down to -5000 ft.
@@ -145,7 +143,7 @@ void NewLocalizerClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_
   main.udtPlanView.sngZoomFactor = 1;
   SetInitialPlanExtent(main);
   main.bytPanelFill = 1;
-  main.bytScenarioFlags |= kNewScenarioBit;
+  s.udtSession.bytScenarioFlags |= kScenarioFromNoFile;
   if (preserve_values == 0) {
     scenario.CourseArrayX = scenario.ClearanceArrayX = -11000 * luf;
     scenario.CourseArrayY = scenario.ClearanceArrayY = 0;
@@ -174,14 +172,14 @@ void NewGlideSlopeClick(frmMain& main, uint8_t preserve_values, uint8_t preserve
   SharedState& s = Shared();
   ParameterPanel& panel = PanelOf(main);
   s.udtPlotSettings.bytOtherReload = 1;
-  RefreshBuiltInGsArrays(main.ProgramFolder());
+  RefreshBuiltInGsArrays(TheMainFrame().ProgramFolder());
   StartNewIls(main, preserve_values != 0, {kNavaidGlideSlope, 3});
   ScenarioRecord& scenario = s.udtScenario;
   const double luf = scenario.LengthUnitFactor;
   SetInitialPlanExtent(main);
   panel.GetLELandLDU();
   main.bytPanelFill = 1;
-  main.bytScenarioFlags |= kNewScenarioBit;
+  s.udtSession.bytScenarioFlags |= kScenarioFromNoFile;
   if (preserve_values == 0) {
     scenario.NavaidFrequencyMHz = 333.2F;
     scenario.RunwayLength = 10000;
@@ -226,7 +224,7 @@ void NewVORClick(frmMain& main, uint8_t preserve_values) {
   s.udtPlotSettings.strPlotTitle1 = "";
   s.udtPlotSettings.strPlotTitle2 = "";
   main.bytPanelFill = 1;
-  main.bytScenarioFlags |= kNewScenarioBit;
+  s.udtSession.bytScenarioFlags |= kScenarioFromNoFile;
 
   const uint8_t dist_units = s.udtRunSettings.bytDistUnits;
   const uint8_t speed_units = s.udtRunSettings.bytSpeedUnits;
@@ -248,7 +246,7 @@ void NewVORClick(frmMain& main, uint8_t preserve_values) {
   }
   // The flight of the previous VOR or TACAN scenario must not be offered for this one.
   std::error_code ignored;
-  std::filesystem::remove(VorFlightFilePath(main.ProgramFolder().string()), ignored);
+  std::filesystem::remove(VorFlightFilePath(TheMainFrame().ProgramFolder().string()), ignored);
   s.bytSuppressInit = 0;
   ClearScatGridHook(main);
   panel.InitVOR(preserve_values);
@@ -259,8 +257,7 @@ void NewVORClick(frmMain& main, uint8_t preserve_values) {
 
 void ResetScenario(frmMain& main) {
   Shared().bytSuppressInit = 0;
-  main.bytScenarioFlags = 0;
-  main.bytPrevRunType = 0;
+  ResetScenarioSession(Shared().udtSession);
   main.bytPanelFill = 0;
   ResetPlanViewForScenario(main.udtPlanView);
   main.bytListKeyState = 0;
@@ -293,18 +290,17 @@ void RefreshBuiltInGsArrays(const std::filesystem::path& program_folder) {
 }
 
 void ConnectNewScenarioCommands(frmMain& main) {
-  QObject::connect(main.mnuNewLoc, &QAction::triggered, &main,
-                   [&main] { NewLocalizerClick(main, 0, 0); });
-  QObject::connect(main.mnuNewGS, &QAction::triggered, &main,
-                   [&main] { NewGlideSlopeClick(main, 0, 0); });
-  QObject::connect(main.mnuNewVOR, &QAction::triggered, &main, [&main] { NewVORClick(main, 0); });
+  MainFrame& frame = TheMainFrame();
+  frame.ConnectCommand(MenuCommand::NewLocalizer, [&main] { NewLocalizerClick(main, 0, 0); });
+  frame.ConnectCommand(MenuCommand::NewGlideSlope, [&main] { NewGlideSlopeClick(main, 0, 0); });
+  frame.ConnectCommand(MenuCommand::NewVor, [&main] { NewVORClick(main, 0); });
   // Switching keeps the scenario and the scatterers; only a plain localizer becomes a glide
   // slope and only a glide slope a localizer.
-  QObject::connect(main.mnuSwitchLoc, &QAction::triggered, &main, [&main] {
+  frame.ConnectCommand(MenuCommand::SwitchToLocalizer, [&main] {
     if (Shared().udtScenario.NavaidType == kNavaidGlideSlope)
       NewLocalizerClick(main, 0, 1);
   });
-  QObject::connect(main.mnuSwitchGS, &QAction::triggered, &main, [&main] {
+  frame.ConnectCommand(MenuCommand::SwitchToGlideSlope, [&main] {
     if (Shared().udtScenario.NavaidType == kNavaidLocalizer)
       NewGlideSlopeClick(main, 0, 1);
   });

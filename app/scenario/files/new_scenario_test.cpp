@@ -53,7 +53,7 @@ TEST_F(NewScenarioTest, NewLocalizerInMetresKeepsTheUnits) {
   EXPECT_EQ(s.udtIterSettings.strPrimaryDelimiter.Trimmed(), ",");
   EXPECT_EQ(main_->strListDelimiter, ",");
   EXPECT_EQ(main_->bytPanelFill, 0);
-  EXPECT_EQ(main_->bytScenarioFlags & 1, 1);
+  EXPECT_EQ(Shared().udtSession.bytScenarioFlags & 1, 1);
   EXPECT_EQ(grid_clears_, 1);
 }
 

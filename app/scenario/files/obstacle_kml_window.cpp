@@ -10,17 +10,17 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "scenario/files/obstacle_kml.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 
 namespace tessaly {
 
-void Command4_Click(frmMain& main) {
+void Command4_Click(frmMain& /*main*/) {
   platform::FileDialogRequest open;
   open.title = "Obstacle List";
   open.initial_folder = Shared().strDataDir;
   open.filter = "Obstacle list (*.csv)|*.csv|All files (*.*)|*.*";
   open.must_exist = true;
-  const std::optional<std::string> csv = platform::AskFileName(&main, open);
+  const std::optional<std::string> csv = platform::AskFileName(&TheMainFrame().Window(), open);
   if (!csv)
     return;
   const std::optional<std::vector<std::string>> lines = ReadTextLines(*csv);
@@ -40,7 +40,7 @@ void Command4_Click(frmMain& main) {
   save.file_name = std::filesystem::path(*csv).replace_extension(".kml").string();
   save.filter = "KML (*.kml)|*.kml";
   save.save = true;
-  const std::optional<std::string> target = platform::AskFileName(&main, save);
+  const std::optional<std::string> target = platform::AskFileName(&TheMainFrame().Window(), save);
   if (!target)
     return;
   if (std::filesystem::exists(*target) &&

@@ -23,6 +23,7 @@
 #include "scenario/files/scenario_writer.h"
 #include "scenario/iteration/iteration_link.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
 
@@ -33,13 +34,13 @@ namespace fs = std::filesystem;
 
 // The name the user chose, or nothing when the dialog was cancelled. A name beginning with
 // "*" is the filter left in the name box: no name.
-std::optional<std::string> AskSavePath(frmMain& main, const std::string& proposal) {
+std::optional<std::string> AskSavePath(frmMain& /*main*/, const std::string& proposal) {
   platform::FileDialogRequest request;
   request.title = "Save";
   request.file_name = TrimBlanks(proposal).empty() ? "temp.dat" : proposal;
   request.filter = "*.dat|*.dat";
   request.save = true;
-  std::optional<std::string> chosen = platform::AskFileName(&main, request);
+  std::optional<std::string> chosen = platform::AskFileName(&TheMainFrame().Window(), request);
   if (chosen && chosen->rfind('*', 0) == 0)
     chosen->clear();
   return chosen;
@@ -98,7 +99,8 @@ bool WriteIterative(frmMain& main, const std::string& path) {
   PanelGetValues(0);
   const bool written = WriteIterationSet(shared.strCurrentDatFile, 0);
   if (shared.strCurrentDatFile.empty()) {
-    shared.strCurrentDatFile = TrimBlanks(platform::ToWindows1252(main.lblFilename->text()));
+    shared.strCurrentDatFile =
+        TrimBlanks(platform::ToWindows1252(TheMainFrame().ScenarioPathShown()));
     return false;
   }
   std::string& current = shared.strCurrentDatFile;

@@ -16,6 +16,7 @@
 #include "panel/panel_link.h"
 #include "shell/frmMain.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "panel/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
 
@@ -49,7 +50,7 @@ void EnableIterateFields(frmMain& main, int intIndex) {
   QLineEdit* scatterer = main.txtInData[kScattererNumberBox];
   scatterer->setEnabled(any);
   const std::string number = TrimBlanks(platform::ToWindows1252(scatterer->text()));
-  main.mnuIterateExecute->setEnabled(number != "(none)");
+  TheMainFrame().EnableCommand(MenuCommand::IterateRunToFields, number != "(none)");
 }
 
 void chkIterate_Click(frmMain& main, int Index) {

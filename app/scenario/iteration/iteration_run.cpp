@@ -24,6 +24,7 @@
 #include "scenario/files/sim_params.h"
 #include "scenario/run/vor_output_dialogs.h"
 #include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
 
@@ -218,7 +219,7 @@ void WorkThroughList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
                      uint8_t bytUseExistingList, const std::string& delimiter, LoopKind kind) {
   SharedState& shared = Shared();
   if (kind == LoopKind::Ils && bytUseExistingList == 0 && SaveFile(main, 0, 0, 1, 1) == 1)
-    main.bytScenarioChanged = 0;
+    shared.udtSession.bytScenarioChanged = 0;
   shared.lngStateBits |= kStateComputing;
   const std::optional<std::string> list = ListPath(strPath, bytUseExistingList, kind);
   if (!list)
@@ -287,13 +288,13 @@ void OfferListToResults() {
     shared.strItlFile = list;
 }
 
-std::optional<std::string> AskFile(frmMain& main, const char* title, const char* name,
+std::optional<std::string> AskFile(frmMain& /*main*/, const char* title, const char* name,
                                    const char* filter) {
   platform::FileDialogRequest request;
   request.title = title;
   request.file_name = name;
   request.filter = filter;
-  return platform::AskFileName(&main, request);
+  return platform::AskFileName(&TheMainFrame().Window(), request);
 }
 
 } // namespace
@@ -375,7 +376,7 @@ void mnuItRunFull_Click(frmMain& main) {
       shared.strCurrentDatFile = scenario;
     }
   }
-  main.bytScenarioChanged = 0;
+  shared.udtSession.bytScenarioChanged = 0;
   HideProgressBar();
 }
 

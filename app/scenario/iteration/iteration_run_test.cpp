@@ -270,7 +270,7 @@ TEST_F(IterationRunTest, ListsWithoutCasesRunNothingAndSaySo) {
 
 TEST_F(IterationRunTest, WithoutTheStudiesANewSetCannotBeWritten) {
   Study(false, "iter_ils_set.itl", kIlsCases);
-  main_->bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
   main_->mnuItRunFull->trigger();
   EXPECT_EQ(ErrorFlag(), 1);
   EXPECT_FALSE(CaseRan(1));
@@ -296,12 +296,12 @@ TEST_F(WrittenSetTest, RunFullRunsTheNewSetAndReturnsToTheScenario) {
     main_->lstPlotType->clear();
     Study(vor, "", vor ? kVorCases : kIlsCases);
     WriterOf(vor ? "iter_vor_set.itl" : "iter_ils_set.itl");
-    main_->bytScenarioChanged = 1;
+    Shared().udtSession.bytScenarioChanged = 1;
     main_->mnuItRunFull->trigger();
     EXPECT_EQ(ErrorFlag(), 0);
     EXPECT_TRUE(CaseRan(1) && CaseRan(2) && CaseRan(3));
     EXPECT_EQ(shared().strCurrentDatFile, Data("study.dat"));
-    EXPECT_EQ(main_->bytScenarioChanged, 0);
+    EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
     EXPECT_FALSE(MessageForm().State().ProgressBar1.visible);
     ExpectLoopEnded();
     for (std::size_t n = 1; n <= 3; ++n)

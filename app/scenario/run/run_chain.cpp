@@ -50,10 +50,10 @@ void ShowCheckFailure(const std::string& text) {
 // The save of Run to Fields, Fields to CDI and Run Full: the Save dialog only for a changed
 // scenario, which counts as unchanged afterwards whatever the save gave.
 int32_t SaveForRun(frmMain& main, uint8_t bytVOR) {
-  const bool changed = main.bytScenarioChanged == 1;
+  const bool changed = Shared().udtSession.bytScenarioChanged == 1;
   const int32_t saved = SaveFile(main, 0, bytVOR, changed ? 0 : 1, 0);
   if (changed)
-    main.bytScenarioChanged = 0;
+    Shared().udtSession.bytScenarioChanged = 0;
   return saved;
 }
 
@@ -209,7 +209,7 @@ void RunFullClick(frmMain& main) {
         if (ErrorFlag() != 1) {
           if (EraseWanted())
             EraseScratchFiles(shared, shared.strCurrentDatFile);
-          main.bytScenarioChanged = 0;
+          shared.udtSession.bytScenarioChanged = 0;
         }
       }
     } else if (saved == 1) {
@@ -223,7 +223,7 @@ void RunFullClick(frmMain& main) {
         shared.lngStateBits &= ~kStateComputing;
       } else {
         VOROutput(shared.strCurrentDatFile);
-        main.bytScenarioChanged = 0;
+        shared.udtSession.bytScenarioChanged = 0;
       }
     }
   }
@@ -255,7 +255,7 @@ void mnuRunPlot_Click(frmMain& main) {
   main.bytSuppressPlanDraw = 1;
   if (VerifyEssentialParams(main) == 0) {
     RunFullAndPlot(main, 1);
-    main.bytScenarioChanged = 0;
+    Shared().udtSession.bytScenarioChanged = 0;
   }
   main.bytSuppressPlanDraw = 0;
 }

@@ -116,7 +116,7 @@ void OpenAndPlotSum(frmMain& main, const std::string& folder, const std::string&
   SharedState& shared = Shared();
   shared.strCurrentDatFile = (fs::path(folder) / (base + "_Sum.dat")).string();
   OpenFile(main, shared.strCurrentDatFile);
-  main.bytScenarioChanged = 0;
+  shared.udtSession.bytScenarioChanged = 0;
   if (shared.strCurrentDatFile.empty())
     return;
   shared.strPtsFile = (fs::path(folder) / (base + "_Sum.pts")).string();
@@ -135,7 +135,7 @@ void RunAndFlip(frmMain& main) {
   if (ComputationRunning() || VerifyEssentialParams(main) != 0)
     return;
   RunFlipTest(main, 1);
-  main.bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
 }
 
 void RunFlipTest(frmMain& main, uint8_t bytFromMenu) {

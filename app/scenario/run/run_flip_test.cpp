@@ -86,7 +86,7 @@ TEST_F(RunAndFlipTest, F9RunsBothAndPlotsTheSum) {
   const PlotSettings& plot = shared().udtPlotSettings;
   EXPECT_EQ(std::vector<int>({plot.bytTraceColor[1], plot.bytTraceColor[2], plot.bytTraceColor[3]}),
             std::vector<int>({4, 6, 1}));
-  EXPECT_EQ(main_->bytScenarioChanged, 0);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
   EXPECT_FALSE(MessageForm().isVisible());
 }
 

@@ -27,9 +27,10 @@
 #include "scenario/run/run_flip.h"
 #include "scenario/validation/self_validation.h"
 #include "services/critical_area_link.h"
+#include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -45,7 +46,7 @@ bool ExistingFile(const std::string& path) {
 }
 
 // The study's result table beside the current scenario, or one the user picks.
-std::optional<std::string> ResultTable(frmMain& main) {
+std::optional<std::string> ResultTable(frmMain& /*main*/) {
   const std::string& scenario = Shared().strCurrentDatFile;
   if (!ExistingFile(scenario))
     return std::nullopt;
@@ -55,7 +56,8 @@ std::optional<std::string> ResultTable(frmMain& main) {
   platform::FileDialogRequest request;
   request.title = "Open";
   request.filter = "*.cas|*.cas";
-  const std::optional<std::string> chosen = platform::AskFileName(&main, request);
+  const std::optional<std::string> chosen =
+      platform::AskFileName(&TheMainFrame().Window(), request);
   if (chosen && ExistingFile(*chosen))
     return chosen;
   return std::nullopt;
@@ -76,7 +78,8 @@ void OpenPlot(frmMain& main) {
   request.title = "Open";
   request.file_name = "*.pts";
   request.filter = "*.pts|*.pts";
-  const std::optional<std::string> chosen = platform::AskFileName(&main, request);
+  const std::optional<std::string> chosen =
+      platform::AskFileName(&TheMainFrame().Window(), request);
   if (!chosen)
     return; // Cancel ends the command without a word
   shared.strDataDir = FolderFromPath(*chosen);
@@ -199,13 +202,14 @@ void RunValidation(frmMain& main) {
   SharedState& shared = Shared();
   TheSelfValidation().Show();
   if (shared.udtIterSettings.bytErrorFlag == 1) {
-    main.close(); // the validation window told why; the program ends
+    TheMainFrame().Window().close(); // the validation window told why; the program ends
     return;
   }
   std::error_code ignored;
-  fs::current_path(main.ProgramFolder(), ignored);
-  shared.strAppPath = main.ProgramFolder().string();
-  shared.strScatDir = (main.ProgramFolder() / "para").string();
+  const fs::path& program_folder = TheMainFrame().ProgramFolder();
+  fs::current_path(program_folder, ignored);
+  shared.strAppPath = program_folder.string();
+  shared.strScatDir = (program_folder / "para").string();
   main.lblScatDir->setText(QString::fromStdString(shared.strScatDir));
   shared.lngStateBits &= ~kStateComputing;
 }

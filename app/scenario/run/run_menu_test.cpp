@@ -78,7 +78,7 @@ TEST_F(RunMenuTest, F4RunsSavesAndPlotsEitherKind) {
     else
       Ils(c.fixture);
     shared().udtIterSettings.intItOptions = c.options;
-    main_->bytScenarioChanged = c.changed;
+    Shared().udtSession.bytScenarioChanged = c.changed;
     responder_->Then(FileDialog(Data(c.fixture)));
     main_->mnuRunPlot->trigger();
     EXPECT_EQ(ErrorFlag(), 0);
@@ -91,7 +91,7 @@ TEST_F(RunMenuTest, F4RunsSavesAndPlotsEitherKind) {
       EXPECT_TRUE(fs::exists(Scratch(name))) << name;
     for (const char* name : c.gone)
       EXPECT_FALSE(fs::exists(Scratch(name))) << name;
-    EXPECT_EQ(main_->bytScenarioChanged, 0);
+    EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
     EXPECT_EQ(main_->bytSuppressPlanDraw, 0);
     EXPECT_FALSE(MessageForm().isVisible());
     EXPECT_EQ(responder_->Pending(), 0u);
@@ -114,7 +114,7 @@ TEST_F(RunMenuTest, AnOpenedScenarioRunsFullWithTheRealWriter) {
   OpenFile(*main_, path);
   ASSERT_EQ(shared().strCurrentDatFile, path);
   shared().udtRunSettings.sngVelocity = 140;
-  main_->bytScenarioChanged = 0; // unchanged: Run Full saves without a dialog
+  Shared().udtSession.bytScenarioChanged = 0; // unchanged: Run Full saves without a dialog
   RunFullClick(*main_);
   EXPECT_EQ(ErrorFlag(), 0);
   EXPECT_TRUE(fs::exists(Scratch("approach.fld")));
@@ -170,12 +170,12 @@ TEST_F(RunMenuTest, TheSaveStepOfTheRunCommands) {
   // A failing check still saves, with the dialog for a changed scenario.
   Ils("post_loc_two_element.dat");
   shared().udtRunSettings.sngVelocity = 0;
-  main_->bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
   responder_->Then(MessageDialog("cmdOKMid"));
   responder_->Then(FileDialog(Data("post_loc_two_element.dat")));
   main_->mnuExecute->trigger();
   EXPECT_EQ(written_, std::vector<std::string>{Data("post_loc_two_element.dat")});
-  EXPECT_EQ(main_->bytScenarioChanged, 0);
+  EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
   EXPECT_FALSE(fs::exists(Scratch("post_loc_two_element.out")));
 
   // Fields to CDI on a VOR scenario saves and stops: nothing runs, no request.
@@ -191,7 +191,7 @@ TEST_F(RunMenuTest, TheSaveStepOfTheRunCommands) {
   written_.clear();
   main_->lstPlotType->clear();
   Ils("post_loc_two_element.dat");
-  main_->bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
   main_->mnuRunFull->trigger();
   EXPECT_EQ(written_, std::vector<std::string>{Data("post_loc_two_element.dat")});
   EXPECT_TRUE(fs::exists(Data("post_loc_two_element.PTS")));
@@ -211,7 +211,7 @@ TEST_F(RunMenuTest, AFailedIlsRunKeepsItsReasonOnScreen) {
     Ils("run_ils_unreadable.dat");
     fs::create_directories(folder_ / "scratch");
     testing::WriteBytes(Scratch("ilspost.tmp"), "an older request");
-    main_->bytScenarioChanged = 0;
+    Shared().udtSession.bytScenarioChanged = 0;
     main_->findChild<QAction*>(c.command)->trigger();
     EXPECT_EQ(ErrorFlag(), 1);
     EXPECT_EQ(MessageForm().State().lblmessage[1],
@@ -228,7 +228,7 @@ TEST_F(RunMenuTest, AFailedIlsRunKeepsItsReasonOnScreen) {
 
 TEST_F(RunMenuTest, AFailedVorRunInRunFullIsNamedAndConvertsNothing) {
   Vor("run_ils_unreadable.dat", 2);
-  main_->bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
   main_->mnuRunFull->trigger();
   EXPECT_EQ(ErrorFlag(), 1);
   const MessageDialogState& dialog = MessageForm().State();
@@ -241,7 +241,7 @@ TEST_F(RunMenuTest, AFailedVorRunInRunFullIsNamedAndConvertsNothing) {
 
 TEST_F(RunMenuTest, FieldsToCdiAfterAFailedRunPostProcessesTheFieldFile) {
   Ils("post_loc_two_element.dat");
-  main_->bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
   responder_->Then({"frmMessage", "5", {}, "cmdOKMid"}); // "Execution Complete"
   main_->mnuExecute->trigger();
   ASSERT_TRUE(fs::exists(Scratch("post_loc_two_element.fld")));
@@ -254,7 +254,7 @@ TEST_F(RunMenuTest, FieldsToCdiAfterAFailedRunPostProcessesTheFieldFile) {
 
 TEST_F(RunMenuTest, EveryRunCommandWaitsForARunningComputation) {
   Ils("post_loc_two_element.dat");
-  main_->bytScenarioChanged = 1;
+  Shared().udtSession.bytScenarioChanged = 1;
   shared().lngStateBits |= kStateComputing;
   for (QAction* action : {main_->mnuExecute, main_->mnuFieldsToCDI, main_->mnuRunFull,
                           main_->mnuRunPlot, main_->mnuTest})

@@ -15,8 +15,9 @@
 #include "common/text_basics.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
-#include "services/settings_file.h"
 #include "shell/frmMain.h"
+#include "services/main_frame.h"
+#include "services/settings_file.h"
 
 namespace tessaly {
 namespace {
@@ -78,7 +79,7 @@ frmValidate::frmValidate(frmMain& main)
   std::error_code ignored;
   current_folder_ = fs::current_path(ignored);
   scat_dir_label_ = TrimBlanks(main.lblScatDir->text().toStdString());
-  program_folder_ = main.ProgramFolder();
+  program_folder_ = TheMainFrame().ProgramFolder();
   const SharedState& shared = Shared();
   current_dat_file_ = shared.strCurrentDatFile;
   scat_ref_bits_ = shared.udtIterSettings.intScatRefBits;
