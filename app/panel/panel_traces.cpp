@@ -17,6 +17,7 @@
 #include "shell/frmMain.h"
 #include "panel/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
@@ -140,7 +141,7 @@ void ParameterPanel::optTrace_KeyPress(int index, int key_ascii) {
   RecomputePlotScales();
 }
 
-void ParameterPanel::optAutoZoom_Click(int) { PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp); }
+void ParameterPanel::optAutoZoom_Click(int) { ThePlanView().DrawAllCloseUp(); }
 
 void ParameterPanel::optFlightTYpe_Click(int) { FillVORFlightTypeList(""); }
 

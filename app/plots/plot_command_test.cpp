@@ -14,6 +14,8 @@
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly {
 namespace {
@@ -87,6 +89,7 @@ protected:
   }
 
   testing::ScratchFolder folder_;
+  testing::PlanViewSpy plan_view_;
   frmMain* main_ = nullptr;
   int panel_reads_ = 0;
 };
@@ -174,12 +177,12 @@ TEST_F(PlotCommandTest, ALevelRunWithoutADefaultOpensNoWindowAndSaysNothing) {
 }
 
 TEST_F(PlotCommandTest, PlotTitlesRefreshesTheScalesAndOpensTheDialogWithoutAPlot) {
-  main_->udtPlanView.bytOutlinesLoaded = 1;
+  PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
   EXPECT_EQ(main_->mnuPlotTitles->shortcut(), QKeySequence(Qt::Key_F2));
   responder_->Then({"frmPlotParams", "", {}, ""});
   main_->mnuPlotTitles->trigger();
   EXPECT_EQ(panel_reads_, 1);
-  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 0);
+  EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 0);
   EXPECT_EQ(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Localizer Low Approach");
   ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_EQ(responder_->Shown()[0].texts.at("txtInData(0)"), "Localizer Low Approach");

@@ -23,6 +23,8 @@
 #include "panel/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 
 namespace tessaly::testing {
 
@@ -71,6 +73,9 @@ private:
 // The window test of the scenario layer: the shell's fixture, with the hook tables and the
 // current folder kept.
 class ScenarioLayerWindowTest : public WindowTest {
+protected:
+  ScenarioLayerWindowTest() { testing::InstallScatterTableFrame(); }
+
 private:
   KeptHookTables kept_tables_;
   KeptCurrentFolder kept_folder_;

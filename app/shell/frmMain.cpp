@@ -14,13 +14,14 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "panel/panel_neighbour_links.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
-#include "shell/frmAbout.h"
+#include "scatterers/scatter_area_links.h"
 #include "services/message_requests.h"
-#include "panel/panel_neighbour_links.h"
+#include "shell/frmAbout.h"
 #include "shell/program_version.h"
 #include "shell/subsystem_seams.h"
 
@@ -158,7 +159,8 @@ void frmMain::BuildMenus() {
   connect(mnuExtractArray, &QAction::triggered, this,
           [this] { ScenarioFilesSeam(*this, ScenarioStep::ExtractArray, ""); });
   mnuPullScats = MenuEntry(extract, "mnuPullScats", "Scatterers");
-  connect(mnuPullScats, &QAction::triggered, this, [this] { ExtractScatterersSeam(*this); });
+  connect(mnuPullScats, &QAction::triggered, this,
+          [] { TheScatterExtraction().ExtractScatterers(); });
   BuildViewMenu(tools);
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");

@@ -2,6 +2,9 @@
 
 #include "navaid/flight_editor_launcher.h"
 #include "navaid/frmLocArrParms.h"
+#include "panel/choice_list.h"
+#include "panel/panel_launchers.h"
+#include "panel/panel_window.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_command.h"
 #include "scatterers/frmPlateScatCreate.h"
@@ -10,10 +13,8 @@
 #include "scatterers/scat_row_transforms_window.h"
 #include "scatterers/scat_table_handlers.h"
 #include "scatterers/scatter_table.h"
-#include "panel/choice_list.h"
+#include "scatterers/scatter_table_area.h"
 #include "scenario/files/file_menu.h"
-#include "panel/panel_launchers.h"
-#include "panel/panel_window.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/validation/frmValidate.h"
 #include "services/service_dialog_hooks.h"
@@ -26,11 +27,10 @@ void InstallProgramWindows() {
   InstallParameterPanel();
   InstallChoiceLists();
   InstallFileMenu();
-  InstallScatterTable();
+  InstallScatterTableArea();
   InstallScatFileList();
   InstallScatRowTransforms();
   InstallScatEditor();
-  InstallScatTableEditing();
   InstallScatFileCommands();
   InstallRunMenu();
   InstallSelfValidation();

@@ -33,14 +33,6 @@ enum class ScenarioStep {
   ExtractArray, // Tools > Extract from Data File > Array
   ObstacleKml,  // the LOC button
 };
-enum class PlanViewStep {
-  DrawAllCloseUp,
-  StorePlotterScale,
-  CameraTick,
-  ReleaseOpenGL,
-  AutoZoomClick,       // chkAutoZoom's value changed
-  AutoZoomOptionClick, // optAutoZoom(0) or (1) became selected
-};
 // ShowPlotWindow: SetScales with a flag starting at 0, then, when it comes back 1, the plot
 // window frmOutput shown modeless on strPtsFile. PlotTitles: Parameters > "Plot Titles /
 // Parameters".
@@ -74,11 +66,6 @@ struct SubsystemSeams {
   // Asked when the main window closes; false keeps it open. Without it the window closes.
   std::function<bool(frmMain&)> ScenarioClose;
   std::function<void(frmMain&, PanelStep)> ParameterPanel;
-  std::function<void(frmMain&)> ScatterTable;      // the table after the start-up laid it out
-  std::function<void(frmMain&)> ExtractScatterers; // Tools > Extract from Data File > Scatterers
-  // The scatterer editor, modeless and one instance, in the mode the mailbox text names.
-  std::function<void(frmMain&)> ShowScatEditor;
-  std::function<void(frmMain&, PlanViewStep)> PlanView;
   std::function<void(frmMain&, PlotStep)> ApproachPlot;
   std::function<void(frmMain&)> RunAndFlip;          // F10
   std::function<void(frmMain&, RunCommand)> RunMenu; // the Run menu and Tools > View
@@ -91,10 +78,6 @@ SubsystemSeams& Seams();
 void ScenarioFilesSeam(frmMain& main, ScenarioStep step, const std::string& path);
 bool ScenarioCloseSeam(frmMain& main);
 void ParameterPanelSeam(frmMain& main, PanelStep step);
-void ScatterTableSeam(frmMain& main);
-void ExtractScatterersSeam(frmMain& main);
-void ShowScatEditor(frmMain& main);
-void PlanViewSeam(frmMain& main, PlanViewStep step);
 void ApproachPlotSeam(frmMain& main, PlotStep step);
 void RunControlSeam(frmMain& main);
 void RunMenuSeam(frmMain& main, RunCommand command);

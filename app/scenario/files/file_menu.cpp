@@ -35,6 +35,9 @@
 #include "scenario/files/sim_params.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -74,7 +77,7 @@ void ShowOpenedScenario(frmMain& main, const std::string& strFilename, uint8_t s
   SharedState& shared = Shared();
   PanelShowFacilityValues(skip_navaid, 0);
   ReadItParamsFromDataFile(strFilename);
-  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+  ThePlanView().DrawAllCloseUp();
   UpdateRecentList(main, shared.strCurrentDatFile);
 }
 
@@ -157,7 +160,7 @@ void OpenFile(frmMain& main, const std::string& strFilename) {
     main.bytFileBeingOpened = 1;
     main.bytScenarioFlags &= ~kNewScenarioBit;
     shared.strDataDir = FolderFromPath(strFilename);
-    ClearScatGrid(*main.grdSelect, shared.udtScenario.NavaidType);
+    ClearScatGrid(*TheScatterTable().Frame().grdSelect, shared.udtScenario.NavaidType);
     if (!std::filesystem::is_regular_file(strFilename)) {
       shared.strCurrentDatFile.clear();
       ShowCurrentFile(main);
@@ -185,11 +188,11 @@ void OpenFile(frmMain& main, const std::string& strFilename) {
   }
 }
 
-std::string GetScattererDirectory(frmMain& main) {
+std::string GetScattererDirectory([[maybe_unused]] frmMain& main) {
   const SharedState& shared = Shared();
   const std::string folder = ScattererDirectoryOf(shared.strCurrentDatFile, shared.strAppPath);
   if (!platform::IsFormLoaded("frmValidate"))
-    main.lblScatDir->setText(platform::FromWindows1252(folder));
+    TheScatterTable().Frame().lblScatDir->setText(platform::FromWindows1252(folder));
   return folder;
 }
 
@@ -263,11 +266,11 @@ void InstallFileMenu() {
   PanelHooks().ReadLocArrayInfo = [](frmMain&, const std::string& array_name) {
     ReadLocArrayInfo(Shared(), array_name);
   };
-  PanelHooks().ClearScatGrid = [](frmMain& main) {
-    ClearScatGrid(*main.grdSelect, Shared().udtScenario.NavaidType);
+  PanelHooks().ClearScatGrid = [](frmMain&) {
+    ClearScatGrid(*TheScatterTable().Frame().grdSelect, Shared().udtScenario.NavaidType);
   };
-  PanelHooks().SetScatGridHeader = [](frmMain& main) {
-    SetScatGridHeader(*main.grdSelect, Shared().udtScenario.NavaidType);
+  PanelHooks().SetScatGridHeader = [](frmMain&) {
+    SetScatGridHeader(*TheScatterTable().Frame().grdSelect, Shared().udtScenario.NavaidType);
   };
 }
 

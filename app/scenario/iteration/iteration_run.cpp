@@ -26,6 +26,8 @@
 #include "shell/frmMain.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
@@ -249,7 +251,7 @@ void RunIterationList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
   SharedState& shared = Shared();
   IterSettings& settings = shared.udtIterSettings;
   if (kind == LoopKind::Ils)
-    main.bytSuppressPlanDraw = 1;
+    ThePlanView().Frame().bytSuppressPlanDraw = 1;
   const ProgramFolderAsCurrent program_folder(shared.strAppPath);
   if (settings.lngItStartNumber == 0)
     settings.lngItStartNumber = 1;
@@ -268,7 +270,7 @@ void RunIterationList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
 
   shared.lngStateBits &= ~kStateComputing;
   settings.lngItStartNumber = 1;
-  main.bytSuppressPlanDraw = 0;
+  ThePlanView().Frame().bytSuppressPlanDraw = 0;
 }
 
 // The loop of the scenario's kind, on the current scenario with a new iteration set.
@@ -382,9 +384,9 @@ void mnuItRunFull_Click(frmMain& main) {
 void mnuItRunResults_Click(frmMain& main) {
   if (ComputationRunning())
     return;
-  main.bytSuppressPlanDraw = 1;
+  ThePlanView().Frame().bytSuppressPlanDraw = 1;
   ItRunResults(main);
-  main.bytSuppressPlanDraw = 0;
+  ThePlanView().Frame().bytSuppressPlanDraw = 0;
 }
 
 void mnuItRunStudyPlot_Click(frmMain& main) {

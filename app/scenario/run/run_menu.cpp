@@ -28,6 +28,8 @@
 #include "services/mailbox.h"
 #include "services/message_requests.h"
 #include "shell/subsystem_seams.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -202,7 +204,7 @@ void RunValidation(frmMain& main) {
   fs::current_path(main.ProgramFolder(), ignored);
   shared.strAppPath = main.ProgramFolder().string();
   shared.strScatDir = (main.ProgramFolder() / "para").string();
-  main.lblScatDir->setText(QString::fromStdString(shared.strScatDir));
+  TheScatterTable().Frame().lblScatDir->setText(QString::fromStdString(shared.strScatDir));
   shared.lngStateBits &= ~kStateComputing;
 }
 

@@ -33,6 +33,8 @@
 #include "services/settings_file.h"
 #include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -64,6 +66,7 @@ protected:
     InstallServiceDialogHooks();
     InstallParameterPanel();
     InstallFileMenu();
+    testing::InstallScatterTableFrame();
     main_ = new frmMain(folder_, "");
     shared().strAppPath = folder_.string();
     shared().strScatDir = (folder_ / "para").string();
