@@ -18,6 +18,8 @@
 #include "panel/panel_window.h"
 #include "shell/frmMain.h"
 #include "services/window_test_support.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -32,6 +34,7 @@ protected:
     Write("WI14-10.ldu", "CM  WI14-10\r\nCO  course\r\n");
     Write("ALF.lel", "CM  ALF\r\n");
     Write("LPD.lel", "CM  LPD\r\n");
+    testing::InstallScatterTableFrame();
     main_ = std::make_unique<frmMain>(folder_, "");
     SharedState& s = shared();
     s.strAppPath = folder_.string();

@@ -26,6 +26,8 @@
 #include "shell/frmMain.h"
 #include "panel/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
@@ -164,7 +166,7 @@ void ChoiceList::lstToggle_Click() {
   ApplyChoice(n, i);
   SetScaleFlag();
   Hide();
-  Guarded([&] { PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp); });
+  Guarded([&] { ThePlanView().DrawAllCloseUp(); });
   main_.txtInData.at(static_cast<std::size_t>(n))->setFocus();
 }
 
@@ -213,7 +215,7 @@ void ChoiceList::ApplyChoice(int n, int i) {
       Panel().GetValues(last);
     });
     MarkOutlinesStale();
-    Guarded([&] { PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp); });
+    Guarded([&] { ThePlanView().DrawAllCloseUp(); });
     break;
   case 12:
     ChooseSpeedUnit(i);
@@ -249,12 +251,12 @@ void ChoiceList::ApplyChoice(int n, int i) {
   }
 }
 
-void ChoiceList::MarkOutlinesStale() { main_.udtPlanView.bytOutlinesLoaded = 0; }
+void ChoiceList::MarkOutlinesStale() { ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0; }
 
 void ChoiceList::ClearScatterersForNewKind() {
   Guarded([&] { ClearScatGridHook(main_); });
   MarkOutlinesStale();
-  Guarded([&] { PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp); });
+  Guarded([&] { ThePlanView().DrawAllCloseUp(); });
 }
 
 void ChoiceList::NavaidSwitch(int i) {

@@ -25,6 +25,9 @@
 #include "panel/panel_window.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -55,11 +58,11 @@ void PlaceArraysAtScenario(SharedState& shared) {
 
 } // namespace
 
-void SetListDelimiters(SharedState& shared, frmMain& main) {
+void SetListDelimiters(SharedState& shared, [[maybe_unused]] frmMain& main) {
   const std::string delimiter = LocaleListDelimiter();
   shared.udtIterSettings.strPrimaryDelimiter = delimiter;
   shared.udtIterSettings.strSecondaryDelimiter = delimiter;
-  main.strListDelimiter = delimiter;
+  TheScatterTable().Frame().strListDelimiter = delimiter;
 }
 
 void ParameterPanel::InitLocalizer(uint8_t, uint8_t bytPreserveValues) {
@@ -208,7 +211,7 @@ void ParameterPanel::InitGlideslope(uint8_t bytPreserveValues) {
     return;
   for (int field : {6, 8, 11})
     main_.txtInData[static_cast<std::size_t>(field)]->setEnabled(false);
-  PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp);
+  ThePlanView().DrawAllCloseUp();
 }
 
 void ParameterPanel::SetIlsFrequency(float default_mhz, bool preserve) {
@@ -227,7 +230,7 @@ void ParameterPanel::ApplyModelDefaults(uint8_t field_calc, const char* ground_t
   if (panel)
     SetField(14, ground_text);
   iter.intScatRefBits = 0;
-  SetRefPointLabel(*main_.lblScatRefPoint, iter.intScatRefBits);
+  SetRefPointLabel(*TheScatterTable().Frame().lblScatRefPoint, iter.intScatRefBits);
 }
 
 void ParameterPanel::ShowPlacement(double setback) {

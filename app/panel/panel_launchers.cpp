@@ -18,6 +18,10 @@
 #include "services/message_requests.h"
 #include "panel/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_area.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -192,12 +196,13 @@ void mnuUnits_Click(frmMain& /*main*/) {
 }
 
 void mnuOtherParams_Click(frmMain& main) {
-  main.udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
   if (PanelEditors().ShowOtherParameters)
     PanelEditors().ShowOtherParameters(main);
-  SetRefPointLabel(*main.lblScatRefPoint, Shared().udtIterSettings.intScatRefBits);
-  main.udtPlanView.bytOutlinesLoaded = 0;
-  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+  SetRefPointLabel(*TheScatterTable().Frame().lblScatRefPoint,
+                   Shared().udtIterSettings.intScatRefBits);
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().DrawAllCloseUp();
 }
 
 void InstallPanelLaunchers() {

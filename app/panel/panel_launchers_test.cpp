@@ -8,6 +8,8 @@
 
 #include "panel/panel_values_test_support.h"
 #include "services/message_requests.h"
+#include "views/plan_view_frame.h"
+#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -253,8 +255,8 @@ TEST_F(PanelLaunchersTest, OtherParametersShowTheReferencePointAfterward) {
     shared().udtIterSettings.intScatRefBits = 10; // bits 1 to 4 hold 5
   };
   main_->mnuOtherParams->trigger();
-  EXPECT_EQ(main_->lblScatRefPoint->text(), "Center");
-  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 0);
+  EXPECT_EQ(TableFrame().lblScatRefPoint->text(), "Center");
+  EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 0);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "scatterers/scat_grid.h"
 #include "panel/panel_window.h"
 #include "shell/frmMain.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -65,7 +67,8 @@ void ParameterPanel::ShowFacilityValues(uint8_t bytSkipNavaid, uint8_t bytPreser
     SetField(7, PanelNumber(s.GroundElevation));
     FillVORFlightTypeList(flight_file);
   }
-  SetRefPointLabel(*main_.lblScatRefPoint, shared.udtIterSettings.intScatRefBits);
+  SetRefPointLabel(*TheScatterTable().Frame().lblScatRefPoint,
+                   shared.udtIterSettings.intScatRefBits);
   UpdateUseCrsClrField(s.CaptureEffect);
   ShowTraceValues();
 }

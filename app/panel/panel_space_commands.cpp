@@ -22,6 +22,8 @@
 #include "shell/frmMain.h"
 #include "panel/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
@@ -75,9 +77,9 @@ void ArraySpace(frmMain& main, ParameterPanel& panel) {
   }
 }
 
-void Refresh(frmMain& main) {
-  main.udtPlanView.bytOutlinesLoaded = 0;
-  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+void Refresh([[maybe_unused]] frmMain& main) {
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().DrawAllCloseUp();
 }
 
 // The channel a new navaid kind starts on, in MHz.
@@ -236,8 +238,8 @@ void PanelSpaceCommand(frmMain& main, int index) {
     ShowChoice(panel, index);
     int last = 0;
     panel.GetValues(last);
-    main.udtPlanView.bytOutlinesLoaded = 0;
-    PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+    ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+    ThePlanView().DrawAllCloseUp();
     break;
   }
   case kVelocityUnitsField: {

@@ -20,6 +20,7 @@
 #include "services/mailbox.h"
 #include "panel/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
@@ -280,7 +281,7 @@ void ParameterPanel::ArrayChange(uint8_t bytPreserveValues, const std::string& n
     }
     UpdateUseCrsClrField(s.CaptureEffect);
     ReadLocArrayInfoHook(main_, s.ArrayName);
-    PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp);
+    ThePlanView().DrawAllCloseUp();
   } else if (navaid == kNavaidGlideSlope) {
     s.CaptureEffect = CheckCaptureEffectHook(main_, name);
     s.CourseArrayDefined = 1;
@@ -288,7 +289,7 @@ void ParameterPanel::ArrayChange(uint8_t bytPreserveValues, const std::string& n
     if (shared.bytSuppressInit != 1)
       InitTraceDefaults();
   } else if (navaid == kNavaidTacan) {
-    PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp);
+    ThePlanView().DrawAllCloseUp();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "plots/plot_scales.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
@@ -141,7 +142,7 @@ void ParameterPanel::optTrace_KeyPress(int index, int key_ascii) {
   RecomputePlotScales();
 }
 
-void ParameterPanel::optAutoZoom_Click(int) { PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp); }
+void ParameterPanel::optAutoZoom_Click(int) { ThePlanView().DrawAllCloseUp(); }
 
 void ParameterPanel::optFlightTYpe_Click(int) { FillVORFlightTypeList(""); }
 

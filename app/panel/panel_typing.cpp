@@ -25,6 +25,8 @@
 #include "services/quick_help.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
@@ -109,8 +111,8 @@ void PanelTyping::ReadPanel() {
 }
 
 void PanelTyping::Refresh() {
-  main_.udtPlanView.bytOutlinesLoaded = 0;
-  PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp);
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().DrawAllCloseUp();
 }
 
 void PanelTyping::FocusField(int index) {
@@ -166,7 +168,7 @@ bool PanelTyping::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PanelTyping::txtInData_GotFocus(int index) {
-  main_.udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
   if (auto* list = main_.findChild<QWidget*>("lstToggle"); list != nullptr && list->isVisible())
     list->hide();
   QLineEdit* field = main_.txtInData[static_cast<std::size_t>(index)];
@@ -425,7 +427,7 @@ void PanelTyping::txtInData_LostFocus(int index) {
   ReadPanel();
   if (index == kRunwayField)
     KeepClearanceWithRunway();
-  PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp);
+  ThePlanView().DrawAllCloseUp();
 }
 
 void PanelTyping::AskToMoveGlideSlopeAntennas(int index) {

@@ -21,6 +21,7 @@
 #include "panel/panel_neighbour_links.h"
 #include "services/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly::panel_test {
 
@@ -77,6 +78,7 @@ protected:
   void SetText(int i, const char* text) { Field(i)->setText(text); }
 
   fs::path folder_;
+  testing::PlanViewSpy plan_view_;
   std::unique_ptr<frmMain> main_;
   ParameterPanel* panel_ = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "shell/frmMain.h"
 #include "services/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly {
 namespace {
@@ -82,6 +83,7 @@ protected:
 
   fs::path folder_;
   CloseWatch close_watch_;
+  testing::PlanViewSpy plan_view_;
   std::unique_ptr<frmMain> main_;
   ParameterPanel* panel_ = nullptr;
 };

@@ -29,6 +29,8 @@
 #include "plots/plot_params_choices.h"
 #include "plots/plot_scales.h"
 #include "shell/frmMain.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -551,11 +553,11 @@ void frmPlotParams::chkAutoTitle_Click() {
   if (!ReadDialog())
     return;
   GridTexts grid;
-  if (main_ != nullptr && main_->grdSelect != nullptr) {
-    for (int row = 0; row < main_->grdSelect->Rows(); ++row) {
+  if (main_ != nullptr && TheScatterTable().Frame().grdSelect != nullptr) {
+    for (int row = 0; row < TheScatterTable().Frame().grdSelect->Rows(); ++row) {
       std::vector<std::string> cells;
-      for (int col = 0; col < main_->grdSelect->Cols(); ++col)
-        cells.push_back(main_->grdSelect->TextMatrix(row, col));
+      for (int col = 0; col < TheScatterTable().Frame().grdSelect->Cols(); ++col)
+        cells.push_back(TheScatterTable().Frame().grdSelect->TextMatrix(row, col));
       grid.push_back(std::move(cells));
     }
   }

@@ -25,6 +25,8 @@
 #include "services/message_codes.h"
 #include "services/message_requests.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
@@ -107,7 +109,9 @@ void ShowPlotWhenScaled(frmMain& main) {
 }
 
 // Subsystem 11 redraws the scatterers of its plan view from their files at its next drawing.
-void RequestPlanOutlineRebuild(frmMain& main) { main.udtPlanView.bytOutlinesLoaded = 0; }
+void RequestPlanOutlineRebuild([[maybe_unused]] frmMain& main) {
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+}
 
 void ShowPlotParametersDialog(frmMain& main) {
   ShowPlotParamsDialog(&main, &TheMainFrame().Window());

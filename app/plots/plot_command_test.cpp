@@ -18,6 +18,9 @@
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "services/window_test_support.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly {
 namespace {
@@ -93,6 +96,7 @@ protected:
   testing::ScratchFolder folder_;
   testing::SlotInstall<ApproachPlotCommands> plot_commands_{TheApproachPlot,
                                                             &PlotCommandsOfTheMainWindow()};
+  testing::PlanViewSpy plan_view_;
   frmMain* main_ = nullptr;
   int panel_reads_ = 0;
 };
@@ -180,12 +184,12 @@ TEST_F(PlotCommandTest, ALevelRunWithoutADefaultOpensNoWindowAndSaysNothing) {
 }
 
 TEST_F(PlotCommandTest, PlotTitlesRefreshesTheScalesAndOpensTheDialogWithoutAPlot) {
-  main_->udtPlanView.bytOutlinesLoaded = 1;
+  PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
   EXPECT_EQ(main_->mnuPlotTitles->shortcut(), QKeySequence(Qt::Key_F2));
   responder_->Then({"frmPlotParams", "", {}, ""});
   main_->mnuPlotTitles->trigger();
   EXPECT_EQ(panel_reads_, 1);
-  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 0);
+  EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 0);
   EXPECT_EQ(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Localizer Low Approach");
   ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_EQ(responder_->Shown()[0].texts.at("txtInData(0)"), "Localizer Low Approach");

@@ -10,8 +10,8 @@
 #include "scatterers/aircraft_overlay.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_row_transforms_window.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatterer_row.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -31,7 +31,7 @@ void Tell(const std::string& text) {
 
 void AddAircraftOverlayRows(frmMain& main) {
   const SharedState& shared = Shared();
-  platform::FlexGrid& grid = *main.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   const int current_row = grid.Row();
   const std::filesystem::path list_path = ResolveInFolder(
       std::filesystem::path(shared.strCurrentDatFile).parent_path(), kAircraftOverlayListName);

@@ -20,7 +20,8 @@
 #include "platform/modal.h"
 #include "platform/named_controls.h"
 #include "platform/text_1252.h"
-#include "shell/frmMain.h"
+#include "scatterers/scatter_table_frame.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 
 namespace tessaly {
@@ -192,7 +193,7 @@ void frmDynamicScatterer::FillAppliedList() {
   filling_list_ = true;
   lstScats->clear();
   item_rows_.clear();
-  const platform::FlexGrid& main_list = *main_.grdSelect;
+  const platform::FlexGrid& main_list = *TableFrame().grdSelect;
   for (int row = 1; row < main_list.Rows(); ++row) {
     const std::string name = main_list.TextMatrix(row, 3);
     if (name.empty())
@@ -321,7 +322,7 @@ void frmDynamicScatterer::Unload() {
 }
 
 void ShowTrackEditor(frmMain& main) {
-  frmDynamicScatterer window(main, &main);
+  frmDynamicScatterer window(main, &TheMainFrame().Window());
   platform::ShowModal(window);
 }
 

@@ -17,9 +17,10 @@
 #include "common/text_lines.h"
 #include "navaid/navaid_test_support.h"
 #include "platform/flex_grid.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scatterers/track_test_support.h"
-#include "shell/frmMain.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -35,7 +36,7 @@ class TrackEditorTest : public testing::WindowTest {
 protected:
   TrackEditorTest() : folder_(testing::FreshProgramFolder("track_editor")) {
     main_ = std::make_unique<frmMain>(folder_, "");
-    platform::FlexGrid& list = *main_->grdSelect;
+    platform::FlexGrid& list = *TableFrame().grdSelect;
     list.SetRows(8);
     if (list.Cols() < 4)
       list.SetCols(4);
@@ -287,8 +288,8 @@ TEST_F(TrackEditorTest, LoadAndSaveKeepTheFixtureBytes) {
 
 TEST_F(TrackEditorTest, ReplacedScattererLoadsUnselected) {
   shared().strTrackFile = Copy("track_metres_knots_point.ds", "moved.ds").string();
-  main_->grdSelect->SetTextMatrix(5, 3, "crane.psc");
-  main_->grdSelect->SetTextMatrix(2, 3, "");
+  TableFrame().grdSelect->SetTextMatrix(5, 3, "crane.psc");
+  TableFrame().grdSelect->SetTextMatrix(2, 3, "");
   Answer("cmdOK");
   Answer("cmdOK");
   frmDynamicScatterer& editor = Open();

@@ -23,8 +23,6 @@
 #include "common/file_resolver.h"
 #include "common/number_helpers.h"
 #include "common/number_text.h"
-#include "render/gl_picture_target.h"
-#include "render/gl_textures.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
@@ -32,6 +30,8 @@
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
+#include "render/gl_picture_target.h"
+#include "render/gl_textures.h"
 #include "scatterers/scat_editor_files.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_editor_site_file.h"
@@ -40,12 +40,17 @@
 #include "scatterers/scat_grid_backup.h"
 #include "scatterers/scat_site_boxes_window.h"
 #include "scatterers/scat_tools_commands.h"
+#include "scatterers/scatter_area_links.h"
+#include "scatterers/scatter_table_frame.h"
 #include "services/entry_numbers.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "services/scatter_grid_links.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -554,7 +559,7 @@ void frmPlateScatCreate::Form_Unload() {
   unloaded_ = true;
   if (EditorSlot() == this)
     EditorSlot() = nullptr;
-  main_.Plotter->Refresh();
+  ThePlanView().Frame().Plotter->Refresh();
   CloseEllipseScatWindow();
   CloseFlightPlotWindow();
   CloseImportScatWindow();
@@ -717,15 +722,38 @@ bool UnloadScatEditor() {
   return EditorSlot()->close();
 }
 
+namespace {
+
+class ScatEditorWindow final : public ScatEditorLink {
+public:
+  void ShowScatEditor() override {
+    // The editor still reads the panel through the main window.
+    ShowPlateScatEditor(dynamic_cast<frmMain&>(TheMainFrame()));
+  }
+};
+
+// The calculator's two grids, both the scatterer area's: the editor's while it is shown,
+// else the main window's table.
+class ScatterAreaGrids final : public ScatterGridLinks {
+public:
+  bool ScatEditorVisible() override { return !EditorSlot().isNull() && EditorSlot()->isVisible(); }
+  platform::FlexGrid* EditorGrid() override {
+    return EditorSlot().isNull() ? nullptr : EditorSlot()->grdScat;
+  }
+  platform::FlexGrid* MainGrid() override {
+    ScatterTableFrame* frame = FindTableFrame();
+    return frame == nullptr ? nullptr : frame->grdSelect;
+  }
+};
+
+} // namespace
+
 void InstallScatEditor() {
   InstallScatEditorFiles();
-  Seams().ShowScatEditor = &ShowPlateScatEditor;
-  ScatterGrids().ScatEditorVisible = [] {
-    return !EditorSlot().isNull() && EditorSlot()->isVisible();
-  };
-  ScatterGrids().EditorGrid = []() -> platform::FlexGrid* {
-    return EditorSlot().isNull() ? nullptr : EditorSlot()->grdScat;
-  };
+  static ScatEditorWindow editor;
+  TheScatEditor.Install(&editor);
+  static ScatterAreaGrids grids;
+  TheScatterGrids.Install(&grids);
 }
 
 } // namespace tessaly

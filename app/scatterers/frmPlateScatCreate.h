@@ -234,7 +234,7 @@ bool UnloadScatEditor();
 // The open editor, nullptr when none.
 frmPlateScatCreate* OpenScatEditor();
 
-// Installs the seam ShowScatEditor and the calculator's grid links.
+// Installs the editor into TheScatEditor and the calculator's grid links.
 void InstallScatEditor();
 
 } // namespace tessaly

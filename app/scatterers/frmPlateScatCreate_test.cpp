@@ -19,11 +19,12 @@
 #include "platform/flex_grid.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_editor_window_fixture.h"
-#include "shell/frmMain.h"
+#include "scatterers/scatter_table_frame.h"
 #include "services/scatter_grid_links.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
 
 namespace tessaly {
 namespace {
@@ -171,16 +172,17 @@ TEST_F(ScatEditorWindowTest, CountKeepsCurrentCellAndSelection) {
 }
 
 TEST_F(ScatEditorWindowTest, CalculatorWorksOnTheEditorGridWhileItIsOpen) {
-  EXPECT_FALSE(ScatterGrids().ScatEditorVisible());
-  EXPECT_EQ(ScatterGrids().EditorGrid(), nullptr);
+  EXPECT_FALSE(TheScatterGrids().ScatEditorVisible());
+  EXPECT_EQ(TheScatterGrids().EditorGrid(), nullptr);
+  EXPECT_EQ(TheScatterGrids().MainGrid(), TableFrame().grdSelect); // the main window's table
   frmPlateScatCreate& editor = Open("VP");
-  EXPECT_TRUE(ScatterGrids().ScatEditorVisible());
-  EXPECT_EQ(ScatterGrids().EditorGrid(), editor.grdScat);
+  EXPECT_TRUE(TheScatterGrids().ScatEditorVisible());
+  EXPECT_EQ(TheScatterGrids().EditorGrid(), editor.grdScat);
   Open("VW"); // one instance: the open editor comes forward as it is
   EXPECT_EQ(OpenScatEditor(), &editor);
   EXPECT_EQ(editor.EditorMode, kEditorVorPlate);
   editor.close();
-  EXPECT_FALSE(ScatterGrids().ScatEditorVisible());
+  EXPECT_FALSE(TheScatterGrids().ScatEditorVisible());
 }
 
 TEST_F(ScatEditorWindowTest, TestCommandOpensTheEditorWithoutTouchingTheMailbox) {

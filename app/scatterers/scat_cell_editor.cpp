@@ -13,8 +13,11 @@
 #include "platform/text_1252.h"
 #include "scatterers/scat_cell_editor_rules.h"
 #include "scatterers/scat_grid.h"
+#include "scatterers/scatter_table_frame.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -46,7 +49,7 @@ std::function<void(frmMain&)>& RefreshScatFileListHook() {
 
 ScatCellEditor::ScatCellEditor(frmMain& main) : QObject(&main), main_(main) {
   setObjectName("ScatCellEditor");
-  txtData = new QLineEdit(main.grdSelect->viewport());
+  txtData = new QLineEdit(TableFrame().grdSelect->viewport());
   txtData->setObjectName("txtData");
   txtData->setFrame(false);
   txtData->hide();
@@ -54,7 +57,7 @@ ScatCellEditor::ScatCellEditor(frmMain& main) : QObject(&main), main_(main) {
 }
 
 void ScatCellEditor::OpenCellEditor(int row, int col, char typed) {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   const QRect cell = grid.visualRect(grid.model()->index(row, col));
   txtData->setGeometry(cell);
   txtData->setText(
@@ -69,7 +72,7 @@ void ScatCellEditor::OpenCellEditor(int row, int col, char typed) {
 }
 
 void ScatCellEditor::WriteTextUnchanged(int row, int col) {
-  main_.grdSelect->SetTextMatrix(row, col, platform::ToWindows1252(txtData->text()));
+  TableFrame().grdSelect->SetTextMatrix(row, col, platform::ToWindows1252(txtData->text()));
   Close();
 }
 
@@ -88,7 +91,7 @@ bool ScatCellEditor::txtData_KeyPress(int qt_key) {
     return true;
   case Qt::Key_Return:
   case Qt::Key_Enter: {
-    const int col = main_.grdSelect->Col();
+    const int col = TableFrame().grdSelect->Col();
     if (col >= kScatColKind && col <= kScatColDescription && RefreshScatFileListHook())
       RefreshScatFileListHook()(main_);
     Close();
@@ -107,15 +110,15 @@ void ScatCellEditor::Close() {
 }
 
 void ScatCellEditor::Commit(CommitKey key) {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   const GridSelection selection{grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()};
   const CellCommitOutcome outcome =
       CommitCellEntry(platform::ToWindows1252(txtData->text()), selection, CellsOf(grid), Shared());
   Close();
   ParameterPanelSeam(main_, PanelStep::GetValues);
-  main_.udtPlanView.bytOutlinesLoaded = 0;
-  PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp);
-  main_.Plotter->update();
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().DrawAllCloseUp();
+  ThePlanView().Frame().Plotter->update();
   const CellMove move =
       MoveAfterCommit(key, outcome.row, outcome.col, selection.row_sel, grid.Rows());
   grid.SetCurrentCell(move.selection.row, move.selection.col);

@@ -10,10 +10,13 @@
 #include "platform/flex_grid.h"
 #include "scatterers/scatter_table.h"
 #include "scenario/interface_stand_ins_test_support.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly {
 namespace {
@@ -27,22 +30,19 @@ protected:
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     InstallServiceDialogHooks();
-    InstallScatterTable();
-    Seams().PlanView = [this](frmMain&, PlanViewStep step) {
-      if (step == PlanViewStep::DrawAllCloseUp)
-        ++redraws_;
-    };
+    testing::InstallScatterTableFrame(); // the start-up's table, should a dialog activate it
+    plan_view_.redrawn = [this] { ++redraws_; };
     Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
       if (step == PanelStep::GetValues)
         ++panel_reads_;
     };
     RefreshScatFileListHook() = [this](frmMain&) { ++list_refreshes_; };
     main_ = std::make_unique<frmMain>(folder_, "");
-    main_->grdSelect->SetRows(12);
-    ScatterTableSeam(*main_);
+    TableFrame().grdSelect->SetRows(12);
+    ScatterTableOf(*main_);
     ScatterTableOf(*main_).ClearScatGrid();
     ScatterTableOf(*main_).SetScatGridHeader();
-    main_->grdSelect->SetRows(12);
+    TableFrame().grdSelect->SetRows(12);
     main_->show();
     editor_ = &ScatCellEditorOf(*main_);
   }
@@ -53,7 +53,7 @@ protected:
     fs::remove_all(folder_);
   }
 
-  platform::FlexGrid& grid() { return *main_->grdSelect; }
+  platform::FlexGrid& grid() { return *TableFrame().grdSelect; }
   QLineEdit* box() { return editor_->txtData; }
   // The user types `text` into cell (row, col) and presses `key`.
   void Enter(int row, int col, const QString& text, int key = Qt::Key_Return) {
@@ -66,6 +66,7 @@ protected:
 
   testing::QuietStartUpNeighbours quiet_neighbours_;
   fs::path folder_;
+  testing::PlanViewSpy plan_view_;
   std::unique_ptr<frmMain> main_;
   ScatCellEditor* editor_ = nullptr;
   int redraws_ = 0;

@@ -9,8 +9,8 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "scenario/files/file_menu_messages.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 
 namespace tessaly {
@@ -48,7 +48,7 @@ std::string BaseNameOf(const std::string& path) {
 
 } // namespace
 
-void ConvertScatFile(frmMain& main, ScatSourceKind kind, std::string& source_path,
+void ConvertScatFile(frmMain&, ScatSourceKind kind, std::string& source_path,
                      std::string& target_path, std::string& description) {
   const std::string extension = ScatFileExtension(kind);
   source_path += extension;
@@ -57,7 +57,8 @@ void ConvertScatFile(frmMain& main, ScatSourceKind kind, std::string& source_pat
   request.filter = "*" + extension + "|*" + extension;
   request.save = true;
   target_path.clear();
-  const std::optional<std::string> chosen = platform::AskFileName(&main, request);
+  const std::optional<std::string> chosen =
+      platform::AskFileName(&TheMainFrame().Window(), request);
   if (!chosen || chosen->empty())
     return;
   const std::string target = WithKindExtension(*chosen, extension);

@@ -2,8 +2,11 @@
 
 #include "common/shared_state.h"
 #include "services/mailbox.h"
+#include "scatterers/scatter_area_links.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 
@@ -30,13 +33,13 @@ void ShowWindTurbinePreset(frmMain& main, const std::vector<PresetBoxText>& boxe
 void NewScatterer_Click(frmMain& main, NewScatButton button) {
   ParameterPanelSeam(main, PanelStep::GetValues);
   MainMailbox().lblTemp.SetCaption(ScatEditorModeCode(Shared().udtScenario.NavaidType, button));
-  ShowScatEditor(main);
-  main.udtPlanView.bytOutlinesLoaded = 0;
-  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+  TheScatEditor().ShowScatEditor();
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().DrawAllCloseUp();
 }
 
 void Command1_Click(frmMain& main) {
-  ShowScatEditor(main);
+  TheScatEditor().ShowScatEditor();
   ShowWindTurbinePreset(main, WindTurbinePresetBoxes());
   const uint8_t rows = CheckEditorPlateRows();
   if (rows != 0)

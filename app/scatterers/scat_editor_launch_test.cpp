@@ -4,19 +4,20 @@
 #include <QToolButton>
 
 #include "scatterers/scat_list_test_support.h"
+#include "scatterers/scatter_area_links.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
 
 using namespace scat_list_test;
 
-class ScatEditorLaunchTest : public ScatListWindowTest {
+// The editor stands in as the mailbox text it would open with.
+class ScatEditorLaunchTest : public ScatListWindowTest, public ScatEditorLink {
 protected:
-  ScatEditorLaunchTest() {
-    Seams().ShowScatEditor = [this](frmMain&) {
-      calls_.push_back("editor " + MainMailbox().lblTemp.Caption());
-    };
-  }
+  ScatEditorLaunchTest() { TheScatEditor.Install(this); }
+  ~ScatEditorLaunchTest() override { TheScatEditor.Install(nullptr); }
+  void ShowScatEditor() override { calls_.push_back("editor " + MainMailbox().lblTemp.Caption()); }
 };
 
 TEST_F(ScatEditorLaunchTest, ButtonsOpenTheEditorInTheNavaidsMode) {
@@ -42,7 +43,7 @@ TEST_F(ScatEditorLaunchTest, ButtonsOpenTheEditorInTheNavaidsMode) {
     shared().udtScenario.NavaidType = c.navaid_type;
     // An earlier editor's text still in the mailbox must not choose the mode.
     MainMailbox().lblTemp.SetCaption("VW");
-    main_->udtPlanView.bytOutlinesLoaded = 1;
+    PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
     calls_.clear();
     auto* button = main_->findChild<QToolButton*>(c.button);
     ASSERT_NE(button, nullptr);
@@ -79,11 +80,18 @@ TEST_F(ScatEditorLaunchTest, HiddenTestButtonAddsTheWindTurbineAndDrawsTheEditor
   EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "preset box 0 334.5", "check"}));
 }
 
-TEST_F(ScatEditorLaunchTest, WithoutTheEditorAndGeneratorNothingHappens) {
-  Seams().ShowScatEditor = nullptr;
+TEST_F(ScatEditorLaunchTest, WithoutTheGeneratorTheTestButtonOnlyOpensTheEditor) {
+  MainMailbox().lblTemp.SetCaption("keep");
   Command1_Click(*main_);
-  NewScatterer_Click(*main_, NewScatButton::Plate);
-  EXPECT_EQ(calls_, (std::vector<std::string>{"GetValues", "redraw, outlines 0"}));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep"}));
+  EXPECT_TRUE(responder_->Shown().empty());
+}
+
+TEST_F(ScatEditorLaunchTest, WithoutTheEditorTheButtonsNameItAndTheViewIsNotRedrawn) {
+  TheScatEditor.Install(nullptr);
+  EXPECT_THROW(Command1_Click(*main_), MissingInterface);
+  EXPECT_THROW(NewScatterer_Click(*main_, NewScatButton::Plate), MissingInterface);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"GetValues"}));
   EXPECT_TRUE(responder_->Shown().empty());
 }
 

@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include "scatterers/frmPlateScatCreate.h"
-#include "shell/frmMain.h"
+#include "scatterers/scatter_area_links.h"
 #include "services/scatter_grid_links.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly::testing {
 
@@ -41,7 +43,7 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     main_.reset();
     ScatEditorFiles() = ScatEditorFileHooks();
-    ScatterGrids() = ScatterGridLinks();
+    TheScatterGrids.Install(nullptr);
     Seams() = SubsystemSeams();
     std::filesystem::remove_all(folder_);
   }
@@ -54,7 +56,7 @@ protected:
   // Opens the editor as the main window does: mailbox text, then the seam.
   frmPlateScatCreate& Open(const std::string& mailbox_text) {
     mailbox().lblTemp.SetCaption(mailbox_text);
-    ShowScatEditor(*main_);
+    TheScatEditor().ShowScatEditor();
     QApplication::processEvents();
     frmPlateScatCreate* editor = OpenScatEditor();
     EXPECT_NE(editor, nullptr);
@@ -62,6 +64,7 @@ protected:
   }
 
   std::filesystem::path folder_;
+  testing::PlanViewSpy plan_view_;
   std::unique_ptr<frmMain> main_;
 };
 

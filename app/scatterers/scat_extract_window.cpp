@@ -9,12 +9,16 @@
 #include "common/text_lines.h"
 #include "platform/message_box.h"
 #include "scatterers/scat_extract.h"
+#include "scatterers/scatter_area_links.h"
 #include "scenario/files/file_menu_messages.h"
 #include "scenario/files/scenario_files.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -47,7 +51,7 @@ void ReopenScenario(frmMain& main) {
 } // namespace
 
 void mnuPullScats_Click(frmMain& main) {
-  main.udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
   const SharedState& shared = Shared();
   const std::string& scenario = shared.strCurrentDatFile;
   if (scenario.empty() || !fs::is_regular_file(scenario))
@@ -85,6 +89,16 @@ void mnuPullScats_Click(frmMain& main) {
     ReopenScenario(main);
 }
 
-void InstallScatFileCommands() { Seams().ExtractScatterers = mnuPullScats_Click; }
+void InstallScatFileCommands() {
+  class MenuExtraction final : public ScatterExtraction {
+  public:
+    // The reopen of the scenario goes through the main window.
+    void ExtractScatterers() override {
+      mnuPullScats_Click(dynamic_cast<frmMain&>(TheMainFrame()));
+    }
+  };
+  static MenuExtraction extraction;
+  TheScatterExtraction.Install(&extraction);
+}
 
 } // namespace tessaly

@@ -17,6 +17,7 @@
 #include "platform/text_1252.h"
 #include "scatterers/scat_convert_window.h"
 #include "scatterers/scat_file_list_rules.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatterer_row.h"
 #include "scenario/files/scenario_save.h"
 #include "shell/frmMain.h"
@@ -59,7 +60,7 @@ void ScatFileList::FillScatFileList(uint8_t family_only) {
 
 void ScatFileList::ShowScatFileList(uint8_t family_only) {
   FillScatFileList(family_only);
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   const int width = grid.columnWidth(kScatColKind) + grid.columnWidth(kScatColName) +
                     grid.columnWidth(kScatColDescription) + kExtraWidthPx;
   const int height = grid.CellHeight() * ListHeightInRows(lstScat->count());
@@ -72,7 +73,7 @@ void ScatFileList::ShowScatFileList(uint8_t family_only) {
 
 void ScatFileList::WriteRow(int row, const std::string& kind_code, const std::string& name,
                             const std::string& description) {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   grid.SetTextMatrix(row, kScatColKind, kind_code);
   grid.SetTextMatrix(row, kScatColName, name);
   grid.SetTextMatrix(row, kScatColDescription, description);
@@ -119,7 +120,7 @@ void ScatFileList::lstScat_DblClick() {
     CloseList();
     return;
   }
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   const int first = std::min(grid.Row(), grid.RowSel());
   const int last = std::max(grid.Row(), grid.RowSel());
   for (int row = first; row <= last; ++row)
@@ -132,7 +133,7 @@ void ScatFileList::PlaceSelectedEntries() {
   std::vector<bool> chosen;
   for (int k = 0; k < lstScat->count(); ++k)
     chosen.push_back(lstScat->item(k)->isSelected());
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   for (const ListPlacement& placement : PlaceChosenEntries(
            chosen, codes_, Shared().udtScenario.NavaidType, grid.Row(), grid.Rows() - 1))
     WriteRow(placement.row, codes_[static_cast<std::size_t>(placement.entry)],
@@ -145,7 +146,7 @@ bool ScatFileList::lstScat_KeyDown(int qt_key) {
   case Qt::Key_Return:
   case Qt::Key_Enter: {
     PlaceSelectedEntries();
-    platform::FlexGrid& grid = *main_.grdSelect;
+    platform::FlexGrid& grid = *TableFrame().grdSelect;
     grid.SetCurrentCell(grid.Row(), kScatColDescription);
     CloseList();
     return true;
@@ -155,7 +156,7 @@ bool ScatFileList::lstScat_KeyDown(int qt_key) {
     return true;
   case Qt::Key_Up:
   case Qt::Key_Down:
-    main_.bytListKeyState = 1;
+    TableFrame().bytListKeyState = 1;
     return false;
   default:
     return false;
@@ -170,7 +171,7 @@ bool ScatFileList::lstScat_KeyPress(int character_code) {
   if (found >= 0) {
     lstScat->scrollToItem(lstScat->item(found), QAbstractItemView::PositionAtTop);
     lstScat->setCurrentRow(found);
-    main_.bytListKeyState = 2;
+    TableFrame().bytListKeyState = 2;
   }
   return true;
 }
@@ -178,13 +179,13 @@ bool ScatFileList::lstScat_KeyPress(int character_code) {
 void ScatFileList::lstScat_MouseUp(int qt_button) {
   if (qt_button != Qt::RightButton)
     return;
-  switch (main_.bytListKeyState) {
+  switch (TableFrame().bytListKeyState) {
   case 0:
     PlaceSelectedEntries();
     CloseList();
     break;
   case 1:
-    main_.bytListKeyState = 0;
+    TableFrame().bytListKeyState = 0;
     break;
   default:
     break;
@@ -198,8 +199,8 @@ void ScatFileList::lstScat_LostFocus() {
 
 void ScatFileList::CloseList() {
   lstScat->hide();
-  main_.grdSelect->setFocus();
-  main_.bytListKeyState = 0;
+  TableFrame().grdSelect->setFocus();
+  TableFrame().bytListKeyState = 0;
 }
 
 bool ScatFileList::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 #include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "scatterers/scat_list_test_support.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatterer_row.h"
 
 namespace tessaly {
@@ -75,7 +76,7 @@ TEST_F(ScatFileListTest, DoubleClickFillsEveryRowOfTheTableSelection) {
   EXPECT_EQ(Row(6), "|||");
   EXPECT_EQ(grid().Col(), kScatColDescription);
   EXPECT_FALSE(list().isVisible());
-  EXPECT_EQ(main_->bytListKeyState, 0);
+  EXPECT_EQ(TableFrame().bytListKeyState, 0);
   EXPECT_TRUE(calls_.empty()); // the table's focus redraws the plan
 }
 
@@ -120,17 +121,17 @@ TEST_F(ScatFileListTest, EnterAndRightButtonSkipTheOtherFamily) {
 TEST_F(ScatFileListTest, RightButtonActsOnlyWithoutAnArrowOrTypedKeyBefore) {
   Show(1);
   Select({0});
-  main_->bytListKeyState = 1;
+  TableFrame().bytListKeyState = 1;
   list_->lstScat_MouseUp(Qt::RightButton);
-  EXPECT_EQ(main_->bytListKeyState, 0);
+  EXPECT_EQ(TableFrame().bytListKeyState, 0);
   EXPECT_TRUE(list().isVisible());
-  main_->bytListKeyState = 2;
+  TableFrame().bytListKeyState = 2;
   list_->lstScat_MouseUp(Qt::RightButton);
-  EXPECT_EQ(main_->bytListKeyState, 2);
+  EXPECT_EQ(TableFrame().bytListKeyState, 2);
   list_->lstScat_MouseUp(Qt::LeftButton);
   EXPECT_TRUE(list().isVisible());
   EXPECT_EQ(Row(1), "|||");
-  main_->bytListKeyState = 0;
+  TableFrame().bytListKeyState = 0;
   list_->lstScat_MouseUp(Qt::RightButton);
   EXPECT_EQ(Row(1), "X|VP|ANTENNA|Antenna shed");
 }
@@ -195,7 +196,7 @@ TEST_F(ScatFileListTest, TypeAheadFindsTheNextNameInEitherCaseAndWraps) {
     testing::TypeText(&list(), "t");
     EXPECT_EQ(list().currentRow(), expected);
   }
-  EXPECT_EQ(main_->bytListKeyState, 2);
+  EXPECT_EQ(TableFrame().bytListKeyState, 2);
   EXPECT_TRUE(list_->lstScat_KeyPress('T'));
   EXPECT_EQ(list().currentRow(), 8);
   EXPECT_TRUE(list_->lstScat_KeyPress('z')); // nothing begins with it: stays
@@ -243,7 +244,7 @@ TEST_F(ScatFileListTest, EscapeAndLosingTheFocusClose) {
   EXPECT_FALSE(list().isVisible());
   Show(1);
   EXPECT_FALSE(list_->lstScat_KeyDown(Qt::Key_Down)); // the list moves itself
-  EXPECT_EQ(main_->bytListKeyState, 1);
+  EXPECT_EQ(TableFrame().bytListKeyState, 1);
   list_->lstScat_LostFocus();
   EXPECT_FALSE(list().isVisible());
   EXPECT_EQ(Row(1), "|||");

@@ -18,9 +18,12 @@
 #include "scatterers/scat_file_list.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_ref_point.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/file_menu_messages.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -42,9 +45,9 @@ QBoxLayout* RowHolding(QBoxLayout& rows, QWidget* control) {
   return nullptr;
 }
 
-void RedrawFromFiles(frmMain& main) {
-  main.udtPlanView.bytOutlinesLoaded = 0;
-  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+void RedrawFromFiles() {
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().DrawAllCloseUp();
 }
 
 } // namespace
@@ -63,15 +66,15 @@ ScatListControls::ScatListControls(frmMain& main) : QObject(&main), main_(main) 
   Command1->setVisible(false);
   if (auto* rows = frame != nullptr ? qobject_cast<QBoxLayout*>(frame->layout()) : nullptr) {
     // The folder button carries the caption in front of the folder's label.
-    if (QBoxLayout* folder_row = RowHolding(*rows, main.lblScatDir))
-      folder_row->insertWidget(folder_row->indexOf(main.lblScatDir), imgChangeScatDir);
+    if (QBoxLayout* folder_row = RowHolding(*rows, TableFrame().lblScatDir))
+      folder_row->insertWidget(folder_row->indexOf(TableFrame().lblScatDir), imgChangeScatDir);
     // The editor buttons follow the table's own buttons, or take a row above the table.
     QWidget* table_button = frame->findChild<QPushButton*>("cmdNew");
     QBoxLayout* buttons = RowHolding(*rows, table_button);
     if (buttons == nullptr) {
       buttons = new QHBoxLayout();
       buttons->addStretch(1);
-      rows->insertLayout(rows->indexOf(main.grdSelect), buttons);
+      rows->insertLayout(rows->indexOf(TableFrame().grdSelect), buttons);
     }
     int at = table_button != nullptr ? buttons->indexOf(table_button) + 1 : 0;
     for (QWidget* control :
@@ -88,7 +91,7 @@ ScatListControls::ScatListControls(frmMain& main) : QObject(&main), main_(main) 
     connect(cylinder, &QToolButton::clicked, this,
             [this] { NewScatterer_Click(main_, NewScatButton::Cylinder); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(main_); });
-  main.lblScatRefPoint->installEventFilter(this);
+  TableFrame().lblScatRefPoint->installEventFilter(this);
 }
 
 void ScatListControls::imgChangeScatDir_Click() {
@@ -101,21 +104,21 @@ void ScatListControls::imgChangeScatDir_Click() {
   }
   const bool changed = chosen != shared.strScatDir;
   shared.strScatDir = chosen;
-  main_.lblScatDir->setText(platform::FromWindows1252(chosen));
+  TableFrame().lblScatDir->setText(platform::FromWindows1252(chosen));
   if (changed)
-    RedrawFromFiles(main_);
+    RedrawFromFiles();
 }
 
 void ScatListControls::lblScatRefPoint_Click() {
   int16_t& bits = Shared().udtIterSettings.intScatRefBits;
   bits = NextScatRefBits(bits);
-  SetRefPointLabel(*main_.lblScatRefPoint, bits);
+  SetRefPointLabel(*TableFrame().lblScatRefPoint, bits);
   ParameterPanelSeam(main_, PanelStep::GetValues);
-  RedrawFromFiles(main_);
+  RedrawFromFiles();
 }
 
 bool ScatListControls::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == main_.lblScatRefPoint && event->type() == QEvent::MouseButtonRelease &&
+  if (watched == TableFrame().lblScatRefPoint && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     lblScatRefPoint_Click();
     return true;
@@ -130,14 +133,12 @@ ScatListControls& ScatListControlsOf(frmMain& main) {
   return *new ScatListControls(main);
 }
 
+void JoinScatFileList(frmMain& main) {
+  ScatListControlsOf(main);
+  ScatFileListOf(main);
+}
+
 void InstallScatFileList() {
-  auto table = Seams().ScatterTable;
-  Seams().ScatterTable = [table](frmMain& main) {
-    if (table)
-      table(main);
-    ScatListControlsOf(main);
-    ScatFileListOf(main);
-  };
   RefreshScatFileListHook() = [](frmMain& main) { ScatFileListOf(main).FillScatFileList(0); };
 }
 

@@ -38,7 +38,9 @@ private:
 ScatListControls& ScatListControlsOf(frmMain& main);
 
 // Joins the controls and the file list to the main window's table when the start-up lays it
-// out, and lets the table's cell editor refill the file list. Install after the table.
+// out.
+void JoinScatFileList(frmMain& main);
+// Lets the table's cell editor refill the file list.
 void InstallScatFileList();
 
 } // namespace tessaly

@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "scatterers/scat_list_test_support.h"
+#include "scatterers/scatter_table_frame.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -11,7 +13,7 @@ using namespace scat_list_test;
 
 class ScatListControlsTest : public ScatListWindowTest {
 protected:
-  std::string RefLabel() { return main_->lblScatRefPoint->text().toStdString(); }
+  std::string RefLabel() { return TableFrame().lblScatRefPoint->text().toStdString(); }
   int16_t& bits() { return shared().udtIterSettings.intScatRefBits; }
 };
 
@@ -19,7 +21,7 @@ TEST_F(ScatListControlsTest, TenClicksRunThroughTheReferencePointsAndBack) {
   const char* const kLabels[] = {"Top Left", "Top",      "Top Right", "Left",      "Center",
                                  "Right",    "Bot Left", "Bottom",    "Bot Right", "Scat (0,0)"};
   for (const char* label : kLabels) {
-    main_->udtPlanView.bytOutlinesLoaded = 1;
+    PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
     controls().lblScatRefPoint_Click();
     EXPECT_EQ(RefLabel(), label);
   }
@@ -39,7 +41,7 @@ TEST_F(ScatListControlsTest, ReferenceClickKeepsTheWordsOtherBits) {
 TEST_F(ScatListControlsTest, CancelledFolderChoiceSaysInvalidAndKeepsTheFolder) {
   FolderPickerAnswer picker;
   responder_->Then(MessageDialog("cmdOKMid"));
-  main_->lblScatDir->setText("before");
+  TableFrame().lblScatDir->setText("before");
   controls().imgChangeScatDir_Click();
   EXPECT_EQ(picker.titles, std::vector<std::string>{"Select New Scat Directory"});
   ASSERT_EQ(responder_->Shown().size(), 1u);
@@ -48,7 +50,7 @@ TEST_F(ScatListControlsTest, CancelledFolderChoiceSaysInvalidAndKeepsTheFolder) 
   EXPECT_EQ(responder_->Shown()[0].texts.count("cmdOK"), 0u);
   EXPECT_EQ(responder_->Shown()[0].texts.count("cmdCancel"), 0u);
   EXPECT_EQ(shared().strScatDir, scat().string());
-  EXPECT_EQ(main_->lblScatDir->text(), "before");
+  EXPECT_EQ(TableFrame().lblScatDir->text(), "before");
   EXPECT_TRUE(calls_.empty());
 }
 
@@ -58,12 +60,12 @@ TEST_F(ScatListControlsTest, NewFolderIsShownAndRedrawnOnlyWhenItChanged) {
   picker.choose = (folder_ / "other").string();
   controls().imgChangeScatDir_Click();
   EXPECT_EQ(shared().strScatDir, picker.choose);
-  EXPECT_EQ(main_->lblScatDir->text().toStdString(), picker.choose);
+  EXPECT_EQ(TableFrame().lblScatDir->text().toStdString(), picker.choose);
   EXPECT_EQ(calls_, std::vector<std::string>{"redraw, outlines 0"});
-  main_->udtPlanView.bytOutlinesLoaded = 1;
+  PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
   controls().imgChangeScatDir_Click();
   EXPECT_EQ(calls_.size(), 1u);
-  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 1);
+  EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 1);
 }
 
 } // namespace

@@ -18,10 +18,13 @@
 #include "scatterers/scat_file_list.h"
 #include "scatterers/scat_list_controls.h"
 #include "scatterers/scatter_table.h"
-#include "shell/frmMain.h"
+#include "scatterers/scatter_table_frame.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly::scat_list_test {
 
@@ -77,11 +80,10 @@ protected:
     for (const fs::directory_entry& file : fs::directory_iterator(kFixtureFolder))
       fs::copy_file(file.path(), scat() / file.path().filename());
     InstallServiceDialogHooks();
-    InstallScatterTable();
     InstallScatFileList();
-    Seams().PlanView = [this](frmMain& main, PlanViewStep step) {
-      if (step == PlanViewStep::DrawAllCloseUp)
-        calls_.push_back("redraw, outlines " + std::to_string(main.udtPlanView.bytOutlinesLoaded));
+    plan_view_.redrawn = [this] {
+      calls_.push_back("redraw, outlines " +
+                       std::to_string(PlanFrame().udtPlanView.bytOutlinesLoaded));
     };
     Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
       if (step == PanelStep::GetValues)
@@ -89,11 +91,12 @@ protected:
     };
     main_ = std::make_unique<frmMain>(folder_, "");
     Shared().udtSession.bytFirstActivation = 1; // the start-up's defaults are not under test
-    ScatterTableSeam(*main_);
+    ScatterTableOf(*main_);
+    JoinScatFileList(*main_);
     ScatterTableOf(*main_).ClearScatGrid();
     ScatterTableOf(*main_).SetScatGridHeader();
     main_->show();
-    main_->udtPlanView.bytOutlinesLoaded = 1;
+    PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
     shared().strScatDir = scat().string();
     shared().udtScenario.NavaidType = kNavaidVor;
     list_ = &ScatFileListOf(*main_);
@@ -114,13 +117,14 @@ protected:
   }
 
   fs::path scat() const { return folder_ / "scat"; }
-  platform::FlexGrid& grid() { return *main_->grdSelect; }
+  platform::FlexGrid& grid() { return *TableFrame().grdSelect; }
   ScatListControls& controls() { return ScatListControlsOf(*main_); }
   std::string Text(std::size_t show, const char* control) {
     return responder_->Shown().at(show).texts.at(control);
   }
 
   fs::path folder_;
+  testing::PlanViewSpy plan_view_;
   std::unique_ptr<frmMain> main_;
   ScatFileList* list_ = nullptr;
   std::vector<std::string> calls_; // the panel reads and plan redraws, in order

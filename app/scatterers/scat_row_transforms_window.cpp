@@ -9,16 +9,19 @@
 
 #include "common/shared_state.h"
 #include "common/units.h"
+#include "panel/panel_neighbour_links.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_row_transforms.h"
+#include "scatterers/scatter_table_frame.h"
 #include "services/entry_numbers.h"
-#include "shell/frmMain.h"
 #include "services/message_requests.h"
-#include "panel/panel_neighbour_links.h"
 #include "services/relative_values.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -96,7 +99,7 @@ void AskToReverseIteration(frmMain& main) {
 void ChangeSelectedRows(
     frmMain& main, const char* title, bool ask_iteration,
     const std::function<std::vector<int>(const GridCellAccess&, ScatRowRange)>& change) {
-  platform::FlexGrid& grid = *main.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   RowSelection selection(grid);
   TellUnchangedRows(change(CellsOf(grid), selection.Range()), title);
   if (ask_iteration)
@@ -129,11 +132,11 @@ void AddTurnButton(frmMain& main) {
 
 } // namespace
 
-void RedrawAfterRowChange(frmMain& main) {
-  if (CountGridScatterers(*main.grdSelect) == 0)
+void RedrawAfterRowChange(frmMain&) {
+  if (CountGridScatterers(*TableFrame().grdSelect) == 0)
     return;
-  main.udtPlanView.bytOutlinesLoaded = 0;
-  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().DrawAllCloseUp();
 }
 
 void MoveSelectedScatterers(frmMain& main) {
@@ -173,14 +176,8 @@ void TransformSelectedScats(frmMain& main) {
   });
 }
 
-void InstallScatRowTransforms() {
-  PanelNeighbours().ScatterButton_Click = RunScatterButton;
-  auto table = Seams().ScatterTable;
-  Seams().ScatterTable = [table](frmMain& main) {
-    if (table)
-      table(main);
-    AddTurnButton(main);
-  };
-}
+void JoinScatRowTransforms(frmMain& main) { AddTurnButton(main); }
+
+void InstallScatRowTransforms() { PanelNeighbours().ScatterButton_Click = RunScatterButton; }
 
 } // namespace tessaly

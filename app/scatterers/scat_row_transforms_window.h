@@ -24,8 +24,9 @@ void AddAircraftOverlayRows(frmMain& main);
 // table lists any scatterer.
 void RedrawAfterRowChange(frmMain& main);
 
-// Joins the buttons to their operations and adds the hidden "RA" button to the scatterer
-// frame when the start-up lays the table out. Install after the table.
+// Adds the hidden "RA" button to the scatterer frame when the start-up lays the table out.
+void JoinScatRowTransforms(frmMain& main);
+// Joins the buttons to their operations.
 void InstallScatRowTransforms();
 
 } // namespace tessaly

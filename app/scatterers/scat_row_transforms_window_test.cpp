@@ -7,16 +7,19 @@
 #include <QPushButton>
 #include <unistd.h>
 
+#include "panel/panel_neighbour_links.h"
 #include "platform/flex_grid.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatterer_row.h"
-#include "shell/frmMain.h"
-#include "panel/panel_neighbour_links.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
 #include "views/outline_gathering.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly {
 namespace {
@@ -47,20 +50,17 @@ protected:
     fs::copy_file(kTestdata / "tablemove_offset.psc", folder_ / "scat" / "OFFSET.PSC");
     fs::copy_file(kTestdata / "tablemove_apron.psc", folder_ / "scat" / "apron.psc");
     InstallServiceDialogHooks();
-    InstallScatterTable();
     InstallScatRowTransforms();
-    Seams().PlanView = [this](frmMain& main, PlanViewStep step) {
-      if (step == PlanViewStep::DrawAllCloseUp)
-        redraws_.push_back(main.udtPlanView.bytOutlinesLoaded);
-    };
+    plan_view_.redrawn = [this] { redraws_.push_back(PlanFrame().udtPlanView.bytOutlinesLoaded); };
     shared().udtScenario.NavaidType = kNavaidLocalizer;
     main_ = std::make_unique<frmMain>(folder_, "");
     Shared().udtSession.bytFirstActivation = 1;
-    ScatterTableSeam(*main_);
+    ScatterTableOf(*main_);
+    JoinScatRowTransforms(*main_);
     ScatterTableOf(*main_).ClearScatGrid();
     ScatterTableOf(*main_).SetScatGridHeader();
     main_->show();
-    main_->udtPlanView.bytOutlinesLoaded = 1;
+    PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
     shared().strScatDir = (folder_ / "scat").string();
     shared().strCurrentDatFile = (folder_ / "site.dat").string();
     Box(8, "10000");
@@ -77,7 +77,7 @@ protected:
     EXPECT_EQ(responder_->Pending(), 0u);
   }
 
-  platform::FlexGrid& grid() { return *main_->grdSelect; }
+  platform::FlexGrid& grid() { return *TableFrame().grdSelect; }
   void Fill(int row, const ScattererRow& cells) { WriteScattererRow(CellsOf(grid()), row, cells); }
   ScattererRow Row(int row) { return ReadScattererRow(CellsOf(grid()), row); }
   void Box(int index, const char* text) {
@@ -97,6 +97,7 @@ protected:
   }
 
   fs::path folder_;
+  testing::PlanViewSpy plan_view_;
   std::unique_ptr<frmMain> main_;
   std::vector<int> redraws_; // bytOutlinesLoaded at each plan redraw
 };

@@ -17,6 +17,7 @@
 #include "common/platform_hooks.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
+#include "panel/choice_list.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/modal.h"
@@ -26,13 +27,16 @@
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_table_edits.h"
 #include "scatterers/scat_table_range.h"
+#include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatterer_row.h"
-#include "panel/choice_list.h"
 #include "services/frmCalculator.h"
-#include "shell/frmMain.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -89,7 +93,7 @@ void ShowTableQuickHelp(frmMain& main, int column) {
 
 ScatTableHandlers::ScatTableHandlers(frmMain& main) : QObject(&main), main_(main) {
   setObjectName("ScatTableHandlers");
-  platform::FlexGrid& grid = *main.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   // The table is typed into only through its own cell editor, never the grid's.
   grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid.installEventFilter(this);
@@ -109,17 +113,19 @@ ScatTableHandlers::ScatTableHandlers(frmMain& main) : QObject(&main), main_(main
 }
 
 void ScatTableHandlers::ReadPanel() { ParameterPanelSeam(main_, PanelStep::GetValues); }
-void ScatTableHandlers::MarkOutlinesStale() { main_.udtPlanView.bytOutlinesLoaded = 0; }
-void ScatTableHandlers::RedrawPlan() { PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp); }
+void ScatTableHandlers::MarkOutlinesStale() {
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+}
+void ScatTableHandlers::RedrawPlan() { ThePlanView().DrawAllCloseUp(); }
 void ScatTableHandlers::MarkScenarioChanged() { Shared().udtSession.bytScenarioChanged = 1; }
 
 void ScatTableHandlers::SetEditCellToCurrent() {
-  intEditRow = main_.grdSelect->Row();
-  intEditCol = main_.grdSelect->Col();
+  intEditRow = TableFrame().grdSelect->Row();
+  intEditCol = TableFrame().grdSelect->Col();
 }
 
 void ScatTableHandlers::ToggleUseFlag(int row) {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   grid.SetTextMatrix(row, kScatColUse, ToggledUseFlag(grid.TextMatrix(row, kScatColUse)));
   ReadPanel();
   MarkOutlinesStale();
@@ -131,7 +137,9 @@ void ScatTableHandlers::grdSelect_Click() {
   RedrawPlan();
 }
 
-void ScatTableHandlers::grdSelect_EnterCell() { ShowTableQuickHelp(main_, main_.grdSelect->Col()); }
+void ScatTableHandlers::grdSelect_EnterCell() {
+  ShowTableQuickHelp(main_, TableFrame().grdSelect->Col());
+}
 
 void ScatTableHandlers::grdSelect_GotFocus() {
   MarkOutlinesStale();
@@ -140,7 +148,7 @@ void ScatTableHandlers::grdSelect_GotFocus() {
   platform::WalkTabStops(main_, nullptr, false);
   if (Shared().udtScenario.ArrayCode != kArrayCodeWithoutPlanRedraw)
     RedrawPlan();
-  ShowTableQuickHelp(main_, main_.grdSelect->Col());
+  ShowTableQuickHelp(main_, TableFrame().grdSelect->Col());
 }
 
 void ScatTableHandlers::grdSelect_LostFocus() {
@@ -149,7 +157,7 @@ void ScatTableHandlers::grdSelect_LostFocus() {
 }
 
 bool ScatTableHandlers::grdSelect_KeyDown(int qt_key, Qt::KeyboardModifiers modifiers) {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   const bool editor_shown = ScatCellEditorOf(main_).txtData->isVisible();
   switch (qt_key) {
   case Qt::Key_Apostrophe:
@@ -181,7 +189,7 @@ bool ScatTableHandlers::grdSelect_KeyDown(int qt_key, Qt::KeyboardModifiers modi
 }
 
 void ScatTableHandlers::ConvertSurveyedRows() {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   const int first = std::min(grid.Row(), grid.RowSel());
   const int last = std::max(grid.Row(), grid.RowSel());
   const int col = std::min(grid.Col(), grid.ColSel());
@@ -193,7 +201,7 @@ void ScatTableHandlers::ConvertSurveyedRows() {
 }
 
 bool ScatTableHandlers::grdSelect_KeyPress(int character_code) {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   SetEditCellToCurrent();
   MarkScenarioChanged();
   if (character_code == kCharCopy) {
@@ -234,7 +242,7 @@ bool ScatTableHandlers::grdSelect_KeyPress(int character_code) {
 
 void ScatTableHandlers::grdSelect_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                                           QPoint point) {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   MarkScenarioChanged();
   ScatCellEditor& editor = ScatCellEditorOf(main_);
   if (button == Qt::LeftButton) {
@@ -272,7 +280,7 @@ void ScatTableHandlers::ShowCalculatorAt(QPoint viewport_point) {
     if (shown->isVisible())
       return;
   frmCalculator calculator(&main_);
-  calculator.move(main_.grdSelect->viewport()->mapToGlobal(viewport_point));
+  calculator.move(TableFrame().grdSelect->viewport()->mapToGlobal(viewport_point));
   platform::ShowModal(calculator);
 }
 
@@ -294,7 +302,7 @@ void ScatTableHandlers::AskDistanceLimit() {
 }
 
 void ScatTableHandlers::FindScatsInRange(double limit) {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   const SharedState& shared = Shared();
   RangeSelection selection;
   selection.limit = limit;
@@ -319,7 +327,7 @@ void ScatTableHandlers::FindScatsInRange(double limit) {
 }
 
 void ScatTableHandlers::PasteIntoGrid() {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   RedrawPause pause(grid);
   PasteIntoCells(ReadPlatformClipboardText(), {intEditRow, intEditCol}, grid.Rows(), grid.Cols(),
                  CellsOf(grid));
@@ -327,18 +335,18 @@ void ScatTableHandlers::PasteIntoGrid() {
 }
 
 void ScatTableHandlers::DeleteGridRows() {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   DeleteTableRows(grid.Row(), grid.RowSel(), grid.Rows(), CellsOf(grid));
 }
 
 void ScatTableHandlers::DeleteCurrentRow() {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   DeleteTableRows(grid.Row(), grid.Row(), grid.Rows(), CellsOf(grid));
 }
 
 void ScatTableHandlers::grdSelect_DblClick() {
   HideChoiceList(main_);
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   const ScattererRow scatterer = ReadScattererRow(CellsOf(grid), grid.Row());
   const std::optional<ScatKindCode> kind = KindOfCode(scatterer.kind);
   if (!kind)
@@ -353,7 +361,7 @@ void ScatTableHandlers::grdSelect_DblClick() {
   if (!IsFileColumn(grid.Col()))
     return;
   MainMailbox().lblTemp.SetCaption(std::string(kind->editor_code) + file->string());
-  ShowScatEditor(main_);
+  TheScatEditor().ShowScatEditor();
   MarkOutlinesStale();
   if (kind->shape != ScatShape::Plate) {
     ReadPanel();
@@ -362,7 +370,7 @@ void ScatTableHandlers::grdSelect_DblClick() {
 }
 
 void ScatTableHandlers::grdSelect_MouseMove(QPoint point) {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   try {
     std::string tip;
     const QModelIndex cell = grid.indexAt(point);
@@ -384,12 +392,12 @@ bool ScatTableHandlers::TakesShortcut(int qt_key, Qt::KeyboardModifiers modifier
   const bool control = modifiers.testFlag(Qt::ControlModifier);
   if (control && (qt_key == Qt::Key_C || qt_key == Qt::Key_V))
     return true;
-  return qt_key == Qt::Key_F2 && IsFileColumn(main_.grdSelect->Col()) &&
+  return qt_key == Qt::Key_F2 && IsFileColumn(TableFrame().grdSelect->Col()) &&
          !ScatCellEditorOf(main_).txtData->isVisible();
 }
 
 bool ScatTableHandlers::eventFilter(QObject* watched, QEvent* event) {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   if (watched == &main_) {
     if (event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -467,15 +475,6 @@ ScatTableHandlers& ScatTableHandlersOf(frmMain& main) {
 
 void FindScatsInRange(frmMain& main, double limit) {
   ScatTableHandlersOf(main).FindScatsInRange(limit);
-}
-
-void InstallScatTableEditing() {
-  auto earlier = Seams().ScatterTable;
-  Seams().ScatterTable = [earlier](frmMain& main) {
-    if (earlier)
-      earlier(main);
-    ScatTableHandlersOf(main);
-  };
 }
 
 } // namespace tessaly

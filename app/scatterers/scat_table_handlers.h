@@ -82,8 +82,4 @@ void FindScatsInRange(frmMain& main, double limit);
 std::function<void(frmMain&, int column, int panel)>& TableQuickHelpHook();
 void ShowTableQuickHelp(frmMain& main, int column);
 
-// Joins the handlers to the main window's table when the start-up lays it out. Install
-// after the table and its file list.
-void InstallScatTableEditing();
-
 } // namespace tessaly

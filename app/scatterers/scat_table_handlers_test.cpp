@@ -16,7 +16,10 @@
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_list_test_support.h"
 #include "scatterers/scat_table_test_support.h"
+#include "scatterers/scatter_area_links.h"
 #include "scatterers/scatterer_row.h"
+#include "scatterers/table_grid_links_test_support.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -27,7 +30,7 @@ using scat_list_test::MessageDialog;
 constexpr const char* kReferenceLatitude = "27.90376667";
 constexpr const char* kReferenceLongitude = "-97.44488056";
 
-class ScatTableEditTest : public scat_list_test::ScatListWindowTest {
+class ScatTableEditTest : public scat_list_test::ScatListWindowTest, public ScatEditorLink {
 protected:
   ScatTableEditTest() {
     for (const char* name : {"NORTHWALL.PSC", "MAST.CSC"})
@@ -35,15 +38,17 @@ protected:
     saved_platform_ = Platform();
     Platform().ReadClipboardText = [this] { return clipboard_; };
     Platform().WriteClipboardText = [this](const std::string& text) { clipboard_ = text; };
-    Seams().ShowScatEditor = [this](frmMain&) {
-      editor_opened_.push_back(MainMailbox().lblTemp.Caption());
-    };
-    InstallScatTableEditing();
+    TheScatEditor.Install(this);
     handlers_ = &ScatTableHandlersOf(*main_);
     grid().SetCurrentCell(1, 1);
     ResetMarks();
   }
-  ~ScatTableEditTest() override { Platform() = saved_platform_; }
+  ~ScatTableEditTest() override {
+    TheScatEditor.Install(nullptr);
+    Platform() = saved_platform_;
+  }
+  // The editor stands in as the mailbox text it would open with.
+  void ShowScatEditor() override { editor_opened_.push_back(MainMailbox().lblTemp.Caption()); }
 
   QPoint PointOf(int row, int col) {
     grid().scrollTo(grid().model()->index(row, col));
@@ -73,7 +78,7 @@ protected:
   QLineEdit* editor() { return ScatCellEditorOf(*main_).txtData; }
   void ResetMarks() {
     calls_.clear();
-    main_->udtPlanView.bytOutlinesLoaded = 1;
+    PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
     Shared().udtSession.bytScenarioChanged = 0;
   }
   int Count(const std::string& call) const {
@@ -84,6 +89,7 @@ protected:
 
   ScatTableHandlers* handlers_ = nullptr;
   PlatformHooks saved_platform_;
+  testing::TableGridLinks grid_links_;
   std::string clipboard_;
   std::vector<std::string> editor_opened_;
 };
@@ -430,7 +436,7 @@ TEST_F(ScatTableEditTest, EachActionReadsTheRedrawsAndMarksAsItShould) {
     ResetMarks();
     c.act();
     EXPECT_EQ(Count("GetValues"), c.panel_reads);
-    EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded == 0, c.stale);
+    EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded == 0, c.stale);
     EXPECT_EQ(Count("redraw"), c.redraws);
     EXPECT_EQ(Shared().udtSession.bytScenarioChanged == 1, c.changed);
   }

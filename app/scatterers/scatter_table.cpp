@@ -18,11 +18,13 @@
 #include "platform/message_box.h"
 #include "scatterers/msf_list.h"
 #include "scatterers/scat_grid.h"
-#include "shell/frmMain.h"
+#include "scatterers/scatter_table_frame.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
-#include "services/scatter_grid_links.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -78,7 +80,7 @@ ScatterTable::ScatterTable(frmMain& main) : QObject(&main), main_(main) {
     for (QPushButton* button : {cmdSave, cmdLoad, cmdNew})
       buttons->addWidget(button);
     buttons->addStretch(1);
-    rows->insertLayout(rows->indexOf(main.grdSelect), buttons);
+    rows->insertLayout(rows->indexOf(TableFrame().grdSelect), buttons);
   }
   connect(cmdSave, &QPushButton::clicked, this, &ScatterTable::cmdSave_Click);
   connect(cmdLoad, &QPushButton::clicked, this, &ScatterTable::cmdLoad_Click);
@@ -88,19 +90,19 @@ ScatterTable::ScatterTable(frmMain& main) : QObject(&main), main_(main) {
 }
 
 void ScatterTable::SetScatGridHeader() {
-  tessaly::SetScatGridHeader(*main_.grdSelect, Shared().udtScenario.NavaidType);
+  tessaly::SetScatGridHeader(*TableFrame().grdSelect, Shared().udtScenario.NavaidType);
 }
 
 void ScatterTable::ClearScatGrid() {
-  tessaly::ClearScatGrid(*main_.grdSelect, Shared().udtScenario.NavaidType);
+  tessaly::ClearScatGrid(*TableFrame().grdSelect, Shared().udtScenario.NavaidType);
 }
 
 uint8_t ScatterTable::CountGridScatterers() {
-  return tessaly::CountGridScatterers(*main_.grdSelect);
+  return tessaly::CountGridScatterers(*TableFrame().grdSelect);
 }
 
 std::vector<uint8_t> ScatterTable::GetScatUseFlags() {
-  return tessaly::GetScatUseFlags(*main_.grdSelect);
+  return tessaly::GetScatUseFlags(*TableFrame().grdSelect);
 }
 
 std::string ScatterTable::ListName() const {
@@ -110,7 +112,7 @@ std::string ScatterTable::ListName() const {
 bool ScatterTable::OverwriteConfirmed() { return FileOverwriteConfirmed(); }
 
 void ScatterTable::cmdSave_Click() {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   RedrawPause pause(grid);
   const std::string name = ListName();
   const std::optional<std::string> chosen = platform::AskFileName(
@@ -124,7 +126,7 @@ void ScatterTable::cmdSave_Click() {
   if (chosen->empty() || chosen->front() == '*')
     return;
   const std::vector<std::string> lines =
-      ComposeMsfLines(CellsOf(grid), grid.Rows(), main_.strListDelimiter);
+      ComposeMsfLines(CellsOf(grid), grid.Rows(), TableFrame().strListDelimiter);
   grid.SetCurrentCell(std::min(static_cast<int>(lines.size()) + 1, grid.Rows() - 1), 3);
   const std::string failure = WriteTextLines(*chosen, lines);
   if (!failure.empty())
@@ -136,7 +138,7 @@ void ScatterTable::cmdSave_Click() {
 }
 
 void ScatterTable::cmdLoad_Click() {
-  platform::FlexGrid& grid = *main_.grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   {
     RedrawPause pause(grid);
     const std::string name = ListName();
@@ -169,22 +171,14 @@ void ScatterTable::cmdNew_Click() {
 }
 
 void ScatterTable::RedrawPlanView() {
-  main_.udtPlanView.bytOutlinesLoaded = 0;
-  PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp);
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().DrawAllCloseUp();
 }
 
 ScatterTable& ScatterTableOf(frmMain& main) {
   if (auto* table = main.findChild<ScatterTable*>("ScatterTable", Qt::FindDirectChildrenOnly))
     return *table;
   return *new ScatterTable(main);
-}
-
-void InstallScatterTable() {
-  Seams().ScatterTable = [](frmMain& main) {
-    ScatterTableOf(main);
-    QPointer<platform::FlexGrid> grid = main.grdSelect;
-    ScatterGrids().MainGrid = [grid]() -> platform::FlexGrid* { return grid.data(); };
-  };
 }
 
 } // namespace tessaly

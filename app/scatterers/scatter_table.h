@@ -61,7 +61,4 @@ private:
 // The table of the main window, created on first use.
 ScatterTable& ScatterTableOf(frmMain& main);
 
-// Installs the scatter-table seam and points the grid calculator at grdSelect.
-void InstallScatterTable();
-
 } // namespace tessaly

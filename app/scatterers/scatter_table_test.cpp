@@ -11,12 +11,15 @@
 
 #include "common/text_lines.h"
 #include "platform/flex_grid.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/table_grid_links_test_support.h"
 #include "services/frmCalculator.h"
-#include "shell/frmMain.h"
-#include "services/scatter_grid_links.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly {
 namespace {
@@ -34,19 +37,15 @@ protected:
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     InstallServiceDialogHooks();
-    InstallScatterTable();
-    Seams().PlanView = [this](frmMain&, PlanViewStep step) {
-      if (step == PlanViewStep::DrawAllCloseUp)
-        ++redraws_;
-    };
+    plan_view_.redrawn = [this] { ++redraws_; };
     Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
       if (step == PanelStep::GetValues)
         ++panel_reads_;
     };
     main_ = std::make_unique<frmMain>(folder_, "");
-    main_->grdSelect->SetRows(101);
-    main_->strListDelimiter = ",";
-    ScatterTableSeam(*main_);
+    TableFrame().grdSelect->SetRows(101);
+    TableFrame().strListDelimiter = ",";
+    ScatterTableOf(*main_);
     table_ = &ScatterTableOf(*main_);
     table_->ClearScatGrid();
     table_->SetScatGridHeader();
@@ -58,7 +57,7 @@ protected:
     fs::remove_all(folder_);
   }
 
-  platform::FlexGrid& grid() { return *main_->grdSelect; }
+  platform::FlexGrid& grid() { return *TableFrame().grdSelect; }
   void FillFixtureRows() {
     for (auto [col, text] : {std::pair{1, "X"},
                              {2, "VP"},
@@ -77,6 +76,8 @@ protected:
   }
 
   fs::path folder_;
+  testing::PlanViewSpy plan_view_;
+  testing::TableGridLinks grid_links_;
   std::unique_ptr<frmMain> main_;
   ScatterTable* table_ = nullptr;
   int redraws_ = 0;
@@ -95,7 +96,6 @@ TEST_F(ScatterTableWindowTest, FrameHoldsTheTableAndTheListButtons) {
   EXPECT_EQ(table_->cmdNew->text(), "Clear");
   EXPECT_FALSE(table_->cmdNew->isHidden());
   EXPECT_EQ(main_->txtInData[15]->text(), "(none)");
-  EXPECT_EQ(ScatterGrids().MainGrid(), &grid());
 }
 
 TEST_F(ScatterTableWindowTest, SavedListEqualsTheFixtureAndLeavesColumn3Current) {
@@ -158,7 +158,7 @@ TEST_F(ScatterTableWindowTest, LoadFillsTheTableNamesTheListAndRedraws) {
   const fs::path list = folder_ / "Site List.msf";
   fs::copy_file(kTestData / "scat_list_point.msf", list);
   grid().SetTextMatrix(3, 3, "left over");
-  main_->udtPlanView.bytOutlinesLoaded = 1;
+  PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
   responder_->Then({"FileDialog", "", {{"FileName", list.string()}}, "Open"});
   table_->cmdLoad_Click();
   EXPECT_EQ(responder_->Shown().at(0).texts.at("FileName"), "*.msf");
@@ -168,7 +168,7 @@ TEST_F(ScatterTableWindowTest, LoadFillsTheTableNamesTheListAndRedraws) {
   EXPECT_EQ(grid().TextMatrix(2, 1), " ");
   EXPECT_EQ(grid().TextMatrix(2, 4), "(none)");
   EXPECT_EQ(grid().TextMatrix(3, 3), "");
-  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 0);
+  EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 0);
   EXPECT_EQ(panel_reads_, 1);
   EXPECT_EQ(redraws_, 1);
 
@@ -196,14 +196,14 @@ TEST_F(ScatterTableWindowTest, AListThatCannotBeReadLeavesTheTableAsItWas) {
 TEST_F(ScatterTableWindowTest, ClearEmptiesTheRowsKeepsTheListNameAndRedraws) {
   FillFixtureRows();
   main_->txtInData[15]->setText("Site");
-  main_->udtPlanView.bytOutlinesLoaded = 1;
+  PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
   table_->cmdNew->click();
   for (int col = 1; col <= 8; ++col)
     EXPECT_EQ(grid().TextMatrix(1, col), "") << col;
   EXPECT_EQ(grid().TextMatrix(1, 0), "1");
   EXPECT_EQ(grid().Rows(), 151);
   EXPECT_EQ(main_->txtInData[15]->text(), "Site");
-  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 0);
+  EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 0);
   EXPECT_EQ(redraws_, 1);
 }
 

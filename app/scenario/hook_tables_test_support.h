@@ -32,6 +32,8 @@
 #include "services/interface_slot_test_support.h"
 #include "services/window_test_support.h"
 #include "shell/subsystem_seams.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 
 namespace tessaly::testing {
 
@@ -85,6 +87,9 @@ private:
 // current folder kept, and the main window's start-up neighbours quiet until a test
 // installs its own.
 class ScenarioLayerWindowTest : public WindowTest {
+protected:
+  ScenarioLayerWindowTest() { testing::InstallScatterTableFrame(); }
+
 private:
   KeptHookTables kept_tables_;
   KeptCurrentFolder kept_folder_;

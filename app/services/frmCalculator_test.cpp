@@ -10,7 +10,7 @@
 namespace tessaly {
 namespace {
 
-class GridCalculatorWindowTest : public testing::WindowTest {
+class GridCalculatorWindowTest : public testing::WindowTest, public ScatterGridLinks {
 protected:
   GridCalculatorWindowTest() {
     for (platform::FlexGrid* grid : {&main_grid_, &editor_grid_}) {
@@ -20,10 +20,13 @@ protected:
         for (int col = 1; col < 6; ++col)
           grid->SetTextMatrix(row, col, "5");
     }
-    ScatterGrids().MainGrid = [this] { return &main_grid_; };
-    ScatterGrids().EditorGrid = [this] { return &editor_grid_; };
-    ScatterGrids().ScatEditorVisible = [this] { return editor_shown_; };
+    TheScatterGrids.Install(this);
   }
+  ~GridCalculatorWindowTest() override { TheScatterGrids.Install(nullptr); }
+
+  bool ScatEditorVisible() override { return editor_shown_; }
+  platform::FlexGrid* EditorGrid() override { return &editor_grid_; }
+  platform::FlexGrid* MainGrid() override { return &main_grid_; }
 
   platform::FlexGrid main_grid_;
   platform::FlexGrid editor_grid_;

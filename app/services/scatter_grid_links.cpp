@@ -2,16 +2,9 @@
 
 namespace tessaly {
 
-ScatterGridLinks& ScatterGrids() {
-  static ScatterGridLinks links;
-  return links;
-}
-
 platform::FlexGrid* CalculatorTargetGrid() {
-  const ScatterGridLinks& links = ScatterGrids();
-  const bool editor_shown = links.ScatEditorVisible && links.ScatEditorVisible();
-  const auto& grid = editor_shown ? links.EditorGrid : links.MainGrid;
-  return grid ? grid() : nullptr;
+  ScatterGridLinks& links = TheScatterGrids();
+  return links.ScatEditorVisible() ? links.EditorGrid() : links.MainGrid();
 }
 
 } // namespace tessaly

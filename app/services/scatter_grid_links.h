@@ -1,10 +1,10 @@
 // The two scatterer grids the grid calculator works on: the scatterer editor's grid while
-// that editor is on the screen, otherwise the main window's scatterer table. The windows
-// that own them install these functions; until then there is no grid and the calculator
-// writes nothing.
+// that editor is on the screen, otherwise the main window's scatterer table. The calculator
+// is a service below the areas, so it defines what it asks for here and the scatterer area,
+// which owns both grids, implements it.
 #pragma once
 
-#include <functional>
+#include "services/interface_slot.h"
 
 namespace platform {
 class FlexGrid;
@@ -12,13 +12,16 @@ class FlexGrid;
 
 namespace tessaly {
 
-struct ScatterGridLinks {
-  std::function<bool()> ScatEditorVisible;         // frmPlateScatCreate.Visible
-  std::function<platform::FlexGrid*()> EditorGrid; // frmPlateScatCreate.grdScat
-  std::function<platform::FlexGrid*()> MainGrid;   // frmMain.grdSelect
+class ScatterGridLinks {
+public:
+  virtual ~ScatterGridLinks() = default;
+
+  virtual bool ScatEditorVisible() = 0;         // frmPlateScatCreate.Visible
+  virtual platform::FlexGrid* EditorGrid() = 0; // frmPlateScatCreate.grdScat
+  virtual platform::FlexGrid* MainGrid() = 0;   // frmMain.grdSelect
 };
 
-ScatterGridLinks& ScatterGrids();
+inline InterfaceSlot<ScatterGridLinks> TheScatterGrids{"calculator's scatterer grids"};
 
 // The grid in use, nullptr when its window does not exist yet.
 platform::FlexGrid* CalculatorTargetGrid();

@@ -70,7 +70,7 @@ WindowTest::WindowTest() {
 WindowTest::~WindowTest() {
   MessageForm().Unload();
   CriticalArea() = CriticalAreaLink();
-  ScatterGrids() = ScatterGridLinks();
+  TheScatterGrids.Install(nullptr);
   responder_.reset();
   locale_.reset();
 }

@@ -18,7 +18,10 @@
 #include "plots/frmOutput.h"
 #include "plots/results_panel.h"
 #include "sarovan/navaid_exports.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "shell/end_to_end_test_support.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly::end_to_end {
 namespace {
@@ -64,7 +67,7 @@ TEST_P(ExampleJob, OpenChangeRunJudgeSaveReopen) {
   StartProgram();
   OpenScenario(scenario);
   ASSERT_EQ(shared().strCurrentDatFile, scenario.string());
-  SaveScreenshot(*main_->Plotter, std::string(c.name) + "_plan");
+  SaveScreenshot(*PlanFrame().Plotter, std::string(c.name) + "_plan");
   c.change(*this, *main_);
   RunFullAndPlot();
   ASSERT_EQ(shared().udtIterSettings.bytErrorFlag, 0);
@@ -115,8 +118,10 @@ const ExampleCase kExamples[] = {
      [](frmMain& main) { return PanelText(main, 5); }, "450.00", "     -1000.00    450.00", 1},
     {"vor", "vor_turbine.dat", "vor_turbine.PTS",
      // The tower moves 200 ft north in the scatterer table.
-     [](EndToEndTest&, frmMain& main) { main.grdSelect->SetTextMatrix(1, 5, "1700.00"); },
-     [](frmMain& main) { return main.grdSelect->TextMatrix(1, 5); }, "1700.00",
+     [](EndToEndTest&, frmMain&) {
+       TheScatterTable().Frame().grdSelect->SetTextMatrix(1, 5, "1700.00");
+     },
+     [](frmMain&) { return TheScatterTable().Frame().grdSelect->TextMatrix(1, 5); }, "1700.00",
      "      1700.0      2600.0", 1},
 };
 

@@ -25,6 +25,7 @@
 #include "plots/approach_plot_commands.h"
 #include "scenario/files/scenario_files.h"
 #include "scenario/run/run_commands.h"
+#include "scatterers/scatter_area_links.h"
 #include "services/message_requests.h"
 #include "shell/frmAbout.h"
 #include "shell/program_version.h"
@@ -183,7 +184,8 @@ void frmMain::BuildMenus() {
   connect(mnuExtractArray, &QAction::triggered, this,
           [this] { TheScenarioFiles().Run(*this, ScenarioStep::ExtractArray, ""); });
   mnuPullScats = MenuEntry(extract, "mnuPullScats", "Scatterers");
-  connect(mnuPullScats, &QAction::triggered, this, [this] { ExtractScatterersSeam(*this); });
+  connect(mnuPullScats, &QAction::triggered, this,
+          [] { TheScatterExtraction().ExtractScatterers(); });
   BuildViewMenu(tools);
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");

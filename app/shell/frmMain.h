@@ -13,7 +13,6 @@
 #include <QMainWindow>
 
 #include "services/main_frame.h"
-#include "views/plan_view_state.h"
 
 class QAction;
 class QCheckBox;
@@ -23,15 +22,12 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class QToolButton;
 
-namespace platform {
-class FlexGrid;
-class PictureBox;
-} // namespace platform
-
 namespace tessaly {
+
+class PlanViewFrame;
+class ScatterTableFrame;
 
 class frmMain : public QMainWindow, public MainFrame {
   Q_OBJECT
@@ -56,8 +52,6 @@ public:
 
   QLabel* lblStartDir;
   QLabel* lblFilename; // the path of the current scenario file
-  QLabel* lblScatDir;
-  QLabel* lblScatRefPoint; // the scatterer reference point the table's offsets place
   std::array<QLineEdit*, 50> txtInData{};
   // The parameter panel's controls that its procedures use; frames and fixed labels are
   // found by object name.
@@ -72,12 +66,6 @@ public:
   QPushButton* Command7; // GS
   QPushButton* cmdCalcWidth;
   QPushButton* Command4; // LOC: obstacle list to KML
-  platform::FlexGrid* grdSelect;
-  platform::PictureBox* Plotter;
-  QCheckBox* chkAutoZoom;                     // "AutoZoom": the plan view fits its window itself
-  std::array<QRadioButton*, 2> optAutoZoom{}; // 0 "Scat", 1 "Full"
-  QLabel* lblPlotScale; // beside "Scl:": the plan grid's spacing, "1 = 1000ft"
-  QTimer* Timer1;
 
   QMenu* mnuFile;
   QAction* mnuOpen;
@@ -126,15 +114,9 @@ public:
   QAction* mnuAbout;
 
   // Window state of the life cycle.
-  uint8_t bytSuppressPlanDraw = 0; // 1 while Run Full and Plot runs: the plan view waits
   uint8_t bytPanelFill = 0;
-  uint8_t bytScatEditorFlag1 = 0;
-  uint8_t bytScatEditorFlag2 = 0;
   int16_t bytOpenChoiceBox = 0;
-  uint8_t bytListKeyState = 0;
-  int16_t intActiveField = 0;     // the panel field an open choice list belongs to
-  PlanViewState udtPlanView;    // the site plan's outlines, windows, camera and annotations
-  std::string strListDelimiter; // of the list files: "," beside a decimal point, else "/\"
+  int16_t intActiveField = 0; // the panel field an open choice list belongs to
 
   // The frame as the areas see it.
   QWidget& Window() override { return *this; }
@@ -157,7 +139,6 @@ protected:
 private:
   void BuildControls();
   QWidget* BuildFacilityFrames(QWidget* parent);
-  QWidget* BuildPlanFrame(QWidget* parent);
   QWidget* BuildScatterFrame(QWidget* parent);
   QWidget* BuildTraceFrame(QWidget* parent);
   void BuildMenus();
@@ -166,11 +147,12 @@ private:
   void Form_Load();
   void ToggleUnits();
   void ShowChangeNotice();
-  void LayOutScatterTable();
   void StartupPanelTexts();
   void ReportFailures(const std::vector<std::string>& problems);
   QAction* CommandAction(MenuCommand command) const;
 
+  PlanViewFrame* plan_frame_ = nullptr;
+  ScatterTableFrame* table_frame_ = nullptr;
   std::filesystem::path program_folder_;
   std::string command_line_;
   std::string command_line_scenario_;

@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,7 +23,9 @@
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "scenario/files/scenario_files.h"
+#include "scatterers/scatter_table_frame.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -149,60 +150,14 @@ void frmMain::BuildControls() {
   }
 
   layout->addWidget(BuildFacilityFrames(central), 1, 0, 2, 1);
-  layout->addWidget(BuildPlanFrame(central), 1, 1);
+  plan_frame_ = new PlanViewFrame(central);
+  layout->addWidget(plan_frame_, 1, 1);
   layout->addWidget(BuildScatterFrame(central), 2, 1);
   layout->addWidget(BuildTraceFrame(central), 1, 2, 2, 1);
   layout->setColumnStretch(1, 1);
   layout->setRowStretch(1, 1);
   layout->setRowStretch(2, 1);
   setCentralWidget(central);
-
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(1);
-  connect(Timer1, &QTimer::timeout, this,
-          [this] { PlanViewSeam(*this, PlanViewStep::CameraTick); });
-}
-
-// The plan picture with its AutoZoom check box and the "Scat"/"Full" options below it.
-// Setting either from code runs its click action as a user's click does.
-QWidget* frmMain::BuildPlanFrame(QWidget* parent) {
-  auto* frame = new QWidget(parent);
-  auto* stack = new QVBoxLayout(frame);
-  stack->setContentsMargins(0, 0, 0, 0);
-  Plotter = new platform::PictureBox(frame);
-  Plotter->setObjectName("Plotter");
-  Plotter->setMinimumSize(360, 260);
-  stack->addWidget(Plotter, 1);
-  auto* zoom = new QWidget(frame);
-  zoom->setObjectName("frmAutoZoom");
-  auto* row = new QHBoxLayout(zoom);
-  row->setContentsMargins(0, 0, 0, 0);
-  chkAutoZoom = new QCheckBox("AutoZoom", zoom);
-  chkAutoZoom->setObjectName("chkAutoZoom");
-  chkAutoZoom->setChecked(true);
-  row->addWidget(chkAutoZoom);
-  const char* const captions[] = {"Scat", "Full"};
-  for (int i = 0; i < 2; ++i) {
-    optAutoZoom[i] = new QRadioButton(captions[i], zoom);
-    optAutoZoom[i]->setObjectName(Indexed("optAutoZoom", i));
-    row->addWidget(optAutoZoom[i]);
-  }
-  optAutoZoom[1]->setChecked(true);
-  for (QRadioButton* option : optAutoZoom)
-    connect(option, &QRadioButton::toggled, this, [this](bool selected) {
-      if (selected)
-        PlanViewSeam(*this, PlanViewStep::AutoZoomOptionClick);
-    });
-  row->addStretch(1);
-  row->addWidget(new QLabel("Scl:", zoom));
-  lblPlotScale = new QLabel("1 = 1000'", zoom);
-  lblPlotScale->setObjectName("lblPlotScale");
-  row->addWidget(lblPlotScale);
-  connect(chkAutoZoom, &QCheckBox::toggled, this,
-          [this] { PlanViewSeam(*this, PlanViewStep::AutoZoomClick); });
-  stack->addWidget(zoom);
-  return frame;
 }
 
 QWidget* frmMain::BuildFacilityFrames(QWidget* parent) {
@@ -293,19 +248,12 @@ QWidget* frmMain::BuildFacilityFrames(QWidget* parent) {
   return column;
 }
 
+// The scatterer area's frame, with the panel's scatterer rows between its labels and its table.
 QWidget* frmMain::BuildScatterFrame(QWidget* parent) {
-  QGroupBox* scatter = Frame(parent, "fraScatter", "Scatterer Parameters");
-  auto* rows = new QVBoxLayout(scatter);
-  rows->setSpacing(3);
-
-  auto* files = new QHBoxLayout();
-  lblScatDir = new QLabel(scatter);
-  lblScatDir->setObjectName("lblScatDir");
-  lblScatRefPoint = new QLabel(scatter);
-  lblScatRefPoint->setObjectName("lblScatRefPoint");
-  files->addWidget(lblScatDir, 1);
-  files->addWidget(lblScatRefPoint);
-  rows->addLayout(files);
+  table_frame_ = new ScatterTableFrame(parent);
+  table_frame_->setStyleSheet(kFrameStyle);
+  ScatterTableFrame* scatter = table_frame_;
+  QVBoxLayout* rows = &table_frame_->PanelRows();
 
   auto* msf = new QHBoxLayout();
   msf->addWidget(Caption(scatter, "lblMsfFile", "Multiscatterer Filename (.msf) -"));
@@ -374,10 +322,6 @@ QWidget* frmMain::BuildScatterFrame(QWidget* parent) {
   buttons->addWidget(cylinder_label);
   buttons->addStretch(1);
   rows->addLayout(buttons);
-
-  grdSelect = new platform::FlexGrid(scatter);
-  grdSelect->setObjectName("grdSelect");
-  rows->addWidget(grdSelect, 1);
   return scatter;
 }
 

@@ -22,6 +22,8 @@
 #include "scatterers/scat_grid_layout.h"
 #include "scenario/files/scenario_files.h"
 #include "scenario/run/run_commands.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "services/settings_file.h"
 #include "shell/command_line.h"
 #include "shell/first_run.h"
@@ -30,12 +32,14 @@
 #include "shell/other_ini.h"
 #include "shell/recent_updates.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 
 void frmMain::Form_Load() {
   ParameterPanelSeam(*this, PanelStep::WriteDefaultGSArrayFiles);
-  bytScatEditorFlag2 = 0;
+  table_frame_->bytScatEditorFlag2 = 0;
   SharedState& shared = Shared();
   shared.udtSession.bytPlotAfterActivation = 0;
   const CommandLineFile file = ReadCommandLineFile(command_line_);
@@ -55,7 +59,7 @@ void frmMain::WriteOtherINI() {
 }
 
 void frmMain::Form_Activate() {
-  Timer1->start();
+  plan_frame_->Timer1->start();
   ScenarioSession& session = Shared().udtSession;
   if (session.bytFirstActivation != 0) {
     if (session.bytPlotAfterActivation == 1) {
@@ -94,12 +98,12 @@ void frmMain::ShowChangeNotice() {
   platform::ShowModal(*notice);
 }
 
-void frmMain::Form_Deactivate() { Timer1->stop(); }
+void frmMain::Form_Deactivate() { plan_frame_->Timer1->stop(); }
 
 void frmMain::Form_GotFocus() {
   ParameterPanelSeam(*this, PanelStep::GetValues);
-  bytScatEditorFlag1 = 0;
-  PlanViewSeam(*this, PlanViewStep::DrawAllCloseUp);
+  table_frame_->bytScatEditorFlag1 = 0;
+  ThePlanView().DrawAllCloseUp();
 }
 
 void frmMain::Form_KeyDown(int key_code) {
@@ -141,50 +145,45 @@ void frmMain::ReportFailures(const std::vector<std::string>& problems) {
                            platform::MessageBoxIcon::Critical);
 }
 
-void frmMain::LayOutScatterTable() {
-  grdSelect->SetRows(101);
-  grdSelect->ApplyFormatString(*ScatGridFormat(kNavaidLocalizer, ScatGridFormatUse::Header));
-  grdSelect->SetFixedCols(1);
-  grdSelect->SetCurrentCell(1, 1);
-}
-
 void frmMain::InitMainDefaults(const std::string& strFile) {
   SharedState& shared = Shared();
   const bool decimal_is_point = DecimalIsPoint();
-  udtPlanView.udtEye = VecMake(500, 500, 500);
-  udtPlanView.udtLookAt = VecMake(20, 20, 0);
-  udtPlanView.bytCameraSpeed = kCameraAtRest;
+  plan_frame_->udtPlanView.udtEye = VecMake(500, 500, 500);
+  plan_frame_->udtPlanView.udtLookAt = VecMake(20, 20, 0);
+  plan_frame_->udtPlanView.bytCameraSpeed = kCameraAtRest;
   shared.udtPlotSettings.sngEyeDistanceUnit = 50;
   shared.udtSession.bytScenarioFlags = kScenarioFromNoFile;
-  udtPlanView.bytAnnotationCount = 0;
+  plan_frame_->udtPlanView.bytAnnotationCount = 0;
   shared.udtSession.bytFileBeingOpened = 0;
   setWindowTitle(QString::fromStdString(MainWindowCaption()));
   shared.strCurrentDatFile = ReadUnitsAndLastFile();
   shared.strAppPath = program_folder_.string();
   lblStartDir->setText(QString::fromStdString(shared.strAppPath));
   shared.strScatDir = (program_folder_ / "para").string();
-  lblScatDir->setText(QString::fromStdString(shared.strScatDir));
+  table_frame_->lblScatDir->setText(QString::fromStdString(shared.strScatDir));
   ReportFailures(CreateWorkingFolders(program_folder_));
   for (int i = 0; i <= 2; ++i)
     for (int box : {16 + i, 19 + i, 22 + i, 43 + i})
       txtInData[box]->setText("0.0");
   ParameterPanelSeam(*this, PanelStep::GetLELandLDU);
-  LayOutScatterTable();
+  table_frame_->LayOutScatterTable();
   bytOpenChoiceBox = 0;
-  bytListKeyState = 0;
-  udtPlanView.bytOutlinesLoaded = 0;
+  table_frame_->bytListKeyState = 0;
+  plan_frame_->udtPlanView.bytOutlinesLoaded = 0;
   ApplyStartupDefaults(shared, decimal_is_point);
   ParameterPanelSeam(*this, PanelStep::InitILS3);
-  for (int row = 1; row < grdSelect->Rows(); ++row)
-    grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
-  strListDelimiter = LocaleListDelimiter();
-  udtPlanView.sngZoomFactor = 1.0f;
-  Plotter->ScaleWidth(13000);
-  Plotter->ScaleLeft(-12000);
-  Plotter->ScaleTop(5000);
-  Plotter->ScaleHeight(-10000);
-  udtPlanView.sngPrevCentreX = static_cast<float>(udtPlanView.dblViewCentreX);
-  udtPlanView.sngPrevCentreY = static_cast<float>(udtPlanView.dblViewCentreY);
+  for (int row = 1; row < table_frame_->grdSelect->Rows(); ++row)
+    table_frame_->grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
+  table_frame_->strListDelimiter = LocaleListDelimiter();
+  plan_frame_->udtPlanView.sngZoomFactor = 1.0f;
+  plan_frame_->Plotter->ScaleWidth(13000);
+  plan_frame_->Plotter->ScaleLeft(-12000);
+  plan_frame_->Plotter->ScaleTop(5000);
+  plan_frame_->Plotter->ScaleHeight(-10000);
+  plan_frame_->udtPlanView.sngPrevCentreX =
+      static_cast<float>(plan_frame_->udtPlanView.dblViewCentreX);
+  plan_frame_->udtPlanView.sngPrevCentreY =
+      static_cast<float>(plan_frame_->udtPlanView.dblViewCentreY);
   ParameterPanelSeam(*this, PanelStep::SetToggleBoxes);
   ParameterPanelSeam(*this, PanelStep::InitVORAndLocalizer);
   bytPanelFill = 1;
@@ -206,8 +205,8 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
     TheScenarioFiles().Run(*this, ScenarioStep::OpenFile, TrimBlanks(shared.strCurrentDatFile));
     shared.lngStateBits &= ~1;
     ParameterPanelSeam(*this, PanelStep::ShowFacilityValues);
-    bytScatEditorFlag1 = bytScatEditorFlag2 = 0;
-    PlanViewSeam(*this, PlanViewStep::DrawAllCloseUp);
+    table_frame_->bytScatEditorFlag1 = table_frame_->bytScatEditorFlag2 = 0;
+    ThePlanView().DrawAllCloseUp();
     std::filesystem::path plot_points(shared.strCurrentDatFile);
     plot_points.replace_extension(".pts");
     if (std::filesystem::exists(plot_points))
@@ -215,10 +214,11 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
     shared.udtSession.bytFileBeingOpened = 0;
   } else {
     ParameterPanelSeam(*this, PanelStep::ShowFacilityValues);
-    bytScatEditorFlag1 = bytScatEditorFlag2 = 0;
-    PlanViewSeam(*this, PlanViewStep::DrawAllCloseUp);
+    table_frame_->bytScatEditorFlag1 = table_frame_->bytScatEditorFlag2 = 0;
+    ThePlanView().DrawAllCloseUp();
   }
-  ScatterTableSeam(*this);
+  TheScatterTable().JoinTable();
+  ThePlanView().JoinControls();
   TheApproachPlot().Run(*this, PlotStep::SetScales);
   const RecentFilesUpdate recent = PreviousMenuUpdate(program_folder_, "", 0, shared);
   if (recent.distance_box)
@@ -227,7 +227,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   if (!recent.error.empty())
     platform::ShowMessageBox(recent.error, "", platform::MessageBoxIcon::Critical);
   shared.udtSession.bytScenarioChanged = 0;
-  PlanViewSeam(*this, PlanViewStep::StorePlotterScale);
+  ThePlanView().StorePlotterScale();
   mnuLine7->setVisible(false);
   const uint8_t navaid = shared.udtScenario.NavaidType;
   mnuSwitchGS->setEnabled(navaid == 0);
@@ -245,9 +245,9 @@ void frmMain::EndExit() {
     if (!recent.error.empty())
       platform::ShowMessageBox(recent.error, "", platform::MessageBoxIcon::Critical);
   }
-  Timer1->stop();
+  plan_frame_->Timer1->stop();
   platform::UnloadAllButValidate();
-  PlanViewSeam(*this, PlanViewStep::ReleaseOpenGL);
+  ThePlanView().ReleaseOpenGL();
 }
 
 } // namespace tessaly

@@ -11,12 +11,16 @@
 #include "platform/loaded_windows.h"
 #include "platform/picture_box.h"
 #include "scenario/interface_stand_ins_test_support.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 #include "services/message_requests.h"
 #include "services/window_test_support.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
 #include "shell/recent_updates.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly {
 namespace {
@@ -34,6 +38,7 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
+    testing::InstallScatterTableFrame();
   }
   ~StartupWindowTest() override {
     if (platform::IsFormLoaded("frmMain"))
@@ -61,6 +66,7 @@ protected:
   void FirstStart(const struct FirstStartCase& c);
   testing::QuietStartUpNeighbours quiet_neighbours_;
   fs::path folder_;
+  testing::PlanViewSpy plan_view_;
   frmMain* main_ = nullptr;
 };
 
@@ -171,9 +177,9 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
   EXPECT_EQ(it.dblRestrictFar, 24304);
   EXPECT_EQ(it.dblRestrictNear, 3500);
   EXPECT_EQ(s.strScatDir, (folder_ / "para").string());
-  EXPECT_EQ(main_->grdSelect->Rows(), 101);
-  EXPECT_EQ(main_->grdSelect->TextMatrix(100, 0), "100");
-  EXPECT_EQ(main_->grdSelect->TextMatrix(0, 3), "Scatterer                     ");
+  EXPECT_EQ(TableFrame().grdSelect->Rows(), 101);
+  EXPECT_EQ(TableFrame().grdSelect->TextMatrix(100, 0), "100");
+  EXPECT_EQ(TableFrame().grdSelect->TextMatrix(0, 3), "Scatterer                     ");
   EXPECT_EQ(main_->txtInData[44]->text().toStdString(), "0.0");
   EXPECT_TRUE(main_->mnuTest->isVisible()); // the validation's only way in
   EXPECT_TRUE(main_->mnuSwitchGS->isEnabled());
@@ -208,12 +214,12 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
       {"bytDistUnits", s.udtRunSettings.bytDistUnits, 0},
       {"bytSpeedUnits", s.udtRunSettings.bytSpeedUnits, 2},
       {"GsAntennaRotationDeg", static_cast<int>(sc.GsAntennaRotationDeg), 0},
-      {"camera speed", main_->udtPlanView.bytCameraSpeed, 10},
+      {"camera speed", PlanFrame().udtPlanView.bytCameraSpeed, 10},
       {"scenario flags", Shared().udtSession.bytScenarioFlags, 1},
-      {"annotation count", main_->udtPlanView.bytAnnotationCount, 0},
+      {"annotation count", PlanFrame().udtPlanView.bytAnnotationCount, 0},
       {"file being opened", Shared().udtSession.bytFileBeingOpened, 0},
       {"open choice box", main_->bytOpenChoiceBox, 0},
-      {"scatterer list state", main_->bytListKeyState, 0},
+      {"scatterer list state", TableFrame().bytListKeyState, 0},
   };
   for (const ByteField& field : bytes) {
     SCOPED_TRACE(field.name);
@@ -223,7 +229,7 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
   EXPECT_FLOAT_EQ(p.sngArrowSize, 1.0f);
   EXPECT_DOUBLE_EQ(it.dblUserUnitScale, 1.0);
   EXPECT_EQ(it.strSecondaryDelimiter.Padded(), ",    ");
-  EXPECT_EQ(main_->strListDelimiter, ",");
+  EXPECT_EQ(TableFrame().strListDelimiter, ",");
   for (int t = 1; t <= 4; ++t) {
     SCOPED_TRACE(t);
     EXPECT_EQ(p.bytTraceOutput[t], 0);
@@ -258,17 +264,17 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
         p.strPlotRunway.Padded(), p.strPlotRemarks.Padded(), p.strPlotAirport.Padded(),
         p.strCritXTitle.Padded(), p.strCritYTitle.Padded()})
     EXPECT_EQ(empty, std::string(empty.size(), ' '));
-  EXPECT_FLOAT_EQ(main_->udtPlanView.udtEye.x, 500);
-  EXPECT_FLOAT_EQ(main_->udtPlanView.udtEye.y, 500);
-  EXPECT_FLOAT_EQ(main_->udtPlanView.udtEye.z, 500);
-  EXPECT_FLOAT_EQ(main_->udtPlanView.udtLookAt.x, 20);
-  EXPECT_FLOAT_EQ(main_->udtPlanView.udtLookAt.y, 20);
-  EXPECT_FLOAT_EQ(main_->udtPlanView.udtLookAt.z, 0);
-  EXPECT_FLOAT_EQ(main_->udtPlanView.sngZoomFactor, 1.0f);
-  EXPECT_DOUBLE_EQ(main_->Plotter->ScaleWidth(), 13000);
-  EXPECT_DOUBLE_EQ(main_->Plotter->ScaleLeft(), -12000);
-  EXPECT_DOUBLE_EQ(main_->Plotter->ScaleTop(), 5000);
-  EXPECT_DOUBLE_EQ(main_->Plotter->ScaleHeight(), -10000);
+  EXPECT_FLOAT_EQ(PlanFrame().udtPlanView.udtEye.x, 500);
+  EXPECT_FLOAT_EQ(PlanFrame().udtPlanView.udtEye.y, 500);
+  EXPECT_FLOAT_EQ(PlanFrame().udtPlanView.udtEye.z, 500);
+  EXPECT_FLOAT_EQ(PlanFrame().udtPlanView.udtLookAt.x, 20);
+  EXPECT_FLOAT_EQ(PlanFrame().udtPlanView.udtLookAt.y, 20);
+  EXPECT_FLOAT_EQ(PlanFrame().udtPlanView.udtLookAt.z, 0);
+  EXPECT_FLOAT_EQ(PlanFrame().udtPlanView.sngZoomFactor, 1.0f);
+  EXPECT_DOUBLE_EQ(PlanFrame().Plotter->ScaleWidth(), 13000);
+  EXPECT_DOUBLE_EQ(PlanFrame().Plotter->ScaleLeft(), -12000);
+  EXPECT_DOUBLE_EQ(PlanFrame().Plotter->ScaleTop(), 5000);
+  EXPECT_DOUBLE_EQ(PlanFrame().Plotter->ScaleHeight(), -10000);
   for (int i = 0; i <= 2; ++i)
     for (int box : {16 + i, 19 + i, 22 + i, 43 + i}) {
       SCOPED_TRACE(box);

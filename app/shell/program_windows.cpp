@@ -6,6 +6,7 @@
 #include "panel/panel_launchers.h"
 #include "panel/panel_window.h"
 #include "plots/approach_plot_commands.h"
+#include "plots/frmOutput.h"
 #include "plots/plot_command.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_extract_window.h"
@@ -17,6 +18,7 @@
 #include "scenario/files/scenario_files.h"
 #include "scenario/files/scenario_writer.h"
 #include "scenario/run/run_commands.h"
+#include "scatterers/scatter_table_area.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/validation/frmValidate.h"
 #include "services/service_dialog_hooks.h"
@@ -31,11 +33,10 @@ void InstallProgramWindows() {
   TheScenarioFiles.Install(&FileMenuScenarioFiles());
   TheScenarioWriter.Install(&DatFileScenarioWriter());
   InstallFileMenu();
-  InstallScatterTable();
+  InstallScatterTableArea();
   InstallScatFileList();
   InstallScatRowTransforms();
   InstallScatEditor();
-  InstallScatTableEditing();
   InstallScatFileCommands();
   TheRunCommands.Install(&RunMenuCommands());
   InstallRunMenu();

@@ -1,15 +1,16 @@
 #include "views/plan_3d_mouse.h"
 
-#include "render/pick_ray.h"
 #include "common/shared_state.h"
 #include "common/vector_intersections.h"
 #include "platform/picture_box.h"
+#include "render/pick_ray.h"
 #include "shell/frmMain.h"
 #include "views/camera_mouse.h"
 #include "views/plan_3d_mouse_cursors.h"
 #include "views/plan_mouse.h"
 #include "views/plan_mouse_readout.h"
 #include "views/plan_view.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 
@@ -26,7 +27,7 @@ Plan3DMouse::Plan3DMouse(frmMain& main) : QObject(&main), main_(main) {
 }
 
 udtVector Plan3DMouse::GrabSpherePick(float x, float y) {
-  PlanViewState& view = main_.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   // The pick ray is un-projected with the last frame's matrices; without the view's
   // context there is no ray, and the sphere is missed.
   udtVector ray{};
@@ -34,14 +35,14 @@ udtVector Plan3DMouse::GrabSpherePick(float x, float y) {
     // The picture's pixel is taken from its right edge, and the ray routine counts rows
     // from the top where the 3-D scale counts them from the bottom: the ray runs through
     // the point mirrored about the picture's centre, so the scene follows the mouse.
-    ray = PickRayDirection(static_cast<float>(main_.Plotter->ScaleWidth() - x), y);
+    ray = PickRayDirection(static_cast<float>(PlanFrame().Plotter->ScaleWidth() - x), y);
   }
   udtPickRay = ray;
   return RaySphereHit(view.udtEye, ray, view.udtLookAt, GrabRadius(view.udtEye, view.udtLookAt));
 }
 
 void Plan3DMouse::MouseDown(int button, int shift, float x, float y) {
-  PlanViewState& view = main_.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   if (shift == kCtrlKey) {
     // The Draw menu's 3-D items place the eye or the look-at point here.
     view.sngMouseDownX = x;
@@ -56,7 +57,7 @@ void Plan3DMouse::MouseDown(int button, int shift, float x, float y) {
 void Plan3DMouse::MouseMove(int button, int shift, float x, float y) {
   if (shift != 0)
     return;
-  if (main_.udtPlanView.bytCameraSpeed == kCameraAtRest) {
+  if (PlanFrame().udtPlanView.bytCameraSpeed == kCameraAtRest) {
     if (button == kLeftButton || button == kRightButton) {
       udtDragPoint = GrabSpherePick(x, y);
       DragStep(button);
@@ -65,11 +66,11 @@ void Plan3DMouse::MouseMove(int button, int shift, float x, float y) {
     ShowSteerPointer(x, y);
   }
   // The custom pointer: the steering icon loaded last, the arrow before any.
-  main_.Plotter->setCursor(has_mouse_icon ? MouseIcon : QCursor(Qt::ArrowCursor));
+  PlanFrame().Plotter->setCursor(has_mouse_icon ? MouseIcon : QCursor(Qt::ArrowCursor));
 }
 
 void Plan3DMouse::DragStep(int button) {
-  PlanViewState& view = main_.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   udtPickRay = VecSub(udtDragPoint, udtGrabPoint);
   const CameraDragStep step =
       button == kLeftButton ? SwingStep(view.udtEye, udtGrabPoint, udtDragPoint)
@@ -83,7 +84,8 @@ void Plan3DMouse::DragStep(int button) {
 }
 
 void Plan3DMouse::ShowSteerPointer(float x, float y) {
-  const SteerPointer pointer = ChooseSteerPointer(ScaleOf(*main_.Plotter), x, y, bytSteerCursor);
+  const SteerPointer pointer =
+      ChooseSteerPointer(ScaleOf(*PlanFrame().Plotter), x, y, bytSteerCursor);
   if (!pointer.load)
     return;
   MouseIcon = CursorFromImage(SteeringCursorImage(Shared().strAppPath, pointer.code));
@@ -93,8 +95,8 @@ void Plan3DMouse::ShowSteerPointer(float x, float y) {
 }
 
 void Plan3DMouse::MouseUp(int, int shift, float x, float y) {
-  PlanViewState& view = main_.udtPlanView;
-  const platform::PictureBox& plotter = *main_.Plotter;
+  PlanViewState& view = PlanFrame().udtPlanView;
+  const platform::PictureBox& plotter = *PlanFrame().Plotter;
   if (shift == kCtrlKey) {
     const double aspect = static_cast<double>(plotter.height()) / plotter.width();
     view.udtLookAt = AimAtGround(view.udtEye, view.udtLookAt, ScaleOf(plotter), x, y, aspect);

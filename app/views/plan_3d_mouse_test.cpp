@@ -13,6 +13,8 @@
 #include "views/plan_3d_toggle.h"
 #include "views/plan_mouse_readout.h"
 #include "views/plan_mouse_test_support.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -26,8 +28,8 @@ constexpr uint8_t kGliding = 15;
 class Plan3DMouseTest : public testing::PlanMouseTest {
 protected:
   Plan3DMouseTest() {
-    ScatterTableSeam(*main_);
-    main_->Timer1->stop();
+    ThePlanView().JoinControls();
+    PlanFrame().Timer1->stop();
     shared().strAppPath = folder_.string();
     shared().udtScenario.NavaidType = 2;
     shared().udtPlotSettings.sngEyeDistanceUnit = 50;
@@ -43,7 +45,7 @@ protected:
   }
   Plan3DMouse& state() { return Plan3DMouseOf(*main_); }
   QImage PointerImage() {
-    return main_->Plotter->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    return PlanFrame().Plotter->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
   }
   static QImage FileImage(const char* name) {
     return QImage(QString(STEERING_CURSORS) + "/" + name).convertToFormat(QImage::Format_ARGB32);
@@ -72,12 +74,12 @@ TEST_F(Plan3DMouseTest, GlidingPointerShowsTheCrossUntilAnotherArrowIsNeeded) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     Move(step.x, step.y);
-    EXPECT_EQ(main_->Plotter->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(PlanFrame().Plotter->cursor().shape(), Qt::BitmapCursor);
     EXPECT_TRUE(PointerImage() == FileImage(step.file));
     EXPECT_EQ(state().bytSteerCursor, step.code);
   }
   mouse_->Plotter_MouseUp(kLeftButton, kShiftKey, 10, 10);
-  EXPECT_EQ(main_->Plotter->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(PlanFrame().Plotter->cursor().shape(), Qt::ArrowCursor);
   EXPECT_TRUE(responder_->Shown().empty());
 }
 
@@ -142,7 +144,7 @@ TEST_F(Plan3DMouseTest, ReleaseWithCtrlAndShiftDoesNothing) {
     EXPECT_EQ(view().udtAimPoint, before.udtAimPoint);
     EXPECT_EQ(view().sngMouseDownX, before.sngMouseDownX);
     EXPECT_TRUE(plotter().Image() == picture);
-    EXPECT_EQ(main_->Plotter->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(PlanFrame().Plotter->cursor().shape(), Qt::ArrowCursor);
   }
 }
 
@@ -178,7 +180,7 @@ TEST_F(Plan3DMouseTest, DollyWithoutAStepLengthIsReportedAndLeavesTheEye) {
   ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_EQ(responder_->Shown()[0].texts.at("qt_msgbox_label"),
             "'Division by zero' in Plotter.MouseMove");
-  EXPECT_EQ(main_->Plotter->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(PlanFrame().Plotter->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(Plan3DMouseTest, CtrlClickAimsAtTheGroundAndSteerClickWaitsForTheGlide) {
@@ -211,7 +213,7 @@ TEST_F(Plan3DMouseTest, JoystickStopForgetsTheSteeringPointer) {
   Image5_MouseUp(*main_, 40, 80); // stop
   EXPECT_FALSE(state().has_mouse_icon);
   Move(390, 150);
-  EXPECT_EQ(main_->Plotter->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(PlanFrame().Plotter->cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace

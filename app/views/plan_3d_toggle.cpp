@@ -10,11 +10,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "render/gl_picture_target.h"
-#include "render/gl_textures.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "platform/picture_box.h"
+#include "render/gl_picture_target.h"
+#include "render/gl_textures.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 #include "views/joystick.h"
@@ -22,6 +22,7 @@
 #include "views/plan_3d_mouse.h"
 #include "views/plan_scene_3d.h"
 #include "views/plan_view.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 
@@ -50,7 +51,7 @@ public:
       connect(button, &QToolButton::clicked, this, [this] { Toggle3DView(main_); });
     if (auto* label = main.findChild<QLabel*>("lbl3DView"))
       label->installEventFilter(this);
-    fraJoystick = new QFrame(main.Plotter->parentWidget());
+    fraJoystick = new QFrame(PlanFrame().Plotter->parentWidget());
     fraJoystick->setObjectName("fraJoystick");
     fraJoystick->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(fraJoystick);
@@ -61,7 +62,7 @@ public:
     Image5->setFixedSize(kJoystickWidthPx, kJoystickHeightPx);
     Image5->installEventFilter(this);
     layout->addWidget(Image5);
-    if (auto* stack = qobject_cast<QVBoxLayout*>(main.Plotter->parentWidget()->layout()))
+    if (auto* stack = qobject_cast<QVBoxLayout*>(PlanFrame().Plotter->parentWidget()->layout()))
       stack->addWidget(fraJoystick, 0, Qt::AlignLeft);
     fraJoystick->setVisible(false);
   }
@@ -103,18 +104,18 @@ void SetViewCaption(frmMain& main, const char* caption) {
 
 void RedrawAfterSwitch(frmMain& main) {
   ParameterPanelSeam(main, PanelStep::GetValues);
-  main.udtPlanView.bytOutlinesLoaded = 0;
+  PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
   DrawAllCloseUp(main);
 }
 
 void SwitchOn(frmMain& main) {
-  PlanViewState& view = main.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   if (VecDistance(view.udtEye, view.udtLookAt) == 0) {
     view.udtEye = VecMake(500, 500, 500);
     view.udtLookAt = VecMake(20, 20, 0);
   }
   // A view that cannot draw is no use: stay in 2-D; EnableOpenGL's box has said why.
-  if (!PlanTargetMaker()(*main.Plotter, view.udtGLTarget))
+  if (!PlanTargetMaker()(*PlanFrame().Plotter, view.udtGLTarget))
     return;
   SetViewCaption(main, kUse2D);
   view.bytView3D = 1;
@@ -126,8 +127,8 @@ void SwitchOn(frmMain& main) {
 }
 
 void SwitchOff(frmMain& main) {
-  PlanViewState& view = main.udtPlanView;
-  main.Plotter->unsetCursor();
+  PlanViewState& view = PlanFrame().udtPlanView;
+  PlanFrame().Plotter->unsetCursor();
   SetViewCaption(main, kUse3D);
   ControlsOf(main).fraJoystick->setVisible(false);
   view.bytView3D = 0;
@@ -147,25 +148,25 @@ std::function<bool(platform::PictureBox&, GlTarget&)>& PlanTargetMaker() {
 }
 
 void Toggle3DView(frmMain& main) {
-  if (main.udtPlanView.bytView3D != 1)
+  if (PlanFrame().udtPlanView.bytView3D != 1)
     SwitchOn(main);
   else
     SwitchOff(main);
 }
 
 void Image5_MouseUp(frmMain& main, double x_px, double y_px) {
-  Camera3D camera = CameraOf(main.udtPlanView);
+  Camera3D camera = CameraOf(PlanFrame().udtPlanView);
   const JoystickOutcome outcome = ApplyJoystick(JoystickRegionAt(x_px, y_px), camera);
-  StoreCamera(camera, main.udtPlanView);
+  StoreCamera(camera, PlanFrame().udtPlanView);
   if (outcome.stopped) {
     Plan3DMouseOf(main).ClearMouseIcon();
-    main.Plotter->setCursor(Qt::IBeamCursor);
+    PlanFrame().Plotter->setCursor(Qt::IBeamCursor);
   }
   if (outcome.speed_row) {
     if (outcome.timer_on)
-      main.Timer1->start();
+      PlanFrame().Timer1->start();
     else
-      main.Timer1->stop();
+      PlanFrame().Timer1->stop();
   }
   if (outcome.redraw) {
     ParameterPanelSeam(main, PanelStep::GetValues);
@@ -175,25 +176,25 @@ void Image5_MouseUp(frmMain& main, double x_px, double y_px) {
 
 void Timer1_Timer(frmMain& main) {
   try {
-    Camera3D camera = CameraOf(main.udtPlanView);
+    Camera3D camera = CameraOf(PlanFrame().udtPlanView);
     if (!GlideStep(camera))
       return;
-    StoreCamera(camera, main.udtPlanView);
+    StoreCamera(camera, PlanFrame().udtPlanView);
     DrawAllCloseUp(main);
   } catch (const std::exception&) {
     ProgramError().Clear();
   }
 }
 
-void SetEyeLocationFromPlan(frmMain& main, double x, double y) {
-  main.udtPlanView.udtEye = VecMake(static_cast<float>(x), static_cast<float>(y), 250);
+void SetEyeLocationFromPlan(frmMain&, double x, double y) {
+  PlanFrame().udtPlanView.udtEye = VecMake(static_cast<float>(x), static_cast<float>(y), 250);
 }
 
-void SetLookAtFromPlan(frmMain& main, double x, double y) {
-  main.udtPlanView.udtAimPoint = VecMake(static_cast<float>(x), static_cast<float>(y), 0);
+void SetLookAtFromPlan(frmMain&, double x, double y) {
+  PlanFrame().udtPlanView.udtAimPoint = VecMake(static_cast<float>(x), static_cast<float>(y), 0);
 }
 
-void ReleasePlanOpenGL(frmMain& main) { ReleasePlanSceneResources(main.udtPlanView); }
+void ReleasePlanOpenGL(frmMain&) { ReleasePlanSceneResources(PlanFrame().udtPlanView); }
 
 void ShowPreviousViewButtons(frmMain& main, bool visible) {
   auto* column = main.findChild<QWidget*>("fraPlotButtons");
@@ -204,13 +205,6 @@ void ShowPreviousViewButtons(frmMain& main, bool visible) {
       control->setVisible(visible);
 }
 
-void InstallPlan3DControls() {
-  auto table = Seams().ScatterTable;
-  Seams().ScatterTable = [table](frmMain& main) {
-    if (table)
-      table(main);
-    ControlsOf(main);
-  };
-}
+void JoinPlan3DControls(frmMain& main) { ControlsOf(main); }
 
 } // namespace tessaly

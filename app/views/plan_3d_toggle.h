@@ -43,6 +43,6 @@ void ShowPreviousViewButtons(frmMain& main, bool visible);
 
 // Joins the switch, the joystick and the glide timer to the main window when its start-up
 // lays the scatterer table out.
-void InstallPlan3DControls();
+void JoinPlan3DControls(frmMain& main);
 
 } // namespace tessaly

@@ -14,11 +14,15 @@
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
-#include "shell/frmMain.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
 #include "views/plan_view.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -39,13 +43,14 @@ protected:
     platform::InstallPlatformHooks();
     InstallServiceDialogHooks();
     InstallPlanView();
+    testing::InstallScatterTableFrame();
     main_ = std::make_unique<frmMain>(folder_, "");
-    main_->Plotter->setFixedSize(400, 300);
-    ScatterTableSeam(*main_); // the start-up's step that joins the 3-D controls
-    main_->grdSelect->SetRows(101);
-    main_->grdSelect->SetCols(9);
-    main_->udtPlanView.bytCameraSpeed = kCameraAtRest;
-    main_->Timer1->stop();
+    PlanFrame().Plotter->setFixedSize(400, 300);
+    ThePlanView().JoinControls(); // the start-up's step that joins the 3-D controls
+    TableFrame().grdSelect->SetRows(101);
+    TableFrame().grdSelect->SetCols(9);
+    PlanFrame().udtPlanView.bytCameraSpeed = kCameraAtRest;
+    PlanFrame().Timer1->stop();
     shared().strAppPath = folder_.string(); // no runway texture here
     shared().udtScenario.NavaidType = 2;
     shared().udtRunSettings.bytDistUnits = 0;
@@ -73,7 +78,7 @@ protected:
     QApplication::sendEvent(target, &release);
   }
   int64_t TopRowPixel() {
-    platform::PictureBox& plotter = *main_->Plotter;
+    platform::PictureBox& plotter = *PlanFrame().Plotter;
     return plotter.Point(plotter.ScaleLeft() + plotter.ScaleWidth() / 2,
                          plotter.ScaleTop() + plotter.ScaleHeight() / 150);
   }
@@ -83,7 +88,7 @@ protected:
 };
 
 TEST_F(Plan3DToggleTest, SwitchingOnResetsACoincidentEyeAndLooksAtTheAimPoint) {
-  PlanViewState& view = main_->udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   view.udtEye = VecMake(7, 7, 7);
   view.udtLookAt = view.udtEye;
   view.udtAimPoint = VecMake(100, 50, 450); // a level sight: sky in the upper half
@@ -94,26 +99,26 @@ TEST_F(Plan3DToggleTest, SwitchingOnResetsACoincidentEyeAndLooksAtTheAimPoint) {
   EXPECT_EQ(view.udtEye, VecMake(500, 500, 500));
   EXPECT_EQ(view.udtLookAt, VecMake(100, 50, 450));
   EXPECT_EQ(view.lngTextureCount, 0);
-  EXPECT_EQ(main_->Plotter->ScaleWidth(), 400);
-  EXPECT_EQ(main_->Plotter->ScaleHeight(), -300);
+  EXPECT_EQ(PlanFrame().Plotter->ScaleWidth(), 400);
+  EXPECT_EQ(PlanFrame().Plotter->ScaleHeight(), -300);
   EXPECT_EQ(TopRowPixel(), kSkyLit);
 }
 
 TEST_F(Plan3DToggleTest, SwitchingOffDrawsThePlanAgainAndReleasesTheTarget) {
   ClickSwitchButton();
-  ASSERT_EQ(main_->udtPlanView.bytView3D, 1);
-  const QImage scene = main_->Plotter->Image().copy();
+  ASSERT_EQ(PlanFrame().udtPlanView.bytView3D, 1);
+  const QImage scene = PlanFrame().Plotter->Image().copy();
   ClickCaption();
-  const PlanViewState& view = main_->udtPlanView;
+  const PlanViewState& view = PlanFrame().udtPlanView;
   EXPECT_EQ(view.bytView3D, 0);
   EXPECT_EQ(Caption()->text(), "Use 3D View");
   EXPECT_FALSE(Joystick()->isVisibleTo(main_.get()));
   EXPECT_EQ(view.udtGLTarget.context, nullptr);
-  EXPECT_NE(main_->Plotter->ScaleWidth(), 400); // the plan's world window again
-  const QImage plan = main_->Plotter->Image().copy();
+  EXPECT_NE(PlanFrame().Plotter->ScaleWidth(), 400); // the plan's world window again
+  const QImage plan = PlanFrame().Plotter->Image().copy();
   EXPECT_FALSE(plan == scene);
   DrawAllCloseUp(*main_);
-  EXPECT_TRUE(main_->Plotter->Image() == plan);
+  EXPECT_TRUE(PlanFrame().Plotter->Image() == plan);
 }
 
 TEST_F(Plan3DToggleTest, ATargetThatCannotBeMadeKeepsThePlanAndSaysWhy) {
@@ -124,7 +129,7 @@ TEST_F(Plan3DToggleTest, ATargetThatCannotBeMadeKeepsThePlanAndSaysWhy) {
   responder_->Then({"MsgBox", "", {}, "OK"});
   ClickSwitchButton();
   PlanTargetMaker() = usual;
-  EXPECT_EQ(main_->udtPlanView.bytView3D, 0);
+  EXPECT_EQ(PlanFrame().udtPlanView.bytView3D, 0);
   EXPECT_EQ(Caption()->text(), "Use 3D View");
   EXPECT_FALSE(Joystick() != nullptr && Joystick()->isVisibleTo(main_.get()));
   ASSERT_EQ(responder_->Shown().size(), 1u);
@@ -135,14 +140,14 @@ TEST_F(Plan3DToggleTest, ATargetThatCannotBeMadeKeepsThePlanAndSaysWhy) {
 
 TEST_F(Plan3DToggleTest, JoystickDrivesTheGlideTimer) {
   ClickSwitchButton();
-  PlanViewState& view = main_->udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   view.udtEye = VecMake(0, -1000, 100);
   view.udtAimPoint = VecMake(0, 0, 100);
   ClickJoystick(80, 80); // faster
   EXPECT_EQ(view.bytCameraSpeed, 15);
-  EXPECT_TRUE(main_->Timer1->isActive());
-  main_->Timer1->stop();
-  PlanViewSeam(*main_, PlanViewStep::CameraTick);
+  EXPECT_TRUE(PlanFrame().Timer1->isActive());
+  PlanFrame().Timer1->stop();
+  ThePlanView().CameraTick();
   EXPECT_EQ(view.udtEye, VecMake(0, -995, 100));
   EXPECT_EQ(view.udtAimPoint, VecMake(0, 5, 100));
   EXPECT_EQ(view.udtLookAt, VecMake(0, 5, 100)); // the tick's frame
@@ -150,15 +155,15 @@ TEST_F(Plan3DToggleTest, JoystickDrivesTheGlideTimer) {
   view.udtLookAt = VecMake(0, -900, 0);
   ClickJoystick(40, 80); // stop: aim at the ground ahead
   EXPECT_EQ(view.bytCameraSpeed, kCameraAtRest);
-  EXPECT_FALSE(main_->Timer1->isActive());
+  EXPECT_FALSE(PlanFrame().Timer1->isActive());
   EXPECT_EQ(view.udtAimPoint, VecMake(0, -900, 0));
-  EXPECT_EQ(main_->Plotter->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(PlanFrame().Plotter->cursor().shape(), Qt::IBeamCursor);
   ClickCaption();
-  EXPECT_EQ(main_->Plotter->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(PlanFrame().Plotter->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(Plan3DToggleTest, DrawMenuPointsWaitForTheNextRedraw) {
-  PlanViewState& view = main_->udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   SetEyeLocationFromPlan(*main_, 120.5, -40);
   SetLookAtFromPlan(*main_, 10, 20);
   EXPECT_EQ(view.udtEye, VecMake(120.5f, -40, 250));

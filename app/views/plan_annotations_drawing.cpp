@@ -11,9 +11,9 @@
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
 #include "platform/windows_colour.h"
-#include "shell/frmMain.h"
 #include "views/plan_annotations.h"
 #include "views/plan_mouse.h"
+#include "views/plan_view_frame.h"
 #include "views/plan_view_layers.h"
 
 namespace tessaly {
@@ -53,7 +53,7 @@ void StrokeSide(platform::DrawingSurface& surface, const std::vector<PlanPoint>&
 
 void PlanMouse::PutAnnotation(platform::DrawingSurface& objDest, float x1, float y1, float x2,
                               float y2, uint8_t bytNum, float* sngAngleOut) {
-  PlanViewState& view = main_.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   struct PenState {
     uint32_t fore_colour;
     double font_points;
@@ -101,7 +101,7 @@ void PlanMouse::DrawAircraft(platform::DrawingSurface& surface, uint8_t kind, fl
 void PlanMouse::DrawFlyout(platform::DrawingSurface& surface, float x1, float y1, float x2,
                            float y2, uint8_t number) {
   surface.Line(x1, y1, x2, y2);
-  FixedText<20>& slot = main_.udtPlanView.strFlyoutText[number];
+  FixedText<20>& slot = PlanFrame().udtPlanView.strFlyoutText[number];
   const std::string padded = slot.Padded();
   const auto first = padded.find_first_not_of(' ');
   slot = first == std::string::npos ? std::string() : padded.substr(first);
@@ -114,12 +114,12 @@ void PlanMouse::DrawFlyout(platform::DrawingSurface& surface, float x1, float y1
 }
 
 void PlanMouse::ReplayAnnotations() {
-  PlanViewState& view = main_.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   if (view.bytAnnotationCount == 0 || !mnuMemoryOn->isChecked())
     return;
   for (uint8_t i = 1; i <= view.bytAnnotationCount; ++i) {
     view.bytDrawMode = view.bytAnnotationKind[i];
-    PutAnnotation(*main_.Plotter, view.sngAnnotationX1[i], view.sngAnnotationY1[i],
+    PutAnnotation(*PlanFrame().Plotter, view.sngAnnotationX1[i], view.sngAnnotationY1[i],
                   view.sngAnnotationX2[i], view.sngAnnotationY2[i], i);
   }
 }
@@ -127,18 +127,18 @@ void PlanMouse::ReplayAnnotations() {
 void PlanMouse::txtFlyout_KeyPress(int key_ascii) {
   if (key_ascii != kEnter)
     return;
-  PlanViewState& view = main_.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   txtFlyout->hide();
   const uint8_t n = view.bytAnnotationCount;
   view.strFlyoutText[n] = platform::ToWindows1252(txtFlyout->text());
   float angle = 0;
-  PutAnnotation(*main_.Plotter, view.sngAnnotationX1[n], view.sngAnnotationY1[n],
+  PutAnnotation(*PlanFrame().Plotter, view.sngAnnotationX1[n], view.sngAnnotationY1[n],
                 view.sngAnnotationX2[n], view.sngAnnotationY2[n], n, &angle);
-  main_.Plotter->Refresh();
+  PlanFrame().Plotter->Refresh();
 }
 
 void ReplayAnnotations(frmMain& main) {
-  if (main.udtPlanView.bytAnnotationCount != 0)
+  if (PlanFrame().udtPlanView.bytAnnotationCount != 0)
     PlanMouseOf(main).ReplayAnnotations();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/overlay_line.h"
 #include "views/plan_annotations.h"
 #include "views/plan_mouse_test_support.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -151,9 +152,9 @@ TEST_F(PlanAnnotationsTest, AFlyoutKeepsTwentyCharactersWithoutLeadingBlanks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     RightDrag(0, 0, 100, 100, "mnuFlyout");
-    ASSERT_TRUE(mouse_->txtFlyout->isVisibleTo(main_->Plotter));
+    ASSERT_TRUE(mouse_->txtFlyout->isVisibleTo(PlanFrame().Plotter));
     EnterFlyout(c.typed);
-    EXPECT_FALSE(mouse_->txtFlyout->isVisibleTo(main_->Plotter));
+    EXPECT_FALSE(mouse_->txtFlyout->isVisibleTo(PlanFrame().Plotter));
     const uint8_t n = view().bytAnnotationCount;
     EXPECT_EQ(view().bytAnnotationKind[n], kDrawFlyout);
     EXPECT_EQ(view().strFlyoutText[n].Trimmed(), c.kept);

@@ -9,9 +9,9 @@
 #include "common/imaging/colour_value.h"
 #include "common/shared_state.h"
 #include "platform/picture_box.h"
-#include "shell/frmMain.h"
 #include "views/outline_drawing.h"
 #include "views/plan_grid.h"
+#include "views/plan_view_frame.h"
 #include "views/runway_surface.h"
 
 namespace tessaly {
@@ -31,15 +31,15 @@ void DrawLines(platform::PictureBox& plotter, const std::vector<PlanLine>& lines
     plotter.Line(line.x1, line.y1, line.x2, line.y2);
 }
 
-void DrawLocalizerBackground(frmMain& main, const PlanPalette& palette) {
+void DrawLocalizerBackground(frmMain&, const PlanPalette& palette) {
   SharedState& shared = Shared();
-  platform::PictureBox& plotter = *main.Plotter;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   const PlanScale window = WindowOf(plotter);
   plotter.DrawWidth(1);
   plotter.DrawStyle(platform::kDrawSolid);
   plotter.ForeColor(palette.guide);
   const double step = PlanGridStep(std::abs(window.height));
-  main.lblPlotScale->setText(
+  PlanFrame().lblPlotScale->setText(
       QString::fromStdString(PlanScaleCaption(step, shared.udtRunSettings.bytDistUnits)));
   DrawLines(plotter, PlanGridLines(window, step));
   plotter.DrawWidth(1);
@@ -60,9 +60,9 @@ void DrawLocalizerBackground(frmMain& main, const PlanPalette& palette) {
              static_cast<float>(shared.udtRunSettings.dblFeetPerUnit));
 }
 
-void DrawVorBackground(frmMain& main, const PlanPalette& palette) {
+void DrawVorBackground(frmMain&, const PlanPalette& palette) {
   const double feet_per_unit = Shared().udtRunSettings.dblFeetPerUnit;
-  platform::PictureBox& plotter = *main.Plotter;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   plotter.DrawWidth(1);
   plotter.DrawStyle(platform::kDrawDashDot);
   plotter.ForeColor(palette.guide);

@@ -3,6 +3,7 @@
 #include "common/imaging/colour_value.h"
 #include "common/run_time_error.h"
 #include "views/plan_picture_test_support.h"
+#include "views/plan_view_frame.h"
 #include "views/plan_view_layers.h"
 
 namespace tessaly {
@@ -33,7 +34,7 @@ TEST_F(PlanBackgroundTest, MetreGridWithItsLegendAndDashDotAxes) {
   shared().udtPlotSettings.strRwyDesig = " L";
   Window(-2000, 2250, 6000); // 4500 m high
   DrawPlanBackground(*main_);
-  EXPECT_EQ(main_->lblPlotScale->text().toStdString(), "1 = 1000m");
+  EXPECT_EQ(PlanFrame().lblPlotScale->text().toStdString(), "1 = 1000m");
   EXPECT_EQ(plotter().Point(1000, 500), kGuideOnDark);
   EXPECT_EQ(plotter().Point(-1000, -1500), kGuideOnDark);
   EXPECT_EQ(plotter().Point(1500, 500), 0x000000);
@@ -52,7 +53,7 @@ TEST_F(PlanBackgroundTest, RunwaySideLetterIsTrimmedAndStoredBack) {
   DrawPlanBackground(*main_);
   EXPECT_EQ(shared().udtPlotSettings.strRwyDesig.Padded(), "L ");
   EXPECT_EQ(shared().udtScenario.RunwayDesignator, "27L");
-  EXPECT_EQ(main_->lblPlotScale->text().toStdString(), "1 = 20ft");
+  EXPECT_EQ(PlanFrame().lblPlotScale->text().toStdString(), "1 = 20ft");
   EXPECT_EQ(plotter().Point(-95, (5.75 + 11.5) / 2), RGB(204, 204, 204));
   EXPECT_EQ(plotter().Point(-95, 2.9), RGB(128, 128, 128));
   EXPECT_EQ(plotter().DrawWidth(), 2);
@@ -64,10 +65,10 @@ TEST_F(PlanBackgroundTest, VorRoseLeavesTheLegendAlone) {
   shared().udtScenario.NavaidType = kNavaidVor;
   shared().udtRunSettings.bytDistUnits = 2;
   shared().udtRunSettings.dblFeetPerUnit = 6076;
-  main_->lblPlotScale->setText("1 = 5ft");
+  PlanFrame().lblPlotScale->setText("1 = 5ft");
   Window(-1, 0.75, 2);
   DrawPlanBackground(*main_);
-  EXPECT_EQ(main_->lblPlotScale->text().toStdString(), "1 = 5ft");
+  EXPECT_EQ(PlanFrame().lblPlotScale->text().toStdString(), "1 = 5ft");
   EXPECT_EQ(plotter().DrawWidth(), 1);
   EXPECT_EQ(plotter().DrawStyle(), platform::kDrawDashDot);
   EXPECT_EQ(plotter().ForeColor(), kGuideOnDark);

@@ -10,7 +10,6 @@
 #include <QTemporaryFile>
 
 #include "common/file_resolver.h"
-#include "render/dib_qimage.h"
 #include "common/imaging/bmp_file.h"
 #include "common/imaging/cDib.h"
 #include "common/imaging/gif_writer.h"
@@ -20,12 +19,14 @@
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
-#include "shell/frmMain.h"
+#include "render/dib_qimage.h"
 #include "services/message_answers.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 #include "views/plan_capture_paths.h"
 #include "views/plan_view.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 
@@ -44,7 +45,7 @@ public:
     plot_.bytDarkOnWhite = 1;
     plot_.bytShowDirLine = 0;
     ParameterPanelSeam(main, PanelStep::GetValues);
-    main.udtPlanView.bytOutlinesLoaded = 0;
+    PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
     DrawAllCloseUp(main);
   }
   ~ReportFormatRedraw() {
@@ -159,15 +160,15 @@ void Image2_Click(frmMain& main) {
     if (Shared().udtPlotSettings.bytDarkOnWhite == 0 && ReportFormatWanted(main))
       report_format.emplace(main);
     ShowCapturingNotice(main);
-    main.Plotter->Refresh();
+    PlanFrame().Plotter->Refresh();
     platform::LetEventsRun();
-    WritePictureAsGif(main.Plotter->Image(), gif_path);
+    WritePictureAsGif(PlanFrame().Plotter->Image(), gif_path);
     MessageForm().Unload();
   } catch (const std::exception& failure) {
     MessageForm().Unload();
     platform::ShowMessageBox("'" + std::string(failure.what()) + "' in Image2/Click", "");
   }
-  main.udtPlanView.bytOutlinesLoaded = 0;
+  PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
   DrawAllCloseUp(main);
 }
 

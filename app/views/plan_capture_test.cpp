@@ -10,6 +10,7 @@
 #include "common/imaging/test_gif_decoder.h"
 #include "services/message_requests.h"
 #include "views/plan_expand_test_support.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -59,7 +60,7 @@ protected:
   PlanCaptureTest() {
     out_ = folder_ / "out";
     fs::create_directory(out_);
-    main_->Plotter->setFixedSize(240, 160);
+    PlanFrame().Plotter->setFixedSize(240, 160);
     Redraw();
   }
   void ChooseFile(const fs::path& path) {
@@ -95,13 +96,13 @@ TEST_F(PlanCaptureTest, TheDialogProposesTheScenarioNameAndACancelWritesNothing)
 TEST_F(PlanCaptureTest, NoCapturesThePictureAsShownPixelForPixel) {
   // Lone pixels of colours of their own, which a palette chosen from a reduced copy of the
   // picture would miss.
-  main_->Plotter->setFixedSize(640, 480);
+  PlanFrame().Plotter->setFixedSize(640, 480);
   Redraw();
-  QImage& picture = *main_->Plotter->RasterImage();
+  QImage& picture = *PlanFrame().Plotter->RasterImage();
   picture.setPixel(100, 100, qRgb(0, 200, 0));
   picture.setPixel(500, 300, qRgb(250, 10, 130));
   picture.setPixel(320, 17, qRgb(30, 30, 255));
-  const QImage shown = main_->Plotter->Image().copy();
+  const QImage shown = PlanFrame().Plotter->Image().copy();
   ChooseFile(out_ / "plot.gif");
   AnswerReportFormat("cmdCancel");
   Press("Image2");
@@ -139,7 +140,8 @@ TEST_F(PlanCaptureTest, YesCapturesDarkOnWhiteAndGivesTheSettingsBack) {
   EXPECT_EQ(GifBackground(gif), kWhite);
   EXPECT_EQ(shared().udtPlotSettings.bytDarkOnWhite, 0);
   EXPECT_EQ(shared().udtPlotSettings.bytShowDirLine, 1);
-  EXPECT_EQ(main_->Plotter->BackColor(), kBlack) << "the screen is drawn in its own format again";
+  EXPECT_EQ(PlanFrame().Plotter->BackColor(), kBlack)
+      << "the screen is drawn in its own format again";
 }
 
 TEST_F(PlanCaptureTest, TheGifGoesToExactlyTheChosenName) {

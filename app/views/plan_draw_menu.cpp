@@ -10,11 +10,12 @@
 #include "common/number_text.h"
 #include "platform/overlay_line.h"
 #include "platform/picture_box.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "views/plan_3d_toggle.h"
 #include "views/plan_annotations.h"
 #include "views/plan_mouse.h"
 #include "views/plan_view.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 
@@ -49,7 +50,7 @@ MenuAnswerer InstallMenuAnswerer(MenuAnswerer answerer) {
 }
 
 void PlanMouse::BuildDrawMenu() {
-  mnuDraw = new QMenu("Draw", &main_);
+  mnuDraw = new QMenu("Draw", &TheMainFrame().Window());
   mnuDraw->setObjectName("mnuDraw");
   mnuLine = NewItem(mnuDraw, "mnuLine", "Line");
   mnuAircraft = mnuDraw->addMenu("Aircraft");
@@ -78,7 +79,7 @@ void PlanMouse::BuildDrawMenu() {
   connect(mnuMemoryOn, &QAction::triggered, this, [this] { mnuMemoryOn->setChecked(true); });
   connect(mnuClearMemory, &QAction::triggered, this, [this] { mnuClearMemory_Click(); });
   // The 3-D camera moves to the last press on the plan.
-  const PlanViewState& view = main_.udtPlanView;
+  const PlanViewState& view = PlanFrame().udtPlanView;
   connect(mnuSetEyeLocation, &QAction::triggered, this,
           [this, &view] { SetEyeLocationFromPlan(main_, view.sngMouseDownX, view.sngMouseDownY); });
   connect(mnuSetLookAtPoint, &QAction::triggered, this,
@@ -86,16 +87,17 @@ void PlanMouse::BuildDrawMenu() {
 }
 
 void PlanMouse::ChooseDrawMode(QAction* item, uint8_t mode) {
-  connect(item, &QAction::triggered, this, [this, mode] { main_.udtPlanView.bytDrawMode = mode; });
+  connect(item, &QAction::triggered, this,
+          [this, mode] { PlanFrame().udtPlanView.bytDrawMode = mode; });
 }
 
 void PlanMouse::mnuClearMemory_Click() {
-  main_.udtPlanView.bytAnnotationCount = 0;
+  PlanFrame().udtPlanView.bytAnnotationCount = 0;
   Redraw();
 }
 
 void PlanMouse::DrawToolRelease(float x, float y) {
-  PlanViewState& view = main_.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   const float x0 = view.sngMouseDownX;
   const float y0 = view.sngMouseDownY;
   view.bytDrawMode = kDrawNothing;
@@ -104,7 +106,7 @@ void PlanMouse::DrawToolRelease(float x, float y) {
   const bool slanted = x != x0 && y != y0;
   for (QAction* item : {mnuLine, mnu727, mnu747, mnu767})
     item->setEnabled(slanted);
-  platform::PictureBox& plotter = *main_.Plotter;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   const QPoint at(static_cast<int>(std::lround(plotter.DeviceX(x))),
                   static_cast<int>(std::lround(plotter.DeviceY(y))));
   PopUpMenu(*mnuDraw, plotter.mapToGlobal(at));
@@ -137,7 +139,7 @@ void PlanMouse::DrawToolRelease(float x, float y) {
 }
 
 void PlanMouse::Timer2_Timer() {
-  platform::PictureBox& plotter = *main_.Plotter;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   if (plotter.toolTip().left(5) == "Dist=") {
     plotter.setToolTip(QString());
     Timer2->stop();

@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "render/gl_textures.h"
 #include "common/shared_state.h"
 #include "platform/picture_box.h"
+#include "render/gl_textures.h"
 #include "services/quick_help.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
@@ -26,6 +26,7 @@
 #include "views/plan_previous_view.h"
 #include "views/plan_scene_3d.h"
 #include "views/plan_view.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 
@@ -44,7 +45,7 @@ class PlanPanelButtons : public QObject {
 public:
   explicit PlanPanelButtons(frmMain& main) : QObject(&main), main_(main) {
     setObjectName("PlanPanelButtons");
-    QWidget* plot_frame = main.Plotter->parentWidget();
+    QWidget* plot_frame = PlanFrame().Plotter->parentWidget();
     auto* column = new QWidget(plot_frame);
     column->setObjectName("fraPlotButtons");
     auto* stack = new QVBoxLayout(column);
@@ -63,11 +64,11 @@ public:
 
     // The picture and the buttons share the row the picture had in its frame.
     if (auto* rows = qobject_cast<QVBoxLayout*>(plot_frame->layout())) {
-      const int index = rows->indexOf(main.Plotter);
-      rows->removeWidget(main.Plotter);
+      const int index = rows->indexOf(PlanFrame().Plotter);
+      rows->removeWidget(PlanFrame().Plotter);
       auto* row = new QHBoxLayout();
       row->setContentsMargins(0, 0, 0, 0);
-      row->addWidget(main.Plotter, 1);
+      row->addWidget(PlanFrame().Plotter, 1);
       row->addWidget(column, 0, Qt::AlignTop);
       rows->insertLayout(index, row, 1);
     }
@@ -99,7 +100,7 @@ protected:
   // joystick shown or hidden).
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (enlarged_ && event->type() == QEvent::LayoutRequest &&
-        watched == main_.Plotter->parentWidget())
+        watched == PlanFrame().Plotter->parentWidget())
       static_cast<QWidget*>(watched)->resize(static_cast<QWidget*>(watched)->sizeHint());
     return QObject::eventFilter(watched, event);
   }
@@ -123,7 +124,8 @@ private:
     return label;
   }
   QGridLayout* WindowGrid() const {
-    return qobject_cast<QGridLayout*>(main_.Plotter->parentWidget()->parentWidget()->layout());
+    return qobject_cast<QGridLayout*>(
+        PlanFrame().Plotter->parentWidget()->parentWidget()->layout());
   }
   void ShowCoveredFrames(bool visible) {
     for (const char* name : kCoveredFrames)
@@ -150,7 +152,7 @@ double ToTwips(const platform::PictureBox& picture, int pixels, bool across) {
 }
 
 void PlanPanelButtons::Enlarge() {
-  platform::PictureBox& plotter = *main_.Plotter;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   QWidget* plot_frame = plotter.parentWidget();
   QWidget* window_area = plot_frame->parentWidget();
   QGridLayout* grid = WindowGrid();
@@ -187,7 +189,7 @@ void PlanPanelButtons::Enlarge() {
 }
 
 void PlanPanelButtons::Restore() {
-  platform::PictureBox& plotter = *main_.Plotter;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   QGridLayout* grid = WindowGrid();
   Label60->setText(kExpandCaption);
   if (grid != nullptr) {
@@ -216,8 +218,8 @@ PlanPanelButtons& ButtonsOf(frmMain& main) {
 // The view's target, texture and matrices made again at the picture's new size. A target
 // that cannot be made leaves the view in 2-D, as the switch does.
 bool RemakeTargetAtNewSize(frmMain& main) {
-  PlanViewState& view = main.udtPlanView;
-  platform::PictureBox& plotter = *main.Plotter;
+  PlanViewState& view = PlanFrame().udtPlanView;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   ReleasePlanSceneResources(view);
   if (!PlanTargetMaker()(plotter, view.udtGLTarget)) {
     Toggle3DView(main);
@@ -240,23 +242,16 @@ void Image1_Click(frmMain& main) {
     buttons.Restore();
   else
     buttons.Enlarge();
-  if (QLayout* layout = main.Plotter->parentWidget()->parentWidget()->layout())
+  if (QLayout* layout = PlanFrame().Plotter->parentWidget()->parentWidget()->layout())
     layout->activate();
   QApplication::processEvents();
-  if (main.udtPlanView.bytView3D == 1 && !RemakeTargetAtNewSize(main))
+  if (PlanFrame().udtPlanView.bytView3D == 1 && !RemakeTargetAtNewSize(main))
     return;
   ParameterPanelSeam(main, PanelStep::GetValues);
-  main.udtPlanView.bytOutlinesLoaded = 0;
+  PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
   DrawAllCloseUp(main);
 }
 
-void InstallPlanPanelButtons() {
-  auto table = Seams().ScatterTable;
-  Seams().ScatterTable = [table](frmMain& main) {
-    if (table)
-      table(main);
-    ButtonsOf(main);
-  };
-}
+void JoinPlanPanelButtons(frmMain& main) { ButtonsOf(main); }
 
 } // namespace tessaly

@@ -18,6 +18,6 @@ void Image1_Click(frmMain& main);
 bool PlotIsEnlarged(frmMain& main);
 
 // Puts the buttons beside the picture when the start-up lays the scatterer table out.
-void InstallPlanPanelButtons();
+void JoinPlanPanelButtons(frmMain& main);
 
 } // namespace tessaly

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "views/plan_expand_test_support.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -22,14 +23,14 @@ protected:
     QApplication::processEvents();
   }
   QRect PlotterInWindow() {
-    return QRect(main_->Plotter->mapTo(main_->centralWidget(), QPoint(0, 0)),
-                 main_->Plotter->size());
+    return QRect(PlanFrame().Plotter->mapTo(main_->centralWidget(), QPoint(0, 0)),
+                 PlanFrame().Plotter->size());
   }
   QString Text(const char* label) { return main_->findChild<QLabel*>(label)->text(); }
 };
 
 TEST_F(PlanExpandTest, EnlargingLaysThePictureOverTheFramesAndCollapsingPutsItBack) {
-  ASSERT_EQ(main_->Plotter->logicalDpiY(), 96);
+  ASSERT_EQ(PlanFrame().Plotter->logicalDpiY(), 96);
   Redraw();
   const QRect normal = PlotterInWindow();
   EXPECT_EQ(Text("Label60"), "Expand Plot");
@@ -48,8 +49,8 @@ TEST_F(PlanExpandTest, EnlargingLaysThePictureOverTheFramesAndCollapsingPutsItBa
   EXPECT_TRUE(Control("Shape2")->geometry().contains(enlarged));
   EXPECT_EQ(Text("lblTip"), " Click 'Expand Plot' button to return to Normal View");
   EXPECT_TRUE(Control("Image1")->isVisible()) << "the button that collapses stays in reach";
-  EXPECT_EQ(main_->Plotter->Image().size(), enlarged.size()) << "drawn at the new size";
-  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 1) << "the scatterers were read again";
+  EXPECT_EQ(PlanFrame().Plotter->Image().size(), enlarged.size()) << "drawn at the new size";
+  EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 1) << "the scatterers were read again";
 
   Press("Image1");
   EXPECT_FALSE(PlotIsEnlarged(*main_));
@@ -59,21 +60,21 @@ TEST_F(PlanExpandTest, EnlargingLaysThePictureOverTheFramesAndCollapsingPutsItBa
   EXPECT_TRUE(Control("fraDefineTraces")->isVisible());
   EXPECT_FALSE(Control("Shape2")->isVisible());
   EXPECT_EQ(Text("lblTip"), "");
-  EXPECT_EQ(main_->Plotter->Image().size(), normal.size());
+  EXPECT_EQ(PlanFrame().Plotter->Image().size(), normal.size());
 }
 
 TEST_F(PlanExpandTest, EnlargingIn3DRendersTheSceneAtTheNewPixelSize) {
-  PlanViewState& view = main_->udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   view.udtEye = VecMake(500, 500, 500);
   view.udtAimPoint = VecMake(100, 50, 450); // a level sight: sky in the upper half
   Press("Image4");
   ASSERT_EQ(view.bytView3D, 1);
   EXPECT_FALSE(Control("Image3")->isVisible()) << "no previous view in 3-D";
   EXPECT_FALSE(Control("Label2")->isVisible());
-  const int normal_width = main_->Plotter->width();
+  const int normal_width = PlanFrame().Plotter->width();
 
   Press("Image1");
-  platform::PictureBox& plotter = *main_->Plotter;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   ASSERT_GT(plotter.width(), normal_width);
   EXPECT_EQ(view.bytView3D, 1);
   EXPECT_EQ(view.udtGLTarget.width_px, plotter.width());

@@ -16,12 +16,16 @@
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "scenario/interface_stand_ins_test_support.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 #include "views/plan_3d_toggle.h"
 #include "views/plan_view.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 
@@ -37,15 +41,16 @@ protected:
     platform::InstallPlatformHooks();
     InstallServiceDialogHooks();
     InstallPlanView();
+    testing::InstallScatterTableFrame();
     main_ = std::make_unique<frmMain>(folder_, "");
-    ScatterTableSeam(*main_); // the start-up's step that puts the buttons beside the picture
-    main_->grdSelect->SetRows(101);
-    main_->grdSelect->SetCols(9);
+    ThePlanView().JoinControls(); // the start-up's step that puts the buttons beside the picture
+    TableFrame().grdSelect->SetRows(101);
+    TableFrame().grdSelect->SetCols(9);
     const char* cells[] = {"X", "SP", "RECT", "rect", "0", "0", "0", "0"};
     for (int col = 1; col <= 8; ++col)
-      main_->grdSelect->SetTextMatrix(1, col, cells[col - 1]);
-    main_->udtPlanView.bytCameraSpeed = kCameraAtRest;
-    main_->Timer1->stop();
+      TableFrame().grdSelect->SetTextMatrix(1, col, cells[col - 1]);
+    PlanFrame().udtPlanView.bytCameraSpeed = kCameraAtRest;
+    PlanFrame().Timer1->stop();
     shared().strAppPath = folder_.string();
     shared().strScatDir = (folder_ / "scat").string();
     shared().udtScenario.NavaidType = 0;
@@ -68,7 +73,7 @@ protected:
   }
   QWidget* Control(const char* name) { return main_->findChild<QWidget*>(name); }
   void Redraw() {
-    main_->udtPlanView.bytOutlinesLoaded = 0;
+    PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
     DrawAllCloseUp(*main_);
   }
 

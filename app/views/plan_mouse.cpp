@@ -23,6 +23,7 @@
 #include "shell/frmMain.h"
 #include "views/plan_mouse_readout.h"
 #include "views/plan_view.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 
@@ -83,7 +84,7 @@ PlanMouse::PlanMouse(frmMain& main) : QObject(&main), main_(main) {
 }
 
 void PlanMouse::BuildControls() {
-  platform::PictureBox& plotter = *main_.Plotter;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   plotter.setMouseTracking(true);
   plotter.setFocusPolicy(Qt::ClickFocus);
   plotter.installEventFilter(this);
@@ -126,11 +127,11 @@ void PlanMouse::BuildControls() {
 
 bool PlanMouse::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == main_.Plotter) {
+  if (watched == PlanFrame().Plotter) {
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
         type == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      const platform::PictureBox& plotter = *main_.Plotter;
+      const platform::PictureBox& plotter = *PlanFrame().Plotter;
       const QPointF at = mouse->position();
       const auto x =
           static_cast<float>(plotter.ScaleLeft() +
@@ -168,7 +169,7 @@ bool PlanMouse::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PlanMouse::Plotter_MouseDown(int button, int shift, float x, float y) {
-  PlanViewState& view = main_.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   if (view.bytView3D == 1) {
     Plotter3DMouse(main_, PlanMouseEvent::Down, button, shift, x, y);
     return;
@@ -185,7 +186,7 @@ void PlanMouse::Plotter_MouseDown(int button, int shift, float x, float y) {
 
 void PlanMouse::Plotter_MouseMove(int button, int shift, float x, float y) {
   try {
-    PlanViewState& view = main_.udtPlanView;
+    PlanViewState& view = PlanFrame().udtPlanView;
     if (view.bytView3D == 1) {
       Plotter3DMouse(main_, PlanMouseEvent::Move, button, shift, x, y);
       return;
@@ -199,8 +200,8 @@ void PlanMouse::Plotter_MouseMove(int button, int shift, float x, float y) {
       MoveRubberLine(x, y, view.sngMouseDownX, view.sngMouseDownY);
       return;
     }
-    const platform::PictureBox& plotter = *main_.Plotter;
-    if (!main_.chkAutoZoom->isChecked()) {
+    const platform::PictureBox& plotter = *PlanFrame().Plotter;
+    if (!PlanFrame().chkAutoZoom->isChecked()) {
       if (shift != 0) {
         shpBox->BorderColor(kFactorDrag);
         view.sngZoomFactor =
@@ -215,12 +216,12 @@ void PlanMouse::Plotter_MouseMove(int button, int shift, float x, float y) {
     Redraw();
   } catch (const std::exception& error) {
     platform::ShowMessageBox("'" + std::string(error.what()) + "' in Plotter.MouseMove", "");
-    main_.Plotter->setCursor(Qt::ArrowCursor);
+    PlanFrame().Plotter->setCursor(Qt::ArrowCursor);
   }
 }
 
 void PlanMouse::Plotter_MouseUp(int button, int shift, float x, float y) {
-  PlanViewState& view = main_.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   if (view.bytView3D == 1) {
     Plotter3DMouse(main_, PlanMouseEvent::Up, button, shift, x, y);
   } else if (view.bytView3D == 0) {
@@ -234,7 +235,7 @@ void PlanMouse::Plotter_MouseUp(int button, int shift, float x, float y) {
     }
     shpBox->BorderColor(kBoxAtRest);
   }
-  main_.Plotter->setCursor(Qt::ArrowCursor);
+  PlanFrame().Plotter->setCursor(Qt::ArrowCursor);
 }
 
 void PlanMouse::Plotter_KeyPress(int key_ascii) {
@@ -243,13 +244,13 @@ void PlanMouse::Plotter_KeyPress(int key_ascii) {
 }
 
 void PlanMouse::MoveRubberLine(float x1, float y1, float x2, float y2) {
-  const platform::PictureBox& plotter = *main_.Plotter;
+  const platform::PictureBox& plotter = *PlanFrame().Plotter;
   Line3->SetEnds(QPointF(plotter.DeviceX(x1), plotter.DeviceY(y1)),
                  QPointF(plotter.DeviceX(x2), plotter.DeviceY(y2)));
 }
 
 void PlanMouse::ShowZoomBox(const PlanZoomBox& box) {
-  const platform::PictureBox& plotter = *main_.Plotter;
+  const platform::PictureBox& plotter = *PlanFrame().Plotter;
   shpBox->box = box;
   // The box hangs from its top left corner, right and down on the picture.
   const QPointF top_left(plotter.DeviceX(box.left), plotter.DeviceY(box.top));
@@ -262,9 +263,9 @@ void PlanMouse::ShowZoomBox(const PlanZoomBox& box) {
 }
 
 void PlanMouse::ZoomToBox() {
-  PlanViewState& view = main_.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   SharedState& shared = Shared();
-  platform::PictureBox& plotter = *main_.Plotter;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   const PlanZoomBox box = shpBox->box;
   if (view.sngZoomFactor <= kMaxZoomFactor) {
     if (box.height > 1) {
@@ -276,7 +277,7 @@ void PlanMouse::ZoomToBox() {
       view.dblViewCentreX = box.left + box.width / 2;
       view.dblViewCentreY = box.top - std::fabs(box.height) / 2;
       shared.lngStateBits |= kStateZoomedByHand;
-      main_.chkAutoZoom->setChecked(false);
+      PlanFrame().chkAutoZoom->setChecked(false);
       shared.lngStateBits |= kStateZoomedByHand;
       StorePlotterScale();
       // y keeps growing upward: the box's top edge is the picture's top.
@@ -293,7 +294,7 @@ void PlanMouse::ZoomToBox() {
 }
 
 void PlanMouse::RecentreOnClick(float x, float y) {
-  PlanViewState& view = main_.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   SharedState& shared = Shared();
   if (static_cast<float>(view.dblViewCentreX) != x && static_cast<float>(view.dblViewCentreY) != y)
     StorePlotterScale();
@@ -304,8 +305,8 @@ void PlanMouse::RecentreOnClick(float x, float y) {
   view.dblViewCentreY = y;
   // With AutoZoom on, its click action takes the picture's centre instead: the view freezes
   // where it is.
-  main_.chkAutoZoom->setChecked(false);
-  main_.chkAutoZoom->update();
+  PlanFrame().chkAutoZoom->setChecked(false);
+  PlanFrame().chkAutoZoom->update();
   const udtVector offset = VecSub(view.udtEye, view.udtLookAt);
   view.udtLookAt = VecMake(x, y, 0);
   view.udtEye = VecAdd(view.udtLookAt, offset);
@@ -315,8 +316,8 @@ void PlanMouse::RecentreOnClick(float x, float y) {
 }
 
 void PlanMouse::ZoomClick(int index) {
-  PlanViewState& view = main_.udtPlanView;
-  platform::PictureBox& plotter = *main_.Plotter;
+  PlanViewState& view = PlanFrame().udtPlanView;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   view.sngPrevZoomFactor = view.sngZoomFactor;
   const ZoomStep step = ZoomButtonStep(index, view.sngZoomFactor, plotter.ScaleWidth());
   view.sngZoomFactor = step.factor;
@@ -330,8 +331,8 @@ void PlanMouse::ZoomClick(int index) {
 }
 
 void PlanMouse::StorePlotterScale() {
-  PlanViewState& view = main_.udtPlanView;
-  const platform::PictureBox& plotter = *main_.Plotter;
+  PlanViewState& view = PlanFrame().udtPlanView;
+  const platform::PictureBox& plotter = *PlanFrame().Plotter;
   view.dblPrevViewLeft = plotter.ScaleLeft();
   view.dblPrevViewRight = plotter.ScaleLeft() + plotter.ScaleWidth();
   view.dblPrevViewTop = plotter.ScaleTop();

@@ -9,6 +9,7 @@
 #include "common/shared_state.h"
 #include "views/plan_mouse_readout.h"
 #include "views/plan_mouse_test_support.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(PlanMouseWindowTest, TheReadoutFollowsThePointer) {
 TEST_F(PlanMouseWindowTest, ABoxDraggedUpAndLeftHangsRightAndDownAndTheZoomTakesIt) {
   mouse_->Plotter_MouseDown(kLeftButton, 0, 100, 50);
   mouse_->Plotter_MouseMove(kLeftButton, 0, 40, 80);
-  ASSERT_TRUE(mouse_->shpBox->isVisibleTo(main_->Plotter));
+  ASSERT_TRUE(mouse_->shpBox->isVisibleTo(PlanFrame().Plotter));
   EXPECT_EQ(mouse_->shpBox->BorderColor(), kRed);
   EXPECT_DOUBLE_EQ(mouse_->shpBox->box.left, 100);
   EXPECT_DOUBLE_EQ(mouse_->shpBox->box.top, 50);
@@ -78,7 +79,7 @@ TEST_F(PlanMouseWindowTest, ABoxDraggedUpAndLeftHangsRightAndDownAndTheZoomTakes
   EXPECT_EQ(mouse_->shpBox->geometry(), QRect(240, 130, 24, 18));
 
   mouse_->Plotter_MouseUp(kLeftButton, 0, 40, 80);
-  EXPECT_FALSE(mouse_->shpBox->isVisibleTo(main_->Plotter));
+  EXPECT_FALSE(mouse_->shpBox->isVisibleTo(PlanFrame().Plotter));
   EXPECT_EQ(mouse_->shpBox->BorderColor(), kBlue);
   ExpectWindow({100, 50, 60, -45});
   EXPECT_DOUBLE_EQ(view().dblViewCentreX, 130);
@@ -90,7 +91,7 @@ TEST_F(PlanMouseWindowTest, ABoxDraggedUpAndLeftHangsRightAndDownAndTheZoomTakes
   EXPECT_NEAR(view().dblPrevViewRight, 500, 1e-3);
   EXPECT_NEAR(view().dblPrevViewTop, 375, 1e-3);
   EXPECT_NEAR(view().dblPrevViewBottom, -375, 1e-3);
-  EXPECT_FALSE(main_->chkAutoZoom->isChecked());
+  EXPECT_FALSE(PlanFrame().chkAutoZoom->isChecked());
 }
 
 TEST_F(PlanMouseWindowTest, ABoxHalfAUnitHighIsTheZoomLimit) {
@@ -98,7 +99,7 @@ TEST_F(PlanMouseWindowTest, ABoxHalfAUnitHighIsTheZoomLimit) {
   Drag(kLeftButton, 0, 0, 0.3f, -0.5f);
   EXPECT_TRUE(MessageShown("Zoom Limit Reached"));
   EXPECT_EQ(responder_->Pending(), 0u);
-  EXPECT_FALSE(mouse_->shpBox->isVisibleTo(main_->Plotter));
+  EXPECT_FALSE(mouse_->shpBox->isVisibleTo(PlanFrame().Plotter));
   ExpectWindow({-500, 375, 1000, -750});
   EXPECT_FLOAT_EQ(view().sngZoomFactor, 1);
 }
@@ -115,9 +116,9 @@ TEST_F(PlanMouseWindowTest, BeyondTheLargestZoomFactorTheBoxIsDroppedSilently) {
 TEST_F(PlanMouseWindowTest, EscapeRemovesTheBoxAndTheReleaseZoomsNothing) {
   mouse_->Plotter_MouseDown(kLeftButton, 0, 100, 50);
   mouse_->Plotter_MouseMove(kLeftButton, 0, 200, -50);
-  ASSERT_TRUE(mouse_->shpBox->isVisibleTo(main_->Plotter));
-  testing::PressKey(main_->Plotter, Qt::Key_Escape);
-  EXPECT_FALSE(mouse_->shpBox->isVisibleTo(main_->Plotter));
+  ASSERT_TRUE(mouse_->shpBox->isVisibleTo(PlanFrame().Plotter));
+  testing::PressKey(PlanFrame().Plotter, Qt::Key_Escape);
+  EXPECT_FALSE(mouse_->shpBox->isVisibleTo(PlanFrame().Plotter));
   mouse_->Plotter_MouseUp(kLeftButton, 0, 200, -50);
   ExpectWindow({-500, 375, 1000, -750});
   EXPECT_FLOAT_EQ(view().sngZoomFactor, 1);
@@ -127,7 +128,7 @@ TEST_F(PlanMouseWindowTest, AModifierDragChangesTheFactorWithoutABox) {
   // The half-diagonal of the 1000 by 750 window is 625: a drag of 125 changes the factor 1.2.
   Drag(kLeftButton, 0, 0, 75, 100, kShiftKey);
   EXPECT_FLOAT_EQ(view().sngZoomFactor, 2.2f);
-  EXPECT_FALSE(mouse_->shpBox->isVisibleTo(main_->Plotter));
+  EXPECT_FALSE(mouse_->shpBox->isVisibleTo(PlanFrame().Plotter));
   EXPECT_EQ(mouse_->shpBox->BorderColor(), kBlue);
   ExpectWindow({-500, 375, 1000, -750});
   mouse_->Plotter_MouseDown(kLeftButton, kCtrlKey, 0, 0);
@@ -163,23 +164,25 @@ TEST_F(PlanMouseWindowTest, TheZoomLabelsRespondToAClick) {
 
 TEST_F(PlanMouseWindowTest, ThePicturesMouseEventsArriveInItsScale) {
   // 2.5 units a pixel: pixel (240, 130) is the point (100, 50), pixel (264, 148) (160, 5).
-  SendMouse(main_->Plotter, QEvent::MouseButtonPress, {240, 130}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(PlanFrame().Plotter, QEvent::MouseButtonPress, {240, 130}, Qt::LeftButton,
+            Qt::LeftButton);
   EXPECT_FLOAT_EQ(view().sngMouseDownX, 100);
   EXPECT_FLOAT_EQ(view().sngMouseDownY, 50);
-  SendMouse(main_->Plotter, QEvent::MouseMove, {264, 148}, Qt::NoButton, Qt::LeftButton);
+  SendMouse(PlanFrame().Plotter, QEvent::MouseMove, {264, 148}, Qt::NoButton, Qt::LeftButton);
   EXPECT_EQ(mouse_->lblCursor->text().toStdString(), "(160:5)");
-  EXPECT_TRUE(mouse_->shpBox->isVisibleTo(main_->Plotter));
-  SendMouse(main_->Plotter, QEvent::MouseButtonRelease, {264, 148}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_TRUE(mouse_->shpBox->isVisibleTo(PlanFrame().Plotter));
+  SendMouse(PlanFrame().Plotter, QEvent::MouseButtonRelease, {264, 148}, Qt::LeftButton,
+            Qt::NoButton);
   ExpectWindow({100, 50, 60, -45});
 }
 
 TEST_F(PlanMouseWindowTest, AClickWithAutoZoomOnFreezesTheViewAndMovesTheLookAtPoint) {
-  main_->chkAutoZoom->setChecked(true);
+  PlanFrame().chkAutoZoom->setChecked(true);
   const ShownWindow fitted = Shown();
   view().udtEye = VecMake(500, 500, 500);
   view().udtLookAt = VecMake(20, 20, 0);
   Click(30, 10);
-  EXPECT_FALSE(main_->chkAutoZoom->isChecked());
+  EXPECT_FALSE(PlanFrame().chkAutoZoom->isChecked());
   ExpectWindow(fitted);
   EXPECT_EQ(view().udtLookAt, VecMake(30, 10, 0));
   EXPECT_EQ(view().udtEye, VecMake(510, 490, 500));
@@ -205,17 +208,17 @@ TEST_F(PlanMouseWindowTest, AClickOnTheCentreReCentresWithoutStoringThePreviousV
 }
 
 TEST_F(PlanMouseWindowTest, AReleaseAfterADragWithoutABoxDoesNothing) {
-  main_->chkAutoZoom->setChecked(true);
+  PlanFrame().chkAutoZoom->setChecked(true);
   const ShownWindow fitted = Shown();
   Drag(kLeftButton, 0, 0, 200, 100);
-  EXPECT_TRUE(main_->chkAutoZoom->isChecked());
+  EXPECT_TRUE(PlanFrame().chkAutoZoom->isChecked());
   ExpectWindow(fitted);
 }
 
 TEST_F(PlanMouseWindowTest, InTheThreeDViewTheMouseLeavesThePlanAlone) {
   view().bytView3D = 1;
   Drag(kLeftButton, 0, 0, 100, 50);
-  EXPECT_FALSE(mouse_->shpBox->isVisibleTo(main_->Plotter));
+  EXPECT_FALSE(mouse_->shpBox->isVisibleTo(PlanFrame().Plotter));
   EXPECT_EQ(mouse_->lblCursor->text().toStdString(), "(-99999,-99999)");
   EXPECT_FLOAT_EQ(view().sngMouseDownX, 0);
   EXPECT_EQ(plotter().cursor().shape(), Qt::ArrowCursor);

@@ -11,10 +11,12 @@
 #include <QMenu>
 
 #include "platform/flex_grid.h"
+#include "scatterers/scatter_table_frame.h"
 #include "views/plan_draw_menu.h"
 #include "views/plan_mouse.h"
 #include "views/plan_picture_test_support.h"
 #include "views/plan_view.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly::testing {
 
@@ -22,19 +24,19 @@ class PlanMouseTest : public PlanPictureTest {
 protected:
   PlanMouseTest() {
     InstallPlanView();
-    main_->grdSelect->SetRows(101);
-    main_->grdSelect->SetCols(9);
-    main_->udtPlanView.bytCameraSpeed = kCameraAtRest;
-    main_->udtPlanView.sngZoomFactor = 1;
+    TableFrame().grdSelect->SetRows(101);
+    TableFrame().grdSelect->SetCols(9);
+    PlanFrame().udtPlanView.bytCameraSpeed = kCameraAtRest;
+    PlanFrame().udtPlanView.sngZoomFactor = 1;
     shared().udtPlotSettings.bytDarkOnWhite = 0;
     mouse_ = &PlanMouseOf(*main_);
     previous_answerer_ = InstallMenuAnswerer([this](QMenu& menu) { AnswerMenu(menu); });
     Window(-500, 375, 1000);
-    main_->chkAutoZoom->setChecked(false); // freezes this window and redraws
+    PlanFrame().chkAutoZoom->setChecked(false); // freezes this window and redraws
   }
   ~PlanMouseTest() override { InstallMenuAnswerer(previous_answerer_); }
 
-  PlanViewState& view() { return main_->udtPlanView; }
+  PlanViewState& view() { return PlanFrame().udtPlanView; }
 
   // A press, one move and a release of one button, modifiers held throughout.
   void Drag(int button, float x0, float y0, float x1, float y1, int shift = 0) {

@@ -9,10 +9,13 @@
 #include <unistd.h>
 
 #include "platform/picture_box.h"
-#include "shell/frmMain.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly::testing {
 
@@ -24,10 +27,11 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
     InstallServiceDialogHooks();
+    testing::InstallScatterTableFrame();
     main_ = std::make_unique<frmMain>(folder_, "");
-    main_->Plotter->setFixedSize(400, 300);
-    main_->Plotter->BackColor(0x000000);
-    main_->Plotter->Cls();
+    PlanFrame().Plotter->setFixedSize(400, 300);
+    PlanFrame().Plotter->BackColor(0x000000);
+    PlanFrame().Plotter->Cls();
   }
   ~PlanPictureTest() override {
     main_.reset();
@@ -40,7 +44,7 @@ protected:
     plotter().ScaleWidth(width);
     plotter().ScaleHeight(-width * 0.75);
   }
-  platform::PictureBox& plotter() { return *main_->Plotter; }
+  platform::PictureBox& plotter() { return *PlanFrame().Plotter; }
 
   std::filesystem::path folder_;
   std::unique_ptr<frmMain> main_;

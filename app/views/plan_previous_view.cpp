@@ -4,15 +4,15 @@
 
 #include "common/shared_state.h"
 #include "platform/picture_box.h"
-#include "shell/frmMain.h"
 #include "views/plan_mouse.h"
 #include "views/plan_view.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 
 void Image3_Click(frmMain& main) {
-  PlanViewState& view = main.udtPlanView;
-  platform::PictureBox& plotter = *main.Plotter;
+  PlanViewState& view = PlanFrame().udtPlanView;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   PlanMouse& mouse = PlanMouseOf(main);
   const double centre_x = view.dblViewCentreX;
   const double centre_y = view.dblViewCentreY;
@@ -26,7 +26,7 @@ void Image3_Click(frmMain& main) {
   view.sngPrevCentreX = static_cast<float>(centre_x);
   view.sngPrevCentreY = static_cast<float>(centre_y);
   // With AutoZoom on, its click action runs here and freezes the picture's own centre.
-  main.chkAutoZoom->setChecked(false);
+  PlanFrame().chkAutoZoom->setChecked(false);
   mouse.shpBox->hide();
   Shared().lngStateBits |= kStateZoomedByHand;
   plotter.ScaleTop(top);

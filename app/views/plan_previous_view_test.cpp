@@ -7,6 +7,7 @@
 
 #include "views/plan_expand_test_support.h"
 #include "views/plan_mouse.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -28,17 +29,17 @@ void ExpectSameWindow(const PictureWindow& a, const PictureWindow& b) {
 class PlanPreviousViewTest : public PlanPanelButtonsTest {
 protected:
   PlanPreviousViewTest() {
-    main_->Plotter->setFixedSize(400, 300);
-    main_->chkAutoZoom->setChecked(false);
-    PlanViewState& view = main_->udtPlanView;
+    PlanFrame().Plotter->setFixedSize(400, 300);
+    PlanFrame().chkAutoZoom->setChecked(false);
+    PlanViewState& view = PlanFrame().udtPlanView;
     view.dblViewCentreX = 0;
     view.dblViewCentreY = 0;
-    main_->Plotter->ScaleWidth(13000);
+    PlanFrame().Plotter->ScaleWidth(13000);
     Redraw();
     PlanMouseOf(*main_).StorePlotterScale();
   }
   PictureWindow Window() const {
-    const platform::PictureBox& plotter = *main_->Plotter;
+    const platform::PictureBox& plotter = *PlanFrame().Plotter;
     return {plotter.ScaleLeft(), plotter.ScaleTop(), plotter.ScaleWidth(), plotter.ScaleHeight()};
   }
   // A click that re-centres the manual view on a plan point, storing the view it leaves.
@@ -57,12 +58,12 @@ TEST_F(PlanPreviousViewTest, PressingTwiceReturnsToTheFirstView) {
 
   Press("Image3");
   ExpectSameWindow(Window(), first);
-  EXPECT_EQ(main_->udtPlanView.dblViewCentreX, 0);
-  EXPECT_FALSE(main_->chkAutoZoom->isChecked());
+  EXPECT_EQ(PlanFrame().udtPlanView.dblViewCentreX, 0);
+  EXPECT_FALSE(PlanFrame().chkAutoZoom->isChecked());
   Press("Image3");
   ExpectSameWindow(Window(), second);
-  EXPECT_EQ(main_->udtPlanView.dblViewCentreX, 2000);
-  EXPECT_EQ(main_->udtPlanView.dblViewCentreY, 1000);
+  EXPECT_EQ(PlanFrame().udtPlanView.dblViewCentreX, 2000);
+  EXPECT_EQ(PlanFrame().udtPlanView.dblViewCentreY, 1000);
 }
 
 TEST_F(PlanPreviousViewTest, AStoredWindowWithoutHeightOrWidthStopsWithoutARedraw) {
@@ -79,11 +80,11 @@ TEST_F(PlanPreviousViewTest, AStoredWindowWithoutHeightOrWidthStopsWithoutARedra
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Redraw();
-    PlanViewState& view = main_->udtPlanView;
-    main_->Plotter->ScaleLeft(now.left);
-    main_->Plotter->ScaleTop(now.top);
-    main_->Plotter->ScaleWidth(now.width);
-    main_->Plotter->ScaleHeight(now.height);
+    PlanViewState& view = PlanFrame().udtPlanView;
+    PlanFrame().Plotter->ScaleLeft(now.left);
+    PlanFrame().Plotter->ScaleTop(now.top);
+    PlanFrame().Plotter->ScaleWidth(now.width);
+    PlanFrame().Plotter->ScaleHeight(now.height);
     view.dblPrevViewLeft = c.left;
     view.dblPrevViewRight = c.right;
     view.dblPrevViewTop = c.top;
@@ -92,11 +93,11 @@ TEST_F(PlanPreviousViewTest, AStoredWindowWithoutHeightOrWidthStopsWithoutARedra
     view.dblViewCentreY = 0;
     view.sngPrevCentreX = 300;
     view.sngPrevCentreY = 200;
-    main_->Plotter->BackColor(0x123456);
-    main_->Plotter->Cls();
+    PlanFrame().Plotter->BackColor(0x123456);
+    PlanFrame().Plotter->Cls();
     Press("Image3");
     ExpectSameWindow(Window(), c.after);
-    EXPECT_EQ(main_->Plotter->Image().pixel(200, 150) & 0xFFFFFF, 0x563412u) << "not redrawn";
+    EXPECT_EQ(PlanFrame().Plotter->Image().pixel(200, 150) & 0xFFFFFF, 0x563412u) << "not redrawn";
     // The centres were swapped before the stop.
     EXPECT_EQ(view.dblViewCentreX, 300);
     EXPECT_EQ(view.sngPrevCentreY, 0);

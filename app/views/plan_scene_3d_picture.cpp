@@ -6,12 +6,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "render/gl_target.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "platform/picture_box.h"
-#include "shell/frmMain.h"
+#include "render/gl_target.h"
 #include "views/plan_scene_3d.h"
+#include "views/plan_view_frame.h"
 #include "views/plan_view_layers.h"
 
 namespace tessaly {
@@ -31,13 +31,13 @@ QImage FrameImage(const GlTarget& target) {
 
 } // namespace
 
-void DrawPlanScene3D(frmMain& main) {
-  platform::PictureBox& plotter = *main.Plotter;
+void DrawPlanScene3D(frmMain&) {
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   if (!plotter.isVisible()) {
     plotter.setVisible(true);
     QCoreApplication::processEvents();
   }
-  PlanViewState& view = main.udtPlanView;
+  PlanViewState& view = PlanFrame().udtPlanView;
   if (!MakeOpenGLCurrent(view.udtGLTarget))
     RaiseRunTimeError(kErrInvalidObjectUse);
   const int32_t width_px = plotter.PixelWidth();

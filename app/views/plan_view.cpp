@@ -15,15 +15,20 @@
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatterer_row.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 #include "views/outline_drawing.h"
 #include "views/outline_gathering.h"
 #include "views/plan_3d_toggle.h"
 #include "views/plan_expand.h"
 #include "views/plan_mouse.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 #include "views/plan_view_layers.h"
 #include "views/plan_window.h"
 
@@ -38,7 +43,7 @@ class PlanRedrawOnResize : public QObject {
 public:
   explicit PlanRedrawOnResize(frmMain& main) : QObject(&main), main_(main) {
     setObjectName(kName);
-    main.Plotter->installEventFilter(this);
+    PlanFrame().Plotter->installEventFilter(this);
   }
   static constexpr const char* kName = "PlanRedrawOnResize";
 
@@ -48,7 +53,7 @@ protected:
       pending_ = true;
       QTimer::singleShot(0, this, [this] {
         pending_ = false;
-        if (main_.Plotter->isVisible())
+        if (PlanFrame().Plotter->isVisible())
           DrawAllCloseUp(main_);
       });
     }
@@ -112,17 +117,17 @@ void ShowNotVorScatterer(const std::string& path) {
 
 // A missing file shows "[Not Found]" in the row's description; the description itself
 // stays in the cell and shows again once the file is there.
-void GatherOutlines(frmMain& main, int rows) {
+void GatherOutlines(frmMain&, int rows) {
   SharedState& shared = Shared();
-  udtOutlineStore& store = main.udtPlanView.udtPlanOutlines;
-  main.udtPlanView.bytOutlinesLoaded = 1;
+  udtOutlineStore& store = PlanFrame().udtPlanView.udtPlanOutlines;
+  PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
   StartOutlineRebuild(store);
   GatherSettings settings;
   settings.scat_dir = shared.strScatDir;
   settings.scenario = shared.udtScenario;
   settings.reference_code = ReferenceCodeOf(shared.udtIterSettings.intScatRefBits);
   settings.feet_per_unit = shared.udtRunSettings.dblFeetPerUnit;
-  platform::FlexGrid& grid = *main.grdSelect;
+  platform::FlexGrid& grid = *TheScatterTable().Frame().grdSelect;
   uint8_t previous_kind = 0;
   for (int row = 1; row <= rows; ++row) {
     const ScatRowCells cells = CellsOfRow(grid, row);
@@ -142,20 +147,20 @@ void GatherOutlines(frmMain& main, int rows) {
   }
 }
 
-void DrawScattererOutlines(frmMain& main, const PlanPalette& palette, double window_width) {
+void DrawScattererOutlines(frmMain&, const PlanPalette& palette, double window_width) {
   const SharedState& shared = Shared();
-  platform::PictureBox& plotter = *main.Plotter;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   OutlineStyle style;
   style.palette = palette;
   style.show_arrows = shared.udtPlotSettings.bytShowArrows == 1;
   style.arrow_size = shared.udtPlotSettings.sngArrowSize;
   style.grey_unused = (shared.udtIterSettings.intItOptions & kGreyUnusedOutlines) != 0;
-  style.current_row = main.grdSelect->Row();
+  style.current_row = TheScatterTable().Frame().grdSelect->Row();
   style.pen_width = OutlinePenWidth(
       plotter.ScaleX(plotter.width(), platform::kScalePixels, platform::kScaleTwips));
   style.window_width = window_width;
   for (const PlanStroke& stroke :
-       ScattererOutlineStrokes(main.udtPlanView.udtPlanOutlines, style)) {
+       ScattererOutlineStrokes(PlanFrame().udtPlanView.udtPlanOutlines, style)) {
     plotter.DrawWidth(stroke.width);
     plotter.DrawStyle(0);
     plotter.ForeColor(stroke.colour);
@@ -166,12 +171,12 @@ void DrawScattererOutlines(frmMain& main, const PlanPalette& palette, double win
 // Returns false when the window was rejected: no layer is drawn.
 bool DrawPlan2D(frmMain& main, const PlanPalette& palette) {
   SharedState& shared = Shared();
-  platform::PictureBox& plotter = *main.Plotter;
-  PlanViewState& view = main.udtPlanView;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
+  PlanViewState& view = PlanFrame().udtPlanView;
   plotter.Cls();
   PlanWindowInput input;
-  input.mode =
-      PlanZoomModeOf(main.chkAutoZoom->isChecked() ? 1 : 0, main.optAutoZoom[0]->isChecked());
+  input.mode = PlanZoomModeOf(PlanFrame().chkAutoZoom->isChecked() ? 1 : 0,
+                              PlanFrame().optAutoZoom[0]->isChecked());
   input.picture_width = plotter.width();
   input.picture_height = plotter.height();
   input.scale_width = plotter.ScaleWidth();
@@ -198,19 +203,19 @@ bool DrawPlan2D(frmMain& main, const PlanPalette& palette) {
 
 // Setting the controls runs their click actions at once, each a complete redraw of its
 // own; once they hold these values no further redraw nests.
-void SwitchToScatAutoZoom(frmMain& main) {
-  main.chkAutoZoom->setChecked(true);
-  main.optAutoZoom[0]->setChecked(true);
+void SwitchToScatAutoZoom(frmMain&) {
+  PlanFrame().chkAutoZoom->setChecked(true);
+  PlanFrame().optAutoZoom[0]->setChecked(true);
 }
 
 } // namespace
 
 void DrawAllCloseUp(frmMain& main) {
-  if (main.bytSuppressPlanDraw != 0 || FileListOpen(main))
+  if (PlanFrame().bytSuppressPlanDraw != 0 || FileListOpen(main))
     return;
-  PlanViewState& view = main.udtPlanView;
-  platform::FlexGrid& grid = *main.grdSelect;
-  platform::PictureBox& plotter = *main.Plotter;
+  PlanViewState& view = PlanFrame().udtPlanView;
+  platform::FlexGrid& grid = *TheScatterTable().Frame().grdSelect;
+  platform::PictureBox& plotter = *PlanFrame().Plotter;
   const bool freeze = grid.Row() == grid.RowSel() || grid.Col() == grid.ColSel();
   try {
     if (view.bytCameraSpeed == kCameraAtRest)
@@ -248,50 +253,51 @@ void DrawAllCloseUp(frmMain& main) {
 
 void chkAutoZoom_Click(frmMain& main) {
   const SharedState& shared = Shared();
-  if (!main.chkAutoZoom->isChecked() && (shared.lngStateBits & kStateZoomedByHand) == 0) {
-    const platform::PictureBox& plotter = *main.Plotter;
-    main.udtPlanView.dblViewCentreX = plotter.ScaleLeft() + plotter.ScaleWidth() / 2;
-    main.udtPlanView.dblViewCentreY = plotter.ScaleTop() + plotter.ScaleHeight() / 2;
+  if (!PlanFrame().chkAutoZoom->isChecked() && (shared.lngStateBits & kStateZoomedByHand) == 0) {
+    const platform::PictureBox& plotter = *PlanFrame().Plotter;
+    PlanFrame().udtPlanView.dblViewCentreX = plotter.ScaleLeft() + plotter.ScaleWidth() / 2;
+    PlanFrame().udtPlanView.dblViewCentreY = plotter.ScaleTop() + plotter.ScaleHeight() / 2;
   }
   ParameterPanelSeam(main, PanelStep::GetValues);
   DrawAllCloseUp(main);
 }
 
 void optAutoZoom_Click(frmMain& main) {
-  main.udtPlanView.bytOutlinesLoaded = 0;
+  PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
   DrawAllCloseUp(main);
 }
 
+namespace {
+
+// The main window whose panel and table the plan still reads through it.
+frmMain& MainWindow() { return dynamic_cast<frmMain&>(TheMainFrame()); }
+
+class PlanViewArea final : public PlanView {
+public:
+  PlanViewFrame& Frame() override { return PlanFrame(); }
+  void DrawAllCloseUp() override {
+    frmMain& main = MainWindow();
+    // The picture's mouse, keys and draw tools join the window with its first redraw.
+    PlanMouseOf(main);
+    RedrawOnResize(main);
+    tessaly::DrawAllCloseUp(main);
+  }
+  void StorePlotterScale() override { PlanMouseOf(MainWindow()).StorePlotterScale(); }
+  void AutoZoomClick() override { chkAutoZoom_Click(MainWindow()); }
+  void AutoZoomOptionClick() override { optAutoZoom_Click(MainWindow()); }
+  void CameraTick() override { Timer1_Timer(MainWindow()); }
+  void JoinControls() override {
+    JoinPlan3DControls(MainWindow());
+    JoinPlanPanelButtons(MainWindow());
+  }
+  void ReleaseOpenGL() override { ReleasePlanOpenGL(MainWindow()); }
+};
+
+} // namespace
+
 void InstallPlanView() {
-  Seams().PlanView = [](frmMain& main, PlanViewStep step) {
-    switch (step) {
-    case PlanViewStep::DrawAllCloseUp:
-      // The picture's mouse, keys and draw tools join the window with its first redraw.
-      PlanMouseOf(main);
-      RedrawOnResize(main);
-      DrawAllCloseUp(main);
-      break;
-    case PlanViewStep::StorePlotterScale:
-      PlanMouseOf(main).StorePlotterScale();
-      break;
-    case PlanViewStep::AutoZoomClick:
-      chkAutoZoom_Click(main);
-      break;
-    case PlanViewStep::AutoZoomOptionClick:
-      optAutoZoom_Click(main);
-      break;
-    case PlanViewStep::CameraTick:
-      Timer1_Timer(main);
-      break;
-    case PlanViewStep::ReleaseOpenGL:
-      ReleasePlanOpenGL(main);
-      break;
-    default:
-      break;
-    }
-  };
-  InstallPlan3DControls();
-  InstallPlanPanelButtons();
+  static PlanViewArea area;
+  ThePlanView.Install(&area);
 }
 
 } // namespace tessaly

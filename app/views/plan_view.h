@@ -18,8 +18,7 @@ void chkAutoZoom_Click(frmMain& main);
 // "Scat" or "Full" chosen: the outlines are gathered again and the plan redrawn.
 void optAutoZoom_Click(frmMain& main);
 
-// Installs the plan view's steps into the main window's seam, its 3-D controls and the
-// panel buttons beside the picture.
+// Installs the plan view into ThePlanView.
 void InstallPlanView();
 
 } // namespace tessaly

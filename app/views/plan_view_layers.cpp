@@ -2,14 +2,14 @@
 
 #include <QString>
 
-#include "render/arrow.h"
-#include "render/text_primitives.h"
 #include "common/shared_state.h"
 #include "platform/picture_box.h"
-#include "shell/frmMain.h"
+#include "render/arrow.h"
+#include "render/text_primitives.h"
 #include "views/plan_compass.h"
 #include "views/plan_iteration_grid.h"
 #include "views/plan_markers.h"
+#include "views/plan_view_frame.h"
 #include "views/runway_surface.h"
 
 namespace tessaly {
@@ -67,48 +67,47 @@ PlanPicture PictureOf(const platform::PictureBox& plotter) {
 
 } // namespace
 
-void DrawIterationGrid(frmMain& main) {
+void DrawIterationGrid(frmMain&) {
   const SharedState& shared = Shared();
   // The grid moves with the table's first scatterer; an empty table places it at 0.
-  const std::vector<udtScatOutline>& outlines = main.udtPlanView.udtPlanOutlines.udtOutlines;
+  const std::vector<udtScatOutline>& outlines = PlanFrame().udtPlanView.udtPlanOutlines.udtOutlines;
   const udtScatOutline first = outlines.empty() ? udtScatOutline{} : outlines.front();
-  SurfacePlanCanvas canvas(*main.Plotter);
+  SurfacePlanCanvas canvas(*PlanFrame().Plotter);
   DrawIterationCells(canvas, shared.udtIterSettings, shared.udtScenario.NavaidType,
-                     first.dblOffsetX, first.dblOffsetY, main.Plotter->ScaleHeight());
+                     first.dblOffsetX, first.dblOffsetY, PlanFrame().Plotter->ScaleHeight());
 }
 
-void DrawCompassRose(frmMain& main) {
+void DrawCompassRose(frmMain&) {
   const SharedState& shared = Shared();
   if (shared.udtPlotSettings.bytShowCompass != 1)
     return;
-  SurfacePlanCanvas canvas(*main.Plotter);
-  DrawCompassRose(canvas, PictureOf(*main.Plotter), shared.udtScenario.NavaidType,
+  SurfacePlanCanvas canvas(*PlanFrame().Plotter);
+  DrawCompassRose(canvas, PictureOf(*PlanFrame().Plotter), shared.udtScenario.NavaidType,
                   shared.udtScenario.RunwayHeadingDeg);
 }
 
-void DrawAxisLegend(frmMain& main) {
+void DrawAxisLegend(frmMain&) {
   const SharedState& shared = Shared();
   if (shared.udtPlotSettings.bytShowAxisLegend != 1)
     return;
-  SurfacePlanCanvas canvas(*main.Plotter);
-  DrawAxisLegend(canvas, PictureOf(*main.Plotter), shared.udtScenario.NavaidType);
+  SurfacePlanCanvas canvas(*PlanFrame().Plotter);
+  DrawAxisLegend(canvas, PictureOf(*PlanFrame().Plotter), shared.udtScenario.NavaidType);
 }
 
-void DrawDirectionLine(frmMain& main) {
+void DrawDirectionLine(frmMain&) {
   const SharedState& shared = Shared();
   if (shared.udtPlotSettings.bytShowDirLine != 1)
     return;
-  SurfacePlanCanvas canvas(*main.Plotter);
-  DrawDirectionLine(canvas, WindowOf(*main.Plotter), shared.udtScenario);
+  SurfacePlanCanvas canvas(*PlanFrame().Plotter);
+  DrawDirectionLine(canvas, WindowOf(*PlanFrame().Plotter), shared.udtScenario);
 }
 
-void DrawAntennaMarkers(frmMain& main) {
+void DrawAntennaMarkers(frmMain&) {
   const SharedState& shared = Shared();
-  SurfacePlanCanvas canvas(*main.Plotter);
-  DrawAntennaMarkers(canvas, WindowOf(*main.Plotter), shared.udtScenario,
+  SurfacePlanCanvas canvas(*PlanFrame().Plotter);
+  DrawAntennaMarkers(canvas, WindowOf(*PlanFrame().Plotter), shared.udtScenario,
                      shared.udtPlotSettings.bytShowArrows == 1,
                      shared.udtPlotSettings.sngArrowSize);
 }
-
 
 } // namespace tessaly

@@ -4,6 +4,7 @@
 
 #include "common/imaging/colour_value.h"
 #include "views/plan_picture_test_support.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -180,7 +181,7 @@ TEST_F(PlanViewLayersTest, IterationGridCellsAndCornerDots) {
   plotter().Cls();
   udtScatOutline first;
   first.dblOffsetX = 10;
-  main_->udtPlanView.udtPlanOutlines.udtOutlines = {first};
+  PlanFrame().udtPlanView.udtPlanOutlines.udtOutlines = {first};
   DrawIterationGrid(*main_);
   EXPECT_EQ(plotter().Point(22.5, 0), kCell);
   EXPECT_EQ(plotter().Point(12.5, 62.5), 0x000000);

@@ -10,10 +10,13 @@
 
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
-#include "shell/frmMain.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -37,19 +40,20 @@ protected:
     fs::copy(fs::path(VIEWS_TESTDATA) / "plan_scat", folder_ / "scat");
     InstallServiceDialogHooks();
     InstallPlanView();
+    testing::InstallScatterTableFrame();
     main_ = std::make_unique<frmMain>(folder_, "");
-    main_->Plotter->setFixedSize(400, 300);
-    main_->grdSelect->SetRows(101);
-    main_->grdSelect->SetCols(9);
-    main_->udtPlanView.bytCameraSpeed = kCameraAtRest;
+    PlanFrame().Plotter->setFixedSize(400, 300);
+    TableFrame().grdSelect->SetRows(101);
+    TableFrame().grdSelect->SetCols(9);
+    PlanFrame().udtPlanView.bytCameraSpeed = kCameraAtRest;
     shared().strScatDir = (folder_ / "scat").string();
     shared().udtScenario.NavaidType = 0;
     shared().udtRunSettings.bytDistUnits = 0;
     shared().udtPlotSettings.bytShowArrows = 0;
     shared().udtPlotSettings.bytDarkOnWhite = 0;
     shared().udtIterSettings.intScatRefBits = 0;
-    main_->chkAutoZoom->setChecked(true);
-    main_->optAutoZoom[0]->setChecked(true);
+    PlanFrame().chkAutoZoom->setChecked(true);
+    PlanFrame().optAutoZoom[0]->setChecked(true);
   }
   ~PlanViewWindowTest() override {
     main_.reset();
@@ -61,17 +65,17 @@ protected:
            const char* x, const char* y) {
     const char* cells[] = {use, kind, name, description, x, y, "0", "0"};
     for (int col = 1; col <= 8; ++col)
-      main_->grdSelect->SetTextMatrix(row, col, cells[col - 1]);
+      TableFrame().grdSelect->SetTextMatrix(row, col, cells[col - 1]);
   }
   void Redraw() {
-    main_->udtPlanView.bytOutlinesLoaded = 0;
+    PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
     DrawAllCloseUp(*main_);
   }
-  int64_t Pixel(double x, double y) { return main_->Plotter->Point(x, y); }
+  int64_t Pixel(double x, double y) { return PlanFrame().Plotter->Point(x, y); }
   // A slanted line passes within a pixel of its exact points.
   bool ColourAround(double x, double y, int64_t colour) {
-    const double step_x = main_->Plotter->ScaleWidth() / main_->Plotter->width();
-    const double step_y = main_->Plotter->ScaleHeight() / main_->Plotter->height();
+    const double step_x = PlanFrame().Plotter->ScaleWidth() / PlanFrame().Plotter->width();
+    const double step_y = PlanFrame().Plotter->ScaleHeight() / PlanFrame().Plotter->height();
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy)
         if (Pixel(x + dx * step_x, y + dy * step_y) == colour)
@@ -90,9 +94,9 @@ TEST_F(PlanViewWindowTest, EveryListedScattererIsDrawnInTheColourOfItsRow) {
   Row(2, "X", "SP", "SHED", "shed", "300", "0");
   Row(3, "", "SP", "SHED.psc", "unused shed", "600", "0");
   Row(5, "X", "SP", "SHED", "after the gap", "900", "0");
-  main_->grdSelect->SetCurrentCell(1, 3);
+  TableFrame().grdSelect->SetCurrentCell(1, 3);
   Redraw();
-  const udtOutlineStore& store = main_->udtPlanView.udtPlanOutlines;
+  const udtOutlineStore& store = PlanFrame().udtPlanView.udtPlanOutlines;
   ASSERT_EQ(store.OutlineCount(), 4) << "row 5 after the empty row 4 is not gathered";
   EXPECT_EQ(store.bytOutlineRow, (std::vector<int16_t>{1, 1, 2, 3}));
   EXPECT_EQ(Pixel(0, 25), kPink) << "the current row";
@@ -109,7 +113,7 @@ TEST_F(PlanViewWindowTest, EveryListedScattererIsDrawnInTheColourOfItsRow) {
 TEST_F(PlanViewWindowTest, AnUnusedCylinderIsNotDrawnEvenInTheCurrentRow) {
   shared().udtScenario.NavaidType = 2;
   Row(1, "X", "VC", "TANK", "tank", "0", "0");
-  main_->grdSelect->SetCurrentCell(1, 3);
+  TableFrame().grdSelect->SetCurrentCell(1, 3);
   // The tank stands 1000 ft east, radius 20 ft, its sector drawn from 0 to 90 degrees; the
   // midpoint of its sixth chord, from 45 to 54 degrees:
   const double rad = 3.14159265358979 / 180;
@@ -128,24 +132,24 @@ TEST_F(PlanViewWindowTest, AMissingFileShowsNotFoundAndKeepsTheDescription) {
   Row(2, "X", "SP", "GONE", "the old hangar", "300", "0");
   Row(3, "X", "SP", "SHED", "shed", "600", "0");
   Redraw();
-  platform::FlexGrid& grid = *main_->grdSelect;
+  platform::FlexGrid& grid = *TableFrame().grdSelect;
   EXPECT_EQ(grid.ShownText(2, 4), "[Not Found]");
   EXPECT_EQ(grid.TextMatrix(2, 4), "the old hangar") << "what a save writes";
-  EXPECT_EQ(main_->udtPlanView.udtPlanOutlines.bytOutlineRow, (std::vector<int16_t>{1, 1, 3}));
+  EXPECT_EQ(PlanFrame().udtPlanView.udtPlanOutlines.bytOutlineRow, (std::vector<int16_t>{1, 1, 3}));
 
   fs::copy_file(folder_ / "scat" / "SHED.PSC", folder_ / "scat" / "GONE.PSC");
   Redraw();
   EXPECT_EQ(grid.ShownText(2, 4), "the old hangar");
-  EXPECT_EQ(main_->udtPlanView.udtPlanOutlines.OutlineCount(), 4);
+  EXPECT_EQ(PlanFrame().udtPlanView.udtPlanOutlines.OutlineCount(), 4);
 }
 
 TEST_F(PlanViewWindowTest, ACellThatDoesNotConvertSwitchesToScatAutoZoomSilently) {
-  main_->chkAutoZoom->setChecked(false);
-  main_->optAutoZoom[1]->setChecked(true);
+  PlanFrame().chkAutoZoom->setChecked(false);
+  PlanFrame().optAutoZoom[1]->setChecked(true);
   Row(1, "X", "SP", "RECT", "rect", "abc", "0");
   Redraw();
-  EXPECT_TRUE(main_->chkAutoZoom->isChecked());
-  EXPECT_TRUE(main_->optAutoZoom[0]->isChecked());
+  EXPECT_TRUE(PlanFrame().chkAutoZoom->isChecked());
+  EXPECT_TRUE(PlanFrame().optAutoZoom[0]->isChecked());
   EXPECT_TRUE(responder_->Shown().empty());
 }
 
@@ -155,18 +159,18 @@ TEST_F(PlanViewWindowTest, TheUnitFactorIsSetAndAnEmptyTableFramesTheArray) {
   shared().udtRunSettings.dblFeetPerUnit = 0;
   Redraw();
   EXPECT_DOUBLE_EQ(shared().udtRunSettings.dblFeetPerUnit, 3.28083989501);
-  EXPECT_EQ(main_->udtPlanView.udtPlanOutlines.OutlineCount(), 0);
-  EXPECT_NEAR(main_->Plotter->ScaleWidth(), 1.2 * 11000, 1e-6);
+  EXPECT_EQ(PlanFrame().udtPlanView.udtPlanOutlines.OutlineCount(), 0);
+  EXPECT_NEAR(PlanFrame().Plotter->ScaleWidth(), 1.2 * 11000, 1e-6);
 }
 
 TEST_F(PlanViewWindowTest, NothingIsDrawnWhileARunCommandIsBusy) {
   Row(1, "X", "SP", "RECT", "rect", "0", "0");
-  main_->bytSuppressPlanDraw = 1;
+  PlanFrame().bytSuppressPlanDraw = 1;
   Redraw();
-  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 0);
-  main_->bytSuppressPlanDraw = 0;
+  EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 0);
+  PlanFrame().bytSuppressPlanDraw = 0;
   Redraw();
-  EXPECT_EQ(main_->udtPlanView.bytOutlinesLoaded, 1);
+  EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 1);
 }
 
 } // namespace

@@ -13,33 +13,37 @@
 #include "panel/panel_link.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
 
 void ShowWhatWasRead(frmMain& main, const DatReadOutcome& outcome) {
   if (outcome.grid_header_kind)
-    SetScatGridHeader(*main.grdSelect, *outcome.grid_header_kind);
+    SetScatGridHeader(*TheScatterTable().Frame().grdSelect, *outcome.grid_header_kind);
   for (const BoxWrite& write : outcome.boxes)
     main.txtInData.at(static_cast<std::size_t>(write.box))
         ->setText(platform::FromWindows1252(write.text));
   for (int box : outcome.disabled_boxes)
     main.txtInData.at(static_cast<std::size_t>(box))->setEnabled(false);
   for (const GridCellWrite& cell : outcome.cells)
-    main.grdSelect->SetTextMatrix(cell.row, cell.col, cell.text);
+    TheScatterTable().Frame().grdSelect->SetTextMatrix(cell.row, cell.col, cell.text);
   if (outcome.scat_dir_label)
-    main.lblScatDir->setText(platform::FromWindows1252(*outcome.scat_dir_label));
+    TheScatterTable().Frame().lblScatDir->setText(
+        platform::FromWindows1252(*outcome.scat_dir_label));
 }
 
 // A VOR or TACAN file that failed leaves that navaid's defaults and a redrawn plan view.
-void ResetNavaidPanel(frmMain& main, uint8_t navaid_type) {
+void ResetNavaidPanel([[maybe_unused]] frmMain& main, uint8_t navaid_type) {
   if (navaid_type == kNavaidVor)
     PanelInitVOR(0);
   else
     PanelInitTACAN();
   PanelMainScreenSetup(navaid_type);
   PanelShowFacilityValues(0, 0);
-  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+  ThePlanView().DrawAllCloseUp();
 }
 
 } // namespace
@@ -53,7 +57,8 @@ void ReadDatFile(frmMain& main, std::string& strFile) {
 
   ShowWhatWasRead(main, outcome);
   if (!context.validation_loaded)
-    SetRefPointLabel(*main.lblScatRefPoint, shared.udtIterSettings.intScatRefBits);
+    SetRefPointLabel(*TheScatterTable().Frame().lblScatRefPoint,
+                     shared.udtIterSettings.intScatRefBits);
   if (outcome.failure.empty())
     return;
   platform::ShowMessageBox(outcome.failure, "");

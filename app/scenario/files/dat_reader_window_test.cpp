@@ -17,6 +17,8 @@
 #include "shell/frmMain.h"
 #include "services/service_dialog_hooks.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_spy.h"
+#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -79,12 +81,12 @@ TEST_F(ReadDatFileWindowTest, DamagedLineEndsRepairedOnYes) {
   EXPECT_EQ(file, (folder_ / "approach.v2.dat").string());
   EXPECT_EQ(main_->txtInData[0]->text(), "Localizer");
   EXPECT_EQ(main_->txtInData[4]->text(), "1000.0");
-  EXPECT_EQ(main_->grdSelect->Rows(), 151);
-  EXPECT_EQ(main_->grdSelect->TextMatrix(0, 5), "X Offset        ");
-  EXPECT_EQ(main_->grdSelect->TextMatrix(1, 3), "fence");
-  EXPECT_EQ(main_->grdSelect->TextMatrix(3, 8), "-45.00");
-  EXPECT_EQ(main_->lblScatRefPoint->text(), "Center");
-  EXPECT_EQ(main_->lblScatDir->text().toStdString(), (folder_ / "para").string());
+  EXPECT_EQ(TableFrame().grdSelect->Rows(), 151);
+  EXPECT_EQ(TableFrame().grdSelect->TextMatrix(0, 5), "X Offset        ");
+  EXPECT_EQ(TableFrame().grdSelect->TextMatrix(1, 3), "fence");
+  EXPECT_EQ(TableFrame().grdSelect->TextMatrix(3, 8), "-45.00");
+  EXPECT_EQ(TableFrame().lblScatRefPoint->text(), "Center");
+  EXPECT_EQ(TableFrame().lblScatDir->text().toStdString(), (folder_ / "para").string());
   EXPECT_TRUE(responder_->Problems().empty());
 }
 
@@ -118,10 +120,8 @@ TEST_F(ReadDatFileWindowTest, FailedVorFileResetsTheVorPanel) {
     calls.push_back("MainScreenSetup " + std::to_string(kind));
   };
   Panel().ShowFacilityValues = [&](uint8_t, uint8_t) { calls.push_back("ShowFacilityValues"); };
-  Seams().PlanView = [&](frmMain&, PlanViewStep step) {
-    if (step == PlanViewStep::DrawAllCloseUp)
-      calls.push_back("DrawAllCloseUp");
-  };
+  testing::PlanViewSpy plan_view;
+  plan_view.redrawn = [&] { calls.push_back("DrawAllCloseUp"); };
   std::vector<std::string> lines = ReadTextLines(testing::FixturePath("read_vor_feet.dat")).value();
   lines.pop_back();
   ASSERT_EQ(WriteTextLines(folder_ / "cut.dat", lines), "");
@@ -133,8 +133,8 @@ TEST_F(ReadDatFileWindowTest, FailedVorFileResetsTheVorPanel) {
   EXPECT_EQ(Shared().udtSession.bytFileBeingOpened, 0);
   EXPECT_EQ(calls, (std::vector<std::string>{"InitVOR", "InitVOR", "MainScreenSetup 2",
                                              "ShowFacilityValues", "DrawAllCloseUp"}));
-  EXPECT_EQ(main_->grdSelect->TextMatrix(0, 5), "N Offset        ");
-  EXPECT_EQ(main_->grdSelect->TextMatrix(1, 3), "fence");
+  EXPECT_EQ(TableFrame().grdSelect->TextMatrix(0, 5), "N Offset        ");
+  EXPECT_EQ(TableFrame().grdSelect->TextMatrix(1, 3), "fence");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -25,8 +27,8 @@ std::string BoxText(const frmMain& main, std::size_t box) {
 
 // The table's rows from row 1 to its last; every form stops at its first row without a
 // scatterer name.
-std::vector<ScatGridRow> ReadScatterTable(const frmMain& main) {
-  const platform::FlexGrid& grid = *main.grdSelect;
+std::vector<ScatGridRow> ReadScatterTable([[maybe_unused]] const frmMain& main) {
+  const platform::FlexGrid& grid = *TheScatterTable().Frame().grdSelect;
   const auto cell = [&grid](int r, int column) {
     return column < grid.Cols() ? grid.TextMatrix(r, column) : std::string();
   };
@@ -49,7 +51,7 @@ bool AskContinueWithoutTrack() {
 
 ClearancePanelTexts ReadClearancePanel(const frmMain& main) {
   return {BoxText(main, kClearanceWidthBox), BoxText(main, kClearanceSeparationBox),
-          platform::ToWindows1252(main.lblScatDir->text())};
+          platform::ToWindows1252(TheScatterTable().Frame().lblScatDir->text())};
 }
 
 void WriteClearancePanel(frmMain& main, const ClearancePanelTexts& panel) {
@@ -58,7 +60,7 @@ void WriteClearancePanel(frmMain& main, const ClearancePanelTexts& panel) {
     main.txtInData[kClearanceSeparationBox]->setText(
         platform::FromWindows1252(panel.clearance_separation));
   }
-  main.lblScatDir->setText(platform::FromWindows1252(panel.scatter_folder));
+  TheScatterTable().Frame().lblScatDir->setText(platform::FromWindows1252(panel.scatter_folder));
 }
 
 bool WriteDatFile(frmMain& main, const std::filesystem::path& strdatFile,

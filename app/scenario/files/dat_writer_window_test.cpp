@@ -4,6 +4,7 @@
 #include "scatterers/scat_grid.h"
 #include "scenario/files/dat_writer_window_test_support.h"
 #include "panel/panel_link.h"
+#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -41,8 +42,8 @@ TEST_F(DatWriterWindowTest, DynamicScatterersWithoutATrackAskFirst) {
     shared().strTrackFile.clear();
     shared().udtIterSettings.intItOptions = 16384;
     main_->txtInData[2]->setText("NULL_REF");
-    main_->grdSelect->SetTextMatrix(1, 2, "IP");
-    main_->grdSelect->SetTextMatrix(1, 3, "box");
+    TableFrame().grdSelect->SetTextMatrix(1, 2, "IP");
+    TableFrame().grdSelect->SetTextMatrix(1, 3, "box");
     const std::filesystem::path target = testing::WriteOldScenario(folder_);
     DatFileSteps steps;
     steps.bytWritingIterative = 1;
@@ -77,7 +78,7 @@ protected:
     s.CounterpoiseRadius = 26;
     s.CounterpoiseHeight = 12;
     s.VorGroundType = 2;
-    SetScatGridHeader(*main_->grdSelect, kNavaidVor);
+    SetScatGridHeader(*TableFrame().grdSelect, kNavaidVor);
     // The panel's flight list shows segments 3, 2, 1 with entries 0 and 2 selected.
     Panel().SegmentChoice = [] {
       VorSegmentChoice choice;
@@ -97,7 +98,7 @@ protected:
   }
   void PutRow(int row, std::vector<std::string> cells) {
     for (std::size_t column = 0; column < cells.size(); ++column)
-      main_->grdSelect->SetTextMatrix(row, static_cast<int>(column) + 1, cells[column]);
+      TableFrame().grdSelect->SetTextMatrix(row, static_cast<int>(column) + 1, cells[column]);
   }
 
   std::vector<MessageBoxIcon> icons_;

@@ -9,6 +9,7 @@
 #include "scenario/files/dat_writer_test_support.h"
 #include "scenario/hook_tables_test_support.h"
 #include "shell/frmMain.h"
+#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly::testing {
 
@@ -19,7 +20,7 @@ protected:
     main_ = new frmMain(folder_.path(), "");
     main_->txtInData[38]->setText("2.20");
     main_->txtInData[41]->setText("-18.00");
-    main_->lblScatDir->setText("/scat");
+    TableFrame().lblScatDir->setText("/scat");
   }
   ~MainWindowTest() override { delete main_.data(); }
 

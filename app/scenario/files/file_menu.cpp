@@ -37,6 +37,9 @@
 #include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -75,7 +78,7 @@ void ShowOpenedScenario(frmMain& main, const std::string& strFilename, uint8_t s
   SharedState& shared = Shared();
   PanelShowFacilityValues(skip_navaid, 0);
   ReadItParamsFromDataFile(strFilename);
-  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+  ThePlanView().DrawAllCloseUp();
   UpdateRecentList(main, shared.strCurrentDatFile);
 }
 
@@ -160,7 +163,7 @@ void OpenFile(frmMain& main, const std::string& strFilename) {
     shared.udtSession.bytFileBeingOpened = 1;
     shared.udtSession.bytScenarioFlags &= ~kScenarioFromNoFile;
     shared.strDataDir = FolderFromPath(strFilename);
-    ClearScatGrid(*main.grdSelect, shared.udtScenario.NavaidType);
+    ClearScatGrid(*TheScatterTable().Frame().grdSelect, shared.udtScenario.NavaidType);
     if (!std::filesystem::is_regular_file(strFilename)) {
       shared.strCurrentDatFile.clear();
       ShowCurrentFile(main);
@@ -188,11 +191,11 @@ void OpenFile(frmMain& main, const std::string& strFilename) {
   }
 }
 
-std::string GetScattererDirectory(frmMain& main) {
+std::string GetScattererDirectory([[maybe_unused]] frmMain& main) {
   const SharedState& shared = Shared();
   const std::string folder = ScattererDirectoryOf(shared.strCurrentDatFile, shared.strAppPath);
   if (!platform::IsFormLoaded("frmValidate"))
-    main.lblScatDir->setText(platform::FromWindows1252(folder));
+    TheScatterTable().Frame().lblScatDir->setText(platform::FromWindows1252(folder));
   return folder;
 }
 
@@ -287,11 +290,11 @@ void InstallFileMenu() {
   PanelHooks().ReadLocArrayInfo = [](frmMain&, const std::string& array_name) {
     ReadLocArrayInfo(Shared(), array_name);
   };
-  PanelHooks().ClearScatGrid = [](frmMain& main) {
-    ClearScatGrid(*main.grdSelect, Shared().udtScenario.NavaidType);
+  PanelHooks().ClearScatGrid = [](frmMain&) {
+    ClearScatGrid(*TheScatterTable().Frame().grdSelect, Shared().udtScenario.NavaidType);
   };
-  PanelHooks().SetScatGridHeader = [](frmMain& main) {
-    SetScatGridHeader(*main.grdSelect, Shared().udtScenario.NavaidType);
+  PanelHooks().SetScatGridHeader = [](frmMain&) {
+    SetScatGridHeader(*TheScatterTable().Frame().grdSelect, Shared().udtScenario.NavaidType);
   };
 }
 

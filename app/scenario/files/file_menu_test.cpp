@@ -11,6 +11,7 @@
 #include "scenario/files/file_menu_test_support.h"
 #include "scenario/files/scenario_save.h"
 #include "services/message_requests.h"
+#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -37,11 +38,11 @@ TEST_F(FileMenuWindowTest, OpenFillsRecordsPanelAndTable) {
   EXPECT_EQ(shared().strItlFile, (folder_ / "approach.itl").string());
   EXPECT_EQ(shared().udtScenario.NavaidType, kNavaidLocalizer);
   EXPECT_EQ(main_->lblFilename->text().toStdString(), path);
-  EXPECT_EQ(main_->lblScatDir->text().toStdString(), (folder_ / "para").string());
+  EXPECT_EQ(TableFrame().lblScatDir->text().toStdString(), (folder_ / "para").string());
   EXPECT_EQ(main_->txtInData[0]->text(), "Localizer");
   EXPECT_EQ(main_->txtInData[4]->text(), "1000.00"); // the panel's "####0.00"
-  EXPECT_EQ(main_->grdSelect->TextMatrix(1, 3), "fence");
-  EXPECT_EQ(main_->grdSelect->TextMatrix(3, 8), "-45.00");
+  EXPECT_EQ(TableFrame().grdSelect->TextMatrix(1, 3), "fence");
+  EXPECT_EQ(TableFrame().grdSelect->TextMatrix(3, 8), "-45.00");
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
   EXPECT_EQ(Shared().udtSession.bytFileBeingOpened, 0);
   EXPECT_EQ(RecentCaptions(*main_), std::vector<std::string>{path});
@@ -69,7 +70,7 @@ TEST_F(FileMenuWindowTest, CancelledOpenOpensNothing) {
   responder_->Then(CancelledFileDialog());
   GoOpenFile(*main_, 0);
   EXPECT_EQ(responder_->Shown().size(), 1u);
-  EXPECT_EQ(main_->grdSelect->TextMatrix(1, 3), "");
+  EXPECT_EQ(TableFrame().grdSelect->TextMatrix(1, 3), "");
 }
 
 TEST_F(FileMenuWindowTest, SaveUnderANewNameThroughTheDialog) {
@@ -275,11 +276,11 @@ TEST_F(FileMenuWindowTest, RecentEntriesAllOpenAndKeepTheirOrder) {
   const std::vector<std::string> newest_first = {paths[5], paths[4], paths[3], paths[2], paths[1]};
   ASSERT_EQ(RecentCaptions(*main_), newest_first);
 
-  main_->grdSelect->SetTextMatrix(1, 3, "edited");
+  TableFrame().grdSelect->SetTextMatrix(1, 3, "edited");
   Shared().udtSession.bytScenarioChanged = 1;
   main_->mnuRecent[1]->trigger();
   EXPECT_EQ(shared().strCurrentDatFile, paths[4]);
-  EXPECT_EQ(main_->grdSelect->TextMatrix(1, 3), "fence");
+  EXPECT_EQ(TableFrame().grdSelect->TextMatrix(1, 3), "fence");
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
   EXPECT_EQ(RecentCaptions(*main_), newest_first);
 

@@ -22,6 +22,7 @@
 #include "services/service_dialog_hooks.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly::file_menu_test {
 
@@ -77,6 +78,7 @@ protected:
   const platform::ShownWindow& Shown(std::size_t index) { return responder_->Shown().at(index); }
 
   fs::path folder_;
+  testing::PlanViewSpy plan_view_;
   std::unique_ptr<frmMain> main_;
   std::vector<std::string> written_;
   bool writer_fails_ = false;

@@ -26,17 +26,21 @@
 #include "services/main_frame.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_area.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
 
 // The plan view opens on the runway's surroundings: x from -12000 to +1000 ft, y from
 // +5000 ft at the top down to -5000 ft.
-void SetInitialPlanExtent(frmMain& main) {
-  main.Plotter->ScaleWidth(13000);
-  main.Plotter->ScaleLeft(-12000);
-  main.Plotter->ScaleTop(5000);
-  main.Plotter->ScaleHeight(-10000);
+void SetInitialPlanExtent([[maybe_unused]] frmMain& main) {
+  ThePlanView().Frame().Plotter->ScaleWidth(13000);
+  ThePlanView().Frame().Plotter->ScaleLeft(-12000);
+  ThePlanView().Frame().Plotter->ScaleTop(5000);
+  ThePlanView().Frame().Plotter->ScaleHeight(-10000);
 }
 
 // Resets the records a New command owns, keeping the display units (and, for the ILS
@@ -56,9 +60,9 @@ void ResetForNewIls(SharedState& s, bool preserve_values) {
   UpdateFeetPerUnit(s.udtRunSettings);
 }
 
-void NumberScatGridRows(frmMain& main) {
-  for (int row = 1; row < main.grdSelect->Rows(); ++row)
-    main.grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
+void NumberScatGridRows([[maybe_unused]] frmMain& main) {
+  for (int row = 1; row < TheScatterTable().Frame().grdSelect->Rows(); ++row)
+    TheScatterTable().Frame().grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
 }
 
 void SetIlsModelOptions(SharedState& s, frmMain& main, uint8_t field_calc) {
@@ -140,7 +144,7 @@ void NewLocalizerClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_
   StartNewIls(main, preserve_values != 0, {kNavaidLocalizer, 0});
   ScenarioRecord& scenario = s.udtScenario;
   const double luf = scenario.LengthUnitFactor;
-  main.udtPlanView.sngZoomFactor = 1;
+  ThePlanView().Frame().udtPlanView.sngZoomFactor = 1;
   SetInitialPlanExtent(main);
   main.bytPanelFill = 1;
   s.udtSession.bytScenarioFlags |= kScenarioFromNoFile;
@@ -252,16 +256,16 @@ void NewVORClick(frmMain& main, uint8_t preserve_values) {
   panel.InitVOR(preserve_values);
   panel.ShowFacilityValues(0, 0);
   main.bytPanelFill = 0;
-  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+  ThePlanView().DrawAllCloseUp();
 }
 
 void ResetScenario(frmMain& main) {
   Shared().bytSuppressInit = 0;
   ResetScenarioSession(Shared().udtSession);
   main.bytPanelFill = 0;
-  ResetPlanViewForScenario(main.udtPlanView);
-  main.bytListKeyState = 0;
-  main.strListDelimiter.clear();
+  ResetPlanViewForScenario(ThePlanView().Frame().udtPlanView);
+  TheScatterTable().Frame().bytListKeyState = 0;
+  TheScatterTable().Frame().strListDelimiter.clear();
 }
 
 void WriteDefaultGSArrayFilesShown(const std::filesystem::path& program_folder) {

@@ -12,6 +12,7 @@
 #include "scenario/files/new_scenario.h"
 #include "panel/panel_values_test_support.h"
 #include "scenario/testdata_path_test_support.h"
+#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(NewScenarioTest, NewLocalizerInMetresKeepsTheUnits) {
   EXPECT_EQ(Text(4), "304.80");
   EXPECT_EQ(Text(8), "3048.00");
   EXPECT_EQ(s.udtIterSettings.strPrimaryDelimiter.Trimmed(), ",");
-  EXPECT_EQ(main_->strListDelimiter, ",");
+  EXPECT_EQ(TableFrame().strListDelimiter, ",");
   EXPECT_EQ(main_->bytPanelFill, 0);
   EXPECT_EQ(Shared().udtSession.bytScenarioFlags & 1, 1);
   EXPECT_EQ(grid_clears_, 1);

@@ -26,6 +26,8 @@
 #include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -115,7 +117,7 @@ bool WritePlain(frmMain& main, const std::string& path) {
   shared.strCurrentDatFile = path;
   ShowCurrentFile(main);
   PanelGetValues(0);
-  const std::vector<uint8_t> use = GetScatUseFlags(*main.grdSelect);
+  const std::vector<uint8_t> use = GetScatUseFlags(*TheScatterTable().Frame().grdSelect);
   if (TheScenarioWriter().Write(main, path, shared.udtScenario.ArrayCode, use))
     return true;
   shared.udtIterSettings.bytErrorFlag = 0;

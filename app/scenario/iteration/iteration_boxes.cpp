@@ -19,6 +19,7 @@
 #include "services/main_frame.h"
 #include "panel/panel_neighbour_links.h"
 #include "shell/subsystem_seams.h"
+#include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
@@ -68,11 +69,11 @@ void chkIterate_KeyDown(frmMain& main, int Index, int key_code) {
   QApplication::sendEvent(main.chkIterate[static_cast<std::size_t>(Index)], &tab);
 }
 
-void cmdMoreIt_Click(frmMain& main) {
+void cmdMoreIt_Click([[maybe_unused]] frmMain& main) {
   PanelGetValues(0);
   ShowIterationSetup();
   PanelGetValues(0);
-  PlanViewSeam(main, PlanViewStep::DrawAllCloseUp);
+  ThePlanView().DrawAllCloseUp();
 }
 
 void InstallIterationBoxes() {

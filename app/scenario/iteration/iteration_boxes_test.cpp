@@ -14,6 +14,7 @@
 #include "scenario/iteration/iteration_boxes.h"
 #include "scenario/iteration/iteration_link.h"
 #include "scenario/run/run_menu.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly {
 namespace {
@@ -101,12 +102,11 @@ TEST_F(IterationBoxesTest, EnterMovesOnAndMoreOpensTheSetUp) {
   EXPECT_FALSE(main_->chkIterate[0]->isChecked());
 
   int setups = 0;
-  std::vector<PlanViewStep> drawn;
+  testing::PlanViewSpy plan_view;
   IterationStudies().ShowIterationSetup = [&setups] { ++setups; };
-  Seams().PlanView = [&drawn](frmMain&, PlanViewStep step) { drawn.push_back(step); };
   main_->findChild<QPushButton*>("cmdMoreIt")->click();
   EXPECT_EQ(setups, 1);
-  EXPECT_EQ(drawn, std::vector<PlanViewStep>{PlanViewStep::DrawAllCloseUp});
+  EXPECT_EQ(plan_view.redraws, 1);
 }
 
 } // namespace

@@ -27,6 +27,8 @@
 #include "services/main_frame.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
@@ -250,7 +252,7 @@ void RunIterationList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
   SharedState& shared = Shared();
   IterSettings& settings = shared.udtIterSettings;
   if (kind == LoopKind::Ils)
-    main.bytSuppressPlanDraw = 1;
+    ThePlanView().Frame().bytSuppressPlanDraw = 1;
   const ProgramFolderAsCurrent program_folder(shared.strAppPath);
   if (settings.lngItStartNumber == 0)
     settings.lngItStartNumber = 1;
@@ -269,7 +271,7 @@ void RunIterationList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
 
   shared.lngStateBits &= ~kStateComputing;
   settings.lngItStartNumber = 1;
-  main.bytSuppressPlanDraw = 0;
+  ThePlanView().Frame().bytSuppressPlanDraw = 0;
 }
 
 // The loop of the scenario's kind, on the current scenario with a new iteration set.
@@ -383,9 +385,9 @@ void mnuItRunFull_Click(frmMain& main) {
 void mnuItRunResults_Click(frmMain& main) {
   if (ComputationRunning())
     return;
-  main.bytSuppressPlanDraw = 1;
+  ThePlanView().Frame().bytSuppressPlanDraw = 1;
   ItRunResults(main);
-  main.bytSuppressPlanDraw = 0;
+  ThePlanView().Frame().bytSuppressPlanDraw = 0;
 }
 
 void mnuItRunStudyPlot_Click(frmMain& main) {

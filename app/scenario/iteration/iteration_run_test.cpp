@@ -13,6 +13,7 @@
 #include "scenario/iteration/iteration_run.h"
 #include "scenario/run/run_menu_test_support.h"
 #include "services/message_requests.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -83,7 +84,7 @@ protected:
   void ExpectLoopEnded() {
     EXPECT_EQ(shared().lngStateBits & (kStateComputing | kStateStopRequested), 0);
     EXPECT_EQ(shared().udtIterSettings.lngItStartNumber, 1);
-    EXPECT_EQ(main_->bytSuppressPlanDraw, 0);
+    EXPECT_EQ(PlanFrame().bytSuppressPlanDraw, 0);
   }
 };
 

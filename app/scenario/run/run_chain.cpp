@@ -23,6 +23,11 @@
 #include "services/mailbox.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+#include "views/plan_view_frame.h"
+#include "views/plan_view_area.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -139,7 +144,7 @@ uint8_t VerifyEssentialParams(frmMain& main) {
   if (CheckPlotScaleCount() == 1)
     failure = "Unknown Scale Error";
   if (VorKind()) {
-    if (CountGridScatterers(*main.grdSelect) == 0)
+    if (CountGridScatterers(*TheScatterTable().Frame().grdSelect) == 0)
       failure = "Please Select a Scatterer";
     if (!SegmentChosen(main))
       failure = "No Flight Segments Selected!";
@@ -252,12 +257,12 @@ void RunFullAndPlot(frmMain& main, uint8_t bytAsk) {
 void mnuRunPlot_Click(frmMain& main) {
   if (ComputationRunning())
     return;
-  main.bytSuppressPlanDraw = 1;
+  ThePlanView().Frame().bytSuppressPlanDraw = 1;
   if (VerifyEssentialParams(main) == 0) {
     RunFullAndPlot(main, 1);
     Shared().udtSession.bytScenarioChanged = 0;
   }
-  main.bytSuppressPlanDraw = 0;
+  ThePlanView().Frame().bytSuppressPlanDraw = 0;
 }
 
 } // namespace tessaly

@@ -21,6 +21,9 @@
 #include "scenario/run/run_menu.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -43,13 +46,13 @@ class MirrorUndo {
 public:
   MirrorUndo(frmMain& main, std::string path)
       : main_(main), path_(std::move(path)),
-        y_offset_(main.grdSelect->TextMatrix(kMirroredRow, kYOffsetColumn)),
-        angle_(main.grdSelect->TextMatrix(kMirroredRow, kAngleColumn)) {}
+        y_offset_(TheScatterTable().Frame().grdSelect->TextMatrix(kMirroredRow, kYOffsetColumn)),
+        angle_(TheScatterTable().Frame().grdSelect->TextMatrix(kMirroredRow, kAngleColumn)) {}
   ~MirrorUndo() {
     if (done_)
       return;
-    main_.grdSelect->SetTextMatrix(kMirroredRow, kYOffsetColumn, y_offset_);
-    main_.grdSelect->SetTextMatrix(kMirroredRow, kAngleColumn, angle_);
+    TheScatterTable().Frame().grdSelect->SetTextMatrix(kMirroredRow, kYOffsetColumn, y_offset_);
+    TheScatterTable().Frame().grdSelect->SetTextMatrix(kMirroredRow, kAngleColumn, angle_);
     Shared().strCurrentDatFile = path_;
     ShowCurrentFile(main_);
   }
@@ -155,8 +158,9 @@ void RunFlipTest(frmMain& main, uint8_t bytFromMenu) {
 
   MirrorUndo flip(main, original);
   const MirroredCells mirrored = MirrorScatterer(flip.y_offset(), flip.angle());
-  main.grdSelect->SetTextMatrix(kMirroredRow, kYOffsetColumn, mirrored.y_offset);
-  main.grdSelect->SetTextMatrix(kMirroredRow, kAngleColumn, mirrored.angle);
+  TheScatterTable().Frame().grdSelect->SetTextMatrix(kMirroredRow, kYOffsetColumn,
+                                                     mirrored.y_offset);
+  TheScatterTable().Frame().grdSelect->SetTextMatrix(kMirroredRow, kAngleColumn, mirrored.angle);
   shared.strCurrentDatFile = (fs::path(folder) / (base + "_Flip.dat")).string();
   if (CheckPlotScaleCount() == 1 || !RunToPlotFile(main, bytNoDialog, "flipped") ||
       !WriteSumFiles(folder, base))

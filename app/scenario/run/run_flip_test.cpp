@@ -13,6 +13,7 @@
 #include "scenario/run/run_menu_test_support.h"
 #include "services/entry_numbers.h"
 #include "services/message_requests.h"
+#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -28,7 +29,7 @@ class RunAndFlipTest : public run_menu_test::RunMenuTest {
 protected:
   RunAndFlipTest() {
     Ils("flip_loc.dat");
-    platform::FlexGrid& grid = *main_->grdSelect;
+    platform::FlexGrid& grid = *TableFrame().grdSelect;
     if (grid.Rows() < 2)
       grid.SetRows(2);
     if (grid.Cols() < 9)
@@ -38,13 +39,13 @@ protected:
     TheScenarioWriter.Install(&cell_recorder_);
   }
   std::pair<std::string, std::string> RowOne() const {
-    return {main_->grdSelect->TextMatrix(1, 6), main_->grdSelect->TextMatrix(1, 8)};
+    return {TableFrame().grdSelect->TextMatrix(1, 6), TableFrame().grdSelect->TextMatrix(1, 8)};
   }
   std::vector<std::pair<std::string, std::string>> saved_cells_;
   testing::ScenarioWriterStandIn cell_recorder_{
       [this](frmMain& main, const fs::path& path, uint8_t code, const std::vector<uint8_t>& use) {
-        saved_cells_.emplace_back(main.grdSelect->TextMatrix(1, 6),
-                                  main.grdSelect->TextMatrix(1, 8));
+        saved_cells_.emplace_back(TableFrame().grdSelect->TextMatrix(1, 6),
+                                  TableFrame().grdSelect->TextMatrix(1, 8));
         return fixture_writer_.Write(main, path, code, use);
       }};
 };

@@ -31,6 +31,9 @@
 #include "services/main_frame.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
+#include "shell/subsystem_seams.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -198,7 +201,7 @@ void mnuTest_Click(frmMain& main) {
   Shared().lngValidateFromMenu = 0;
 }
 
-void RunValidation(frmMain& main) {
+void RunValidation(frmMain& /*main*/) {
   SharedState& shared = Shared();
   TheSelfValidation().Show();
   if (shared.udtIterSettings.bytErrorFlag == 1) {
@@ -210,7 +213,7 @@ void RunValidation(frmMain& main) {
   fs::current_path(program_folder, ignored);
   shared.strAppPath = program_folder.string();
   shared.strScatDir = (program_folder / "para").string();
-  main.lblScatDir->setText(QString::fromStdString(shared.strScatDir));
+  TheScatterTable().Frame().lblScatDir->setText(QString::fromStdString(shared.strScatDir));
   shared.lngStateBits &= ~kStateComputing;
 }
 

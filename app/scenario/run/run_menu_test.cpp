@@ -22,6 +22,8 @@
 #include "scenario/run/run_test_support.h"
 #include "services/critical_area_link.h"
 #include "services/message_requests.h"
+#include "views/plan_view_frame.h"
+#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -92,7 +94,7 @@ TEST_F(RunMenuTest, F4RunsSavesAndPlotsEitherKind) {
     for (const char* name : c.gone)
       EXPECT_FALSE(fs::exists(Scratch(name))) << name;
     EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
-    EXPECT_EQ(main_->bytSuppressPlanDraw, 0);
+    EXPECT_EQ(PlanFrame().bytSuppressPlanDraw, 0);
     EXPECT_FALSE(MessageForm().isVisible());
     EXPECT_EQ(responder_->Pending(), 0u);
   }
@@ -143,13 +145,13 @@ TEST_F(RunMenuTest, OnlyTheLastFailingCheckSpeaks) {
     SCOPED_TRACE(c.name);
     responder_.emplace();
     main_->lstPlotType->clear();
-    main_->grdSelect->SetTextMatrix(1, 2, "");
+    TableFrame().grdSelect->SetTextMatrix(1, 2, "");
     if (c.vor)
       Vor("run_vor_segments.dat", c.segments);
     else
       Ils("post_loc_two_element.dat");
     if (!c.scatterer)
-      main_->grdSelect->SetTextMatrix(1, 2, "");
+      TableFrame().grdSelect->SetTextMatrix(1, 2, "");
     shared().udtRunSettings.sngVelocity = c.velocity;
     shared().udtRunSettings.bytRunType = c.run_type;
     shared().udtRunSettings.strUserFlightFile.clear();
@@ -371,7 +373,7 @@ TEST_F(RunMenuTest, ValidationFromTheMenuRestoresTheProgramFolder) {
   EXPECT_EQ(shared().lngValidateFromMenu, 0);
   EXPECT_EQ(after, folder_);
   EXPECT_EQ(shared().strScatDir, (folder_ / "para").string());
-  EXPECT_EQ(main_->lblScatDir->text().toStdString(), shared().strScatDir);
+  EXPECT_EQ(TableFrame().lblScatDir->text().toStdString(), shared().strScatDir);
   EXPECT_EQ(shared().lngStateBits & kStateComputing, 0);
 }
 

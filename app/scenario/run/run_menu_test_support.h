@@ -17,6 +17,7 @@
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_test_support.h"
 #include "services/critical_area_link.h"
+#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly::run_menu_test {
 
@@ -67,12 +68,12 @@ protected:
     shared().strCurrentDatFile = Data(fixture);
     for (int n = 1; n <= segments; ++n)
       main_->lstPlotType->addItem(QString("Segment %1").arg(n));
-    if (main_->grdSelect->Rows() < 3)
-      main_->grdSelect->SetRows(3);
-    if (main_->grdSelect->Cols() < 4)
-      main_->grdSelect->SetCols(4);
-    main_->grdSelect->SetTextMatrix(1, 2, "P");
-    main_->grdSelect->SetTextMatrix(1, 3, "shed");
+    if (TableFrame().grdSelect->Rows() < 3)
+      TableFrame().grdSelect->SetRows(3);
+    if (TableFrame().grdSelect->Cols() < 4)
+      TableFrame().grdSelect->SetCols(4);
+    TableFrame().grdSelect->SetTextMatrix(1, 2, "P");
+    TableFrame().grdSelect->SetTextMatrix(1, 3, "shed");
   }
   std::string Data(const std::string& name) const { return (folder_ / "Data" / name).string(); }
   fs::path Scratch(const std::string& name) const { return folder_ / "scratch" / name; }

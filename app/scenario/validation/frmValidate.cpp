@@ -18,6 +18,9 @@
 #include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "services/settings_file.h"
+#include "shell/subsystem_seams.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -78,7 +81,7 @@ frmValidate::frmValidate(frmMain& main)
 
   std::error_code ignored;
   current_folder_ = fs::current_path(ignored);
-  scat_dir_label_ = TrimBlanks(main.lblScatDir->text().toStdString());
+  scat_dir_label_ = TrimBlanks(TheScatterTable().Frame().lblScatDir->text().toStdString());
   program_folder_ = TheMainFrame().ProgramFolder();
   const SharedState& shared = Shared();
   current_dat_file_ = shared.strCurrentDatFile;
@@ -121,7 +124,7 @@ void frmValidate::cmdOK_Click() {
   error_flag = files_missing_ ? 1 : 0;
   platform::LetEventsRun();
   if (main_)
-    main_->lblScatDir->setText(QString::fromStdString(scat_dir_label_));
+    TheScatterTable().Frame().lblScatDir->setText(QString::fromStdString(scat_dir_label_));
   shared.strAppPath = program_folder_.string();
   shared.strCurrentDatFile = current_dat_file_;
   shared.udtIterSettings.intScatRefBits = scat_ref_bits_;

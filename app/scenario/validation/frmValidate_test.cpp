@@ -34,6 +34,8 @@
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -67,6 +69,7 @@ protected:
     InstallFileMenu();
     TheScenarioFiles.Install(&FileMenuScenarioFiles());
     TheScenarioWriter.Install(&DatFileScenarioWriter());
+    testing::InstallScatterTableFrame();
     main_ = new frmMain(folder_, "");
     shared().strAppPath = folder_.string();
     shared().strScatDir = (folder_ / "para").string();

@@ -1,0 +1,81 @@
+#include "views/plan_view_frame.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/picture_box.h"
+#include "views/plan_view_area.h"
+
+namespace tessaly {
+namespace {
+
+// The frame of the main window made last; a test makes a new main window, and with it a new
+// frame. It stays valid while the main window builds and takes down its controls, when
+// their events may still reach the plan.
+PlanViewFrame* current_frame = nullptr;
+
+} // namespace
+
+PlanViewFrame::PlanViewFrame(QWidget* parent) : QWidget(parent) {
+  current_frame = this;
+  setObjectName("fraPlanView");
+  auto* stack = new QVBoxLayout(this);
+  stack->setContentsMargins(0, 0, 0, 0);
+  Plotter = new platform::PictureBox(this);
+  Plotter->setObjectName("Plotter");
+  Plotter->setMinimumSize(360, 260);
+  stack->addWidget(Plotter, 1);
+  auto* zoom = new QWidget(this);
+  zoom->setObjectName("frmAutoZoom");
+  auto* row = new QHBoxLayout(zoom);
+  row->setContentsMargins(0, 0, 0, 0);
+  chkAutoZoom = new QCheckBox("AutoZoom", zoom);
+  chkAutoZoom->setObjectName("chkAutoZoom");
+  chkAutoZoom->setChecked(true);
+  row->addWidget(chkAutoZoom);
+  const char* const captions[] = {"Scat", "Full"};
+  for (int i = 0; i < 2; ++i) {
+    optAutoZoom[i] = new QRadioButton(captions[i], zoom);
+    optAutoZoom[i]->setObjectName(QString("optAutoZoom(%1)").arg(i));
+    row->addWidget(optAutoZoom[i]);
+  }
+  optAutoZoom[1]->setChecked(true);
+  for (QRadioButton* option : optAutoZoom)
+    connect(option, &QRadioButton::toggled, this, [](bool selected) {
+      if (selected)
+        ThePlanView().AutoZoomOptionClick();
+    });
+  row->addStretch(1);
+  row->addWidget(new QLabel("Scl:", zoom));
+  lblPlotScale = new QLabel("1 = 1000'", zoom);
+  lblPlotScale->setObjectName("lblPlotScale");
+  row->addWidget(lblPlotScale);
+  connect(chkAutoZoom, &QCheckBox::toggled, this, [] { ThePlanView().AutoZoomClick(); });
+  stack->addWidget(zoom);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1);
+  connect(Timer1, &QTimer::timeout, this, [] { ThePlanView().CameraTick(); });
+}
+
+PlanViewFrame::~PlanViewFrame() {
+  // The picture's last events (hidden, left) still reach the plan's mouse; they find the
+  // frame whole while its controls go.
+  while (!children().isEmpty())
+    delete children().constFirst();
+  if (current_frame == this)
+    current_frame = nullptr;
+}
+
+PlanViewFrame& PlanFrame() {
+  if (current_frame == nullptr)
+    throw MissingInterface("plan frame");
+  return *current_frame;
+}
+
+} // namespace tessaly
