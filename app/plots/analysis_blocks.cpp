@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "render/line_primitives.h"
 #include "common/number_text.h"
 #include "common/platform_hooks.h"
 #include "platform/drawing_surface.h"
 #include "platform/text_1252.h"
+#include "render/line_primitives.h"
 
 namespace tessaly {
 
@@ -107,7 +107,12 @@ void DrawColumnsBlock(platform::DrawingSurface& target, const BlockFrame& frame,
   target.Font(font);
 }
 
-std::string ZoneBlockText(const AnalysisResult& result, int zone) {
+// The zone's figures as the panel shows them; a zone the panel judged not applicable reads
+// "n/a" here too.
+std::string ZoneBlockText(const AnalysisResult& result, int zone, const PanelLabels* panel) {
+  const std::string head = "Zone " + std::to_string(zone) + "=";
+  if (panel != nullptr && panel->Caption("lblZone" + std::to_string(zone)) == "n/a")
+    return head + "n/a";
   const float* fields[6][3] = {{nullptr, nullptr, nullptr},
                                {&result.sngZone1Dev, &result.sngZone1Pct, &result.sngZone1Pos},
                                {&result.sngZone2Dev, &result.sngZone2Pct, &result.sngZone2Pos},
@@ -115,8 +120,8 @@ std::string ZoneBlockText(const AnalysisResult& result, int zone) {
                                {&result.sngZone4Dev, &result.sngZone4Pct, &result.sngZone4Pos},
                                {&result.sngZone5Dev, &result.sngZone5Pct, &result.sngZone5Pos}};
   const auto& f = fields[zone];
-  return "Zone " + std::to_string(zone) + "=" + FormatWithPattern(*f[0], "####0.0") + "uA(" +
-         FormatWithPattern(*f[1], "####0.0") + "%)@" + FormatWithPattern(*f[2], "####0.0##");
+  const ZoneFigureTexts figures = ZoneFigures(*f[0], *f[1], *f[2]);
+  return head + figures.dev + "uA(" + figures.pct + "%)@" + figures.pos;
 }
 
 std::string Degrees(float value, const char* pattern) {
@@ -266,29 +271,43 @@ void DrawILSAnalysis(platform::DrawingSurface& objPlot, float& sngX, float& sngY
   if (!glide_slope && !localizer)
     return;
   place(2, 4.5f);
-  BlockColumn first;
-  first.row_offset = 1;
-  if (glide_slope)
-    first.texts.push_back(
+  const std::vector<std::vector<std::string>> texts =
+      ApproachBlockTexts(udtResult, state, sources.panel);
+  std::vector<BlockColumn> columns;
+  for (const std::vector<std::string>& column_texts : texts)
+    columns.push_back(Column(column_texts));
+  columns.front().row_offset = 1;
+  DrawColumnsBlock(objPlot, frame, sngX, sngY, columns, 3.2f);
+}
+
+std::vector<std::vector<std::string>> ApproachBlockTexts(const AnalysisResult& udtResult,
+                                                         const SharedState& state,
+                                                         const PanelLabels* panel) {
+  const uint8_t navaid = state.udtScenario.NavaidType;
+  const PlotSettings& plot = state.udtPlotSettings;
+  const bool localizer = navaid == 0 || navaid == 4;
+  std::vector<std::string> first;
+  if (localizer)
+    first.push_back("Align=" + FormatWithPattern(udtResult.sngAlignment, "##0.0") + "uA");
+  else
+    first.push_back(
         "Angle=" +
         Degrees(static_cast<float>(udtResult.sngAlignment / 150.0f * plot.dblTraceCrsWidth[1] + 3),
                 "##0.00"));
-  else
-    first.texts.push_back("Align=" + FormatWithPattern(udtResult.sngAlignment, "##0.0") + "uA");
-  BlockColumn zones;
+  std::vector<std::string> zones;
   for (int zone = 1; zone <= 3; ++zone)
-    zones.texts.push_back(ZoneBlockText(udtResult, zone));
-  std::vector<BlockColumn> columns{first, zones};
+    zones.push_back(ZoneBlockText(udtResult, zone, panel));
+  std::vector<std::vector<std::string>> columns{first, zones};
   const uint8_t category = state.udtRunSettings.bytAnalysisCat;
   if (localizer && category >= 2 && !(category == 2 && IcaoTolerances(state))) {
-    BlockColumn far_zones;
+    std::vector<std::string> far_zones;
     const bool offset = navaid == 4;
-    far_zones.texts.push_back(offset ? std::string() : ZoneBlockText(udtResult, 4));
+    far_zones.push_back(offset ? std::string() : ZoneBlockText(udtResult, 4, panel));
     if (category == 3)
-      far_zones.texts.push_back(offset ? std::string() : ZoneBlockText(udtResult, 5));
+      far_zones.push_back(offset ? std::string() : ZoneBlockText(udtResult, 5, panel));
     columns.push_back(far_zones);
   }
-  DrawColumnsBlock(objPlot, frame, sngX, sngY, columns, 3.2f);
+  return columns;
 }
 
 void DrawSumStatistics(platform::DrawingSurface& objPlot, float& sngX, float& sngY,

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "common/shared_state.h"
 #include "plots/analysis_panel_texts.h"
@@ -31,6 +33,13 @@ struct AnalysisBlockSources {
 void DrawILSAnalysis(platform::DrawingSurface& objPlot, float& sngX, float& sngY,
                      uint8_t bytPlaceDefault, const AnalysisResult& udtResult,
                      const SharedState& state, const AnalysisBlockSources& sources);
+
+// The columns of texts of an approach's block (localizer or glide slope): the alignment,
+// then zones 1 to 3, then zones 4 and 5 where the category judges them. Zone figures are
+// the panel's (ZoneFigures); a zone whose panel label reads "n/a" reads "n/a" here.
+std::vector<std::vector<std::string>> ApproachBlockTexts(const AnalysisResult& udtResult,
+                                                         const SharedState& state,
+                                                         const PanelLabels* panel);
 
 // Puts Mean TAB SD TAB Max on the clipboard and draws the Mean/Max/SD block; only for a
 // localizer approach.

@@ -6,6 +6,7 @@
 
 #include "plots/analysis_test_support.h"
 
+#include "common/locale_seam.h"
 #include "common/platform_hooks.h"
 #include "platform/picture_box.h"
 #include "services/window_test_support.h"
@@ -76,6 +77,36 @@ TEST_F(AnalysisBlocksTest, LocalizerColumnsFollowTheCategory) {
   shared().udtScenario.NavaidType = 4;
   shared().udtRunSettings.bytAnalysisCat = 3;
   EXPECT_EQ(BlockWidth(), category_1); // the offset course's third column is empty
+}
+
+// The block prints the panel's figures: a zone the panel calls n/a, a percentage that a cut
+// and a rounding would part (2.35 %), a position the panel rounds.
+TEST_F(AnalysisBlocksTest, ApproachBlockShowsThePanelsFigures) {
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
+  shared().udtPlotSettings.bytXUnits = 2;
+  result_.sngAlignment = -0.04f;
+  result_.sngZone2Dev = 0.7f, result_.sngZone2Pct = 2.35f, result_.sngZone2Pos = 1.3575f;
+  result_.sngZone3Dev = 0.37f, result_.sngZone3Pct = 2.46f, result_.sngZone3Pos = 0.5f;
+  for (const uint8_t navaid : {uint8_t{0}, uint8_t{1}}) {
+    SCOPED_TRACE(static_cast<int>(navaid));
+    shared().udtScenario.NavaidType = navaid;
+    testing::MapPanelLabels panel;
+    panel.captions["lblZone1"] = "n/a";
+    WriteApproachTexts(panel, result_, shared(), "Pass");
+    const auto columns = ApproachBlockTexts(result_, shared(), &panel);
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(columns[1][0], "Zone 1=n/a");
+    EXPECT_EQ(columns[1][1], "Zone 2=0.7uA(2.4%)@1.358");
+    EXPECT_EQ(panel.captions["lblZone2"], "0.7uA(2.4%) @1.358nmi");
+    EXPECT_EQ(columns[1][2], "Zone 3=0.4uA(2.5%)@0.5");
+    EXPECT_EQ(panel.captions["lblZone3"], "0.4uA(2.5%) @0.5nmi");
+    if (navaid == 0) {
+      EXPECT_EQ(columns[0][0], "Align=" + panel.captions["lblAngle"]);
+    } else {
+      const std::string angle = panel.captions["lblAngle"];
+      EXPECT_EQ(columns[0][0], "Angle=" + angle.substr(0, angle.find('(')));
+    }
+  }
 }
 
 TEST_F(AnalysisBlocksTest, AReversedXAxisKeepsTheBoxAroundItsTexts) {

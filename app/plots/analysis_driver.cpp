@@ -83,6 +83,9 @@ void AnalyzeApproach(AnalysisHost& host, PlotTraceModel& model, SharedState& sta
     DrawSumStatistics(plot, host.sngResultX, host.sngResultY, 1, statistics, state);
     return;
   }
+  // The panel and the block both show the alignment of the unshifted trace.
+  if ((state.udtPlotSettings.bytPlotFlags & 2) != 0)
+    result.sngAlignment = static_cast<float>(state.udtPlotSettings.dblAlignBias[5]);
   WriteApproachTexts(panel, result, state, Verdict95Text(applies, result));
   if (!panel.isMinimized())
     PlaceAndRefocus(host);
@@ -98,10 +101,12 @@ void AnalyzeVor(AnalysisHost& host, PlotTraceModel& model, SharedState& state,
     panel.frmVOR->show();
     panel.fraOrbitResults->show();
     panel.fraRadResult->hide();
-    if (!AnalyzeVOROrbit(x, y, count, result, plot, state, model))
+    VorQuadrants quadrants;
+    if (!AnalyzeVOROrbit(x, y, count, result, plot, state, model, &quadrants))
       return;
     panel.ClearResults();
     WriteVorOrbitTexts(panel, result);
+    WriteVorQuadrantTexts(panel, quadrants, result);
   } else {
     panel.fraRadResult->show();
     if (!AnalyzeVORRadial(x, y, count, result, plot, state, model))
@@ -173,7 +178,10 @@ void AnalyzeTraces(AnalysisHost& host, PlotTraceModel& model, SharedState& state
   if (bytTraceNo < 1 || bytTraceNo > 4)
     return;
   const int slot = AnalysisSlot(state.udtPlotSettings, bytTraceNo);
-  model.SetPlotWindow(model.sngXMin, model.udtTraces[slot].sngYBottom, model.sngXMax,
+  // The marks go over the traces just drawn, so they take the traces' X window: a fixed
+  // or zoomed X scale differs from the data's range, and the automatic VOR axis runs from
+  // the largest position down. The evaluations keep their marks within the data.
+  model.SetPlotWindow(model.sngXLeft, model.udtTraces[slot].sngYBottom, model.sngXRight,
                       model.udtTraces[slot].sngYTop);
   const uint8_t navaid = state.udtScenario.NavaidType;
   const uint8_t run = state.udtRunSettings.bytRunType;

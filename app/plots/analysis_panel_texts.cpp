@@ -131,9 +131,16 @@ int AnalysisSlot(const PlotSettings& plot, int trace) {
   return trace <= 2 ? TraceAxisOf(plot, trace) : trace;
 }
 
+ZoneFigureTexts ZoneFigures(float dev, float pct, float pos) {
+  // Rounded, not cut: a cut percentage would read 99.9 on the panel where the block reads
+  // 100.0 for the same zone.
+  return {FormatSingleWithPattern(dev, "#0.0"), FormatSingleWithPattern(pct, "#0.0"),
+          FormatSingleWithPattern(pos, "#0.0##")};
+}
+
 std::string ZoneText(float dev, float pct, float pos, const std::string& unit) {
-  return FormatWithPattern(dev, "#0.0") + "uA(" + FloorToText(pct, 1) + "%) @" +
-         FormatWithPattern(pos, "#0.0") + unit;
+  const ZoneFigureTexts figures = ZoneFigures(dev, pct, pos);
+  return figures.dev + "uA(" + figures.pct + "%) @" + figures.pos + unit;
 }
 
 bool IcaoTolerances(const SharedState& state) {
@@ -193,6 +200,29 @@ void WriteVorOrbitTexts(PanelLabels& panel, const AnalysisResult& result) {
                                        "  (" + SignedPercent(result.sngVorBend, kVorBendTolerance) +
                                        "% at " + FormatWithPattern(result.sngVorBendAt, "##0.0") +
                                        kDegree + " )");
+}
+
+void WriteVorQuadrantTexts(PanelLabels& panel, const VorQuadrants& quadrants,
+                           const AnalysisResult& result) {
+  const auto at = [](const SignedPeak& peak, const char* pattern) {
+    return FormatWithPattern(peak.sngValue, pattern) + kDegree + " @" +
+           FormatWithPattern(peak.sngAt, "##0.0") + kDegree;
+  };
+  for (int q = 1; q <= 4; ++q) {
+    const VorQuadrant& quadrant = quadrants[static_cast<std::size_t>(q)];
+    const std::string n = std::to_string(q);
+    const std::string scallop =
+        quadrant.blnHasData ? at(quadrant.udtScallop, "##0.0") : kNotApplicable;
+    panel.SetCaption("lblQuad" + n, scallop);
+    panel.SetCaption("lblScallop" + n, scallop);
+    panel.SetCaption("lblAlign" + n, quadrant.blnHasData
+                                         ? FormatWithPattern(quadrant.sngAlign, "##0.00") + kDegree
+                                         : kNotApplicable);
+    panel.SetCaption("lblBend" + n,
+                     quadrant.blnHasData ? at(quadrant.udtBend, "##0.00") : kNotApplicable);
+  }
+  panel.SetCaption("lblAlign", FormatWithPattern(result.sngVorAlign, "##0.00") + kDegree + "  (" +
+                                   SignedPercent(result.sngVorAlign, kVorAlignTolerance) + "%)");
 }
 
 void WriteVorRadialTexts(PanelLabels& panel, const AnalysisResult& result,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/shared_state.h"
+#include "plots/tolerance_vor_evaluation.h"
 
 namespace tessaly {
 
@@ -33,8 +34,15 @@ uint8_t TraceAxisOf(const PlotSettings& plot, int trace);
 // the trace's own slot for traces 3 and 4.
 int AnalysisSlot(const PlotSettings& plot, int trace);
 
-// One zone's worst point: "3.2uA(21.3%) @5.1nmi". The percentage is always written with a
-// point; the deviation and the position follow the locale.
+// The figures of one zone's worst point as the results panel and the block on the plot
+// both print them, so the two never disagree: deviation (uA) and percent of tolerance to
+// one decimal, rounded; position to up to three decimals. The locale's separator.
+struct ZoneFigureTexts {
+  std::string dev, pct, pos;
+};
+ZoneFigureTexts ZoneFigures(float dev, float pct, float pos);
+
+// One zone's worst point on the panel: "3.2uA(21.4%) @5.125nmi".
 std::string ZoneText(float dev, float pct, float pos, const std::string& unit);
 
 bool IcaoTolerances(const SharedState& state);
@@ -46,6 +54,10 @@ std::string Verdict95Text(bool applies, const AnalysisResult& result);
 void WriteApproachTexts(PanelLabels& panel, const AnalysisResult& result, const SharedState& state,
                         const std::string& verdict);
 void WriteVorOrbitTexts(PanelLabels& panel, const AnalysisResult& result);
+// The orbit's quadrant rows (scalloping, alignment, bend; "n/a" for a quadrant not flown)
+// and its total alignment, worded as the orbit's alignment.
+void WriteVorQuadrantTexts(PanelLabels& panel, const VorQuadrants& quadrants,
+                           const AnalysisResult& result);
 void WriteVorRadialTexts(PanelLabels& panel, const AnalysisResult& result, const std::string& unit);
 void WriteLevelRunTexts(PanelLabels& panel, const AnalysisResult& result);
 void WriteLocalizerOrbitTexts(PanelLabels& panel, const AnalysisResult& result);

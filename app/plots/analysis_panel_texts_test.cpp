@@ -24,14 +24,16 @@ AnalysisResult ZonesResult() {
   return result;
 }
 
-TEST(AnalysisPanelTextsTest, ZoneTextFollowsTheLocaleExceptForThePercentage) {
+TEST(AnalysisPanelTextsTest, ZoneTextFollowsTheLocaleAndRoundsThePercentage) {
   {
     ScopedNumericLocale point(ScopedNumericLocale::Point());
-    EXPECT_EQ(ZoneText(3.2f, 21.38f, 5.1f, "nmi"), "3.2uA(21.3%) @5.1nmi");
-    EXPECT_EQ(ZoneText(-3.2f, 0.99f, 5.1f, ""), "-3.2uA(.9%) @5.1");
+    EXPECT_EQ(ZoneText(3.2f, 21.38f, 5.1f, "nmi"), "3.2uA(21.4%) @5.1nmi");
+    EXPECT_EQ(ZoneText(-3.2f, 0.99f, 5.1f, ""), "-3.2uA(1.0%) @5.1");
+    // 99.96 % of a tolerance is not shown as 99.9 %; the position keeps three decimals.
+    EXPECT_EQ(ZoneText(0.05f, 99.96f, 1.3575f, "nmi"), "0.1uA(100.0%) @1.358nmi");
   }
   ScopedNumericLocale comma(ScopedNumericLocale::Comma());
-  EXPECT_EQ(ZoneText(3.2f, 21.38f, 5.1f, "nmi"), "3,2uA(21.3%) @5,1nmi");
+  EXPECT_EQ(ZoneText(3.2f, 21.38f, 5.1f, "nmi"), "3,2uA(21,4%) @5,1nmi");
 }
 
 TEST(AnalysisPanelTextsTest, UnitTextAndAnalysisSlot) {
@@ -60,7 +62,7 @@ struct ApproachCase {
 
 TEST(AnalysisPanelTextsTest, ApproachTextsByNavaidAndCategory) {
   ScopedNumericLocale point(ScopedNumericLocale::Point());
-  const std::string z4 = "4.0uA(80%) @0.5nmi", z5 = "5.0uA(99.9%) @0.1nmi";
+  const std::string z4 = "4.0uA(80.0%) @0.5nmi", z5 = "5.0uA(100.0%) @0.1nmi";
   const std::vector<ApproachCase> cases{
       {"localizer cat I", 0, 1, false, {{"lblZone4", "old"}, {"lblZone5", "old"}}},
       {"localizer cat II", 0, 2, false, {{"lblZone4", z4}, {"lblZone5", "n/a"}}},
@@ -81,7 +83,7 @@ TEST(AnalysisPanelTextsTest, ApproachTextsByNavaidAndCategory) {
     panel.captions = {{"lblZone4", "old"}, {"lblZone5", "old"}, {"lblZone3", "n/a"}};
     WriteApproachTexts(panel, ZonesResult(), state, "Pass");
     EXPECT_EQ(panel.captions["lbl95"], "Pass");
-    EXPECT_EQ(panel.captions["lblZone2"], "3.2uA(21.3%) @5.1nmi");
+    EXPECT_EQ(panel.captions["lblZone2"], "3.2uA(21.4%) @5.1nmi");
     EXPECT_EQ(panel.captions["lblZone3"], "n/a");
     for (const auto& [label, text] : c.expected)
       EXPECT_EQ(panel.captions[label], text) << label;
@@ -98,7 +100,27 @@ TEST(AnalysisPanelTextsTest, RemovedBiasesShowTheBiasAsAlignment) {
   testing::MapPanelLabels panel;
   WriteApproachTexts(panel, ZonesResult(), state, "Fail");
   EXPECT_EQ(panel.captions["lblAngle"], "-4.3uA");
-  EXPECT_EQ(panel.captions["lblZone2"], "3.2uA(21.3%) @5.1");
+  EXPECT_EQ(panel.captions["lblZone2"], "3.2uA(21.4%) @5.1");
+}
+
+TEST(AnalysisPanelTextsTest, VorQuadrantTextsFillEveryRowAndTheTotal) {
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
+  VorQuadrants quadrants;
+  quadrants[1] = {true, 0.054f, {-0.32f, 34}, {0.126f, 61.5f}};
+  quadrants[3] = {true, -1.0f, {0.5f, 200}, {1.0f, 190}};
+  AnalysisResult result;
+  result.sngVorAlign = -1.25f;
+  testing::MapPanelLabels panel;
+  WriteVorQuadrantTexts(panel, quadrants, result);
+  EXPECT_EQ(panel.captions["lblQuad1"], "-0.3\xB0 @34.0\xB0");
+  EXPECT_EQ(panel.captions["lblScallop1"], panel.captions["lblQuad1"]);
+  EXPECT_EQ(panel.captions["lblAlign1"], "0.05\xB0");
+  EXPECT_EQ(panel.captions["lblBend1"], "0.13\xB0 @61.5\xB0");
+  EXPECT_EQ(panel.captions["lblAlign3"], "-1.00\xB0");
+  for (const char* label : {"lblQuad2", "lblAlign2", "lblBend2", "lblQuad4", "lblBend4"})
+    EXPECT_EQ(panel.captions[label], "n/a") << label;
+  WriteVorOrbitTexts(panel, result);
+  EXPECT_EQ(panel.captions["lblAlign"], panel.captions["lblOrbitAlign"]);
 }
 
 TEST(AnalysisPanelTextsTest, VorOrbitAndRadialTexts) {

@@ -22,6 +22,7 @@ constexpr uint32_t kValueWhite = 0x00FFFFFF;
 constexpr int kRowHeight = 17;
 constexpr int kCaptionWidth = 84;
 constexpr int kTop = 18;
+constexpr int kQuadrantWidth = 500;
 
 struct PanelRow {
   int caption_index; // in lblResults
@@ -178,7 +179,8 @@ void frmResults::BuildVorFrames() {
                {"Bend:", "lblRadialBend"}}},
              {"lblAlignRad", "lblStructRad", "lblBendRad"});
   fraOrbitResults = OverlayFrame(fraResults, "fraOrbitResults");
-  fraOrbitResults->setGeometry(area.x() + 312, area.y(), 310, area.height());
+  // Beside the quadrant rows, which the orbit shows with it.
+  fraOrbitResults->setGeometry(area.x() + kQuadrantWidth + 4, area.y(), 310, area.height());
   value_rows(fraOrbitResults, "Orbital Flight", "lblOrbitTitle",
              {{{"Alignment Error:", "lblOrbitAlign"},
                {"Rghns/Sclp:", "lblOrbitRS"},
@@ -187,7 +189,7 @@ void frmResults::BuildVorFrames() {
   fraOrbitResults->hide();
 
   frmVOR = OverlayFrame(fraResults, "frmVOR");
-  frmVOR->setGeometry(area);
+  frmVOR->setGeometry(area.x(), area.y(), kQuadrantWidth, area.height());
   int x = 70;
   for (const char* head : {"Scalloping:", "Alignment :", "Bend:"}) {
     AddLabel(frmVOR, std::string("lblHead") + head, head, x, 0, 90, kCaptionCyan, Qt::AlignLeft);
@@ -213,9 +215,24 @@ void frmResults::BuildVorFrames() {
   AddLabel(frmVOR, "lblAlign", "", 380, 2 * kRowHeight, 110, kValueWhite, Qt::AlignLeft);
 }
 
+int frmResults::LayoutKey() const {
+  const bool vor_layout =
+      state_.udtScenario.NavaidType == 2 || state_.udtRunSettings.bytAnalysisCat > 4;
+  return vor_layout ? 1 + state_.udtPlotSettings.bytVorFlightType : 0;
+}
+
 void frmResults::Form_Load() {
+  layout_key_ = LayoutKey();
   const PlotSettings& plot = state_.udtPlotSettings;
   if (state_.udtScenario.NavaidType == 2 || state_.udtRunSettings.bytAnalysisCat > 4) {
+    // The ILS columns lie under the VOR frames: their captions would show through.
+    for (QLabel* caption : lblResults)
+      if (caption != nullptr && caption->parent() == fraResults)
+        caption->hide();
+    for (const PanelColumn& column : kIlsColumns)
+      for (const PanelRow& cell : column.rows)
+        if (cell.value != nullptr)
+          Label(cell.value)->hide();
     if (plot.bytVorFlightType == 0) {
       frmVOR->hide();
       fraOrbitResults->show();
@@ -237,6 +254,7 @@ void frmResults::Form_Load() {
         if (cell.value != nullptr)
           Label(cell.value)->show();
     frmVOR->hide();
+    fraOrbitResults->hide();
     Label("lblTotalAlign")->hide();
     Label("lblAlign")->hide();
     fraRadResult->hide();
@@ -283,6 +301,8 @@ frmResults& ResultsPanel(SharedState& state) {
   QPointer<frmResults>& panel = PanelInstance();
   if (panel.isNull())
     panel = new frmResults(state);
+  else if (panel->LayoutKey() != panel->layout_key_)
+    panel->Form_Load(); // a scenario of another navaid or flight since it was laid out
   return *panel;
 }
 

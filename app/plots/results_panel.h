@@ -45,6 +45,9 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  friend frmResults& ResultsPanel(SharedState& state);
+  // Which layout the scenario asks for: ILS, or VOR by flight type.
+  int LayoutKey() const;
   void BuildIlsColumns();
   void BuildVorFrames();
   void Form_Load();
@@ -52,6 +55,7 @@ private:
                    int width, uint32_t colour, Qt::Alignment alignment);
 
   SharedState& state_;
+  int layout_key_ = -1;
   std::map<std::string, QLabel*, std::less<>> labels_;
 };
 

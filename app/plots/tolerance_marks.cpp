@@ -1,10 +1,10 @@
 #include "plots/tolerance_marks.h"
 
-#include "render/line_primitives.h"
 #include "platform/drawing_surface.h"
 #include "plots/tolerance_array_masks.h"
 #include "plots/tolerance_crossings.h"
 #include "plots/tolerance_vor_evaluation.h"
+#include "render/line_primitives.h"
 
 namespace tessaly {
 namespace {
@@ -35,8 +35,11 @@ void DrawToleranceStrokes(platform::DrawingSurface& target, const ToleranceStrok
 
 bool AnalyzeVOROrbit(const std::vector<float>& X, const std::vector<float>& Y, int32_t count,
                      AnalysisResult& result, platform::DrawingSurface& target, SharedState& state,
-                     const PlotTraceModel& plot) {
-  return DrawIfCompleted(target, EvaluateVOROrbit(X, Y, count, result, state, plot));
+                     const PlotTraceModel& plot, VorQuadrants* quadrants) {
+  const VorEvaluation evaluation = EvaluateVOROrbit(X, Y, count, result, state, plot);
+  if (evaluation.blnCompleted && quadrants != nullptr)
+    *quadrants = evaluation.udtQuadrants;
+  return DrawIfCompleted(target, evaluation);
 }
 
 bool AnalyzeVORRadial(const std::vector<float>& X, const std::vector<float>& Y, int32_t count,

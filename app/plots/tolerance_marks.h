@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "plots/plot_trace_model.h"
 #include "plots/tolerance_strokes.h"
+#include "plots/tolerance_vor_evaluation.h"
 
 namespace platform {
 class DrawingSurface;
@@ -19,10 +20,11 @@ namespace tessaly {
 
 void DrawToleranceStrokes(platform::DrawingSurface& target, const ToleranceStrokes& strokes);
 
-// Each returns false when the evaluation stopped without a result.
+// Each returns false when the evaluation stopped without a result. The orbit also hands
+// out its quadrant verdicts when asked.
 bool AnalyzeVOROrbit(const std::vector<float>& X, const std::vector<float>& Y, int32_t count,
                      AnalysisResult& result, platform::DrawingSurface& target, SharedState& state,
-                     const PlotTraceModel& plot);
+                     const PlotTraceModel& plot, VorQuadrants* quadrants = nullptr);
 bool AnalyzeVORRadial(const std::vector<float>& X, const std::vector<float>& Y, int32_t count,
                       AnalysisResult& result, platform::DrawingSurface& target,
                       const SharedState& state, const PlotTraceModel& plot);

@@ -180,6 +180,46 @@ bool SmoothTrace(const std::vector<float>& Y, int32_t count, std::vector<float>&
   return true;
 }
 
+bool SmoothTraceSettled(const std::vector<float>& Y, int32_t count, std::vector<float>& Out,
+                        double cutoff, int32_t poles, double ripple) {
+  if (poles < 1 || poles > kMaxPoles || !(cutoff > 0 && cutoff < 0.5) || !Holds(Y, count))
+    return false;
+  if (count == 0)
+    return true;
+  FilterCoefficients A{}, B{};
+  ChebyshevCoefficients(false, poles, cutoff, ripple, A, B);
+  const auto shift = static_cast<int32_t>(RoundHalfEven(1 / (2 * cutoff), 0));
+  // The trace mirrored about its ends, so that neither end reads as a step: the lead-in
+  // (twice the delay, some six time constants) lets the recursion settle before the first
+  // sample, the tail gives the delayed output of the last samples.
+  const int32_t period = 2 * (count - 1);
+  const auto input = [&](int32_t k) {
+    if (period == 0)
+      return static_cast<double>(Y[0]);
+    int32_t m = k % period;
+    if (m < 0)
+      m += period;
+    return static_cast<double>(Y[m < count ? m : period - m]);
+  };
+  const int32_t lead = 2 * shift;
+  const int32_t total = lead + count + shift;
+  // Before the lead-in the filter is taken as long settled on its first value (gain 1 at DC).
+  std::vector<double> y(static_cast<std::size_t>(total + poles), input(-lead));
+  for (int32_t k = 0; k < total; ++k) {
+    const int32_t at = k - lead;
+    double sum = A[0] * input(at);
+    for (int32_t i = 1; i <= poles; ++i)
+      sum += A[i] * (k - i < 0 ? input(-lead) : input(at - i)) +
+             B[i] * y[static_cast<std::size_t>(k - i + poles)];
+    y[static_cast<std::size_t>(k + poles)] = sum;
+  }
+  if (Out.size() < static_cast<std::size_t>(count))
+    Out.resize(count, 0.0f);
+  for (int32_t i = 0; i < count; ++i)
+    Out[i] = static_cast<float>(y[static_cast<std::size_t>(lead + i + shift + poles)]);
+  return true;
+}
+
 AlphaBetaState AlphaBetaInit(double start_value, double alpha, double beta, double dt) {
   AlphaBetaState state;
   state.dblAlpha = alpha;

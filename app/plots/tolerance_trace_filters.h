@@ -41,6 +41,15 @@ bool SmoothTrace(const std::vector<float>& Y, int32_t count, std::vector<float>&
                  double cutoff = kDefaultSmoothCutoff, int32_t poles = kDefaultSmoothPoles,
                  double ripple = kDefaultSmoothRipple, bool two_pass = false);
 
+// The same one-pass filter and delay shift as SmoothTrace, run over the trace mirrored
+// about both its ends, so that a steady trace passes unchanged and every output sample is
+// filtered. A recursion started from rest instead climbs from 0 over about 1 / cutoff
+// samples, and the plain shift leaves the last 1 / (2 cutoff) samples unfiltered; on a
+// trace shorter than that, as a short orbit arc is, both would be read as bends. Same
+// failures as SmoothTrace.
+bool SmoothTraceSettled(const std::vector<float>& Y, int32_t count, std::vector<float>& Out,
+                        double cutoff, int32_t poles, double ripple);
+
 // An alpha-beta tracker: estimate and rate corrected by fixed gains after each measurement.
 struct AlphaBetaState {
   double dblAlpha = 0; // position gain

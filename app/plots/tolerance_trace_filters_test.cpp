@@ -172,6 +172,32 @@ TEST(SmoothTraceTest, UnusableDesignsLeaveTheOutputAlone) {
   }
 }
 
+// A short arc (fewer samples than the filter's delay) is where a filter started from rest,
+// and a shift that leaves the tail raw, would show bends that are not there.
+TEST(SmoothTraceSettledTest, SteadyTracesPassAndEverySampleIsFiltered) {
+  constexpr double kCutoff = 1 / (8 * 36.5);
+  for (const int count : {1, 40, 146, 600}) {
+    SCOPED_TRACE(count);
+    const std::vector<float> steady(count, 1.75f);
+    std::vector<float> out;
+    ASSERT_TRUE(SmoothTraceSettled(steady, count, out, kCutoff, 4, 0.05));
+    ASSERT_EQ(out.size(), static_cast<std::size_t>(count));
+    for (const float v : out)
+      EXPECT_NEAR(v, 1.75f, 1e-4f);
+  }
+  // A spike on the first or the last sample is smoothed there too (in place), not read as
+  // a step.
+  for (const std::size_t at : {std::size_t{0}, std::size_t{299}}) {
+    std::vector<float> spike(300, 0.0f);
+    spike[at] = 10;
+    ASSERT_TRUE(SmoothTraceSettled(spike, 300, spike, kCutoff, 4, 0.05));
+    EXPECT_LT(std::fabs(spike[at]), 0.5f) << at;
+  }
+  std::vector<float> untouched{7};
+  EXPECT_FALSE(SmoothTraceSettled({1, 2}, 2, untouched, 0.5, 4, 0.05));
+  EXPECT_EQ(untouched, std::vector<float>{7});
+}
+
 TEST(AlphaBetaTest, ConstantTraceStaysConstant) {
   std::vector<float> y(100, 2.5f);
   ASSERT_TRUE(AlphaBetaFilterTrace(y, 100, 8, 0));

@@ -58,7 +58,7 @@ bool FilterTrace(const std::vector<float>& X, const std::vector<float>& Y, int32
   if (alpha_beta) {
     if (!AlphaBetaFilterTrace(B, n1, kFilterSamplesPerSecond, alpha_beta_mode))
       return false;
-  } else if (!SmoothTrace(B, n1, B, cutoff, kFilterPoles, ripple, false)) {
+  } else if (!SmoothTraceSettled(B, n1, B, cutoff, kFilterPoles, ripple)) {
     return false;
   }
   ResampleTrace(A, B, n1, D, C, n2, kFilterSamplesPerSecond, to_rate);
@@ -97,6 +97,13 @@ SignedPeak LargestDeviationFromAverage(const std::vector<float>& average,
   return peak;
 }
 
+int VorQuadrantOf(double bearing_deg) {
+  double bearing = std::fmod(bearing_deg, 360.0);
+  if (bearing <= 0)
+    bearing += 360;
+  return std::clamp(static_cast<int>(std::ceil(bearing / 90)), 1, 4);
+}
+
 VorEvaluation EvaluateVOROrbit(const std::vector<float>& X, const std::vector<float>& Y,
                                int32_t count, AnalysisResult& result, SharedState& state,
                                const PlotTraceModel& plot) {
@@ -108,7 +115,16 @@ VorEvaluation EvaluateVOROrbit(const std::vector<float>& X, const std::vector<fl
       static_cast<std::size_t>(count) > Y.size())
     return evaluation;
   const auto sample_rate = static_cast<float>(run.sngVelocity * run.dblSpeedToFtPerSec / arc_step);
-  const Range range = AnalysisRange(state, {plot.sngWindowLeft(), plot.sngWindowRight()});
+  // The automatic VOR axis runs from the largest bearing on the left, so the window's edges
+  // are taken in order; nothing is judged or drawn beyond the bearings flown.
+  const Range window =
+      AnalysisRange(state, {std::min(plot.sngWindowLeft(), plot.sngWindowRight()),
+                            std::max(plot.sngWindowLeft(), plot.sngWindowRight())});
+  const auto [lowest, highest] = std::minmax_element(X.begin(), X.begin() + count);
+  const Range range{std::max(std::min(window.lo, window.hi), static_cast<double>(*lowest)),
+                    std::min(std::max(window.lo, window.hi), static_cast<double>(*highest))};
+  if (range.lo > range.hi)
+    return evaluation;
 
   double sum = 0;
   for (int32_t i = 0; i < count; ++i)
@@ -146,25 +162,51 @@ VorEvaluation EvaluateVOROrbit(const std::vector<float>& X, const std::vector<fl
       n2 > n)
     return evaluation;
 
+  // The bend is placed where the filtered sample lies.
   SignedPeak bend;
   for (int32_t i = 0; i < n2; ++i) {
     const float deviation = std::fabs(C[i] - mean);
     if (deviation > bend.sngValue)
-      bend = {deviation, xs[i]};
+      bend = {deviation, D[i]};
   }
 
-  const ClipWindow window = WindowOf(plot);
+  VorQuadrants& quadrants = evaluation.udtQuadrants;
+  std::array<double, 5> quadrant_sum{};
+  std::array<int32_t, 5> quadrant_count{};
+  std::array<std::vector<int32_t>, 5> quadrant_samples;
+  for (int32_t k = 0; k < n; ++k) {
+    const int q = VorQuadrantOf(xs[k]);
+    quadrant_sum[q] += ys[k];
+    ++quadrant_count[q];
+    quadrant_samples[q].push_back(k);
+  }
+  for (int q = 1; q <= 4; ++q) {
+    VorQuadrant& quadrant = quadrants[q];
+    quadrant.blnHasData = quadrant_count[q] > 0;
+    if (!quadrant.blnHasData)
+      continue;
+    quadrant.sngAlign = static_cast<float>(quadrant_sum[q] / quadrant_count[q]);
+    quadrant.udtScallop = LargestDeviationFromAverage(seg_avg, ys, xs, quadrant_samples[q]);
+  }
+  for (int32_t i = 0; i < n2; ++i) {
+    VorQuadrant& quadrant = quadrants[VorQuadrantOf(D[i])];
+    const float deviation = std::fabs(C[i] - mean);
+    if (quadrant.blnHasData && deviation > quadrant.udtBend.sngValue)
+      quadrant.udtBend = {deviation, D[i]};
+  }
+
+  const ClipWindow window_clip = WindowOf(plot);
   bool started = false;
   double prev_x = n2 > 0 ? D[0] : 0, prev_y = n2 > 0 ? C[0] : 0;
   for (int32_t i = 0; i < n2; ++i) {
     if (!range.Holds(D[i]))
       continue;
     if (started) {
-      AddClippedStroke(evaluation.udtStrokes, prev_x, prev_y, D[i], C[i], window, 0, kMarkBlack,
-                       kCurveWidth);
+      AddClippedStroke(evaluation.udtStrokes, prev_x, prev_y, D[i], C[i], window_clip, 0,
+                       kMarkBlack, kCurveWidth);
       for (const double band : {kBandDeg, -kBandDeg})
-        AddClippedStroke(evaluation.udtStrokes, prev_x, prev_y + band, D[i], C[i] + band, window, 0,
-                         kMarkBlack, kBandWidth);
+        AddClippedStroke(evaluation.udtStrokes, prev_x, prev_y + band, D[i], C[i] + band,
+                         window_clip, 0, kMarkBlack, kBandWidth);
     }
     started = true;
     prev_x = D[i];

@@ -4,6 +4,7 @@
 // with the lines that show them on the plot.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -25,16 +26,31 @@ SignedPeak LargestDeviationFromAverage(const std::vector<float>& average,
                                        const std::vector<float>& position,
                                        const std::vector<int32_t>& samples);
 
+// The verdicts of one quadrant of an orbit, bearings (90 (q - 1), 90 q] with 0 counted as
+// 360: the part of the judged samples that lies in it.
+struct VorQuadrant {
+  bool blnHasData = false;
+  float sngAlign = 0;    // mean bearing error of its samples
+  SignedPeak udtScallop; // average - raw of largest magnitude among its samples
+  SignedPeak udtBend;    // largest |filtered - orbit mean| of the filtered samples in it
+};
+using VorQuadrants = std::array<VorQuadrant, 5>; // 1 to 4
+
+// The quadrant (1 to 4) of a bearing in degrees.
+int VorQuadrantOf(double bearing_deg);
+
 struct VorEvaluation {
   // false: the trace could not be judged (no samples in the orbit's range, no arc step,
   // too few samples for the alpha-beta filter); nothing is written or drawn then.
   bool blnCompleted = false;
   ToleranceStrokes udtStrokes; // mean line, filtered curve and its +-3 degree band
+  VorQuadrants udtQuadrants;   // orbit only
 };
 
 // Orbit (X bearing in degrees): reads the first flight segment of the current scenario
 // for the arc step, judges the samples in the plot window (or the restricted analysis
-// range) and fills the eight VOR slots of `result`.
+// range), either way no wider than the trace, fills the eight VOR slots of `result` and
+// the quadrants. The mean line, the filtered curve and its band lie within that range.
 VorEvaluation EvaluateVOROrbit(const std::vector<float>& X, const std::vector<float>& Y,
                                int32_t count, AnalysisResult& result, SharedState& state,
                                const PlotTraceModel& plot);

@@ -132,6 +132,53 @@ TEST_F(VorEvaluationTest, OrbitPairsEachAverageWithItsOwnSampleWhenTheWindowCuts
   EXPECT_GT(v.udtStrokes.size(), 100u);
 }
 
+TEST(VorQuadrantTest, BearingsFallIntoQuadrantsClosedAtTheirUpperEdge) {
+  const std::pair<double, int> cases[] = {{0, 4},   {0.5, 1}, {90, 1},  {90.5, 2}, {180, 2},
+                                          {270, 3}, {300, 4}, {360, 4}, {-10, 4},  {450, 1}};
+  for (const auto& [bearing, quadrant] : cases)
+    EXPECT_EQ(VorQuadrantOf(bearing), quadrant) << bearing;
+}
+
+// A 60 degree arc on a plot scaled 0 to 360: everything drawn lies over the arc, and only
+// the quadrant flown is judged, agreeing with the whole orbit's figures.
+TEST_F(VorEvaluationTest, ShortArcOnAFullCircleScaleIsJudgedAndDrawnOnlyWhereFlown) {
+  state_.strCurrentDatFile =
+      folder_.Write("arc.dat", "\"Site\"\r\n1\r\n1 30 3 2000 90 3 2000 2\r\n");
+  state_.udtRunSettings.sngVelocity = 200;
+  plot_.SetPlotWindow(0, -5, 360, 5);
+  std::vector<float> x, y;
+  for (int i = 0; i <= 30; ++i) {
+    x.push_back(static_cast<float>(30 + 2 * i));
+    y.push_back(0.2f + (i == 10 ? 0.6f : 0.0f) + 0.1f * static_cast<float>(std::sin(i / 3.0)));
+  }
+  const VorEvaluation v = EvaluateVOROrbit(x, y, 31, result_, state_, plot_);
+  ASSERT_TRUE(v.blnCompleted);
+  ASSERT_FALSE(v.udtStrokes.empty());
+  for (const ToleranceStroke& s : v.udtStrokes) {
+    EXPECT_GE(std::min(s.x1, s.x2), 30);
+    EXPECT_LE(std::max(s.x1, s.x2), 90);
+  }
+  EXPECT_EQ(result_.sngVorOrbitRSAt, 50); // the spike
+  // The filtered course of a trace within +-0.7 degrees of its mean stays near it.
+  EXPECT_LT(result_.sngVorBend, 0.7f);
+  const VorQuadrant& first = v.udtQuadrants[1];
+  ASSERT_TRUE(first.blnHasData);
+  EXPECT_FLOAT_EQ(first.sngAlign, result_.sngVorAlign);
+  EXPECT_FLOAT_EQ(first.udtScallop.sngValue, result_.sngVorOrbitRS);
+  EXPECT_FLOAT_EQ(first.udtBend.sngValue, result_.sngVorBend);
+  EXPECT_GE(first.udtBend.sngAt, 30);
+  EXPECT_LE(first.udtBend.sngAt, 90);
+  for (int q = 2; q <= 4; ++q)
+    EXPECT_FALSE(v.udtQuadrants[q].blnHasData) << q;
+
+  // The automatic axis puts the largest bearing on the left: the same figures.
+  AnalysisResult reversed;
+  plot_.SetPlotWindow(90, -5, 30, 5);
+  ASSERT_TRUE(EvaluateVOROrbit(x, y, 31, reversed, state_, plot_).blnCompleted);
+  EXPECT_FLOAT_EQ(reversed.sngVorBend, result_.sngVorBend);
+  EXPECT_FLOAT_EQ(reversed.sngVorOrbitRS, result_.sngVorOrbitRS);
+}
+
 TEST_F(VorEvaluationTest, OrbitReadsItsArcStepFromTheScenario) {
   std::vector<float> x, y;
   OrbitTrace(x, y, 1.5f);
@@ -140,9 +187,8 @@ TEST_F(VorEvaluationTest, OrbitReadsItsArcStepFromTheScenario) {
   EXPECT_EQ(state_.udtRunSettings.dblVorStep, 1);
   EXPECT_FLOAT_EQ(result_.sngVorMean, 1.5f);
   EXPECT_EQ(result_.sngVorOrbitRS, 0);
-  // The bend comes from the filter settling from 0 at the start of the resampled trace.
-  EXPECT_GT(result_.sngVorBend, 0);
-  EXPECT_LE(result_.sngVorBend, 1.5f + 1e-4f);
+  // A steady error is all alignment: the filter starts settled on the trace, no bend.
+  EXPECT_NEAR(result_.sngVorBend, 0, 1e-4f);
 }
 
 TEST_F(VorEvaluationTest, OrbitStopsWithoutAResultWhereItCannotJudge) {
