@@ -12,15 +12,16 @@
 #include "common/paths.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "plots/frmOutput.h"
 #include "plots/frmPlotParams.h"
 #include "plots/plot_seams.h"
-#include "scenario/run/run_menu.h"
 #include "scenario/files/sim_params.h"
-#include "shell/frmMain.h"
+#include "scenario/run/run_menu.h"
 #include "services/frmMessage.h"
 #include "services/message_codes.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -77,7 +78,7 @@ enum class PlotOutcome { Shown, Stopped, FileMissing };
 
 PlotOutcome PlotCurrentScenario(frmMain& main) {
   SharedState& shared = Shared();
-  ParameterPanelSeam(main, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   rd_sim_params(shared, shared.strCurrentDatFile);
   if (CheckPlotScaleCount() == 1)
     return PlotOutcome::Stopped;
@@ -124,7 +125,7 @@ void PlotClick(frmMain& main) {
 
 void mnuPlotTitles_Click(frmMain& main) {
   RequestPlanOutlineRebuild(main);
-  ParameterPanelSeam(main, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   uint8_t scale1 = 0, scale2 = 0;
   main.GetScale1and2(scale1, scale2);
   uint8_t bytFlag = 0;

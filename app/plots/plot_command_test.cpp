@@ -1,3 +1,4 @@
+#include "panel/panel_link_stub.h"
 #include "plots/plot_command.h"
 
 #include <QAction>
@@ -35,6 +36,8 @@ std::string OneTrace() {
 // the records set here are the ones the command plots with.
 class PlotCommandTest : public testing::WindowTest {
 protected:
+  // The parameter panel the code under test reads before it acts.
+  testing::StubPanel stub_panel_;
   PlotCommandTest() {
     platform::InstallPlatformHooks();
     testing::SetUpIlsApproach(shared(), 1);
@@ -46,10 +49,7 @@ protected:
     shared().udtScenario.CourseArrayX = -1000;
     main_ = new frmMain(folder_.Path(), "");
     InstallPlotCommand();
-    Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
-      if (step == PanelStep::GetValues)
-        ++panel_reads_;
-    };
+    stub_panel_.calls.GetValues = [this](int) { ++panel_reads_; };
     shared().strCurrentDatFile = (folder_.Path() / "approach.v2.dat").string();
   }
   ~PlotCommandTest() override {

@@ -23,15 +23,16 @@
 #include "common/file_resolver.h"
 #include "common/number_helpers.h"
 #include "common/number_text.h"
-#include "render/gl_picture_target.h"
-#include "render/gl_textures.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "navaid/loc_placement.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
+#include "render/gl_picture_target.h"
+#include "render/gl_textures.h"
 #include "scatterers/scat_editor_files.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_editor_site_file.h"
@@ -41,10 +42,10 @@
 #include "scatterers/scat_site_boxes_window.h"
 #include "scatterers/scat_tools_commands.h"
 #include "services/entry_numbers.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
 #include "services/scatter_grid_links.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -377,8 +378,9 @@ void frmPlateScatCreate::ReadMainWindowSite() {
   if (const auto length = BoxNumber(main_.txtInData[8]))
     SiteRunwayLength = *length;
   if (const auto setback = BoxNumber(main_.txtInData[4])) {
-    scenario.CourseArrayX =
-        IsLocalizerKind(scenario.NavaidType) ? -*setback - SiteRunwayLength : -*setback;
+    scenario.CourseArrayX = IsLocalizerKind(scenario.NavaidType)
+                                ? SetbackOfArrayX(*setback, SiteRunwayLength)
+                                : -*setback;
   }
 }
 

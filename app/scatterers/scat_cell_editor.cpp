@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
@@ -112,7 +113,7 @@ void ScatCellEditor::Commit(CommitKey key) {
   const CellCommitOutcome outcome =
       CommitCellEntry(platform::ToWindows1252(txtData->text()), selection, CellsOf(grid), Shared());
   Close();
-  ParameterPanelSeam(main_, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   main_.udtPlanView.bytOutlinesLoaded = 0;
   PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp);
   main_.Plotter->update();

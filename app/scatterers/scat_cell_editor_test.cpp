@@ -1,3 +1,4 @@
+#include "panel/panel_link_stub.h"
 #include "scatterers/scat_cell_editor.h"
 
 #include <filesystem>
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 
 class ScatCellEditorTest : public testing::WindowTest {
 protected:
+  // The parameter panel the code under test reads before it acts.
+  testing::StubPanel stub_panel_;
   ScatCellEditorTest() {
     folder_ = fs::temp_directory_path() / ("cell_editor_window_" + std::to_string(::getpid()));
     fs::remove_all(folder_);
@@ -31,10 +34,7 @@ protected:
       if (step == PlanViewStep::DrawAllCloseUp)
         ++redraws_;
     };
-    Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
-      if (step == PanelStep::GetValues)
-        ++panel_reads_;
-    };
+    stub_panel_.calls.GetValues = [this](int) { ++panel_reads_; };
     RefreshScatFileListHook() = [this](frmMain&) { ++list_refreshes_; };
     main_ = std::make_unique<frmMain>(folder_, "");
     main_->grdSelect->SetRows(12);

@@ -1,6 +1,7 @@
 #include "scatterers/scat_editor_launch.h"
 
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
@@ -27,7 +28,7 @@ void ShowWindTurbinePreset(frmMain& main, const std::vector<PresetBoxText>& boxe
 }
 
 void NewScatterer_Click(frmMain& main, NewScatButton button) {
-  ParameterPanelSeam(main, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   main.lblTemp.SetCaption(ScatEditorModeCode(Shared().udtScenario.NavaidType, button));
   ShowScatEditor(main);
   main.udtPlanView.bytOutlinesLoaded = 0;

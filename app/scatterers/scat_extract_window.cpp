@@ -7,12 +7,13 @@
 #include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/text_lines.h"
+#include "panel/panel_link.h"
 #include "platform/message_box.h"
 #include "scatterers/scat_extract.h"
 #include "scenario/files/file_menu_messages.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -40,7 +41,7 @@ void ReopenScenario(frmMain& main) {
   }
   ScenarioFilesSeam(main, ScenarioStep::GoOpenFile, "");
   main.bytScenarioChanged = 0;
-  ParameterPanelSeam(main, PanelStep::PromptMoveGSAntennas);
+  ThePanel().PromptMoveGSAntennas();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/folder_picker.h"
 #include "platform/text_1252.h"
@@ -110,7 +111,7 @@ void ScatListControls::lblScatRefPoint_Click() {
   int16_t& bits = Shared().udtIterSettings.intScatRefBits;
   bits = NextScatRefBits(bits);
   SetRefPointLabel(*main_.lblScatRefPoint, bits);
-  ParameterPanelSeam(main_, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   RedrawFromFiles(main_);
 }
 

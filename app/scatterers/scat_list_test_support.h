@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <unistd.h>
 
+#include "panel/panel_link_stub.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "scatterers/scat_cell_editor.h"
@@ -18,10 +19,10 @@
 #include "scatterers/scat_file_list.h"
 #include "scatterers/scat_list_controls.h"
 #include "scatterers/scatter_table.h"
-#include "shell/frmMain.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
 
 namespace tessaly::scat_list_test {
 
@@ -68,6 +69,8 @@ private:
 
 class ScatListWindowTest : public testing::WindowTest {
 protected:
+  // The parameter panel the code under test reads before it acts.
+  testing::StubPanel stub_panel_;
   ScatListWindowTest() {
     folder_ = fs::temp_directory_path() /
               ("scat_list_" + std::to_string(::getpid()) + "_" +
@@ -83,10 +86,7 @@ protected:
       if (step == PlanViewStep::DrawAllCloseUp)
         calls_.push_back("redraw, outlines " + std::to_string(main.udtPlanView.bytOutlinesLoaded));
     };
-    Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
-      if (step == PanelStep::GetValues)
-        calls_.push_back("GetValues");
-    };
+    stub_panel_.calls.GetValues = [this](int) { calls_.push_back("GetValues"); };
     main_ = std::make_unique<frmMain>(folder_, "");
     main_->bytFirstActivation = 1; // the start-up's defaults are not under test
     ScatterTableSeam(*main_);

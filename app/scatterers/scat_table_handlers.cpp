@@ -17,6 +17,7 @@
 #include "common/platform_hooks.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/modal.h"
@@ -28,10 +29,9 @@
 #include "scatterers/scat_table_range.h"
 #include "scatterers/scatter_table.h"
 #include "scatterers/scatterer_row.h"
-#include "panel/choice_list.h"
 #include "services/frmCalculator.h"
-#include "shell/frmMain.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -108,7 +108,7 @@ ScatTableHandlers::ScatTableHandlers(frmMain& main) : QObject(&main), main_(main
   main.installEventFilter(this);
 }
 
-void ScatTableHandlers::ReadPanel() { ParameterPanelSeam(main_, PanelStep::GetValues); }
+void ScatTableHandlers::ReadPanel() { ThePanel().GetValues(0); }
 void ScatTableHandlers::MarkOutlinesStale() { main_.udtPlanView.bytOutlinesLoaded = 0; }
 void ScatTableHandlers::RedrawPlan() { PlanViewSeam(main_, PlanViewStep::DrawAllCloseUp); }
 void ScatTableHandlers::MarkScenarioChanged() { main_.bytScenarioChanged = 1; }
@@ -304,10 +304,8 @@ void ScatTableHandlers::FindScatsInRange(double limit) {
   selection.vor_axes =
       shared.udtScenario.NavaidType == kNavaidVor || shared.udtScenario.NavaidType == kNavaidTacan;
   if (shared.udtScenario.NavaidType == kNavaidVor) {
-    selection.facility_north =
-        CellNumber(platform::ToWindows1252(main_.txtInData[3]->text())).value_or(0);
-    selection.facility_east =
-        CellNumber(platform::ToWindows1252(main_.txtInData[4]->text())).value_or(0);
+    selection.facility_north = CellNumber(ThePanel().FieldText(vor_box::PositionNorth)).value_or(0);
+    selection.facility_east = CellNumber(ThePanel().FieldText(vor_box::PositionEast)).value_or(0);
   }
   const std::filesystem::path scat_dir = shared.strScatDir;
   const std::optional<std::string> failure = SelectScatsByDistance(
@@ -337,7 +335,7 @@ void ScatTableHandlers::DeleteCurrentRow() {
 }
 
 void ScatTableHandlers::grdSelect_DblClick() {
-  HideChoiceList(main_);
+  ThePanel().HideChoiceList();
   platform::FlexGrid& grid = *main_.grdSelect;
   const ScattererRow scatterer = ReadScattererRow(CellsOf(grid), grid.Row());
   const std::optional<ScatKindCode> kind = KindOfCode(scatterer.kind);

@@ -13,15 +13,16 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "scatterers/msf_list.h"
 #include "scatterers/scat_grid.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
 #include "services/scatter_grid_links.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
@@ -159,7 +160,7 @@ void ScatterTable::cmdLoad_Click() {
       }
     }
   }
-  ParameterPanelSeam(main_, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   RedrawPlanView();
 }
 

@@ -1,3 +1,4 @@
+#include "panel/panel_link_stub.h"
 #include "scatterers/scatter_table.h"
 
 #include <filesystem>
@@ -27,6 +28,8 @@ const fs::path kTestData = SCATTERERS_TESTDATA;
 
 class ScatterTableWindowTest : public testing::WindowTest {
 protected:
+  // The parameter panel the code under test reads before it acts.
+  testing::StubPanel stub_panel_;
   ScatterTableWindowTest() {
     folder_ = fs::temp_directory_path() /
               ("scat_table_window_" + std::to_string(::getpid()) + "_" +
@@ -39,10 +42,7 @@ protected:
       if (step == PlanViewStep::DrawAllCloseUp)
         ++redraws_;
     };
-    Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
-      if (step == PanelStep::GetValues)
-        ++panel_reads_;
-    };
+    stub_panel_.calls.GetValues = [this](int) { ++panel_reads_; };
     main_ = std::make_unique<frmMain>(folder_, "");
     main_->grdSelect->SetRows(101);
     main_->strListDelimiter = ",";

@@ -147,14 +147,11 @@ public:
   uint8_t bytFileBeingOpened = 0;
   uint8_t bytScenarioChanged = 0;  // the scenario changed since it was opened, saved or run
   uint8_t bytSuppressPlanDraw = 0; // 1 while Run Full and Plot runs: the plan view waits
-  uint8_t bytPanelFill = 0;
   uint8_t bytScatEditorFlag1 = 0;
   uint8_t bytScatEditorFlag2 = 0;
   uint8_t bytScenarioFlags = 0; // bit 0: a new scenario from no file
   uint8_t bytPrevRunType = 0;   // run type of the last scale recomputation; 0 for a new scenario
-  int16_t bytOpenChoiceBox = 0;
   uint8_t bytListKeyState = 0;
-  int16_t intActiveField = 0;     // the panel field an open choice list belongs to
   PlanViewState udtPlanView;    // the site plan's outlines, windows, camera and annotations
   std::string strListDelimiter; // of the list files: "," beside a decimal point, else "/\"
 

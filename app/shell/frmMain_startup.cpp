@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTimer>
 
 #include "common/number_helpers.h"
@@ -12,6 +11,7 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
@@ -19,19 +19,21 @@
 #include "platform/picture_box.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_grid_layout.h"
+#include "scenario/files/new_scenario_commands.h"
+#include "services/settings_file.h"
 #include "shell/command_line.h"
 #include "shell/first_run.h"
 #include "shell/frmRecentUpdates.h"
 #include "shell/main_defaults.h"
 #include "shell/other_ini.h"
 #include "shell/recent_updates.h"
-#include "services/settings_file.h"
 #include "shell/subsystem_seams.h"
 
 namespace tessaly {
 
 void frmMain::Form_Load() {
-  ParameterPanelSeam(*this, PanelStep::WriteDefaultGSArrayFiles);
+  ThePanel().PrepareBoxes();
+  TheNewScenario().WriteDefaultGSArrayFiles();
   bytScatEditorFlag2 = 0;
   bytPlotAfterActivation = 0;
   const CommandLineFile file = ReadCommandLineFile(command_line_);
@@ -73,7 +75,7 @@ void frmMain::Form_Activate() {
   bytPrevRunType = 0;
   shared.intDecimalMode = -1;
   shared.lngStateBits = 0;
-  ParameterPanelSeam(*this, PanelStep::ResetScenario);
+  TheNewScenario().ResetScenario();
   InitMainDefaults("");
   if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
     shared.udtRunSettings.bytScaleUpdate |= 1;
@@ -81,7 +83,7 @@ void frmMain::Form_Activate() {
     bytScenarioChanged = 0;
   }
   ShowChangeNotice();
-  ParameterPanelSeam(*this, PanelStep::PromptMoveGSAntennas);
+  ThePanel().PromptMoveGSAntennas();
 }
 
 void frmMain::ShowChangeNotice() {
@@ -94,7 +96,7 @@ void frmMain::ShowChangeNotice() {
 void frmMain::Form_Deactivate() { Timer1->stop(); }
 
 void frmMain::Form_GotFocus() {
-  ParameterPanelSeam(*this, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   bytScatEditorFlag1 = 0;
   PlanViewSeam(*this, PlanViewStep::DrawAllCloseUp);
 }
@@ -122,9 +124,9 @@ std::string frmMain::ReadUnitsAndLastFile() {
   const UnitsAndLastFile read =
       tessaly::ReadUnitsAndLastFile(program_folder_, Shared().udtRunSettings);
   if (read.distance_box)
-    txtInData[11]->setText(QString::fromStdString(*read.distance_box));
+    ThePanel().SetField(Box::DistanceUnits, *read.distance_box);
   if (read.speed_box)
-    txtInData[12]->setText(QString::fromStdString(*read.speed_box));
+    ThePanel().SetField(Box::VelocityUnits, *read.speed_box);
   return read.last_file;
 }
 
@@ -163,15 +165,15 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   lblScatDir->setText(QString::fromStdString(shared.strScatDir));
   ReportFailures(CreateWorkingFolders(program_folder_));
   for (int i = 0; i <= 2; ++i)
-    for (int box : {16 + i, 19 + i, 22 + i, 43 + i})
-      txtInData[box]->setText("0.0");
-  ParameterPanelSeam(*this, PanelStep::GetLELandLDU);
+    for (Box first :
+         {Box::IterateXStart, Box::IterateYStart, Box::IterateZStart, Box::IterateAngleStart})
+      ThePanel().SetField(Next(first, i), "0.0");
+  ThePanel().GetLELandLDU();
   LayOutScatterTable();
-  bytOpenChoiceBox = 0;
   bytListKeyState = 0;
   udtPlanView.bytOutlinesLoaded = 0;
   ApplyStartupDefaults(shared, decimal_is_point);
-  ParameterPanelSeam(*this, PanelStep::InitILS3);
+  ThePanel().InitILS3(shared.udtScenario.NavaidType);
   for (int row = 1; row < grdSelect->Rows(); ++row)
     grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
   strListDelimiter = LocaleListDelimiter();
@@ -182,27 +184,29 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   Plotter->ScaleHeight(-10000);
   udtPlanView.sngPrevCentreX = static_cast<float>(udtPlanView.dblViewCentreX);
   udtPlanView.sngPrevCentreY = static_cast<float>(udtPlanView.dblViewCentreY);
-  ParameterPanelSeam(*this, PanelStep::SetToggleBoxes);
-  ParameterPanelSeam(*this, PanelStep::InitVORAndLocalizer);
-  bytPanelFill = 1;
-  ParameterPanelSeam(*this, PanelStep::CheckCaptureEffect);
-  bytPanelFill = 0;
+  PanelLink& panel = ThePanel();
+  panel.ShowStartupChoices();
+  panel.InitVOR(0);
+  panel.InitLocalizer(1, 0);
+  // The array's clearance values become the traces'.
+  panel.SetFilling(true);
+  panel.CheckCaptureEffect();
+  panel.SetFilling(false);
   const PlotSettings& plot = shared.udtPlotSettings;
-  txtInData[32]->setText(
-      QString::fromStdString(TrimBlanks(FormatWithPattern(plot.dblTraceClrCrsSep[1], "###0.0"))));
-  txtInData[33]->setText(
-      QString::fromStdString(TrimBlanks(FormatWithPattern(plot.dblTraceCaptureAng[1], "###0.00"))));
-  txtInData[11]->setText(
-      QString::fromStdString(DistanceUnitText(shared.udtRunSettings.bytDistUnits)));
+  panel.SetField(Box::Filtering,
+                 TrimBlanks(FormatWithPattern(plot.dblTraceClrCrsSep[1], "###0.0")));
+  panel.SetField(Box::FieldComponent,
+                 TrimBlanks(FormatWithPattern(plot.dblTraceCaptureAng[1], "###0.00")));
+  panel.SetField(Box::DistanceUnits, DistanceUnitText(shared.udtRunSettings.bytDistUnits));
   if (const auto speed = SpeedUnitText(shared.udtRunSettings.bytSpeedUnits))
-    txtInData[12]->setText(QString::fromStdString(*speed));
+    panel.SetField(Box::VelocityUnits, *speed);
   if (!strFile.empty())
     shared.strCurrentDatFile = strFile;
   if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
     bytFileBeingOpened = 1;
     ScenarioFilesSeam(*this, ScenarioStep::OpenFile, TrimBlanks(shared.strCurrentDatFile));
     shared.lngStateBits &= ~1;
-    ParameterPanelSeam(*this, PanelStep::ShowFacilityValues);
+    panel.ShowFacilityValues(1, 0);
     bytScatEditorFlag1 = bytScatEditorFlag2 = 0;
     PlanViewSeam(*this, PlanViewStep::DrawAllCloseUp);
     std::filesystem::path plot_points(shared.strCurrentDatFile);
@@ -211,7 +215,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
       shared.strPtsFile = plot_points.string();
     bytFileBeingOpened = 0;
   } else {
-    ParameterPanelSeam(*this, PanelStep::ShowFacilityValues);
+    panel.ShowFacilityValues(1, 0);
     bytScatEditorFlag1 = bytScatEditorFlag2 = 0;
     PlanViewSeam(*this, PlanViewStep::DrawAllCloseUp);
   }
@@ -219,7 +223,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   ApproachPlotSeam(*this, PlotStep::SetScales);
   const RecentFilesUpdate recent = PreviousMenuUpdate(program_folder_, "", 0, shared);
   if (recent.distance_box)
-    txtInData[11]->setText(QString::fromStdString(*recent.distance_box));
+    panel.SetField(Box::DistanceUnits, *recent.distance_box);
   RebuildRecentMenu(recent.recent_files);
   if (!recent.error.empty())
     platform::ShowMessageBox(recent.error, "", platform::MessageBoxIcon::Critical);

@@ -2,20 +2,26 @@
 
 #include "navaid/flight_editor_launcher.h"
 #include "navaid/frmLocArrParms.h"
+#include "panel/choice_list.h"
+#include "panel/panel_launchers.h"
+#include "panel/panel_neighbour_links.h"
+#include "panel/panel_window.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_command.h"
+#include "plots/tolerance_zone_reset.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_extract_window.h"
 #include "scatterers/scat_list_controls.h"
 #include "scatterers/scat_row_transforms_window.h"
 #include "scatterers/scat_table_handlers.h"
 #include "scatterers/scatter_table.h"
-#include "panel/choice_list.h"
+#include "scatterers/scatter_table_reset.h"
+#include "scenario/files/array_clearance.h"
 #include "scenario/files/file_menu.h"
-#include "panel/panel_launchers.h"
-#include "panel/panel_window.h"
+#include "scenario/files/new_scenario_commands.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/validation/frmValidate.h"
+#include "services/quick_help.h"
 #include "services/service_dialog_hooks.h"
 #include "views/plan_view.h"
 
@@ -23,7 +29,13 @@ namespace tessaly {
 
 void InstallProgramWindows() {
   InstallServiceDialogHooks();
-  InstallParameterPanel();
+  ThePanel.Install(&MainWindowPanel());
+  TheArrayClearance.Install(&MainWindowArrayClearance());
+  TheScatterTableReset.Install(&MainWindowScatterTableReset());
+  TheToleranceZoneReset.Install(&ProgramToleranceZoneReset());
+  TheNewScenario.Install(&MainWindowNewScenario());
+  // The scatterer table's cells show their sentences on the panel's help line.
+  TableQuickHelpHook() = ShowQuickHelp;
   InstallChoiceLists();
   InstallFileMenu();
   InstallScatterTable();

@@ -16,11 +16,6 @@ bool ScenarioCloseSeam(frmMain& main) {
   return !Seams().ScenarioClose || Seams().ScenarioClose(main);
 }
 
-void ParameterPanelSeam(frmMain& main, PanelStep step) {
-  if (Seams().ParameterPanel)
-    Seams().ParameterPanel(main, step);
-}
-
 void ScatterTableSeam(frmMain& main) {
   if (Seams().ScatterTable)
     Seams().ScatterTable(main);

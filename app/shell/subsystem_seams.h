@@ -11,18 +11,6 @@ namespace tessaly {
 
 class frmMain;
 
-enum class PanelStep {
-  WriteDefaultGSArrayFiles, // main window load
-  ResetScenario,            // the panel's own state; the records are reset by the shell
-  GetLELandLDU,
-  InitILS3,
-  SetToggleBoxes, // boxes 0, 1, 9, 10, 13 and 11, 12 from the records
-  InitVORAndLocalizer,
-  CheckCaptureEffect,
-  ShowFacilityValues,
-  PromptMoveGSAntennas,
-  GetValues, // main window got the focus
-};
 enum class ScenarioStep {
   GoOpenFile, // re-open the current scenario (start-up)
   OpenFile,   // open the path (start-up)
@@ -73,7 +61,6 @@ struct SubsystemSeams {
   std::function<void(frmMain&, ScenarioStep, const std::string& path)> ScenarioFiles;
   // Asked when the main window closes; false keeps it open. Without it the window closes.
   std::function<bool(frmMain&)> ScenarioClose;
-  std::function<void(frmMain&, PanelStep)> ParameterPanel;
   std::function<void(frmMain&)> ScatterTable;      // the table after the start-up laid it out
   std::function<void(frmMain&)> ExtractScatterers; // Tools > Extract from Data File > Scatterers
   // The scatterer editor, modeless and one instance, in the mode the mailbox text names.
@@ -90,7 +77,6 @@ SubsystemSeams& Seams();
 
 void ScenarioFilesSeam(frmMain& main, ScenarioStep step, const std::string& path);
 bool ScenarioCloseSeam(frmMain& main);
-void ParameterPanelSeam(frmMain& main, PanelStep step);
 void ScatterTableSeam(frmMain& main);
 void ExtractScatterersSeam(frmMain& main);
 void ShowScatEditor(frmMain& main);

@@ -10,11 +10,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "render/gl_picture_target.h"
-#include "render/gl_textures.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/picture_box.h"
+#include "render/gl_picture_target.h"
+#include "render/gl_textures.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 #include "views/joystick.h"
@@ -102,7 +103,7 @@ void SetViewCaption(frmMain& main, const char* caption) {
 }
 
 void RedrawAfterSwitch(frmMain& main) {
-  ParameterPanelSeam(main, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   main.udtPlanView.bytOutlinesLoaded = 0;
   DrawAllCloseUp(main);
 }
@@ -168,7 +169,7 @@ void Image5_MouseUp(frmMain& main, double x_px, double y_px) {
       main.Timer1->stop();
   }
   if (outcome.redraw) {
-    ParameterPanelSeam(main, PanelStep::GetValues);
+    ThePanel().GetValues(0);
     DrawAllCloseUp(main);
   }
 }

@@ -10,20 +10,20 @@
 #include <QTemporaryFile>
 
 #include "common/file_resolver.h"
-#include "render/dib_qimage.h"
 #include "common/imaging/bmp_file.h"
 #include "common/imaging/cDib.h"
 #include "common/imaging/gif_writer.h"
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
-#include "shell/frmMain.h"
+#include "render/dib_qimage.h"
 #include "services/message_answers.h"
 #include "services/message_requests.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 #include "views/plan_capture_paths.h"
 #include "views/plan_view.h"
 
@@ -43,7 +43,7 @@ public:
       : plot_(Shared().udtPlotSettings), dir_line_(plot_.bytShowDirLine) {
     plot_.bytDarkOnWhite = 1;
     plot_.bytShowDirLine = 0;
-    ParameterPanelSeam(main, PanelStep::GetValues);
+    ThePanel().GetValues(0);
     main.udtPlanView.bytOutlinesLoaded = 0;
     DrawAllCloseUp(main);
   }

@@ -13,9 +13,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "render/gl_textures.h"
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/picture_box.h"
+#include "render/gl_textures.h"
 #include "services/quick_help.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
@@ -245,7 +246,7 @@ void Image1_Click(frmMain& main) {
   QApplication::processEvents();
   if (main.udtPlanView.bytView3D == 1 && !RemakeTargetAtNewSize(main))
     return;
-  ParameterPanelSeam(main, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   main.udtPlanView.bytOutlinesLoaded = 0;
   DrawAllCloseUp(main);
 }

@@ -11,13 +11,14 @@
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "common/units.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "scatterers/scatterer_row.h"
-#include "shell/frmMain.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 #include "views/outline_drawing.h"
 #include "views/outline_gathering.h"
@@ -214,7 +215,7 @@ void DrawAllCloseUp(frmMain& main) {
   const bool freeze = grid.Row() == grid.RowSel() || grid.Col() == grid.ColSel();
   try {
     if (view.bytCameraSpeed == kCameraAtRest)
-      ParameterPanelSeam(main, PanelStep::GetValues);
+      ThePanel().GetValues(0);
     if (freeze)
       grid.SetRedraw(false);
     SharedState& shared = Shared();
@@ -253,7 +254,7 @@ void chkAutoZoom_Click(frmMain& main) {
     main.udtPlanView.dblViewCentreX = plotter.ScaleLeft() + plotter.ScaleWidth() / 2;
     main.udtPlanView.dblViewCentreY = plotter.ScaleTop() + plotter.ScaleHeight() / 2;
   }
-  ParameterPanelSeam(main, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   DrawAllCloseUp(main);
 }
 

@@ -1,7 +1,6 @@
 #include "scenario/files/dat_reader_window.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "common/shared_state.h"
 #include "platform/flex_grid.h"
@@ -21,10 +20,9 @@ void ShowWhatWasRead(frmMain& main, const DatReadOutcome& outcome) {
   if (outcome.grid_header_kind)
     SetScatGridHeader(*main.grdSelect, *outcome.grid_header_kind);
   for (const BoxWrite& write : outcome.boxes)
-    main.txtInData.at(static_cast<std::size_t>(write.box))
-        ->setText(platform::FromWindows1252(write.text));
-  for (int box : outcome.disabled_boxes)
-    main.txtInData.at(static_cast<std::size_t>(box))->setEnabled(false);
+    ThePanel().SetField(write.box, write.text);
+  for (Box box : outcome.disabled_boxes)
+    ThePanel().EnableField(box, false);
   for (const GridCellWrite& cell : outcome.cells)
     main.grdSelect->SetTextMatrix(cell.row, cell.col, cell.text);
   if (outcome.scat_dir_label)
@@ -48,7 +46,7 @@ void ReadDatFile(frmMain& main, std::string& strFile) {
   SharedState& shared = Shared();
   DatReaderContext context;
   context.validation_loaded = platform::IsFormLoaded("frmValidate");
-  context.GetLELandLDU = [&main] { ParameterPanelSeam(main, PanelStep::GetLELandLDU); };
+  context.GetLELandLDU = [] { ThePanel().GetLELandLDU(); };
   const DatReadOutcome outcome = ReadDatFileRecords(shared, strFile, context);
 
   ShowWhatWasRead(main, outcome);

@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "common/paths.h"
 #include "common/records_scenario.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
@@ -27,12 +27,10 @@
 #include "scenario/files/file_menu_messages.h"
 #include "scenario/files/file_menu_paths.h"
 #include "scenario/files/file_menu_recent.h"
-#include "scenario/iteration/iteration_link.h"
 #include "scenario/files/obstacle_kml_window.h"
-#include "panel/panel_link.h"
-#include "panel/panel_subsystem_hooks.h"
 #include "scenario/files/scenario_save.h"
 #include "scenario/files/sim_params.h"
+#include "scenario/iteration/iteration_link.h"
 #include "shell/frmMain.h"
 #include "shell/subsystem_seams.h"
 
@@ -91,11 +89,11 @@ void ReadScenario(frmMain& main, const std::string& strFilename) {
     return;
   }
   navaid = kNavaidLocalizer; // the system block names the kind
-  ParameterPanelSeam(main, PanelStep::GetLELandLDU);
+  ThePanel().GetLELandLDU();
   ReadDatFile(main, shared.strCurrentDatFile);
   PanelMainScreenSetup(navaid);
   if (const char* text = NavaidBoxText(navaid))
-    main.txtInData[0]->setText(text);
+    ThePanel().SetField(Box::NavaidType, text);
   if (!shared.strCurrentDatFile.empty()) {
     rd_sim_params(shared, shared.strCurrentDatFile);
     ShowOpenedScenario(main, strFilename, 1);
@@ -108,7 +106,7 @@ uint8_t VorFlag() { return IsVorKind(Shared().udtScenario.NavaidType) ? 1 : 0; }
 void AfterMenuOpen(frmMain& main) {
   if (!Shared().strCurrentDatFile.empty())
     main.bytScenarioChanged = 0;
-  ParameterPanelSeam(main, PanelStep::PromptMoveGSAntennas);
+  ThePanel().PromptMoveGSAntennas();
 }
 
 } // namespace
@@ -249,25 +247,13 @@ void InstallFileMenu() {
   };
   Seams().ScenarioClose = Form_QueryUnload;
 
-  // The scenario files' procedures that the save and the parameter panel call.
+  // The scenario files' procedure that the save calls.
   ScenarioWriter() = [](frmMain& main, const std::filesystem::path& path, uint8_t array_code,
                         const std::vector<uint8_t>& use) {
     DatFileSteps steps;
     steps.bytItFacType = array_code;
     steps.bytUse = use;
     return WriteDatFile(main, path, steps);
-  };
-  PanelHooks().CheckCaptureEffect = [](frmMain& main, const std::string& array_name) {
-    return CheckCaptureEffect(main, array_name);
-  };
-  PanelHooks().ReadLocArrayInfo = [](frmMain&, const std::string& array_name) {
-    ReadLocArrayInfo(Shared(), array_name);
-  };
-  PanelHooks().ClearScatGrid = [](frmMain& main) {
-    ClearScatGrid(*main.grdSelect, Shared().udtScenario.NavaidType);
-  };
-  PanelHooks().SetScatGridHeader = [](frmMain& main) {
-    SetScatGridHeader(*main.grdSelect, Shared().udtScenario.NavaidType);
   };
 }
 

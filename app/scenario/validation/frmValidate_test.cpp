@@ -23,16 +23,18 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
-#include "platform/message_box.h"
-#include "scenario/files/file_menu.h"
 #include "panel/panel_link.h"
 #include "panel/panel_window.h"
+#include "platform/message_box.h"
+#include "scatterers/scatter_table_reset.h"
+#include "scenario/files/array_clearance.h"
+#include "scenario/files/file_menu.h"
 #include "scenario/run/run_menu.h"
-#include "shell/frmMain.h"
 #include "services/service_dialog_hooks.h"
 #include "services/settings_file.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
+#include "shell/subsystem_seams.h"
 
 namespace tessaly {
 namespace {
@@ -62,7 +64,9 @@ protected:
     UseLocale(false);
     platform::InstallPlatformHooks();
     InstallServiceDialogHooks();
-    InstallParameterPanel();
+    ThePanel.Install(&MainWindowPanel());
+    TheArrayClearance.Install(&MainWindowArrayClearance());
+    TheScatterTableReset.Install(&MainWindowScatterTableReset());
     InstallFileMenu();
     main_ = new frmMain(folder_, "");
     shared().strAppPath = folder_.string();
@@ -70,7 +74,9 @@ protected:
   }
   ~ValidationWindowTest() override {
     delete main_.data();
-    Panel() = PanelLink();
+    ThePanel.Install(nullptr);
+    TheArrayClearance.Install(nullptr);
+    TheScatterTableReset.Install(nullptr);
     Seams() = SubsystemSeams();
     fs::remove_all(folder_);
   }
