@@ -16,9 +16,11 @@
 #include "navaid/array_file_access.h"
 #include "navaid/frmLocArrayEdit.h"
 #include "navaid/navaid_test_support.h"
+#include "panel/panel_window.h"
 #include "platform/flex_grid.h"
-#include "shell/frmMain.h"
+#include "services/interface_slot_test_support.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
 
 namespace tessaly::testing {
 
@@ -29,6 +31,8 @@ constexpr uint8_t kGlideSlope = 1;
 
 class ArrayEditorTest : public testing::WindowTest {
 protected:
+  // The editor rebuilds the panel's catalogues when it closes.
+  testing::ScopedInstall<PanelLink> panel_slot_{ThePanel, MainWindowPanel()};
   ArrayEditorTest() : folder_(testing::FreshProgramFolder("array_editor")) {
     InstallSet("Normal");
     main_ = std::make_unique<frmMain>(folder_, "");

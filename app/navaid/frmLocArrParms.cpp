@@ -19,13 +19,13 @@
 #include "navaid/frmLocArrayEdit.h"
 #include "navaid/frmTACANEdit.h"
 #include "navaid/loc_placement.h"
+#include "panel/panel_launchers.h"
+#include "panel/panel_link.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
+#include "scenario/files/array_clearance.h"
 #include "scenario/files/catalogue_lookup.h"
-#include "panel/panel_launchers.h"
-#include "panel/panel_subsystem_hooks.h"
-#include "panel/panel_window.h"
 #include "services/entry_numbers.h"
 #include "shell/frmMain.h"
 #include "services/main_frame.h"
@@ -255,7 +255,7 @@ void frmLocArrParms::ShowLocChoiceList(int intIndex) {
   if (intIndex == kLocDuErrorsBox) {
     entries = {"None", "Include"};
   } else {
-    PanelOf(main_).GetLELandLDU();
+    ThePanel().GetLELandLDU();
     const bool arrays = intIndex == kLocArrayBox;
     const NameCatalogue& catalogue = arrays ? shared.strLocArrayList : shared.strLocElementList;
     const uint8_t count = arrays ? shared.bytLocArrayCount : shared.bytLocElementCount;
@@ -308,7 +308,7 @@ void frmLocArrParms::lstToggle_Click() {
 
 void frmLocArrParms::ApplyCaptureEffect(const std::string& strArrayName) {
   ScenarioRecord& s = Shared().udtScenario;
-  const uint8_t capture = CheckCaptureEffectHook(main_, strArrayName);
+  const uint8_t capture = TheArrayClearance().CheckCaptureEffect(strArrayName);
   s.CaptureEffect = capture;
   s.ClearanceArrayDefined = capture;
   s.CourseArrayDefined = 1;

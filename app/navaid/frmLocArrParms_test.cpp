@@ -12,14 +12,15 @@
 #include <QToolButton>
 
 #include "navaid/navaid_test_support.h"
-#include "scenario/files/capture_effect_window.h"
 #include "panel/panel_launchers.h"
-#include "panel/panel_subsystem_hooks.h"
 #include "panel/panel_window.h"
-#include "shell/frmMain.h"
+#include "scenario/files/array_clearance.h"
+#include "scenario/files/capture_effect_window.h"
+#include "services/interface_slot_test_support.h"
 #include "services/window_test_support.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_test_support.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -40,9 +41,6 @@ protected:
     s.strAppPath = folder_.string();
     s.udtScenario.NavaidType = kNavaidLocalizer;
     PanelOf(*main_).GetLELandLDU();
-    PanelHooks().CheckCaptureEffect = [](frmMain& main, const std::string& name) {
-      return CheckCaptureEffect(main, name);
-    };
     PanelEditors().ShowElementEditor = [this](frmMain&, const std::string& name) {
       opened_.push_back(name);
     };
@@ -60,7 +58,6 @@ protected:
   ~LocPlacementTest() override {
     dialog_.reset();
     main_.reset();
-    PanelHooks() = PanelSubsystemHooks();
     PanelEditors() = PanelEditorHooks();
     for (const std::string& problem : responder_->Problems())
       ADD_FAILURE() << problem;
@@ -78,6 +75,9 @@ protected:
   std::string Text(int i) { return Box(i)->text().toStdString(); }
   ScenarioRecord& Record() { return shared().udtScenario; }
 
+  testing::ScopedInstall<PanelLink> panel_slot_{ThePanel, MainWindowPanel()};
+  testing::ScopedInstall<ArrayClearance> clearance_slot_{TheArrayClearance,
+                                                         MainWindowArrayClearance()};
   fs::path folder_;
   std::unique_ptr<frmMain> main_;
   std::unique_ptr<frmLocArrParms> dialog_;

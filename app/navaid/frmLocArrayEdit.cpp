@@ -17,17 +17,18 @@
 #include "navaid/array_units.h"
 #include "navaid/builtin_gs_arrays.h"
 #include "navaid/grid_cell_editing.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
 #include "scenario/files/catalogue_lookup.h"
-#include "panel/panel_window.h"
 #include "services/entry_numbers.h"
 #include "services/mailbox.h"
 #include "services/main_frame.h"
 #include "services/message_answers.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -284,7 +285,7 @@ bool frmLocArrayEdit::CloseArrayEditor() {
   if (bytModified == 1 && AskSaveOnClose()) {
     if (!WriteArrayFile(1))
       return false;
-    PanelOf(main_).GetLELandLDU();
+    ThePanel().GetLELandLDU();
     scenario.ArrayCode = ConvertArrayToNumerical(shared_, scenario.NavaidType, name).value_or(0);
     scenario.ArrayName = name;
   }

@@ -15,7 +15,6 @@
 #include "platform/picture_box.h"
 #include "shell/frmMain.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
 
 namespace tessaly {
@@ -57,7 +56,6 @@ protected:
     dialog_.reset();
     editor_.reset();
     main_.reset();
-    Seams() = SubsystemSeams();
     EXPECT_TRUE(responder_->Problems().empty());
     EXPECT_EQ(responder_->Pending(), 0u);
     fs::remove_all(folder_);

@@ -21,13 +21,14 @@
 #include "navaid/profile_units.h"
 #include "navaid/user_flight_fields.h"
 #include "navaid/user_flight_messages.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/key_ascii.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
 #include "scenario/files/array_definition.h"
 #include "services/main_frame.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -378,7 +379,7 @@ void frmUserParms::cmdCancel_Click() {
 
 void frmUserParms::cmdIls3_Click() {
   optView[0]->setChecked(true);
-  ParameterPanelSeam(main_, PanelStep::InitILS3);
+  ThePanel().InitILS3(Shared().udtScenario.NavaidType);
   ShowRunwayProfileApproach(*this);
 }
 

@@ -15,13 +15,13 @@
 #include "navaid/flight_editor_launcher.h"
 #include "navaid/navaid_test_support.h"
 #include "navaid/profile_file.h"
+#include "panel/panel_link_stub.h"
 #include "platform/flex_grid.h"
-#include "shell/frmMain.h"
 #include "services/frmMessage.h"
 #include "services/message_requests.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -48,7 +48,6 @@ protected:
     editor_.reset();
     main_.reset();
     Platform() = PlatformHooks();
-    Seams() = SubsystemSeams();
     EXPECT_TRUE(responder_->Problems().empty());
     EXPECT_EQ(responder_->Pending(), 0u);
     fs::remove_all(folder_);
@@ -286,14 +285,15 @@ TEST_F(UserFlightEditorTest, VelocityInTheOtherUnit) {
 }
 
 TEST_F(UserFlightEditorTest, BaseOnIlsApproachKeepsTheSystemBox) {
-  std::vector<PanelStep> steps;
-  Seams().ParameterPanel = [&steps](frmMain&, PanelStep step) { steps.push_back(step); };
+  testing::StubPanel panel;
+  int approaches = 0;
+  panel.calls.InitILS3 = [&approaches](uint8_t) { ++approaches; };
   shared().udtRunSettings.bytFlightCoordSys = 1;
   frmUserParms& editor = Open();
   editor.optView[1]->setChecked(true);
   responder_->Then({"frmUserILS3", "", {}, "cmdCancel"});
   editor.cmdIls3_Click();
-  EXPECT_EQ(steps, std::vector<PanelStep>{PanelStep::InitILS3});
+  EXPECT_EQ(approaches, 1);
   EXPECT_TRUE(editor.optView[0]->isChecked());
   EXPECT_EQ(Box(1), "Spherical");
   editor.cmdCancel_Click();

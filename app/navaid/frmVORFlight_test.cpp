@@ -15,11 +15,11 @@
 #include "common/text_lines.h"
 #include "navaid/flight_editor_launcher.h"
 #include "navaid/navaid_test_support.h"
+#include "panel/panel_link_stub.h"
 #include "platform/flex_grid.h"
 #include "platform/text_1252.h"
-#include "panel/panel_link.h"
-#include "shell/frmMain.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -363,12 +363,12 @@ TEST_F(VorFlightWindowTest, OkRefusesACellItCannotWriteAndTouchesNoFile) {
 TEST_F(VorFlightWindowTest, PanelOpensTheWindowAndRereadsItsSegmentList) {
   frmMain main(folder_, "");
   std::vector<std::string> refills;
-  Panel().FillVORFlightTypeList = [&](const std::string& name) { refills.push_back(name); };
+  testing::StubPanel panel;
+  panel.calls.FillVORFlightTypeList = [&](const std::string& name) { refills.push_back(name); };
   shared().udtRunSettings.bytDistUnits = kMetres;
   shared().udtRunSettings.bytSpeedUnits = 2;
   responder_->Then({"frmVORFlight", "", {}, "cmdCancel"});
   EditFlightParams(main);
-  Panel().FillVORFlightTypeList = nullptr;
   ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_EQ(responder_->Shown()[0].texts.at("lblTitle"), "VOR Flight Parameters");
   EXPECT_EQ(refills, std::vector<std::string>{""});

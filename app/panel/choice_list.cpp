@@ -14,18 +14,18 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "panel/choice_list_cycle.h"
+#include "panel/choice_list_entries.h"
+#include "panel/panel_neighbour_links.h"
+#include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
 #include "plots/plot_scales.h"
+#include "scatterers/scatter_table_reset.h"
+#include "scenario/files/array_clearance.h"
 #include "scenario/files/catalogue_lookup.h"
-#include "panel/choice_list_cycle.h"
-#include "panel/choice_list_entries.h"
 #include "scenario/files/choice_texts.h"
-#include "panel/panel_subsystem_hooks.h"
-#include "panel/panel_window.h"
 #include "shell/frmMain.h"
-#include "panel/panel_neighbour_links.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
 
@@ -48,7 +48,7 @@ void SetScaleFlag() { Shared().udtRunSettings.bytScaleUpdate |= 1; }
 
 void SetClearanceFrequencyFromField(ParameterPanel& panel) {
   ScenarioRecord& s = Shared().udtScenario;
-  s.NavaidFrequencyMHz = ReadLocaleSingle(TrimBlanks(panel.FieldText(1)));
+  s.NavaidFrequencyMHz = ReadLocaleSingle(TrimBlanks(panel.FieldText(Box::Frequency)));
   s.ClearanceFrequencyMHz = static_cast<float>(s.NavaidFrequencyMHz - 0.004);
 }
 
@@ -104,13 +104,14 @@ void ChoiceList::ShowListToggle(int n) {
 void ChoiceList::FillAndShow(int n) {
   SharedState& shared = Shared();
   ScenarioRecord& s = shared.udtScenario;
-  const std::string kept = TrimBlanks(Panel().FieldText(n));
-  main_.intActiveField = static_cast<int16_t>(n);
+  const std::string kept = TrimBlanks(Panel().FieldText(BoxAt(n)));
+  Panel().SetActiveField(BoxAt(n));
   filling_ = true;
   lstToggle->clear();
-  if (n == 34 && (IsLocalizerKind(s.NavaidType) || s.NavaidType == kNavaidGlideSlope)) {
+  if (n == Index(Box::CourseOrClearance) &&
+      (IsLocalizerKind(s.NavaidType) || s.NavaidType == kNavaidGlideSlope)) {
     const NameCatalogue* arrays = ChoiceCatalogue(shared, s.NavaidType, true);
-    s.CaptureEffect = CheckCaptureEffectHook(main_, (*arrays)[s.ArrayCode].Trimmed());
+    s.CaptureEffect = TheArrayClearance().CheckCaptureEffect((*arrays)[s.ArrayCode].Trimmed());
   }
   const ChoiceListContent list = ChoiceListFor(shared, n, s.CaptureEffect);
   for (const std::string& entry : list.entries)
@@ -160,9 +161,9 @@ void ChoiceList::lstToggle_Click() {
   const int i = lstToggle->currentRow();
   if (i < 0 || lstToggle->selectedItems().isEmpty())
     return;
-  const int n = main_.intActiveField;
+  const int n = Index(Panel().ActiveField());
   const std::string text = TrimBlanks(platform::ToWindows1252(lstToggle->item(i)->text()));
-  Guarded([&] { Panel().SetField(n, text); });
+  Guarded([&] { Panel().SetField(BoxAt(n), text); });
   ApplyChoice(n, i);
   SetScaleFlag();
   Hide();
@@ -177,20 +178,20 @@ void ChoiceList::ApplyChoice(int n, int i) {
   PlotSettings& plot = shared.udtPlotSettings;
   const int t = plot.bytCurTrace;
   const auto code = static_cast<uint8_t>(i);
-  switch (n) {
-  case 0:
+  switch (BoxAt(n)) {
+  case Box::NavaidType:
     NavaidSwitch(i);
     break;
-  case 1:
+  case Box::Frequency:
     Guarded([&] { SetClearanceFrequencyFromField(Panel()); });
     break;
-  case 2:
+  case Box::Facility2: // the array of every kind
     ChooseArray(i);
     break;
-  case 3:
+  case Box::Facility3: // the element of an ILS or a TACAN
     ChooseElement(i);
     break;
-  case 9:
+  case Box::FlightType:
     run.bytRunType = static_cast<uint8_t>(i + 1);
     Guarded([&] {
       const uint8_t navaid = shared.udtScenario.NavaidType;
@@ -203,13 +204,15 @@ void ChoiceList::ApplyChoice(int n, int i) {
     });
     SetScaleFlag();
     break;
-  case 10:
+  case Box::Approach:
     run.bytCourseSide = code;
     SetScaleFlag();
     break;
-  case 11:
+  case Box::DistanceUnits:
     run.bytDistUnits = code;
-    Guarded([&] { Panel().SetField(11, TrimBlanks(Panel().SetToggleBox(11, 0))); });
+    Guarded([&] {
+      Panel().SetField(Box::DistanceUnits, TrimBlanks(Panel().SetToggleBox(Box::DistanceUnits, 0)));
+    });
     Guarded([&] {
       int last = 0;
       Panel().GetValues(last);
@@ -217,33 +220,33 @@ void ChoiceList::ApplyChoice(int n, int i) {
     MarkOutlinesStale();
     Guarded([&] { ThePlanView().DrawAllCloseUp(); });
     break;
-  case 12:
+  case Box::VelocityUnits:
     ChooseSpeedUnit(i);
     break;
-  case 13:
+  case Box::FieldCalculation:
     if (i >= 0 && i < 3)
       iter.bytFieldCalc = kFieldCalcOfEntry[i];
     break;
-  case 14:
+  case Box::GroundPlane:
     iter.bytGroundType = code;
     break;
-  case 30:
+  case Box::TraceParameter:
     ChooseTraceParameter(i);
     break;
-  case 32:
+  case Box::Filtering:
     Guarded([&] { plot.bytTraceFilter[t] = code; });
     break;
-  case 33:
+  case Box::FieldComponent:
     Guarded([&] { plot.bytTraceComponent[t] = code; });
     break;
-  case 34:
+  case Box::CourseOrClearance:
     Guarded([&] { plot.bytTraceSignal[t] = code; });
     Guarded([&] { Panel().EnablePlotParms(); });
     break;
-  case 46:
-  case 47:
-  case 48:
-  case 49:
+  case Box::TraceOutput1:
+  case Box::TraceOutput2:
+  case Box::TraceOutput3:
+  case Box::TraceOutput4:
     ChooseVorOutput(n, i);
     break;
   default:
@@ -254,7 +257,7 @@ void ChoiceList::ApplyChoice(int n, int i) {
 void ChoiceList::MarkOutlinesStale() { ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0; }
 
 void ChoiceList::ClearScatterersForNewKind() {
-  Guarded([&] { ClearScatGridHook(main_); });
+  Guarded([&] { TheScatterTableReset().ClearScatGrid(); });
   MarkOutlinesStale();
   Guarded([&] { ThePlanView().DrawAllCloseUp(); });
 }
@@ -267,8 +270,8 @@ void ChoiceList::NavaidSwitch(int i) {
   });
   const uint8_t previous = s.NavaidType;
   s.NavaidType = static_cast<uint8_t>(i);
-  Guarded([&] { Panel().SetField(0, CodeText(kNavaidKindTexts, i)); });
-  Guarded([&] { Panel().SetToggleBox(0, 0); });
+  Guarded([&] { Panel().SetField(Box::NavaidType, CodeText(kNavaidKindTexts, i)); });
+  Guarded([&] { Panel().SetToggleBox(Box::NavaidType, 0); });
   switch (s.NavaidType) {
   case kNavaidLocalizer:
     LocalizerDefaults();
@@ -300,22 +303,24 @@ void ChoiceList::LocalizerDefaults() {
   ScenarioRecord& s = shared.udtScenario;
   ParameterPanel& panel = Panel();
   Guarded([&] { panel.GetLELandLDU(); });
-  main_.bytPanelFill = 1;
+  panel.SetFilling(true);
   s.CourseElementName = s.ClearanceElementName = "LPD";
   s.ArrayName = "WI14-10";
   s.ArrayCode = ConvertArrayToNumerical(shared, kNavaidLocalizer, s.ArrayName).value_or(0);
-  Guarded([&] { panel.SetField(2, panel.SetToggleBox(2, 0)); });
+  Guarded([&] { panel.SetField(ils_box::ArrayType, panel.SetToggleBox(ils_box::ArrayType, 0)); });
   s.CourseElementCode =
       ConvertElementToNumerical(shared, kNavaidLocalizer, s.CourseElementName).value_or(0);
-  Guarded([&] { panel.SetField(3, panel.SetToggleBox(3, 0)); });
+  Guarded(
+      [&] { panel.SetField(ils_box::ElementType, panel.SetToggleBox(ils_box::ElementType, 0)); });
   s.ClearanceElementCode = s.CourseElementCode;
   s.ClrCrsSeparation = -20;
   s.ArrayClrCrsSeparation = -20;
   Guarded([&] {
-    s.CaptureEffect = CheckCaptureEffectHook(main_, shared.strLocArrayList[s.ArrayCode].Trimmed());
+    s.CaptureEffect =
+        TheArrayClearance().CheckCaptureEffect(shared.strLocArrayList[s.ArrayCode].Trimmed());
   });
-  s.ArrayName = TrimBlanks(panel.FieldText(2));
-  main_.bytPanelFill = 0;
+  s.ArrayName = TrimBlanks(panel.FieldText(ils_box::ArrayType));
+  panel.SetFilling(false);
   Guarded([&] { panel.UpdateUseCrsClrField(s.CaptureEffect); });
   PlotSettings& plot = shared.udtPlotSettings;
   for (int t = 1; t <= 4; ++t) {
@@ -325,27 +330,29 @@ void ChoiceList::LocalizerDefaults() {
     plot.dblTraceCrsWidth[t] = 3.0;
   }
   Guarded([&] { panel.ShowTraceValues(); });
-  panel.SetField(1, FormatWithPattern(108.1, "##0.00"));
+  panel.SetField(Box::Frequency, FormatWithPattern(108.1, "##0.00"));
 }
 
 void ChoiceList::GlideSlopeDefaults() {
   SharedState& shared = Shared();
   ScenarioRecord& s = shared.udtScenario;
   ParameterPanel& panel = Panel();
-  main_.bytPanelFill = 1;
+  panel.SetFilling(true);
   Guarded([&] { panel.GetLELandLDU(); });
   s.NavaidType = kNavaidGlideSlope;
-  Guarded([&] { panel.SetField(0, TrimBlanks(panel.SetToggleBox(0, 0))); });
-  panel.SetField(1, FormatWithPattern(329.15, "##0.00"));
+  Guarded(
+      [&] { panel.SetField(Box::NavaidType, TrimBlanks(panel.SetToggleBox(Box::NavaidType, 0))); });
+  panel.SetField(Box::Frequency, FormatWithPattern(329.15, "##0.00"));
   s.NavaidFrequencyMHz = 329.15f;
   s.ClearanceFrequencyMHz = static_cast<float>(329.15 - 0.004);
   Guarded([&] { panel.InitGlideslope(0); });
-  main_.bytPanelFill = 0;
+  panel.SetFilling(false);
   Guarded([&] { PrepareGsArray(s.ArrayName, s, shared.udtAntennaArray); });
   // The sideband reference array's upper antenna stands three times as high as its lowest.
   s.AntennaHeightRatio = s.ArrayName == "SB_REF" ? 3.0 : 2.0;
-  Guarded([&] { panel.SetField(2, panel.SetToggleBox(2, 0)); });
-  Guarded([&] { panel.SetField(3, panel.SetToggleBox(3, 0)); });
+  Guarded([&] { panel.SetField(ils_box::ArrayType, panel.SetToggleBox(ils_box::ArrayType, 0)); });
+  Guarded(
+      [&] { panel.SetField(ils_box::ElementType, panel.SetToggleBox(ils_box::ElementType, 0)); });
   Guarded(
       [&] { ComputeGsArray(0, s.ArrayName, s, shared.udtAntennaArray, shared.udtRunSettings); });
   Guarded([&] { panel.ShowTraceValues(); });
@@ -359,7 +366,7 @@ void ChoiceList::VorDefaults() {
   for (int k = 1; k < static_cast<int>(kVorArrayTexts.size()); ++k)
     AppendCatalogueName(shared.strLocArrayList, shared.bytLocArrayCount, kVorArrayTexts[k]);
   s.ArrayCode = 1;
-  Panel().SetField(2, "Conventional");
+  Panel().SetField(vor_box::VorType, "Conventional");
   Guarded([&] { Panel().InitVOR(0); });
   Guarded([&] { Panel().FillVORFlightTypeList(""); });
 }
@@ -369,19 +376,22 @@ void ChoiceList::TacanDefaults() {
   ScenarioRecord& s = shared.udtScenario;
   ParameterPanel& panel = Panel();
   Guarded([&] { panel.GetLELandLDU(); });
-  main_.bytPanelFill = 1;
+  panel.SetFilling(true);
   Guarded([&] { panel.InitTACAN(); });
   Guarded([&] { panel.FillVORFlightTypeList(""); });
   s.ArrayName = "TACAN";
   s.ArrayCode = ConvertArrayToNumerical(shared, kNavaidTacan, s.ArrayName).value_or(0);
-  Guarded([&] { panel.SetField(2, panel.SetToggleBox(2, 0)); });
+  Guarded(
+      [&] { panel.SetField(tacan_box::ArrayType, panel.SetToggleBox(tacan_box::ArrayType, 0)); });
   s.CourseElementName = "DIPOLE";
   s.CourseElementCode =
       ConvertElementToNumerical(shared, kNavaidTacan, s.CourseElementName).value_or(0);
-  Guarded([&] { panel.SetField(3, panel.SetToggleBox(3, 0)); });
+  Guarded([&] {
+    panel.SetField(tacan_box::ElementType, panel.SetToggleBox(tacan_box::ElementType, 0));
+  });
   s.ClearanceElementCode = s.CourseElementCode;
-  s.ArrayName = TrimBlanks(panel.FieldText(2));
-  main_.bytPanelFill = 0;
+  s.ArrayName = TrimBlanks(panel.FieldText(tacan_box::ArrayType));
+  panel.SetFilling(false);
 }
 
 void ChoiceList::ChooseArray(int i) {
@@ -393,26 +403,28 @@ void ChoiceList::ChooseArray(int i) {
   if (IsLocalizerKind(navaid)) {
     Guarded([&] { s.ArrayName = shared.strLocArrayList[s.ArrayCode].Trimmed(); });
     shared.bytSuppressInit = 1;
-    panel.SetField(2, s.ArrayName);
+    panel.SetField(ils_box::ArrayType, s.ArrayName);
     shared.bytSuppressInit = 0;
-    Guarded([&] { TakeCaptureEffect(CheckCaptureEffectHook(main_, s.ArrayName)); });
+    Guarded([&] { TakeCaptureEffect(TheArrayClearance().CheckCaptureEffect(s.ArrayName)); });
     Guarded([&] { panel.UpdateUseCrsClrField(s.CaptureEffect); });
-    Guarded([&] { ReadLocArrayInfoHook(main_, s.ArrayName); });
+    Guarded([&] { TheArrayClearance().ReadLocArrayInfo(s.ArrayName); });
     MarkOutlinesStale();
     Guarded([&] { panel.ShowTraceValues(); });
     Guarded([&] { panel.EnablePlotParms(); });
   } else if (navaid == kNavaidGlideSlope) {
     Guarded([&] { s.ArrayName = shared.strGsArrayList[s.ArrayCode].Trimmed(); });
-    panel.SetField(2, s.ArrayName);
-    Guarded([&] { TakeCaptureEffect(CheckCaptureEffectHook(main_, s.ArrayName)); });
+    panel.SetField(ils_box::ArrayType, s.ArrayName);
+    Guarded([&] { TakeCaptureEffect(TheArrayClearance().CheckCaptureEffect(s.ArrayName)); });
     s.CourseArrayDefined = 1;
     Guarded([&] { panel.UpdateUseCrsClrField(s.CaptureEffect); });
     if (shared.bytSuppressInit != 1)
       Guarded([&] { panel.InitTraceDefaults(); });
   } else if (navaid == kNavaidVor) {
-    panel.SetField(2, CodeText(kVorArrayTexts, s.ArrayCode));
+    panel.SetField(vor_box::VorType, CodeText(kVorArrayTexts, s.ArrayCode));
   } else if (navaid == kNavaidTacan) {
-    Guarded([&] { panel.SetField(2, shared.strTacanArrayList[s.ArrayCode].Trimmed()); });
+    Guarded([&] {
+      panel.SetField(tacan_box::ArrayType, shared.strTacanArrayList[s.ArrayCode].Trimmed());
+    });
     MarkOutlinesStale();
   }
   Guarded([&] { panel.ShowTraceValues(); });
@@ -431,7 +443,7 @@ void ChoiceList::ChooseElement(int i) {
     s.ClearanceElementCode = s.CourseElementCode;
     s.ClearanceElementName = s.CourseElementName;
   }
-  Panel().SetField(3, s.CourseElementName);
+  Panel().SetField(Box::Facility3, s.CourseElementName); // the element of an ILS or a TACAN
 }
 
 // The velocity stays the same speed in its new unit, as with the Space key.
@@ -458,16 +470,16 @@ void ChoiceList::ChooseTraceParameter(int i) {
       plot.bytTraceFilter[t] = 0;
       plot.bytTraceSignal[t] = 0;
     });
-    panel.SetField(32, "None");
-    panel.SetField(34, "Course");
-    panel.EnableField(33, true);
-    panel.EnableField(32, false);
+    panel.SetField(Box::Filtering, "None");
+    panel.SetField(Box::CourseOrClearance, "Course");
+    panel.EnableField(Box::FieldComponent, true);
+    panel.EnableField(Box::Filtering, false);
   } else {
     Guarded([&] { plot.bytTraceComponent[t] = 2; });
-    panel.SetField(33, "Total");
-    panel.EnableField(33, false);
+    panel.SetField(Box::FieldComponent, "Total");
+    panel.EnableField(Box::FieldComponent, false);
     // Filtering models a receiver flying the approach.
-    panel.EnableField(32, shared.udtRunSettings.bytRunType == 1);
+    panel.EnableField(Box::Filtering, shared.udtRunSettings.bytRunType == 1);
   }
   SetScaleFlag();
   Guarded([&] {
@@ -477,9 +489,9 @@ void ChoiceList::ChooseTraceParameter(int i) {
 
 // The run plots the stored output: store it and name the trace's legend after it.
 void ChoiceList::ChooseVorOutput(int n, int i) {
-  const int trace = n - 45;
+  const int trace = n - Index(Box::TraceOutput1) + 1;
   Shared().udtPlotSettings.bytTraceOutput[trace] = static_cast<uint8_t>(i);
-  Panel().SetField(25 + trace, CodeText(kVorTraceLegendTexts, i));
+  Panel().SetField(Legend(trace), CodeText(kVorTraceLegendTexts, i));
 }
 
 ChoiceList& ChoiceListOf(frmMain& main) {

@@ -54,7 +54,7 @@ TEST_F(ChoiceListTest, UnlistedTextOpensAtTheTopWithNothingSelected) {
   EXPECT_EQ(RowsHigh(1), 8);
   EXPECT_EQ(List()->geometry().topLeft(), Field(1)->mapTo(main_.get(), QPoint(0, 0)));
   EXPECT_EQ(List()->width(), Field(1)->width());
-  EXPECT_EQ(main_->intActiveField, 1);
+  EXPECT_EQ(panel_->ActiveField(), Box::Frequency);
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 1);
   EXPECT_NE(QApplication::focusWidget(), List());
 }
@@ -109,7 +109,7 @@ TEST_F(ChoiceListTest, VorElementHasNoListAndItsArrayListsTheStationTypes) {
 
 TEST_F(ChoiceListTest, UseCourseClearanceListFollowsTheArraysCaptureEffect) {
   for (uint8_t capture : {0, 1}) {
-    PanelHooks().CheckCaptureEffect = [capture](frmMain&, const std::string&) { return capture; };
+    clearance_.check = [capture](const std::string&) { return capture; };
     shared().udtPlotSettings.bytTraceOutput[1] = 0;
     list_->Hide();
     Open(34);
@@ -127,7 +127,7 @@ TEST_F(ChoiceListTest, NearFieldIsStoredAndShownAgainAfterARefill) {
   Choose("Near Field");
   EXPECT_EQ(shared().udtIterSettings.bytFieldCalc, 3);
   SetText(13, "");
-  panel_->SetField(13, panel_->SetToggleBox(13, 0));
+  panel_->SetField(Box::FieldCalculation, panel_->SetToggleBox(Box::FieldCalculation, 0));
   EXPECT_EQ(Text(13), "Near Field");
   Open(13);
   Choose("Automatic");
@@ -175,11 +175,11 @@ TEST_F(ChoiceListTest, SecondArrowAndDisabledFieldOpenNothing) {
   Open(9);
   ASSERT_TRUE(List()->isVisible());
   Open(10);
-  EXPECT_EQ(main_->intActiveField, 9);
+  EXPECT_EQ(panel_->ActiveField(), Box::FlightType);
   EXPECT_EQ(List()->count(), 4);
   list_->Hide();
   Shared().udtSession.bytScenarioChanged = 0;
-  panel_->EnableField(10, false);
+  panel_->EnableField(Box::Approach, false);
   list_->imgDropList_Click(10);
   EXPECT_FALSE(List()->isVisible());
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);

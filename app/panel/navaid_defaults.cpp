@@ -1,7 +1,7 @@
 #include "panel/navaid_defaults.h"
 
 #include "common/text_basics.h"
-#include "panel/panel_subsystem_hooks.h"
+#include "plots/tolerance_zone_reset.h"
 
 namespace tessaly {
 namespace {
@@ -182,7 +182,7 @@ FlightTypeResult InitOrbitRecords(SharedState& state, double varArc, bool keep_v
 
 void ResetFlightInitState(SharedState& state) {
   state.udtPlotSettings.bytPlotFlags &= static_cast<uint8_t>(~2u);
-  ClearToleranceZoneLimitsHook();
+  TheToleranceZoneReset().ClearToleranceZoneLimits();
 }
 
 bool KeepFlightValues(const SharedState& state) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/units.h"
-#include "panel/panel_subsystem_hooks.h"
+#include "plots/tolerance_zone_reset.h"
 
 namespace tessaly {
 namespace {
@@ -30,14 +30,23 @@ TEST(DefaultCatalogueIndexTest, FindsTheDefaultNameAsTheCatalogueHoldsIt) {
   }
 }
 
+// Counts the clearings of the tolerance evaluation's zone limits that the flight types ask for.
+struct CountedZoneReset : ToleranceZoneReset {
+  void ClearToleranceZoneLimits() override { ++cleared; }
+  int cleared = 0;
+};
+
 class FlightTypeTest : public ::testing::Test {
 protected:
   FlightTypeTest() {
     state_.udtScenario.LengthUnitFactor = 1;
     state_.udtPlotSettings.bytCurTrace = 2;
     state_.udtPlotSettings.bytTraceFilter[2] = 1;
+    TheToleranceZoneReset.Install(&zones_);
   }
+  ~FlightTypeTest() override { TheToleranceZoneReset.Install(nullptr); }
   SharedState state_;
+  CountedZoneReset zones_;
 };
 
 TEST_F(FlightTypeTest, OrbitArcFollowsTheNavaidKind) {
@@ -120,14 +129,11 @@ TEST_F(FlightTypeTest, KeptFlightValuesChangeOnlyAxisCodesAndTheFilter) {
 }
 
 TEST_F(FlightTypeTest, EveryFlightTypeStartsByClearingTheFlightState) {
-  int cleared = 0;
-  PanelHooks().ClearToleranceZoneLimits = [&] { ++cleared; };
   state_.udtPlotSettings.bytPlotFlags = 7;
   InitILS3Records(state_, 0, true);
   InitLevelRunRecords(state_, true);
   InitOrbitRecords(state_, 0, true);
-  PanelHooks() = PanelSubsystemHooks();
-  EXPECT_EQ(cleared, 3);
+  EXPECT_EQ(zones_.cleared, 3);
   EXPECT_EQ(state_.udtPlotSettings.bytPlotFlags, 5); // "Remove Alignment Biases" cleared
 }
 

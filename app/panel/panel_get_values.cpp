@@ -1,7 +1,7 @@
 // Reads the typed panel into the shared records: the one road from what the user typed to
 // the records that the scenario files, runs and plots use. Lengths stay in the display
 // unit; only the feet-per-unit factor follows the unit setting.
-#include "panel/panel_get_values.h"
+#include "panel/panel_record_rules.h"
 
 #include <cmath>
 #include <exception>
@@ -19,11 +19,13 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "navaid/loc_placement.h"
+#include "panel/panel_window.h"
 #include "platform/message_box.h"
+#include "scenario/files/array_clearance.h"
 #include "scenario/files/array_definition.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/files/choice_texts.h"
-#include "panel/panel_subsystem_hooks.h"
 #include "panel/panel_window.h"
 #include "services/main_frame.h"
 #include "shell/frmMain.h"
@@ -63,15 +65,6 @@ std::optional<uint8_t> GroundListIndex(const std::string& text) {
       return static_cast<uint8_t>(i);
   return std::nullopt;
 }
-
-} // namespace
-
-void UpdateFeetPerUnit(RunSettings& run) {
-  if (const auto feet_per_unit = FeetPerDisplayUnit(run.bytDistUnits))
-    run.dblFeetPerUnit = *feet_per_unit;
-}
-
-namespace {
 
 void ReadNavaidKind(ScenarioRecord& scenario, const std::string& text) {
   const std::string kind = UpperCase1252(TrimBlanks(text));
@@ -123,38 +116,38 @@ std::string LegendDefault(uint8_t trace_output) {
 }
 
 struct TraceValueField {
-  int field;
+  Box box;
   TraceDoubles PlotSettings::*values;
   double default_value;
   const char* pattern;
 };
 
 constexpr std::array<TraceValueField, 8> kTraceValueFields = {{
-    {35, &PlotSettings::dblTraceCrsWidth, 3, "#.00"},
-    {36, &PlotSettings::dblTraceCrsModBal, 0, "0.00"},
-    {37, &PlotSettings::dblTraceCrsSBOPhase, 0, "0.00"},
-    {38, &PlotSettings::dblTraceClrWidth, 2.2, "0.00"},
-    {39, &PlotSettings::dblTraceClrModBal, 0, "0.00"},
-    {40, &PlotSettings::dblTraceClrSBOPhase, 0, "0.00"},
-    {41, &PlotSettings::dblTraceClrCrsSep, 1, "0.00"},
-    {42, &PlotSettings::dblTraceCaptureAng, 0, "0.00"},
+    {Box::CourseWidth, &PlotSettings::dblTraceCrsWidth, 3, "#.00"},
+    {Box::CourseModBalance, &PlotSettings::dblTraceCrsModBal, 0, "0.00"},
+    {Box::CourseSboPhase, &PlotSettings::dblTraceCrsSBOPhase, 0, "0.00"},
+    {Box::ClearanceWidth, &PlotSettings::dblTraceClrWidth, 2.2, "0.00"},
+    {Box::ClearanceModBalance, &PlotSettings::dblTraceClrModBal, 0, "0.00"},
+    {Box::ClearanceSboPhase, &PlotSettings::dblTraceClrSBOPhase, 0, "0.00"},
+    {Box::ClearanceSeparation, &PlotSettings::dblTraceClrCrsSep, 1, "0.00"},
+    {Box::CaptureAngle, &PlotSettings::dblTraceCaptureAng, 0, "0.00"},
 }};
 
 struct IterationTriple {
-  int first_field;
+  Box start_box; // the stop and the increment follow it
   double IterSettings::*start;
   double IterSettings::*stop;
   double IterSettings::*increment;
 };
 
 constexpr std::array<IterationTriple, 4> kIterationTriples = {{
-    {16, &IterSettings::dblItScatXStart, &IterSettings::dblItScatXStop,
+    {Box::IterateXStart, &IterSettings::dblItScatXStart, &IterSettings::dblItScatXStop,
      &IterSettings::dblItScatXInc},
-    {19, &IterSettings::dblItScatYStart, &IterSettings::dblItScatYStop,
+    {Box::IterateYStart, &IterSettings::dblItScatYStart, &IterSettings::dblItScatYStop,
      &IterSettings::dblItScatYInc},
-    {22, &IterSettings::dblItScatZStart, &IterSettings::dblItScatZStop,
+    {Box::IterateZStart, &IterSettings::dblItScatZStart, &IterSettings::dblItScatZStop,
      &IterSettings::dblItScatZInc},
-    {43, &IterSettings::dblItScatAngleStart, &IterSettings::dblItScatAngleStop,
+    {Box::IterateAngleStart, &IterSettings::dblItScatAngleStart, &IterSettings::dblItScatAngleStop,
      &IterSettings::dblItScatAngleInc},
 }};
 
@@ -182,8 +175,8 @@ void ParameterPanel::ReadPanelSteps() {
   ScenarioRecord& scenario = s.udtScenario;
   GetLELandLDU();
   UpdateFeetPerUnit(s.udtRunSettings);
-  ReadNavaidKind(scenario, FieldText(0));
-  scenario.NavaidFrequencyMHz = static_cast<float>(NumberOrZero(FieldText(1)));
+  ReadNavaidKind(scenario, FieldText(Box::NavaidType));
+  scenario.NavaidFrequencyMHz = static_cast<float>(NumberOrZero(FieldText(Box::Frequency)));
   switch (scenario.NavaidType) {
   case kNavaidVor:
     ReadVorStation();
@@ -202,7 +195,7 @@ void ParameterPanel::ReadPanelSteps() {
     ReadCurrentTrace();
   ReadIterationBoxes();
   if (scenario.NavaidType == kNavaidVor || scenario.NavaidType == kNavaidTacan)
-    if (const std::optional<uint8_t> entry = GroundListIndex(FieldText(14)))
+    if (const std::optional<uint8_t> entry = GroundListIndex(FieldText(Box::GroundPlane)))
       s.udtIterSettings.bytGroundType = *entry;
 }
 
@@ -212,10 +205,10 @@ void ParameterPanel::ReadIlsArray() {
   const double feet_per_unit = s.udtRunSettings.dblFeetPerUnit;
   const bool glide_slope = scenario.NavaidType == kNavaidGlideSlope;
 
-  scenario.ArrayName = TrimBlanks(FieldText(2));
+  scenario.ArrayName = TrimBlanks(FieldText(ils_box::ArrayType));
   scenario.ArrayCode =
       ConvertArrayToNumerical(s, scenario.NavaidType, scenario.ArrayName).value_or(0);
-  scenario.ClearanceArrayDefined = CheckCaptureEffectHook(main_, scenario.ArrayName);
+  scenario.ClearanceArrayDefined = TheArrayClearance().CheckCaptureEffect(scenario.ArrayName);
   if (glide_slope) {
     s.udtIterSettings.bytGroundType = 0;
     scenario.ModDepth = 0.4;
@@ -224,32 +217,34 @@ void ParameterPanel::ReadIlsArray() {
   }
 
   // Runway length: 10000 ft in the display unit when missing, 0 or beyond 25000 ft.
-  scenario.RunwayLength = NumberIn(FieldText(8)).value_or(kDefaultRunwayFt / feet_per_unit);
+  scenario.RunwayLength =
+      NumberIn(FieldText(ils_box::RunwayLength)).value_or(kDefaultRunwayFt / feet_per_unit);
   if (scenario.RunwayLength == 0 || scenario.RunwayLength > kLongestRunwayFt / feet_per_unit) {
     scenario.RunwayLength = kDefaultRunwayFt / feet_per_unit;
-    SetField(8, FormatWithPattern(scenario.RunwayLength, "####0.0"));
+    SetField(ils_box::RunwayLength, FormatWithPattern(scenario.RunwayLength, "####0.0"));
   }
 
   // The localizer setback counts from the stop end, X from the threshold.
-  if (const std::optional<double> setback = NumberIn(FieldText(4)))
-    scenario.CourseArrayX = glide_slope ? -*setback : -*setback - scenario.RunwayLength;
+  if (const std::optional<double> setback = NumberIn(FieldText(ils_box::AntennaSetback)))
+    scenario.CourseArrayX =
+        glide_slope ? -*setback : SetbackOfArrayX(*setback, scenario.RunwayLength);
   else
     scenario.CourseArrayX = 0;
-  scenario.CourseArrayY = NumberOrZero(FieldText(5));
-  scenario.CourseArrayZ = NumberOrZero(FieldText(6));
+  scenario.CourseArrayY = NumberOrZero(FieldText(ils_box::MainOffset));
+  scenario.CourseArrayZ = NumberOrZero(FieldText(ils_box::MainHeight));
   if (glide_slope) {
     scenario.ClearanceArrayX = scenario.CourseArrayX;
     scenario.ClearanceArrayY = scenario.CourseArrayY;
     scenario.ClearanceArrayZ = scenario.CourseArrayZ;
   }
-  if (const std::optional<double> rotation = NumberIn(FieldText(7))) {
+  if (const std::optional<double> rotation = NumberIn(FieldText(ils_box::ArrayRotation))) {
     scenario.CourseArrayRotationDeg = *rotation;
     if (glide_slope)
       scenario.ClearanceArrayRotationDeg = *rotation;
   } else {
     scenario.CourseArrayRotationDeg = 0;
   }
-  ReadElement(s, FieldText(3));
+  ReadElement(s, FieldText(ils_box::ElementType));
 
   // An offset localizer is one whose array stands off the centre line; turned by more
   // than 3 degrees it is a directional aid (LDA).
@@ -273,7 +268,7 @@ void ParameterPanel::ReadIlsArray() {
 
 void ParameterPanel::ReadVorStation() {
   ScenarioRecord& scenario = Shared().udtScenario;
-  scenario.ArrayName = TrimBlanks(FieldText(2));
+  scenario.ArrayName = TrimBlanks(FieldText(vor_box::VorType));
   if (!scenario.ArrayName.empty()) {
     switch (scenario.ArrayName[0]) {
     case 'C':
@@ -290,27 +285,27 @@ void ParameterPanel::ReadVorStation() {
     }
   }
   scenario.ModDepth = 0.4;
-  scenario.StationNorth = NumberOrZero(FieldText(3));
-  scenario.StationEast = NumberOrZero(FieldText(4));
-  scenario.GroundElevation = NumberOrZero(FieldText(5));
-  scenario.AntennaHeight = NumberOrZero(FieldText(6));
-  scenario.CounterpoiseHeight = NumberOrZero(FieldText(7));
-  scenario.CounterpoiseRadius = NumberOrZero(FieldText(8));
-  ReadSiteGround(scenario, FieldText(14));
+  scenario.StationNorth = NumberOrZero(FieldText(vor_box::PositionNorth));
+  scenario.StationEast = NumberOrZero(FieldText(vor_box::PositionEast));
+  scenario.GroundElevation = NumberOrZero(FieldText(vor_box::GroundElevation));
+  scenario.AntennaHeight = NumberOrZero(FieldText(vor_box::AntennaHeight));
+  scenario.CounterpoiseHeight = NumberOrZero(FieldText(vor_box::CounterpoiseHeight));
+  scenario.CounterpoiseRadius = NumberOrZero(FieldText(vor_box::CounterpoiseRadius));
+  ReadSiteGround(scenario, FieldText(Box::GroundPlane));
 }
 
 void ParameterPanel::ReadTacanStation() {
   SharedState& s = Shared();
   ScenarioRecord& scenario = s.udtScenario;
-  scenario.ArrayName = TrimBlanks(FieldText(2));
+  scenario.ArrayName = TrimBlanks(FieldText(tacan_box::ArrayType));
   scenario.ArrayCode =
       ConvertArrayToNumerical(s, scenario.NavaidType, scenario.ArrayName).value_or(0);
-  ReadElement(s, FieldText(3));
-  scenario.StationNorth = EmptyOrConverted(FieldText(4));
-  scenario.StationEast = EmptyOrConverted(FieldText(5));
-  scenario.AntennaHeight = EmptyOrConverted(FieldText(6));
-  scenario.GroundElevation = EmptyOrConverted(FieldText(7));
-  ReadSiteGround(scenario, FieldText(14));
+  ReadElement(s, FieldText(tacan_box::ElementType));
+  scenario.StationNorth = EmptyOrConverted(FieldText(tacan_box::PositionNorth));
+  scenario.StationEast = EmptyOrConverted(FieldText(tacan_box::PositionEast));
+  scenario.AntennaHeight = EmptyOrConverted(FieldText(tacan_box::BaseHeight));
+  scenario.GroundElevation = EmptyOrConverted(FieldText(tacan_box::GroundElevation));
+  ReadSiteGround(scenario, FieldText(Box::GroundPlane));
 }
 
 void ParameterPanel::ReadTraces() {
@@ -335,13 +330,13 @@ void ParameterPanel::ReadTraces() {
     else if (plot.bytTraceOutput[i] == 2 && unit != 0)
       unit = 0;
 
-    const std::string typed = FieldText(25 + i);
+    const std::string typed = FieldText(Legend(i));
     plot.strLegend[i] = typed.substr(0, 11);
     if (typed.empty() || typed[0] == '_') {
       const std::string legend = LegendDefault(plot.bytTraceOutput[i]);
       if (!legend.empty()) {
         plot.strLegend[i] = legend;
-        SetField(25 + i, legend);
+        SetField(Legend(i), legend);
       }
     }
   }
@@ -351,14 +346,15 @@ void ParameterPanel::ReadTraces() {
 void ParameterPanel::ReadCurrentTrace() {
   PlotSettings& plot = Shared().udtPlotSettings;
   const int t = plot.bytCurTrace;
-  const std::string signal = UpperCase1252(TrimBlanks(FieldText(34)).substr(0, 2));
+  const std::string signal =
+      UpperCase1252(TrimBlanks(FieldText(Box::CourseOrClearance)).substr(0, 2));
   plot.bytTraceSignal[t] = signal == "BO" ? 2 : (signal == "CL" ? 1 : 0);
   for (const TraceValueField& entry : kTraceValueFields) {
-    if (const std::optional<double> value = NumberIn(FieldText(entry.field))) {
+    if (const std::optional<double> value = NumberIn(FieldText(entry.box))) {
       (plot.*entry.values)[t] = *value;
     } else {
       (plot.*entry.values)[t] = entry.default_value;
-      SetField(entry.field, FormatWithPattern(entry.default_value, entry.pattern));
+      SetField(entry.box, FormatWithPattern(entry.default_value, entry.pattern));
     }
   }
 }
@@ -381,9 +377,9 @@ void ParameterPanel::ReadIterationBoxes() {
       iteration.bytItParamMask = static_cast<uint8_t>(iteration.bytItParamMask & ~bit);
   }
   for (const IterationTriple& triple : kIterationTriples) {
-    iteration.*triple.start = ReadLocaleNumber(FieldText(triple.first_field));
-    iteration.*triple.stop = ReadLocaleNumber(FieldText(triple.first_field + 1));
-    iteration.*triple.increment = ReadLocaleNumber(FieldText(triple.first_field + 2));
+    iteration.*triple.start = ReadLocaleNumber(FieldText(triple.start_box));
+    iteration.*triple.stop = ReadLocaleNumber(FieldText(Next(triple.start_box, 1)));
+    iteration.*triple.increment = ReadLocaleNumber(FieldText(Next(triple.start_box, 2)));
     iteration.*triple.increment = DirectedIncrement(iteration.*triple.start, iteration.*triple.stop,
                                                     iteration.*triple.increment);
   }

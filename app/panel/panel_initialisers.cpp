@@ -14,17 +14,17 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "panel/navaid_defaults.h"
+#include "panel/panel_record_rules.h"
+#include "panel/panel_window.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
 #include "scatterers/scat_grid.h"
+#include "scenario/files/array_clearance.h"
 #include "scenario/files/array_definition.h"
-#include "scenario/postprocess/carrier_wave_numbers.h"
 #include "scenario/files/catalogue_lookup.h"
-#include "panel/navaid_defaults.h"
-#include "panel/panel_subsystem_hooks.h"
-#include "panel/panel_window.h"
+#include "scenario/postprocess/carrier_wave_numbers.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_area.h"
@@ -58,13 +58,6 @@ void PlaceArraysAtScenario(SharedState& shared) {
 
 } // namespace
 
-void SetListDelimiters(SharedState& shared, [[maybe_unused]] frmMain& main) {
-  const std::string delimiter = LocaleListDelimiter();
-  shared.udtIterSettings.strPrimaryDelimiter = delimiter;
-  shared.udtIterSettings.strSecondaryDelimiter = delimiter;
-  TheScatterTable().Frame().strListDelimiter = delimiter;
-}
-
 void ParameterPanel::InitLocalizer(uint8_t, uint8_t bytPreserveValues) {
   const bool panel = !ValidationLoaded();
   try {
@@ -83,7 +76,7 @@ void ParameterPanel::InitLocalizerSteps(uint8_t bytPreserveValues, bool panel) {
   const bool preserve = bytPreserveValues != 0;
 
   shared.strItlFile.clear();
-  SetField(0, "Localizer");
+  SetField(Box::NavaidType, "Localizer");
   SetIlsFrequency(109.7f, preserve);
   ResetFlightInitState();
   const double luf = LengthUnitFactorFor(run.bytDistUnits);
@@ -98,7 +91,7 @@ void ParameterPanel::InitLocalizerSteps(uint8_t bytPreserveValues, bool panel) {
   s.ArrayCode = DefaultCatalogueIndex(shared.strLocArrayList, shared.bytLocArrayCount, "WI14-10");
   s.ArrayName = shared.strLocArrayList[s.ArrayCode].Padded();
   if (panel)
-    SetField(2, s.ArrayName);
+    SetField(ils_box::ArrayType, s.ArrayName);
   s.CourseElementCode =
       DefaultCatalogueIndex(shared.strLocElementList, shared.bytLocElementCount, "LPD");
   s.CourseElementName = shared.strLocElementList[s.CourseElementCode].Padded();
@@ -107,10 +100,10 @@ void ParameterPanel::InitLocalizerSteps(uint8_t bytPreserveValues, bool panel) {
   shared.udtAntennaArray[0].PatternKind = s.CourseElementCode;
   shared.udtAntennaArray[1].PatternKind = s.ClearanceElementCode;
   if (panel)
-    SetField(3, s.CourseElementName);
+    SetField(ils_box::ElementType, s.CourseElementName);
 
   s.NavaidType = kNavaidLocalizer;
-  s.CaptureEffect = CheckCaptureEffectHook(main_, s.ArrayName);
+  s.CaptureEffect = TheArrayClearance().CheckCaptureEffect(s.ArrayName);
   if (s.CaptureEffect == 1)
     UpdateUseCrsClrField(s.CaptureEffect);
   SetCarrierWaveNumbersOf(s);
@@ -141,7 +134,7 @@ void ParameterPanel::InitLocalizerSteps(uint8_t bytPreserveValues, bool panel) {
     return;
   // The setback is counted from the runway's stop end.
   ShowPlacement(-(s.RunwayLength + s.CourseArrayX));
-  main_.txtInData[11]->setEnabled(false);
+  Field(Box::DistanceUnits).setEnabled(false);
   EnablePlotParms();
 }
 
@@ -154,14 +147,14 @@ void ParameterPanel::InitGlideslope(uint8_t bytPreserveValues) {
   const bool preserve = bytPreserveValues != 0;
   const bool panel = !ValidationLoaded();
 
-  SetField(0, "Glide Slope");
+  SetField(Box::NavaidType, "Glide Slope");
   SetIlsFrequency(333.2f, preserve);
   ResetFlightInitState();
   if (shared.bytSuppressInit == 1)
     return;
   const double luf = LengthUnitFactorFor(run.bytDistUnits);
   s.LengthUnitFactor = luf;
-  main_.bytPanelFill = 1; // the capture-effect check takes the array's clearance values
+  filling_ = true; // the capture-effect check takes the array's clearance values
   s.NavaidType = kNavaidGlideSlope;
   s.ArrayName = "CAPT_EFF";
   s.CourseElementName = s.ClearanceElementName = "QV-8976";
@@ -170,7 +163,7 @@ void ParameterPanel::InitGlideslope(uint8_t bytPreserveValues) {
   // Without CAPT_EFF in the catalogue the first entry stands in, as for an unset code.
   s.ArrayCode = ConvertArrayToNumerical(shared, kNavaidGlideSlope, s.ArrayName).value_or(1);
   if (panel)
-    SetField(2, SetToggleBox(2, 0));
+    SetField(ils_box::ArrayType, SetToggleBox(ils_box::ArrayType, 0));
   s.CourseElementCode = s.ClearanceElementCode =
       ConvertElementToNumerical(shared, kNavaidGlideSlope, s.CourseElementName).value_or(0);
   s.GsAntennaRotationDeg = 0;
@@ -184,15 +177,15 @@ void ParameterPanel::InitGlideslope(uint8_t bytPreserveValues) {
   s.ClrCrsSeparation = 1.0;
   shared.bytSuppressInit = 1;
   if (panel)
-    SetField(2, TrimBlanks(SetToggleBox(2, 0)));
+    SetField(ils_box::ArrayType, TrimBlanks(SetToggleBox(ils_box::ArrayType, 0)));
   shared.bytSuppressInit = 0;
   const bool listed = s.ArrayCode >= 1 && s.ArrayCode <= shared.bytGsArrayCount;
-  s.CaptureEffect =
-      CheckCaptureEffectHook(main_, listed ? shared.strGsArrayList[s.ArrayCode].Trimmed() : "");
+  s.CaptureEffect = TheArrayClearance().CheckCaptureEffect(
+      listed ? shared.strGsArrayList[s.ArrayCode].Trimmed() : "");
   ComputeGsArray(0, s.ArrayName, s, shared.udtAntennaArray, run);
   SetCarrierWaveNumbersOf(s);
   if (panel)
-    SetField(3, SetToggleBox(3, 0));
+    SetField(ils_box::ElementType, SetToggleBox(ils_box::ElementType, 0));
   PlaceArraysAtScenario(shared);
   if (run.bytRunType == 0) {
     ApplyInitialFlight(run, InitialFlightKind::GlideSlope, luf);
@@ -201,16 +194,16 @@ void ParameterPanel::InitGlideslope(uint8_t bytPreserveValues) {
   ApplyModelDefaults(3, "Include", panel);
   iter.intItOptions = 15;
   plot.bytXDataUnits = plot.bytXUnits = run.bytDistUnits == 0 ? 2 : 4;
-  main_.bytPanelFill = 0;
+  filling_ = false;
   if (panel)
     ShowPlacement(-s.CourseArrayX); // the setback from the threshold
   InitTraceDefaults();
   if (panel)
-    SetField(2, SetToggleBox(2, 0));
+    SetField(ils_box::ArrayType, SetToggleBox(ils_box::ArrayType, 0));
   if (!panel)
     return;
-  for (int field : {6, 8, 11})
-    main_.txtInData[static_cast<std::size_t>(field)]->setEnabled(false);
+  for (Box box : {ils_box::MainHeight, ils_box::RunwayLength, Box::DistanceUnits})
+    Field(box).setEnabled(false);
   ThePlanView().DrawAllCloseUp();
 }
 
@@ -220,7 +213,7 @@ void ParameterPanel::SetIlsFrequency(float default_mhz, bool preserve) {
     s.NavaidFrequencyMHz = default_mhz;
   // The clearance carrier of a two-frequency system lies 4 kHz below the assigned frequency.
   s.ClearanceFrequencyMHz = s.NavaidFrequencyMHz - 0.004f;
-  SetField(1, FormatWithPattern(s.NavaidFrequencyMHz, "###.00"));
+  SetField(Box::Frequency, FormatWithPattern(s.NavaidFrequencyMHz, "###.00"));
 }
 
 void ParameterPanel::ApplyModelDefaults(uint8_t field_calc, const char* ground_text, bool panel) {
@@ -228,18 +221,18 @@ void ParameterPanel::ApplyModelDefaults(uint8_t field_calc, const char* ground_t
   iter.bytFieldCalc = field_calc;
   iter.bytGroundType = 0;
   if (panel)
-    SetField(14, ground_text);
+    SetField(Box::GroundPlane, ground_text);
   iter.intScatRefBits = 0;
   SetRefPointLabel(*TheScatterTable().Frame().lblScatRefPoint, iter.intScatRefBits);
 }
 
 void ParameterPanel::ShowPlacement(double setback) {
   const ScenarioRecord& s = Shared().udtScenario;
-  SetField(4, PanelNumber(setback));
-  SetField(5, PanelNumber(s.CourseArrayY));
-  SetField(6, PanelNumber(s.CourseArrayZ));
-  SetField(7, PanelNumber(s.CourseArrayRotationDeg));
-  SetField(8, PanelNumber(s.RunwayLength));
+  SetField(ils_box::AntennaSetback, PanelNumber(setback));
+  SetField(ils_box::MainOffset, PanelNumber(s.CourseArrayY));
+  SetField(ils_box::MainHeight, PanelNumber(s.CourseArrayZ));
+  SetField(ils_box::ArrayRotation, PanelNumber(s.CourseArrayRotationDeg));
+  SetField(ils_box::RunwayLength, PanelNumber(s.RunwayLength));
 }
 
 double ParameterPanel::StartStationDefaults(uint8_t navaid_type) {
@@ -257,10 +250,10 @@ void ParameterPanel::FinishStationDefaults(double luf, bool panel) {
   ApplyInitialFlight(run, InitialFlightKind::VorOrTacan, luf);
   run.bytRunType = 1;
   ApplyModelDefaults(2, "Perfect Ground", panel);
-  SetListDelimiters(shared, main_);
+  SetListDelimiters(shared, TheScatterTable().Frame().strListDelimiter);
   ApplyNavaidTraceDefaults(shared.udtPlotSettings, shared.udtScenario, run.bytRunType, true);
   if (panel)
-    main_.txtInData[11]->setEnabled(false);
+    Field(Box::DistanceUnits).setEnabled(false);
 }
 
 void ParameterPanel::InitVOR(uint8_t bytPreserveValues) {
@@ -269,7 +262,7 @@ void ParameterPanel::InitVOR(uint8_t bytPreserveValues) {
   const bool panel = !ValidationLoaded();
 
   shared.strItlFile.clear();
-  SetField(0, "VOR");
+  SetField(Box::NavaidType, "VOR");
   ResetFlightInitState();
   if (shared.bytSuppressInit == 0) {
     const double luf = StartStationDefaults(kNavaidVor);
@@ -279,7 +272,7 @@ void ParameterPanel::InitVOR(uint8_t bytPreserveValues) {
       s.NavaidFrequencyMHz = 108.0f;
       s.GroundElevation = 0;
       if (panel)
-        SetField(5, WriteGeneralNumber(s.GroundElevation));
+        SetField(vor_box::GroundElevation, WriteGeneralNumber(s.GroundElevation));
     }
     s.StationNorth = 0;
     s.StationEast = 0;
@@ -287,11 +280,11 @@ void ParameterPanel::InitVOR(uint8_t bytPreserveValues) {
     s.CounterpoiseRadius = 26 * luf;
     s.CounterpoiseHeight = 12 * luf;
     if (panel) {
-      SetField(3, WriteGeneralNumber(s.StationNorth));
-      SetField(4, WriteGeneralNumber(s.StationEast));
-      SetField(6, WriteGeneralNumber(s.AntennaHeight));
-      SetField(8, WriteGeneralNumber(s.CounterpoiseRadius));
-      SetField(7, WriteGeneralNumber(s.CounterpoiseHeight));
+      SetField(vor_box::PositionNorth, WriteGeneralNumber(s.StationNorth));
+      SetField(vor_box::PositionEast, WriteGeneralNumber(s.StationEast));
+      SetField(vor_box::AntennaHeight, WriteGeneralNumber(s.AntennaHeight));
+      SetField(vor_box::CounterpoiseRadius, WriteGeneralNumber(s.CounterpoiseRadius));
+      SetField(vor_box::CounterpoiseHeight, WriteGeneralNumber(s.CounterpoiseHeight));
     }
     shared.udtRunSettings.dblSpeedToFtPerSec = kFeetPerSecondPerKnot;
     shared.udtIterSettings.intItOptions = 15;
@@ -308,23 +301,23 @@ void ParameterPanel::InitTACAN() {
 
   shared.strItlFile.clear();
   shared.strCurrentDatFile.clear();
-  SetField(0, "TACAN");
+  SetField(Box::NavaidType, "TACAN");
   ResetFlightInitState();
   if (shared.bytSuppressInit == 0) {
     const double luf = StartStationDefaults(kNavaidTacan);
     s.ArrayCode = 1;
     s.ArrayName = "TACAN";
     s.NavaidFrequencyMHz = 960;
-    SetField(1, FormatWithPattern(s.NavaidFrequencyMHz, "###0.00"));
-    SetField(2, s.ArrayName);
+    SetField(Box::Frequency, FormatWithPattern(s.NavaidFrequencyMHz, "###0.00"));
+    SetField(tacan_box::ArrayType, s.ArrayName);
     s.StationNorth = 0;
     s.StationEast = 0;
     s.AntennaHeight = 18.3045 * luf;
     s.GroundElevation = 0;
-    SetField(4, WriteGeneralNumber(s.StationNorth));
-    SetField(5, WriteGeneralNumber(s.StationEast));
-    SetField(6, WriteGeneralNumber(s.AntennaHeight));
-    SetField(7, WriteGeneralNumber(s.GroundElevation));
+    SetField(tacan_box::PositionNorth, WriteGeneralNumber(s.StationNorth));
+    SetField(tacan_box::PositionEast, WriteGeneralNumber(s.StationEast));
+    SetField(tacan_box::BaseHeight, WriteGeneralNumber(s.AntennaHeight));
+    SetField(tacan_box::GroundElevation, WriteGeneralNumber(s.GroundElevation));
     // The TACAN panel is written even while the validation window drives the set-up.
     FinishStationDefaults(luf, true);
   }
@@ -335,15 +328,15 @@ void ParameterPanel::UpdateUseCrsClrField(uint8_t bytCaptureEffect) {
   Shared().udtScenario.ClearanceArrayDefined = bytCaptureEffect == 1 ? 1 : 0;
   if (ValidationLoaded())
     return;
-  SetField(34, SetToggleBox(34, 0));
+  SetField(Box::CourseOrClearance, SetToggleBox(Box::CourseOrClearance, 0));
   EnablePlotParms();
 }
 
 void ParameterPanel::ShowFlightTypeFilter(const FlightTypeResult& result) {
   if (ValidationLoaded())
     return;
-  EnableField(32, result.filter_allowed);
-  SetField(32, result.filter_allowed ? "Low Pass" : "None");
+  EnableField(Box::Filtering, result.filter_allowed);
+  SetField(Box::Filtering, result.filter_allowed ? "Low Pass" : "None");
 }
 
 void ParameterPanel::InitILS3(uint8_t bytNavType) {

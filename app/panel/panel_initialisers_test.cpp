@@ -48,7 +48,7 @@ TEST_F(InitialiserTest, LocalizerInMetresScalesLengthsOnly) {
 
   // The approach chosen afterwards ends at the stop end, in metres.
   shared().udtRunSettings.bytRunType = 1;
-  panel_->SetToggleBox(9, 0);
+  panel_->SetToggleBox(Box::FlightType, 0);
   EXPECT_NEAR(shared().udtRunSettings.dblFlightStop, -3048, 1e-9);
   EXPECT_EQ(Text(32), "Low Pass");
   EXPECT_TRUE(Field(32)->isEnabled());
@@ -64,7 +64,7 @@ TEST_F(InitialiserTest, LocalizerWithoutTheDefaultArrayTakesTheFirstEntry) {
 }
 
 TEST_F(InitialiserTest, TwoFrequencyLocalizerHasTheSavedFilesCarriers) {
-  PanelHooks().CheckCaptureEffect = [](frmMain&, const std::string&) { return uint8_t{1}; };
+  clearance_.check = [](const std::string&) { return uint8_t{1}; };
   panel_->InitLocalizer(0, 0);
   const ScenarioRecord& s = shared().udtScenario;
   EXPECT_EQ(s.CaptureEffect, 1);
@@ -159,7 +159,7 @@ TEST_F(InitialiserTest, GlideSlopeWithoutCaptEffStaysInsideTheCatalogue) {
   shared().udtScenario.NavaidType = kNavaidGlideSlope;
   panel_->GetLELandLDU();
   std::string checked;
-  PanelHooks().CheckCaptureEffect = [&](frmMain&, const std::string& name) {
+  clearance_.check = [&](const std::string& name) {
     checked = name;
     return uint8_t{0};
   };
@@ -227,7 +227,7 @@ TEST_F(StartupStepsTest, StartUpShowsTheRecordsAndEndsAsALocalizer) {
   s.udtRunSettings.bytDistUnits = 1;
   s.udtRunSettings.bytSpeedUnits = 2;
   s.udtIterSettings.bytFieldCalc = 3;
-  ParameterPanelSeam(*main_, PanelStep::SetToggleBoxes);
+  panel_->ShowStartupChoices();
   EXPECT_EQ(Text(0), "Localizer");
   EXPECT_EQ(Text(1), "109.70");
   EXPECT_EQ(Text(9), "ILS 3/Approach");
@@ -236,21 +236,22 @@ TEST_F(StartupStepsTest, StartUpShowsTheRecordsAndEndsAsALocalizer) {
   EXPECT_EQ(Text(12), "knots");
   EXPECT_EQ(Text(13), "Near Field");
 
-  ParameterPanelSeam(*main_, PanelStep::InitVORAndLocalizer);
+  panel_->InitVOR(0);
+  panel_->InitLocalizer(1, 0);
   EXPECT_EQ(s.udtScenario.NavaidType, kNavaidLocalizer);
   EXPECT_EQ(Text(0), "Localizer");
 
-  // The start-up raises bytPanelFill around this step: the array's clearance values then
+  // The start-up has the panel filling around this step: the array's clearance values then
   // become the traces'.
   std::vector<std::string> checked;
-  PanelHooks().CheckCaptureEffect = [&](frmMain& main, const std::string& name) {
-    EXPECT_EQ(main.bytPanelFill, 1);
+  clearance_.check = [&](const std::string& name) {
+    EXPECT_TRUE(panel_->Filling());
     checked.push_back(TrimBlanks(name));
     return uint8_t{0};
   };
-  main_->bytPanelFill = 1;
-  ParameterPanelSeam(*main_, PanelStep::CheckCaptureEffect);
-  main_->bytPanelFill = 0;
+  panel_->SetFilling(true);
+  panel_->CheckCaptureEffect();
+  panel_->SetFilling(false);
   ASSERT_FALSE(checked.empty());
   EXPECT_EQ(checked.front(), "WI14-10");
   EXPECT_EQ(s.udtScenario.ClearanceArrayDefined, 0);

@@ -6,18 +6,17 @@
 #include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
+#include "panel/panel_neighbour_links.h"
+#include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
 #include "scatterers/scat_grid.h"
+#include "scenario/files/array_clearance.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/postprocess/course_width.h"
-#include "panel/panel_subsystem_hooks.h"
-#include "panel/panel_window.h"
-#include "shell/frmMain.h"
 #include "services/message_requests.h"
-#include "panel/panel_neighbour_links.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
 #include "scatterers/scatter_table_frame.h"
@@ -29,7 +28,6 @@ namespace {
 constexpr int kCtrlA = 1;
 constexpr int kCtrlE = 5;
 constexpr int kCtrlF = 6;
-constexpr int kCourseWidthField = 35;
 
 // The catalogue name of a 1-based code, empty for a code outside the catalogue.
 std::string CatalogueName(const NameCatalogue& catalogue, uint8_t count, uint8_t code) {
@@ -38,19 +36,20 @@ std::string CatalogueName(const NameCatalogue& catalogue, uint8_t count, uint8_t
   return catalogue[code].Trimmed();
 }
 
-std::string FieldText(frmMain& main, int index) {
+std::string FieldText(frmMain& main, Box box) {
   return TrimBlanks(
-      platform::ToWindows1252(main.txtInData[static_cast<std::size_t>(index)]->text()));
+      platform::ToWindows1252(main.txtInData[static_cast<std::size_t>(Index(box))]->text()));
 }
 
 void ShowPlacement(ParameterPanel& panel, const ScenarioRecord& scenario) {
   const double setback = scenario.NavaidType == kNavaidGlideSlope
                              ? -scenario.CourseArrayX
                              : -(scenario.RunwayLength + scenario.CourseArrayX);
-  panel.SetField(4, FormatWithPattern(setback, "####0.00"));
-  panel.SetField(5, FormatWithPattern(scenario.CourseArrayY, "####0.00"));
-  panel.SetField(6, FormatWithPattern(scenario.CourseArrayZ, "####0.00"));
-  panel.SetField(7, FormatWithPattern(scenario.CourseArrayRotationDeg, "####0.00"));
+  panel.SetField(ils_box::AntennaSetback, FormatWithPattern(setback, "####0.00"));
+  panel.SetField(ils_box::MainOffset, FormatWithPattern(scenario.CourseArrayY, "####0.00"));
+  panel.SetField(ils_box::MainHeight, FormatWithPattern(scenario.CourseArrayZ, "####0.00"));
+  panel.SetField(ils_box::ArrayRotation,
+                 FormatWithPattern(scenario.CourseArrayRotationDeg, "####0.00"));
 }
 
 bool IsBuiltInGsArray(const std::string& upper_name) {
@@ -81,7 +80,7 @@ void ShowArrayEditor(frmMain& main) {
     if (scenario.ArrayCode == 0)
       scenario.ArrayCode = 1;
     if (PanelEditors().ShowArrayFileEditor)
-      PanelEditors().ShowArrayFileEditor(main, FieldText(main, 2));
+      PanelEditors().ShowArrayFileEditor(main, FieldText(main, ils_box::ArrayType));
     PanelOf(main).GetLELandLDU();
   } else if (scenario.NavaidType == kNavaidTacan) {
     if (PanelEditors().ShowTacanArrayEditor)
@@ -101,17 +100,18 @@ void EditArrayParams(frmMain& main) {
   if (scenario.NavaidType == kNavaidTacan) {
     panel.GetLELandLDU();
     scenario.ArrayCode =
-        ConvertArrayToNumerical(shared, scenario.NavaidType, FieldText(main, 2)).value_or(0);
+        ConvertArrayToNumerical(shared, scenario.NavaidType, FieldText(main, tacan_box::ArrayType))
+            .value_or(0);
   } else if (scenario.NavaidType != kNavaidVor) {
-    panel.SetField(2, TrimBlanks(panel.SetToggleBox(2, 0)));
+    panel.SetField(ils_box::ArrayType, TrimBlanks(panel.SetToggleBox(ils_box::ArrayType, 0)));
     const bool glide_slope = scenario.NavaidType == kNavaidGlideSlope;
     const std::string array_name =
         glide_slope
             ? CatalogueName(shared.strGsArrayList, shared.bytGsArrayCount, scenario.ArrayCode)
             : CatalogueName(shared.strLocArrayList, shared.bytLocArrayCount, scenario.ArrayCode);
-    scenario.CaptureEffect = CheckCaptureEffectHook(main, array_name);
-    scenario.CourseElementName = TrimBlanks(panel.SetToggleBox(3, 0));
-    panel.SetField(3, scenario.CourseElementName);
+    scenario.CaptureEffect = TheArrayClearance().CheckCaptureEffect(array_name);
+    scenario.CourseElementName = TrimBlanks(panel.SetToggleBox(ils_box::ElementType, 0));
+    panel.SetField(ils_box::ElementType, scenario.CourseElementName);
     ShowPlacement(panel, scenario);
   }
   shared.bytSuppressInit = 0;
@@ -120,10 +120,10 @@ void EditArrayParams(frmMain& main) {
 void EditElementParams(frmMain& main) {
   const uint8_t navaid = Shared().udtScenario.NavaidType;
   if (IsLocalizerKind(navaid) || navaid == kNavaidTacan) {
-    ShowElementEditorHook(main, FieldText(main, 3));
+    ShowElementEditorHook(main, FieldText(main, Box::Facility3)); // a localizer's or a TACAN's
   } else if (navaid == kNavaidGlideSlope) {
     // These two elements are computed by the program, not read from a pattern file.
-    const std::string name = UpperCase1252(FieldText(main, 3));
+    const std::string name = UpperCase1252(FieldText(main, ils_box::ElementType));
     if (name == "GRN-27" || name == "DIPOLE") {
       platform::ShowMessageBox("The element " + name + " cannot be modified. \r\n" +
                                    "It is an internally calculated element, not "
@@ -165,12 +165,14 @@ void cmdCalcWidth_Click(frmMain& main) {
   else if (proposal.question == CourseWidthQuestion::AboveSix)
     width_deg = AnsweredCourseWidth(
         proposal, platform::ShowYesNoMessageBox("Width is more than 6.00. Use 6.00 instead?", ""));
-  PanelOf(main).SetField(kCourseWidthField, FormatWithPattern(width_deg, "#0.00"));
+  PanelOf(main).SetField(Box::CourseWidth, FormatWithPattern(width_deg, "#0.00"));
 }
 
 void PromptMoveGSAntennas(frmMain& main) {
-  if (Shared().udtScenario.NavaidType != kNavaidGlideSlope || FieldText(main, 4).empty() ||
-      FieldText(main, 5).empty() || !IsBuiltInGsArray(UpperCase1252(FieldText(main, 2))))
+  if (Shared().udtScenario.NavaidType != kNavaidGlideSlope ||
+      FieldText(main, ils_box::AntennaSetback).empty() ||
+      FieldText(main, ils_box::MainOffset).empty() ||
+      !IsBuiltInGsArray(UpperCase1252(FieldText(main, ils_box::ArrayType))))
     return;
   AskToMoveGSAntennas(main);
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "common/number_text.h"
+#include "panel/panel_boxes.h"
 
 namespace tessaly {
 namespace {
@@ -10,8 +11,8 @@ namespace {
 constexpr uint32_t kCyan = 0x00FFFF;
 constexpr uint32_t kTeal = 0x008080;
 
-std::string Field(int index) { return "txtInData(" + std::to_string(index) + ")"; }
-std::string Arrow(int index) { return "imgDropList(" + std::to_string(index) + ")"; }
+std::string Field(Box box) { return "txtInData(" + std::to_string(Index(box)) + ")"; }
+std::string Arrow(Box box) { return "imgDropList(" + std::to_string(Index(box)) + ")"; }
 std::string Indexed(const char* name, int index) {
   return std::string(name) + "(" + std::to_string(index) + ")";
 }
@@ -28,13 +29,13 @@ public:
   void Colour(const std::string& name, uint32_t colour) {
     plan_.push_back({name, {}, {}, {}, colour});
   }
-  void ShowFields(int first, int last, bool shown) {
-    for (int i = first; i <= last; ++i)
-      Show(Field(i), shown);
+  void ShowFields(Box first, Box last, bool shown) {
+    for (int i = Index(first); i <= Index(last); ++i)
+      Show(Field(BoxAt(i)), shown);
   }
-  void EnableFields(std::initializer_list<int> fields, bool enabled) {
-    for (int i : fields)
-      Enable(Field(i), enabled);
+  void EnableFields(std::initializer_list<Box> boxes, bool enabled) {
+    for (Box box : boxes)
+      Enable(Field(box), enabled);
   }
   LayoutPlan Take() { return std::move(plan_); }
 
@@ -46,14 +47,22 @@ private:
 void ApplyIterationMask(PlanBuilder& b, uint8_t mask) {
   constexpr struct {
     uint8_t bit;
-    int first;
-  } kGroups[] = {{16, 16}, {32, 19}, {64, 22}, {128, 43}};
+    Box first;
+  } kGroups[] = {{16, Box::IterateXStart},
+                 {32, Box::IterateYStart},
+                 {64, Box::IterateZStart},
+                 {128, Box::IterateAngleStart}};
   for (const auto& group : kGroups)
-    b.EnableFields({group.first, group.first + 1, group.first + 2}, (mask & group.bit) != 0);
+    b.EnableFields({group.first, Next(group.first, 1), Next(group.first, 2)},
+                   (mask & group.bit) != 0);
 }
 
 void DisableIterationFields(PlanBuilder& b) {
-  b.EnableFields({16, 17, 18, 19, 20, 21, 22, 23, 24, 43, 44, 45}, false);
+  b.EnableFields({Box::IterateXStart, Box::IterateXStop, Box::IterateXIncrement, Box::IterateYStart,
+                  Box::IterateYStop, Box::IterateYIncrement, Box::IterateZStart, Box::IterateZStop,
+                  Box::IterateZIncrement, Box::IterateAngleStart, Box::IterateAngleStop,
+                  Box::IterateAngleIncrement},
+                 false);
 }
 
 const char* FlightTypeText(uint8_t run_type) {
@@ -71,9 +80,11 @@ const char* FlightTypeText(uint8_t run_type) {
   }
 }
 
-void FacilityCaptions(PlanBuilder& b, const std::vector<const char*>& captions) {
-  for (std::size_t i = 0; i < captions.size(); ++i)
-    b.Text(Indexed("lblFacData", static_cast<int>(i) + 1), captions[i]);
+// Caption n of the facility column labels box n - 1.
+void FacilityCaptions(PlanBuilder& b, PanelLayoutKind kind) {
+  for (const FacilityBoxPlace& place : kFacilityBoxes)
+    if (place.kind == kind)
+      b.Text(Indexed("lblFacData", Index(place.box) + 1), place.caption);
 }
 
 void SetMenus(PlanBuilder& b, bool ils) {
@@ -94,28 +105,27 @@ void SetMenus(PlanBuilder& b, bool ils) {
 }
 
 void IlsLayout(PlanBuilder& b, uint8_t bytFlag, SharedState& state) {
-  FacilityCaptions(
-      b, {"Navaid Type :", "Frequency :", "Array Type :", "Element Type :", "Ant. Setback :",
-          "Main Offset :", "Main Height :", "Array Rotation :", "Rwy Length :"});
-  b.Enable(Field(3), true);
+  FacilityCaptions(b, PanelLayoutKind::Ils);
+  b.Enable(Field(ils_box::ElementType), true);
   for (const char* name : {"imgDropList(3)", "imgElementType", "imgArrayType"})
     b.Show(name, true);
   b.Show("lblFacData(9)", true);
-  b.Show(Field(8), true);
+  b.Show(Field(ils_box::RunwayLength), true);
   b.Text("lblModPara(1)", "Field Calculation :");
   b.Colour("lblModPara(1)", kCyan);
   b.Show("lblModPara(1)", true);
-  b.Show(Field(13), true);
-  b.Show(Arrow(13), true);
-  b.Enable(Field(14), false);
+  b.Show(Field(Box::FieldCalculation), true);
+  b.Show(Arrow(Box::FieldCalculation), true);
+  b.Enable(Field(Box::GroundPlane), false);
   b.Show("lblDefTraces(1)", true);
   for (int i = 3; i <= 17; ++i)
     b.Show(Indexed("lblDefTraces", i), true);
-  b.ShowFields(26, 30, true);
-  b.ShowFields(32, 42, true);
-  for (int arrow : {30, 32, 33, 34})
+  b.ShowFields(Box::Legend1, Box::TraceParameter, true);
+  b.ShowFields(Box::Filtering, Box::CaptureAngle, true);
+  for (Box arrow :
+       {Box::TraceParameter, Box::Filtering, Box::FieldComponent, Box::CourseOrClearance})
     b.Show(Arrow(arrow), true);
-  b.Enable(Field(9), true);
+  b.Enable(Field(Box::FlightType), true);
   for (const char* name : {"imgDropList(9)", "imgDropList(10)", "txtInData(10)", "Label10"})
     b.Show(name, true);
   b.Show("lblData(2)", false);
@@ -128,57 +138,51 @@ void IlsLayout(PlanBuilder& b, uint8_t bytFlag, SharedState& state) {
   b.Show("Line2", true);
   SetMenus(b, true);
 
-  b.Text(Field(9), FlightTypeText(state.udtRunSettings.bytRunType));
+  b.Text(Field(Box::FlightType), FlightTypeText(state.udtRunSettings.bytRunType));
   const bool glide_slope = state.udtScenario.NavaidType == kNavaidGlideSlope;
-  b.Enable(Field(13), !glide_slope);
-  b.Enable(Arrow(13), !glide_slope);
+  b.Enable(Field(Box::FieldCalculation), !glide_slope);
+  b.Enable(Arrow(Box::FieldCalculation), !glide_slope);
   if (glide_slope) {
-    b.Text(Field(13), "Near Field");
+    b.Text(Field(Box::FieldCalculation), "Near Field");
     state.udtIterSettings.bytFieldCalc = 3;
   }
-  b.EnableFields({6, 8}, bytFlag != 1);
+  b.EnableFields({ils_box::MainHeight, ils_box::RunwayLength}, bytFlag != 1);
   if (bytFlag == 1)
-    b.Text(Field(8), FormatWithPattern(0, "0.00"));
+    b.Text(Field(ils_box::RunwayLength), FormatWithPattern(0, "0.00"));
 }
 
 void VorOrTacanLayout(PlanBuilder& b, bool tacan, const SharedState& state) {
+  FacilityCaptions(b, tacan ? PanelLayoutKind::Tacan : PanelLayoutKind::Vor);
+  b.Enable(Field(Box::Facility2), true);
   if (tacan)
-    FacilityCaptions(b, {"Navaid Type :", "Frequency :", "Array :", "Element :", "Position North :",
-                         "Position East :", "Base Height :", "Ground Elev :"});
-  else
-    FacilityCaptions(
-        b, {"Navaid Type :", "Frequency :", "VOR Type :", "Position North :", "Position East :",
-            "Ground Elev :", "Antenna Height :", "Cntrps Height :", "Cntrps Radius :"});
-  b.Enable(Field(2), true);
-  if (tacan)
-    b.Show(Arrow(2), true);
+    b.Show(Arrow(tacan_box::ArrayType), true);
   b.Show("imgArrayType", tacan);
-  b.Show(Arrow(3), tacan);
+  b.Show(Arrow(tacan_box::ElementType), tacan);
   b.Show("imgElementType", tacan);
-  b.EnableFields({6, 8}, true);
+  b.EnableFields({Box::Facility6, Box::Facility8}, true);
   if (tacan) {
-    b.Show(Field(7), true);
+    b.Show(Field(tacan_box::GroundElevation), true);
     b.Show("lblFacData(8)", true);
     b.Show("lblFacData(9)", false);
-    b.Show(Field(8), false);
+    b.Show(Field(Box::Facility8), false);
   }
   b.Text("lblModPara(1)", "Field Calculation :");
   b.Colour("lblModPara(1)", kTeal);
   b.Show("lblModPara(1)", false);
-  b.Enable(Field(13), false);
-  b.Enable(Arrow(13), false);
-  b.Show(Field(13), false);
-  b.Show(Arrow(13), false);
-  b.Enable(Field(14), true);
+  b.Enable(Field(Box::FieldCalculation), false);
+  b.Enable(Arrow(Box::FieldCalculation), false);
+  b.Show(Field(Box::FieldCalculation), false);
+  b.Show(Arrow(Box::FieldCalculation), false);
+  b.Enable(Field(Box::GroundPlane), true);
   for (int i = 3; i <= 13; ++i)
     b.Show(Indexed("lblDefTraces", i), false);
   for (int i = 15; i <= 17; ++i)
     b.Show(Indexed("lblDefTraces", i), false);
-  b.ShowFields(32, 42, false);
-  for (int arrow : {32, 33, 34})
+  b.ShowFields(Box::Filtering, Box::CaptureAngle, false);
+  for (Box arrow : {Box::Filtering, Box::FieldComponent, Box::CourseOrClearance})
     b.Show(Arrow(arrow), false);
-  b.Text(Field(9), tacan ? "TACAN" : "VOR");
-  b.Enable(Field(9), false);
+  b.Text(Field(Box::FlightType), tacan ? "TACAN" : "VOR");
+  b.Enable(Field(Box::FlightType), false);
   for (const char* name : {"imgDropList(9)", "imgDropList(10)", "txtInData(10)", "Label10"})
     b.Show(name, false);
   b.Show("lblData(2)", true);
@@ -231,36 +235,38 @@ LayoutPlan EnablePlotParmsPlan(SharedState& state) {
     bool course = false;
     bool clearance = false;
     if (!trace_on) {
-      b.Enable(Field(34), false);
+      b.Enable(Field(Box::CourseOrClearance), false);
     } else if (state.udtScenario.CaptureEffect != 1) {
-      b.Enable(Field(34), true);
-      b.Text(Field(34), "Course");
+      b.Enable(Field(Box::CourseOrClearance), true);
+      b.Text(Field(Box::CourseOrClearance), "Course");
       course = true;
     } else {
-      b.Enable(Field(34), true);
+      b.Enable(Field(Box::CourseOrClearance), true);
       switch (plot.bytTraceSignal[c]) {
       case 0:
-        b.Text(Field(34), "Course");
+        b.Text(Field(Box::CourseOrClearance), "Course");
         course = true;
         break;
       case 1:
-        b.Text(Field(34), "Clearance");
+        b.Text(Field(Box::CourseOrClearance), "Clearance");
         clearance = true;
         break;
       case 2:
-        b.Text(Field(34), "Both");
+        b.Text(Field(Box::CourseOrClearance), "Both");
         course = clearance = true;
         break;
       default:
         break;
       }
     }
-    b.EnableFields({35, 36, 37}, course);
+    b.EnableFields({Box::CourseWidth, Box::CourseModBalance, Box::CourseSboPhase}, course);
     // The width calculator works on a localizer's course; a glide slope has none.
     b.Show("cmdCalcWidth", IsLocalizerKind(navaid));
-    b.EnableFields({38, 39, 40, 41, 42}, clearance);
+    b.EnableFields({Box::ClearanceWidth, Box::ClearanceModBalance, Box::ClearanceSboPhase,
+                    Box::ClearanceSeparation, Box::CaptureAngle},
+                   clearance);
   } else {
-    b.EnableFields({26, 27, 28, 29}, false);
+    b.EnableFields({Box::Legend1, Box::Legend2, Box::Legend3, Box::Legend4}, false);
   }
   if (!trace_on && c != 1)
     return b.Take();
@@ -268,23 +274,23 @@ LayoutPlan EnablePlotParmsPlan(SharedState& state) {
   // from the total field, and only an approach or a user profile may be low-pass filtered.
   if (plot.bytTraceOutput[c] >= 3) {
     plot.bytTraceFilter[c] = 0;
-    b.Text(Field(32), "None");
-    b.Enable(Field(32), false);
-    b.Enable(Arrow(32), false);
-    b.Enable(Field(33), true);
-    b.Enable(Arrow(33), true);
+    b.Text(Field(Box::Filtering), "None");
+    b.Enable(Field(Box::Filtering), false);
+    b.Enable(Arrow(Box::Filtering), false);
+    b.Enable(Field(Box::FieldComponent), true);
+    b.Enable(Arrow(Box::FieldComponent), true);
   } else {
     plot.bytTraceComponent[c] = 2;
-    b.Text(Field(33), "Total");
-    b.Enable(Field(33), false);
-    b.Enable(Arrow(33), false);
+    b.Text(Field(Box::FieldComponent), "Total");
+    b.Enable(Field(Box::FieldComponent), false);
+    b.Enable(Arrow(Box::FieldComponent), false);
     const uint8_t run_type = state.udtRunSettings.bytRunType;
     const bool filter_allowed = run_type == 1 || run_type == 4;
-    b.Enable(Field(32), filter_allowed);
-    b.Enable(Arrow(32), filter_allowed);
+    b.Enable(Field(Box::Filtering), filter_allowed);
+    b.Enable(Arrow(Box::Filtering), filter_allowed);
     if (!filter_allowed) {
       plot.bytTraceFilter[c] = 0;
-      b.Text(Field(32), "None");
+      b.Text(Field(Box::Filtering), "None");
     }
   }
   return b.Take();
@@ -302,11 +308,16 @@ LayoutPlan PanelCreationPlan() {
       text = "All";
     else if (i >= 46)
       text = "Brg Error";
-    b.Text(Field(i), text);
+    b.Text(Field(BoxAt(i)), text);
   }
-  b.EnableFields({14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 43, 44, 45, 47, 48, 49},
+  b.EnableFields({Box::GroundPlane, Box::IterateXStart, Box::IterateXStop, Box::IterateXIncrement,
+                  Box::IterateYStart, Box::IterateYStop, Box::IterateYIncrement, Box::IterateZStart,
+                  Box::IterateZStop, Box::IterateZIncrement, Box::Legend2, Box::Legend3,
+                  Box::Legend4, Box::IterateAngleStart, Box::IterateAngleStop,
+                  Box::IterateAngleIncrement, Box::TraceOutput2, Box::TraceOutput3,
+                  Box::TraceOutput4},
                  false);
-  for (int arrow : {14, 47, 48, 49})
+  for (Box arrow : {Box::GroundPlane, Box::TraceOutput2, Box::TraceOutput3, Box::TraceOutput4})
     b.Enable(Arrow(arrow), false);
   for (const char* name :
        {"txtInData(15)", "txtInData(25)", "txtInData(31)", "imgDropList(31)", "lblDefTraces(2)"})

@@ -3,53 +3,28 @@
 #include <algorithm>
 
 namespace tessaly {
-namespace {
 
-// Calls the installed function, or does nothing.
-template <typename Function, typename... Args>
-void CallIfInstalled(const Function& f, Args... args) {
-  if (f)
-    f(args...);
-}
-
-} // namespace
-
-PanelLink& Panel() {
-  static PanelLink link;
-  return link;
-}
-
-void PanelGetValues(int flag) { CallIfInstalled(Panel().GetValues, flag); }
+void PanelGetValues(int flag) { ThePanel().GetValues(flag); }
 void PanelInitLocalizer(uint8_t starting, uint8_t preserve_values) {
-  CallIfInstalled(Panel().InitLocalizer, starting, preserve_values);
+  ThePanel().InitLocalizer(starting, preserve_values);
 }
-void PanelInitGlideslope(uint8_t preserve_values) {
-  CallIfInstalled(Panel().InitGlideslope, preserve_values);
-}
-void PanelInitVOR(uint8_t preserve_values) { CallIfInstalled(Panel().InitVOR, preserve_values); }
-void PanelInitTACAN() { CallIfInstalled(Panel().InitTACAN); }
-void PanelInitILS3(uint8_t navaid_type) { CallIfInstalled(Panel().InitILS3, navaid_type); }
-void PanelInitLevelRunFlight() { CallIfInstalled(Panel().InitLevelRunFlight); }
-void PanelInitOrbitFlight(uint8_t arc) { CallIfInstalled(Panel().InitOrbitFlight, arc); }
-void PanelMainScreenSetup(uint8_t navaid_kind) {
-  CallIfInstalled(Panel().MainScreenSetup, navaid_kind);
-}
+void PanelInitGlideslope(uint8_t preserve_values) { ThePanel().InitGlideslope(preserve_values); }
+void PanelInitVOR(uint8_t preserve_values) { ThePanel().InitVOR(preserve_values); }
+void PanelInitTACAN() { ThePanel().InitTACAN(); }
+void PanelInitILS3(uint8_t navaid_type) { ThePanel().InitILS3(navaid_type); }
+void PanelInitLevelRunFlight() { ThePanel().InitLevelRunFlight(); }
+void PanelInitOrbitFlight(uint8_t arc) { ThePanel().InitOrbitFlight(arc); }
+void PanelMainScreenSetup(uint8_t navaid_kind) { ThePanel().MainScreenSetup(navaid_kind); }
 void PanelShowFacilityValues(uint8_t skip_navaid, uint8_t preserve_values) {
-  CallIfInstalled(Panel().ShowFacilityValues, skip_navaid, preserve_values);
+  ThePanel().ShowFacilityValues(skip_navaid, preserve_values);
 }
 void PanelFillVORFlightTypeList(const std::string& flight_file) {
-  CallIfInstalled(Panel().FillVORFlightTypeList, flight_file);
+  ThePanel().FillVORFlightTypeList(flight_file);
 }
-void PanelShowTraceLegends() { CallIfInstalled(Panel().ShowTraceLegends); }
-void PanelResetFlightInitState() { CallIfInstalled(Panel().ResetFlightInitState); }
-
-VorSegmentChoice PanelSegmentChoice() {
-  return Panel().SegmentChoice ? Panel().SegmentChoice() : VorSegmentChoice();
-}
-
-VorSegmentTables PanelSegmentTables() {
-  return Panel().SegmentTables ? Panel().SegmentTables() : VorSegmentTables();
-}
+void PanelShowTraceLegends() { ThePanel().ShowTraceLegends(); }
+void PanelResetFlightInitState() { ThePanel().ResetFlightInitState(); }
+VorSegmentChoice PanelSegmentChoice() { return ThePanel().SegmentChoice(); }
+VorSegmentTables PanelSegmentTables() { return ThePanel().SegmentTables(); }
 
 std::vector<uint8_t> ChosenSegmentNumbers(const VorSegmentChoice& choice) {
   std::vector<uint8_t> numbers;
@@ -61,15 +36,11 @@ std::vector<uint8_t> ChosenSegmentNumbers(const VorSegmentChoice& choice) {
   return numbers;
 }
 
-bool PanelFlightTypeOption(int index) {
-  return Panel().optFlightTYpe && Panel().optFlightTYpe(index);
-}
+bool PanelFlightTypeOption(int index) { return ThePanel().FlightTypeOption(index); }
 void PanelSetFlightTypeOption(int index, bool value) {
-  CallIfInstalled(Panel().SetOptFlightTYpe, index, value);
+  ThePanel().SetFlightTypeOption(index, value);
 }
-bool PanelUnitsOption(int index) { return Panel().optUnits && Panel().optUnits(index); }
-void PanelSetUnitsOption(int index, bool value) {
-  CallIfInstalled(Panel().SetOptUnits, index, value);
-}
+bool PanelUnitsOption(int index) { return ThePanel().UnitsOption(index); }
+void PanelSetUnitsOption(int index, bool value) { ThePanel().SetUnitsOption(index, value); }
 
 } // namespace tessaly

@@ -1,17 +1,18 @@
-// What the scenario files use of the parameter panel: its procedures that initialise a
-// navaid kind or a flight type, lay the panel out, read it into the records or fill it
-// from them, and the panel state the files read (the VOR segment choice, the flight-type
-// and signal-unit options). The panel installs these functions when it exists; until then
-// every call does nothing visible and every question gets the empty answer.
+// What the rest of the program asks of the parameter panel: its procedures that initialise
+// a navaid kind or a flight type, lay the panel out, read it into the records or fill it
+// from them, the start-up steps of the main window, and the panel state the scenario files
+// read (the VOR segment choice, the flight-type and signal-unit options). The shell installs
+// the panel of the main window in ThePanel at start-up.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "panel/panel_boxes.h"
 #include "panel/vor_segment_tables.h"
+#include "services/interface_slot.h"
 
 namespace tessaly {
 
@@ -22,31 +23,64 @@ struct VorSegmentChoice {
   std::array<uint8_t, 50> bytEntrySegment{};
 };
 
-struct PanelLink {
-  std::function<void(int flag)> GetValues;
-  std::function<void(uint8_t starting, uint8_t preserve_values)> InitLocalizer;
-  std::function<void(uint8_t preserve_values)> InitGlideslope;
-  std::function<void(uint8_t preserve_values)> InitVOR;
-  std::function<void()> InitTACAN;
-  std::function<void(uint8_t navaid_type)> InitILS3;
-  std::function<void()> InitLevelRunFlight;
-  std::function<void(uint8_t arc)> InitOrbitFlight; // arc 0: localizer's -40..40 degrees
-  std::function<void(uint8_t navaid_kind)> MainScreenSetup;
-  std::function<void(uint8_t skip_navaid, uint8_t preserve_values)> ShowFacilityValues;
-  std::function<void(const std::string& flight_file)> FillVORFlightTypeList;
-  std::function<void()> ShowTraceLegends;
-  std::function<void()> ResetFlightInitState;
-  std::function<VorSegmentChoice()> SegmentChoice;
-  std::function<VorSegmentTables()> SegmentTables;
-  std::function<bool(int index)> optFlightTYpe; // 0 Orbital, 1 Radial, 2 RNAV, 3 Fix
-  std::function<void(int index, bool value)> SetOptFlightTYpe;
-  std::function<bool(int index)> optUnits; // 1 dB, 2 Relative
-  std::function<void(int index, bool value)> SetOptUnits;
+class PanelLink {
+public:
+  virtual ~PanelLink() = default;
+
+  // Gives the boxes their starting texts and states and connects the panel's handlers; the
+  // main window asks for it first thing as it loads.
+  virtual void PrepareBoxes() = 0;
+  // Reads the panel into the records; `flag` has no effect.
+  virtual void GetValues(int flag) = 0;
+  virtual void InitLocalizer(uint8_t starting, uint8_t preserve_values) = 0;
+  virtual void InitGlideslope(uint8_t preserve_values) = 0;
+  virtual void InitVOR(uint8_t preserve_values) = 0;
+  virtual void InitTACAN() = 0;
+  virtual void InitILS3(uint8_t navaid_type) = 0;
+  virtual void InitLevelRunFlight() = 0;
+  virtual void InitOrbitFlight(uint8_t arc) = 0; // arc 0: localizer's -40..40 degrees
+  virtual void MainScreenSetup(uint8_t navaid_kind) = 0;
+  virtual void ShowFacilityValues(uint8_t skip_navaid, uint8_t preserve_values) = 0;
+  virtual void ShowTraceValues() = 0;
+  virtual void FillVORFlightTypeList(const std::string& flight_file) = 0;
+  virtual void ShowTraceLegends() = 0;
+  virtual void ResetFlightInitState() = 0;
+  // Rebuilds the array and element catalogues of the navaid kind; without them the program
+  // closes its main window.
+  virtual void GetLELandLDU() = 0;
+  // The start-up's choices: the texts of the navaid, frequency, flight, unit and model boxes
+  // from the records.
+  virtual void ShowStartupChoices() = 0;
+  // Whether the record's array has a clearance block, into the record and the Use Crs/Clr
+  // box; while a new array is being applied its clearance values become the traces'.
+  virtual void CheckCaptureEffect() = 0;
+  // Offers to move the glide-slope antennas when the scenario's placement asks for it.
+  virtual void PromptMoveGSAntennas() = 0;
+
+  // The boxes, in Windows-1252; showing a box's text leaves the records as they are.
+  virtual std::string FieldText(Box box) const = 0;
+  virtual void SetField(Box box, const std::string& text) = 0;
+  virtual void EnableField(Box box, bool enabled) = 0;
+  // The panel is filling itself from a new scenario or a newly chosen array: the array's
+  // clearance values become the panel's and the traces'.
+  virtual bool Filling() const = 0;
+  virtual void SetFilling(bool filling) = 0;
+  // Only a localizer computes its course width from the array ("Calc").
+  virtual void ShowCalcWidth(bool shown) = 0;
+  // Closes a box's choice list when one is open.
+  virtual void HideChoiceList() = 0;
+
+  virtual VorSegmentChoice SegmentChoice() const = 0;
+  virtual VorSegmentTables SegmentTables() const = 0;
+  virtual bool FlightTypeOption(int index) const = 0; // 0 Orbital, 1 Radial, 2 RNAV, 3 Fix
+  virtual void SetFlightTypeOption(int index, bool value) = 0;
+  virtual bool UnitsOption(int index) const = 0; // 1 dB, 2 Relative
+  virtual void SetUnitsOption(int index, bool value) = 0;
 };
 
-// The program's link; the parameter panel fills it in.
-PanelLink& Panel();
+inline InterfaceSlot<PanelLink> ThePanel{"parameter panel"};
 
+// The scenario files' calls, as they name them.
 void PanelGetValues(int flag);
 void PanelInitLocalizer(uint8_t starting, uint8_t preserve_values);
 void PanelInitGlideslope(uint8_t preserve_values);
@@ -60,9 +94,7 @@ void PanelShowFacilityValues(uint8_t skip_navaid, uint8_t preserve_values);
 void PanelFillVORFlightTypeList(const std::string& flight_file);
 void PanelShowTraceLegends();
 void PanelResetFlightInitState();
-// The flight list as it stands; no entries while the panel is not installed.
 VorSegmentChoice PanelSegmentChoice();
-// The segment tables of the flight list; all zeros while the panel is not installed.
 VorSegmentTables PanelSegmentTables();
 // The segment numbers of the selected list entries, in list order; the writers keep the
 // flight file's order by asking for each segment in turn.

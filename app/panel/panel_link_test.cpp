@@ -2,23 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include "panel/panel_link_stub.h"
+
 namespace tessaly {
 namespace {
 
-TEST(PanelLink, CallsDoNothingUntilThePanelInstallsThem) {
-  Panel() = PanelLink();
-  PanelInitLocalizer(0, 0);
-  PanelShowFacilityValues(0, 0);
-  PanelFillVORFlightTypeList("VORFlight.Tmp");
-  EXPECT_TRUE(ChosenSegmentNumbers(PanelSegmentChoice()).empty());
-  EXPECT_FALSE(PanelFlightTypeOption(3));
-  EXPECT_FALSE(PanelUnitsOption(1));
+TEST(PanelLink, ACallBeforeTheShellInstalledThePanelNamesIt) {
+  ASSERT_FALSE(ThePanel.Installed());
+  try {
+    PanelInitLocalizer(0, 0);
+    FAIL() << "no panel, yet the call went through";
+  } catch (const MissingInterface& missing) {
+    EXPECT_NE(std::string(missing.what()).find("parameter panel"), std::string::npos);
+  }
+  EXPECT_THROW(PanelSegmentChoice(), MissingInterface);
+  EXPECT_THROW(PanelUnitsOption(1), MissingInterface);
+}
 
+TEST(PanelLink, TheScenarioFilesCallsReachTheInstalledPanel) {
   int calls = 0;
-  Panel().InitOrbitFlight = [&](uint8_t arc) { calls += 10 + arc; };
-  PanelInitOrbitFlight(1);
+  {
+    testing::StubPanel panel;
+    panel.calls.InitOrbitFlight = [&](uint8_t arc) { calls += 10 + arc; };
+    panel.calls.UnitsOption = [](int index) { return index == 2; };
+    PanelInitOrbitFlight(1);
+    EXPECT_TRUE(PanelUnitsOption(2));
+    EXPECT_FALSE(PanelUnitsOption(1));
+  }
   EXPECT_EQ(calls, 11);
-  Panel() = PanelLink();
+  EXPECT_FALSE(ThePanel.Installed()); // the stub gave back what it found
 }
 
 TEST(PanelLink, ChosenSegmentsFollowTheSelectedEntries) {

@@ -1,8 +1,7 @@
 // The parameter panel's controls whose clicks belong to subsystems that join the program
 // later: run control's iteration check boxes, the choice lists behind the drop arrows, the
-// array, element and flight editors, the trace selection, the course-width calculator, the
-// glide-slope switch and the scatterer table buttons. Each owner installs its hook; until
-// then a click does nothing.
+// array, element and flight editors, the course-width calculator and the scatterer table
+// buttons. Each owner installs its hook; until then a click does nothing.
 #pragma once
 
 #include <functional>
@@ -19,9 +18,7 @@ struct PanelNeighbourLinks {
   std::function<void(frmMain&)> imgArrayType_Click;                      // array editor
   std::function<void(frmMain&)> imgElementType_Click;                    // element editor
   std::function<void(frmMain&)> imgFlightType_Click;                     // flight dialogs
-  std::function<void(frmMain&, int trace)> optTrace_Click;               // trace definitions
   std::function<void(frmMain&)> cmdCalcWidth_Click;                      // course-width calculator
-  std::function<void(frmMain&)> Command7_Click;                          // new glide-slope scenario
   std::function<void(frmMain&, const char* button)> ScatterButton_Click; // Sys Flip, Move TH...
   // The window's key preview: every character typed anywhere in it, before its control
   // gets it (the control still does).

@@ -30,41 +30,46 @@ void ParameterPanel::ShowFacilityValues(uint8_t bytSkipNavaid, uint8_t bytPreser
   RunSettings& run = shared.udtRunSettings;
   if (run.dblFeetPerUnit == 0)
     run.dblFeetPerUnit = 1;
-  auto show_choices = [&](std::initializer_list<int> fields) {
+  auto show_choices = [&](std::initializer_list<Box> boxes) {
     if (bytSkipNavaid != 0)
       return;
-    for (int field : fields)
-      SetField(field,
-               TrimBlanks(SetToggleBox(field, field == 0 || field == 2 ? bytPreserveValues : 0)));
+    for (Box box : boxes)
+      SetField(box,
+               TrimBlanks(SetToggleBox(
+                   box, box == Box::NavaidType || box == Box::Facility2 ? bytPreserveValues : 0)));
   };
   const uint8_t navaid = s.NavaidType;
   const std::string flight_file = shared.bytSuppressInit == 1 ? shared.strCurrentDatFile : "";
   if (IsLocalizerKind(navaid) || navaid == kNavaidGlideSlope) {
-    show_choices({0, 2, 1, 3, 9, 10, 11, 12, 13, 14});
-    SetField(4, PanelNumber(navaid == kNavaidGlideSlope ? -s.CourseArrayX
-                                                        : -(s.CourseArrayX + s.RunwayLength)));
-    SetField(5, PanelNumber(s.CourseArrayY));
-    SetField(6, PanelNumber(s.CourseArrayZ));
-    SetField(7, PanelNumber(s.CourseArrayRotationDeg));
+    show_choices({Box::NavaidType, ils_box::ArrayType, Box::Frequency, ils_box::ElementType,
+                  Box::FlightType, Box::Approach, Box::DistanceUnits, Box::VelocityUnits,
+                  Box::FieldCalculation, Box::GroundPlane});
+    SetField(ils_box::AntennaSetback,
+             PanelNumber(navaid == kNavaidGlideSlope ? -s.CourseArrayX
+                                                     : -(s.CourseArrayX + s.RunwayLength)));
+    SetField(ils_box::MainOffset, PanelNumber(s.CourseArrayY));
+    SetField(ils_box::MainHeight, PanelNumber(s.CourseArrayZ));
+    SetField(ils_box::ArrayRotation, PanelNumber(s.CourseArrayRotationDeg));
     if (s.RunwayLength == 0)
       s.RunwayLength = 10000 / run.dblFeetPerUnit;
-    SetField(8, PanelNumber(s.RunwayLength));
+    SetField(ils_box::RunwayLength, PanelNumber(s.RunwayLength));
   } else if (navaid == kNavaidVor) {
-    show_choices({0, 1, 2, 14});
-    SetField(3, PanelNumber(s.StationNorth));
-    SetField(4, PanelNumber(s.StationEast));
-    SetField(5, PanelNumber(s.GroundElevation));
-    SetField(6, PanelNumber(s.AntennaHeight));
-    SetField(7, PanelNumber(s.CounterpoiseHeight));
-    SetField(8, PanelNumber(s.CounterpoiseRadius));
+    show_choices({Box::NavaidType, Box::Frequency, vor_box::VorType, Box::GroundPlane});
+    SetField(vor_box::PositionNorth, PanelNumber(s.StationNorth));
+    SetField(vor_box::PositionEast, PanelNumber(s.StationEast));
+    SetField(vor_box::GroundElevation, PanelNumber(s.GroundElevation));
+    SetField(vor_box::AntennaHeight, PanelNumber(s.AntennaHeight));
+    SetField(vor_box::CounterpoiseHeight, PanelNumber(s.CounterpoiseHeight));
+    SetField(vor_box::CounterpoiseRadius, PanelNumber(s.CounterpoiseRadius));
     FillVORFlightTypeList(flight_file);
   } else if (navaid == kNavaidTacan) {
     // The element box would otherwise keep the previous kind's text.
-    show_choices({0, 1, 2, 3, 14});
-    SetField(4, PanelNumber(s.StationNorth));
-    SetField(5, PanelNumber(s.StationEast));
-    SetField(6, PanelNumber(s.AntennaHeight));
-    SetField(7, PanelNumber(s.GroundElevation));
+    show_choices({Box::NavaidType, Box::Frequency, tacan_box::ArrayType, tacan_box::ElementType,
+                  Box::GroundPlane});
+    SetField(tacan_box::PositionNorth, PanelNumber(s.StationNorth));
+    SetField(tacan_box::PositionEast, PanelNumber(s.StationEast));
+    SetField(tacan_box::BaseHeight, PanelNumber(s.AntennaHeight));
+    SetField(tacan_box::GroundElevation, PanelNumber(s.GroundElevation));
     FillVORFlightTypeList(flight_file);
   }
   SetRefPointLabel(*TheScatterTable().Frame().lblScatRefPoint,
@@ -80,47 +85,47 @@ void ParameterPanel::ShowTraceValues() {
   PlotSettings& plot = shared.udtPlotSettings;
   const int c = plot.bytCurTrace;
   for (int i = 1; i <= 4; ++i) {
-    SetField(25 + i, plot.strLegend[i].Padded());
+    SetField(Legend(i), plot.strLegend[i].Padded());
     ShowCheck(i, plot.bytTraceOn[i] == 1);
-    main_.txtInData[static_cast<std::size_t>(25 + i)]->setEnabled(plot.bytTraceOn[i] == 1);
+    Field(Legend(i)).setEnabled(plot.bytTraceOn[i] == 1);
   }
-  SetField(30, TrimBlanks(SetToggleBox(30, 0)));
+  SetField(Box::TraceParameter, TrimBlanks(SetToggleBox(Box::TraceParameter, 0)));
   if (c == 1 || (c >= 1 && c <= 4 && plot.bytTraceOn[c] == 1)) {
     EnablePlotParms();
-    for (int field = 30; field <= 33; ++field) {
-      if (field <= 32)
-        main_.txtInData[static_cast<std::size_t>(field)]->setEnabled(true);
-      if (main_.imgDropList[static_cast<std::size_t>(field)] != nullptr)
-        main_.imgDropList[static_cast<std::size_t>(field)]->setEnabled(true);
+    for (int i = Index(Box::TraceParameter); i <= Index(Box::FieldComponent); ++i) {
+      if (i <= Index(Box::Filtering))
+        Field(BoxAt(i)).setEnabled(true);
+      if (QToolButton* arrow = DropArrow(BoxAt(i)))
+        arrow->setEnabled(true);
     }
   } else {
-    for (int field = 30; field <= 42; ++field)
-      EnableField(field, false);
+    for (int i = Index(Box::TraceParameter); i <= Index(Box::CaptureAngle); ++i)
+      EnableField(BoxAt(i), false);
   }
   const uint8_t navaid = shared.udtScenario.NavaidType;
   if (navaid == kNavaidVor || navaid == kNavaidTacan || c < 1 || c > 4)
     return;
-  for (int field : {32, 33, 34})
-    SetField(field, TrimBlanks(SetToggleBox(field, 0)));
-  SetField(35, FormatWithPattern(plot.dblTraceCrsWidth[c], "#0.00"));
-  SetField(36, FormatWithPattern(plot.dblTraceCrsModBal[c], "###0.0#"));
-  SetField(37, FormatWithPattern(plot.dblTraceCrsSBOPhase[c], "###0.0#"));
-  SetField(38, FormatWithPattern(plot.dblTraceClrWidth[c], "#0.00"));
-  SetField(39, FormatWithPattern(plot.dblTraceClrModBal[c], "##0.0#"));
-  SetField(40, FormatWithPattern(plot.dblTraceClrSBOPhase[c], "##0.0#"));
-  SetField(41, FormatWithPattern(plot.dblTraceClrCrsSep[c], "##0.00"));
-  SetField(42, FormatWithPattern(plot.dblTraceCaptureAng[c], "##0.00"));
+  for (Box box : {Box::Filtering, Box::FieldComponent, Box::CourseOrClearance})
+    SetField(box, TrimBlanks(SetToggleBox(box, 0)));
+  SetField(Box::CourseWidth, FormatWithPattern(plot.dblTraceCrsWidth[c], "#0.00"));
+  SetField(Box::CourseModBalance, FormatWithPattern(plot.dblTraceCrsModBal[c], "###0.0#"));
+  SetField(Box::CourseSboPhase, FormatWithPattern(plot.dblTraceCrsSBOPhase[c], "###0.0#"));
+  SetField(Box::ClearanceWidth, FormatWithPattern(plot.dblTraceClrWidth[c], "#0.00"));
+  SetField(Box::ClearanceModBalance, FormatWithPattern(plot.dblTraceClrModBal[c], "##0.0#"));
+  SetField(Box::ClearanceSboPhase, FormatWithPattern(plot.dblTraceClrSBOPhase[c], "##0.0#"));
+  SetField(Box::ClearanceSeparation, FormatWithPattern(plot.dblTraceClrCrsSep[c], "##0.00"));
+  SetField(Box::CaptureAngle, FormatWithPattern(plot.dblTraceCaptureAng[c], "##0.00"));
 }
 
 void ParameterPanel::ShowTraceLegends() {
   const PlotSettings& plot = Shared().udtPlotSettings;
   for (int a = 1; a <= 4; ++a) {
-    SetField(25 + a, plot.strLegend[a].Padded());
-    main_.txtInData[static_cast<std::size_t>(25 + a)]->setEnabled(false);
+    SetField(Legend(a), plot.strLegend[a].Padded());
+    Field(Legend(a)).setEnabled(false);
     const bool on = plot.bytTraceOn[a] == 1;
     ShowCheck(a, on);
-    EnableField(45 + a, on);
-    SetField(45 + a, SetToggleBox(45 + a, 0));
+    EnableField(TraceOutput(a), on);
+    SetField(TraceOutput(a), SetToggleBox(TraceOutput(a), 0));
   }
 }
 

@@ -15,34 +15,34 @@
 #include "scenario/files/catalogue_lookup.h"
 #include "panel/choice_list_cycle.h"
 #include "panel/panel_launchers.h"
-#include "panel/panel_subsystem_hooks.h"
+#include "panel/panel_neighbour_links.h"
 #include "panel/panel_typing.h"
 #include "panel/panel_window.h"
 #include "services/mailbox.h"
+#include "platform/text_1252.h"
+#include "scatterers/scatter_table_reset.h"
+#include "scenario/files/array_clearance.h"
+#include "scenario/files/catalogue_lookup.h"
 #include "shell/frmMain.h"
-#include "panel/panel_neighbour_links.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
 
-constexpr int kFlightTypeField = 9;
-constexpr int kVelocityUnitsField = 12;
-constexpr int kDistanceUnitsField = 11;
-
-void Cycle(ParameterPanel& panel, int index) {
-  CycleNavaidChoice(Shared(), index, panel.FieldText(0), panel.FieldText(1));
+void Cycle(ParameterPanel& panel, Box box) {
+  CycleNavaidChoice(Shared(), Index(box), panel.FieldText(Box::NavaidType),
+                    panel.FieldText(Box::Frequency));
 }
 
-void ShowChoice(ParameterPanel& panel, int index) {
-  panel.SetField(index, TrimBlanks(panel.SetToggleBox(index, 0)));
+void ShowChoice(ParameterPanel& panel, Box box) {
+  panel.SetField(box, TrimBlanks(panel.SetToggleBox(box, 0)));
 }
 
 void FrequencyFromField(ParameterPanel& panel) {
   ScenarioRecord& scenario = Shared().udtScenario;
-  scenario.NavaidFrequencyMHz = static_cast<float>(LocaleValue(panel.FieldText(1)).value_or(0));
+  scenario.NavaidFrequencyMHz =
+      static_cast<float>(LocaleValue(panel.FieldText(Box::Frequency)).value_or(0));
   scenario.ClearanceFrequencyMHz = scenario.NavaidFrequencyMHz - 0.004f;
 }
 
@@ -50,29 +50,29 @@ void ElementSpace(ParameterPanel& panel) {
   ScenarioRecord& scenario = Shared().udtScenario;
   if (scenario.NavaidType == kNavaidVor)
     return;
-  Cycle(panel, 3);
-  ShowChoice(panel, 3);
+  Cycle(panel, Box::Facility3); // the element of an ILS or a TACAN
+  ShowChoice(panel, Box::Facility3);
   if (scenario.NavaidType == kNavaidTacan)
     return;
-  const std::string name = TrimBlanks(panel.FieldText(3));
+  const std::string name = TrimBlanks(panel.FieldText(ils_box::ElementType));
   // A clearance element of its own is kept; one that followed the course element still does.
   if (TrimBlanks(scenario.ClearanceElementName) == TrimBlanks(scenario.CourseElementName))
     scenario.ClearanceElementName = name;
   scenario.CourseElementName = name;
 }
 
-void ArraySpace(frmMain& main, ParameterPanel& panel) {
+void ArraySpace(ParameterPanel& panel) {
   SharedState& shared = Shared();
   ScenarioRecord& scenario = shared.udtScenario;
-  Cycle(panel, 2);
+  Cycle(panel, Box::Facility2); // the array of every kind
   const bool localizer = IsLocalizerKind(scenario.NavaidType);
   if (localizer)
     shared.bytSuppressInit = 1;
-  ShowChoice(panel, 2);
+  ShowChoice(panel, Box::Facility2);
   shared.bytSuppressInit = 0;
   if (localizer || scenario.NavaidType == kNavaidGlideSlope) {
-    const std::string name = TrimBlanks(panel.FieldText(2));
-    scenario.CaptureEffect = CheckCaptureEffectHook(main, name);
+    const std::string name = TrimBlanks(panel.FieldText(ils_box::ArrayType));
+    scenario.CaptureEffect = TheArrayClearance().CheckCaptureEffect(name);
     scenario.ArrayName = name;
   }
 }
@@ -92,30 +92,30 @@ void NavaidSpace(frmMain& main, ParameterPanel& panel) {
   ScenarioRecord& s = shared.udtScenario;
   if (auto* lda = main.findChild<QLabel*>("lblLDA"))
     lda->hide();
-  Cycle(panel, 0);
-  ShowChoice(panel, 0);
+  Cycle(panel, Box::NavaidType);
+  ShowChoice(panel, Box::NavaidType);
   const uint8_t kind = s.NavaidType < kDefaultFrequencyMHz.size() ? s.NavaidType : 0;
   // The set-up of the new kind writes its own frequency and station values; the kind's
   // defaults are written after it, so that a fresh kind always starts from them.
   auto default_frequency = [&] {
-    panel.SetField(1, FormatWithPattern(kDefaultFrequencyMHz[kind], "##0.00"));
+    panel.SetField(Box::Frequency, FormatWithPattern(kDefaultFrequencyMHz[kind], "##0.00"));
     FrequencyFromField(panel);
   };
   if (kind == kNavaidLocalizer) {
     panel.GetLELandLDU();
     shared.strCurrentDatFile.clear();
     panel.InitLocalizer(0, 0);
-    ShowChoice(panel, 2);
-    ShowChoice(panel, 3);
+    ShowChoice(panel, ils_box::ArrayType);
+    ShowChoice(panel, ils_box::ElementType);
     default_frequency();
-    ClearScatGridHook(main);
+    TheScatterTableReset().ClearScatGrid();
     Refresh(main);
   } else if (kind == kNavaidGlideSlope) {
     shared.strCurrentDatFile.clear();
     panel.GetLELandLDU();
     panel.InitGlideslope(0);
-    ShowChoice(panel, 2);
-    ShowChoice(panel, 3);
+    ShowChoice(panel, ils_box::ArrayType);
+    ShowChoice(panel, ils_box::ElementType);
     default_frequency();
     std::string name = s.ArrayName;
     PrepareGsArray(name, s, shared.udtAntennaArray);
@@ -143,19 +143,19 @@ void NavaidSpace(frmMain& main, ParameterPanel& panel) {
     panel.ShowFacilityValues(1, 0);
     default_frequency();
     if (kind == kNavaidVor) {
-      panel.SetField(2, "Conventional");
+      panel.SetField(vor_box::VorType, "Conventional");
     } else {
-      panel.SetField(2, "TACAN");
-      ShowChoice(panel, 3);
-      panel.SetField(4, "0.00");
-      panel.SetField(5, "0.00");
-      panel.SetField(6, WriteGeneralNumber(s.AntennaHeight));
-      panel.SetField(7, "0");
+      panel.SetField(tacan_box::ArrayType, "TACAN");
+      ShowChoice(panel, tacan_box::ElementType);
+      panel.SetField(tacan_box::PositionNorth, "0.00");
+      panel.SetField(tacan_box::PositionEast, "0.00");
+      panel.SetField(tacan_box::BaseHeight, WriteGeneralNumber(s.AntennaHeight));
+      panel.SetField(tacan_box::GroundElevation, "0");
     }
-    ClearScatGridHook(main);
+    TheScatterTableReset().ClearScatGrid();
     Refresh(main);
   }
-  ShowChoice(panel, 14);
+  ShowChoice(panel, Box::GroundPlane);
 }
 
 // Legends of the trace parameters, by parameter code.
@@ -169,12 +169,12 @@ void TraceParameterSpace(frmMain& /*main*/, ParameterPanel& panel) {
   SharedState& shared = Shared();
   PlotSettings& plot = shared.udtPlotSettings;
   const int c = plot.bytCurTrace;
-  Cycle(panel, 30);
-  panel.SetField(30, TrimBlanks(panel.SetToggleBox(30, 0)));
+  Cycle(panel, Box::TraceParameter);
+  panel.SetField(Box::TraceParameter, TrimBlanks(panel.SetToggleBox(Box::TraceParameter, 0)));
   const uint8_t parameter = plot.bytTraceOutput[c];
   // The digital course deviation is shown low-pass filtered, as the receiver shows it.
   plot.bytTraceFilter[c] = parameter == kCdiDigital ? 1 : 0;
-  ShowChoice(panel, 32);
+  ShowChoice(panel, Box::Filtering);
   int last = 0;
   panel.GetValues(last);
   uint8_t scale1 = 0;
@@ -203,9 +203,9 @@ void TraceParameterSpace(frmMain& /*main*/, ParameterPanel& panel) {
         parameter >= kFirstSignalStrength
             ? 0
             : static_cast<uint8_t>(2 * shared.udtScenario.ClearanceArrayDefined);
-    ShowChoice(panel, 34);
+    ShowChoice(panel, Box::CourseOrClearance);
   }
-  panel.SetField(25 + c, plot.strLegend[c].Trimmed());
+  panel.SetField(Legend(c), plot.strLegend[c].Trimmed());
 }
 
 } // namespace
@@ -213,58 +213,59 @@ void TraceParameterSpace(frmMain& /*main*/, ParameterPanel& panel) {
 void PanelSpaceCommand(frmMain& main, int index) {
   ParameterPanel& panel = PanelOf(main);
   RunSettings& run = Shared().udtRunSettings;
-  switch (index) {
-  case 0:
+  const Box box = BoxAt(index);
+  switch (box) {
+  case Box::NavaidType:
     NavaidSpace(main, panel);
     break;
-  case 1:
-    Cycle(panel, 1);
-    ShowChoice(panel, 1);
+  case Box::Frequency:
+    Cycle(panel, box);
+    ShowChoice(panel, box);
     FrequencyFromField(panel);
     break;
-  case 2:
-    ArraySpace(main, panel);
+  case Box::Facility2:
+    ArraySpace(panel);
     break;
-  case 3:
+  case Box::Facility3:
     ElementSpace(panel);
     break;
-  case kFlightTypeField:
-    Cycle(panel, index);
-    ShowChoice(panel, index);
+  case Box::FlightType:
+    Cycle(panel, box);
+    ShowChoice(panel, box);
     run.bytScaleUpdate |= 1;
     break;
-  case kDistanceUnitsField: {
-    Cycle(panel, index);
-    ShowChoice(panel, index);
+  case Box::DistanceUnits: {
+    Cycle(panel, box);
+    ShowChoice(panel, box);
     int last = 0;
     panel.GetValues(last);
     ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
     ThePlanView().DrawAllCloseUp();
     break;
   }
-  case kVelocityUnitsField: {
-    Cycle(panel, index);
-    ShowChoice(panel, index);
+  case Box::VelocityUnits: {
+    Cycle(panel, box);
+    ShowChoice(panel, box);
     double velocity = run.sngVelocity;
     run.sngVelocity =
         static_cast<float>(ConvertSpeedValue(velocity, run.bytPrevSpeedUnits, run.bytSpeedUnits));
     break;
   }
-  case 30:
+  case Box::TraceParameter:
     TraceParameterSpace(main, panel);
     break;
-  case 10:
-  case 13:
-  case 14:
-  case 32:
-  case 33:
-  case 34:
-  case 46:
-  case 47:
-  case 48:
-  case 49:
-    Cycle(panel, index);
-    ShowChoice(panel, index);
+  case Box::Approach:
+  case Box::FieldCalculation:
+  case Box::GroundPlane:
+  case Box::Filtering:
+  case Box::FieldComponent:
+  case Box::CourseOrClearance:
+  case Box::TraceOutput1:
+  case Box::TraceOutput2:
+  case Box::TraceOutput3:
+  case Box::TraceOutput4:
+    Cycle(panel, box);
+    ShowChoice(panel, box);
     break;
   default:
     break;
@@ -272,14 +273,15 @@ void PanelSpaceCommand(frmMain& main, int index) {
 }
 
 void PanelF3Command(frmMain& main, int index) {
-  if (index == 2) {
+  if (index == Index(Box::Facility2)) {
     ShowArrayEditor(main);
-  } else if (index == 3 && IsLocalizerKind(Shared().udtScenario.NavaidType)) {
-    const std::string name = TrimBlanks(PanelOf(main).FieldText(3));
+  } else if (index == Index(ils_box::ElementType) &&
+             IsLocalizerKind(Shared().udtScenario.NavaidType)) {
+    const std::string name = TrimBlanks(PanelOf(main).FieldText(ils_box::ElementType));
     MainMailbox().lblTemp.SetCaption(name);
     if (PanelEditors().ShowElementEditor)
       PanelEditors().ShowElementEditor(main, name);
-  } else if (index == kFlightTypeField && PanelNeighbours().imgFlightType_Click) {
+  } else if (index == Index(Box::FlightType) && PanelNeighbours().imgFlightType_Click) {
     PanelNeighbours().imgFlightType_Click(main);
   }
 }

@@ -9,17 +9,16 @@
 #include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/units.h"
+#include "panel/navaid_defaults.h"
+#include "panel/panel_neighbour_links.h"
+#include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "plots/plot_scales.h"
+#include "scenario/files/array_clearance.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/files/choice_texts.h"
-#include "panel/navaid_defaults.h"
-#include "panel/panel_subsystem_hooks.h"
-#include "panel/panel_window.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
-#include "panel/panel_neighbour_links.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 
 namespace tessaly {
@@ -57,10 +56,10 @@ std::string PlacementText(double value) { return FormatWithPattern(value, "###0.
 
 } // namespace
 
-std::string ParameterPanel::SetToggleBox(int intIndex, uint8_t bytPreserveValues) {
+std::string ParameterPanel::SetToggleBox(Box box, uint8_t bytPreserveValues) {
   std::string text;
   try {
-    ToggleBoxSteps(intIndex, bytPreserveValues, text);
+    ToggleBoxSteps(box, bytPreserveValues, text);
   } catch (const std::exception& failure) {
     platform::ShowMessageBox("'" + std::string(failure.what()) + "' in SetToggleBox", "");
     return text;
@@ -69,7 +68,7 @@ std::string ParameterPanel::SetToggleBox(int intIndex, uint8_t bytPreserveValues
   return text;
 }
 
-void ParameterPanel::ToggleBoxSteps(int intIndex, uint8_t bytPreserveValues, std::string& text) {
+void ParameterPanel::ToggleBoxSteps(Box box, uint8_t bytPreserveValues, std::string& text) {
   SharedState& shared = Shared();
   ScenarioRecord& scenario = shared.udtScenario;
   RunSettings& run = shared.udtRunSettings;
@@ -79,14 +78,14 @@ void ParameterPanel::ToggleBoxSteps(int intIndex, uint8_t bytPreserveValues, std
   const bool ils_kind = IsLocalizerKind(navaid) || navaid == kNavaidGlideSlope;
   const int c = plot.bytCurTrace;
 
-  switch (intIndex) {
-  case 0:
+  switch (box) {
+  case Box::NavaidType:
     NavaidChange(bytPreserveValues, text);
     break;
-  case 1:
+  case Box::Frequency:
     text = FormatWithPattern(scenario.NavaidFrequencyMHz, "##0.00");
     break;
-  case 2:
+  case Box::Facility2: // the array of every kind
     if (navaid == kNavaidVor) {
       text = CodeText(kVorArrayTexts, scenario.ArrayCode);
     } else if (const NameCatalogue* catalogue = ArrayCatalogue(shared, navaid)) {
@@ -98,12 +97,12 @@ void ParameterPanel::ToggleBoxSteps(int intIndex, uint8_t bytPreserveValues, std
     }
     ShowTraceValues();
     break;
-  case 3:
+  case Box::Facility3: // the element of an ILS or a TACAN
     if (const NameCatalogue* catalogue = ElementCatalogue(shared, navaid))
       text = CatalogueEntry(*catalogue, scenario.CourseElementCode);
     ShowTraceValues();
     break;
-  case 9:
+  case Box::FlightType:
     text = CodeText(kFlightTypeTexts, run.bytRunType);
     run.bytScaleUpdate |= 1;
     if (run.bytRunType == 1)
@@ -116,10 +115,10 @@ void ParameterPanel::ToggleBoxSteps(int intIndex, uint8_t bytPreserveValues, std
       run.bytAnalysisCat = 0;
     plot.bytScaleModeX = plot.bytScaleModeY1 = plot.bytScaleModeY2 = 2; // Default
     break;
-  case 10:
+  case Box::Approach:
     text = CodeText(kCourseSideTexts, run.bytCourseSide);
     break;
-  case 11: {
+  case Box::DistanceUnits: {
     text = DistanceUnitText(run.bytDistUnits);
     constexpr double kFactors[] = {1, kMetresPerFoot, 1 / kFeetPerNauticalMile};
     if (run.bytDistUnits < 3)
@@ -127,44 +126,44 @@ void ParameterPanel::ToggleBoxSteps(int intIndex, uint8_t bytPreserveValues, std
     plot.bytXDataUnits = plot.bytXUnits;
     break;
   }
-  case 12:
+  case Box::VelocityUnits:
     text = SpeedUnitText(run.bytSpeedUnits).value_or("");
     break;
-  case 13:
+  case Box::FieldCalculation:
     text = CodeText(kFieldCalcTexts, iter.bytFieldCalc);
     break;
-  case 14:
+  case Box::GroundPlane:
     if (ils_kind)
       text = CodeText(kIlsGroundTexts, iter.bytGroundType);
     else if (navaid == kNavaidVor || navaid == kNavaidTacan)
       text = CodeText(kVorGroundTexts, iter.bytGroundType);
     break;
-  case 30:
+  case Box::TraceParameter:
     text = CodeText(kIlsTraceOutputTexts, plot.bytTraceOutput[c]);
     TraceParameterChange();
     break;
-  case 32:
+  case Box::Filtering:
     text = CodeText(kTraceFilterTexts, plot.bytTraceFilter[c]);
     break;
-  case 33:
+  case Box::FieldComponent:
     text = CodeText(kTraceComponentTexts, plot.bytTraceComponent[c]);
     break;
-  case 34:
+  case Box::CourseOrClearance:
     if (ils_kind) {
       const NameCatalogue* catalogue = ArrayCatalogue(shared, navaid);
       scenario.CaptureEffect =
-          CheckCaptureEffectHook(main_, (*catalogue)[scenario.ArrayCode].Trimmed());
+          TheArrayClearance().CheckCaptureEffect((*catalogue)[scenario.ArrayCode].Trimmed());
     }
     text = scenario.CaptureEffect == 1 ? CodeText(kTraceSignalTexts, plot.bytTraceSignal[c])
                                        : std::string("Course");
     break;
-  case 46:
-  case 47:
-  case 48:
-  case 49: {
-    const int n = intIndex - 45;
+  case Box::TraceOutput1:
+  case Box::TraceOutput2:
+  case Box::TraceOutput3:
+  case Box::TraceOutput4: {
+    const int n = Index(box) - Index(Box::TraceOutput1) + 1;
     text = CodeText(kVorTraceOutputTexts, plot.bytTraceOutput[n]);
-    SetField(25 + n, CodeText(kVorTraceLegendTexts, plot.bytTraceOutput[n]));
+    SetField(Legend(n), CodeText(kVorTraceLegendTexts, plot.bytTraceOutput[n]));
     break;
   }
   default:
@@ -183,12 +182,12 @@ void ParameterPanel::NavaidChange(uint8_t bytPreserveValues, std::string& text) 
   const uint8_t navaid = s.NavaidType;
   if (IsLocalizerKind(navaid)) {
     text = "Localizer";
-    SetField(0, text);
+    SetField(Box::NavaidType, text);
     if (bytPreserveValues == 0)
       place_defaults(-11000, 0);
     // The setback is counted from the runway's stop end.
-    SetField(4, PlacementText(-(s.RunwayLength + s.CourseArrayX)));
-    SetField(5, PlacementText(s.CourseArrayY));
+    SetField(ils_box::AntennaSetback, PlacementText(-(s.RunwayLength + s.CourseArrayX)));
+    SetField(ils_box::MainOffset, PlacementText(s.CourseArrayY));
     s.CourseWidthDeg = 3.64;
     s.ClearanceCourseWidthDeg = 2.2;
     for (int i = 1; i <= 4; ++i) {
@@ -205,12 +204,12 @@ void ParameterPanel::NavaidChange(uint8_t bytPreserveValues, std::string& text) 
     ShowTraceValues();
   } else if (navaid == kNavaidGlideSlope) {
     text = "Glideslope";
-    SetField(0, text);
+    SetField(Box::NavaidType, text);
     if (bytPreserveValues == 0)
       place_defaults(-1000, 400);
     // The setback is counted from the threshold.
-    SetField(4, PlacementText(-s.CourseArrayX));
-    SetField(5, PlacementText(s.CourseArrayY));
+    SetField(ils_box::AntennaSetback, PlacementText(-s.CourseArrayX));
+    SetField(ils_box::MainOffset, PlacementText(s.CourseArrayY));
     main_.cmdCalcWidth->setVisible(false);
     FlightSetUp(1);
     s.ArrayName = "CAPT_EFF";
@@ -228,7 +227,7 @@ void ParameterPanel::NavaidChange(uint8_t bytPreserveValues, std::string& text) 
   } else if (navaid == kNavaidVor || navaid == kNavaidTacan) {
     main_.cmdCalcWidth->setVisible(false);
     text = navaid == kNavaidVor ? "VOR" : "TACAN";
-    SetField(0, text);
+    SetField(Box::NavaidType, text);
     MainScreenSetup(navaid);
     GetLELandLDU();
   }
@@ -272,7 +271,7 @@ void ParameterPanel::ArrayChange(uint8_t bytPreserveValues, const std::string& n
   ScenarioRecord& s = shared.udtScenario;
   const uint8_t navaid = s.NavaidType;
   if (IsLocalizerKind(navaid)) {
-    s.CaptureEffect = CheckCaptureEffectHook(main_, name) != 0 ? 1 : 0;
+    s.CaptureEffect = TheArrayClearance().CheckCaptureEffect(name) != 0 ? 1 : 0;
     s.ClearanceArrayDefined = s.CaptureEffect;
     s.CourseArrayDefined = 1;
     if (shared.bytSuppressInit != 1) {
@@ -280,10 +279,10 @@ void ParameterPanel::ArrayChange(uint8_t bytPreserveValues, const std::string& n
       InitLocalizer(0, bytPreserveValues);
     }
     UpdateUseCrsClrField(s.CaptureEffect);
-    ReadLocArrayInfoHook(main_, s.ArrayName);
+    TheArrayClearance().ReadLocArrayInfo(s.ArrayName);
     ThePlanView().DrawAllCloseUp();
   } else if (navaid == kNavaidGlideSlope) {
-    s.CaptureEffect = CheckCaptureEffectHook(main_, name);
+    s.CaptureEffect = TheArrayClearance().CheckCaptureEffect(name);
     s.CourseArrayDefined = 1;
     UpdateUseCrsClrField(s.CaptureEffect);
     if (shared.bytSuppressInit != 1)
@@ -300,19 +299,19 @@ void ParameterPanel::TraceParameterChange() {
   if (plot.bytTraceOutput[c] == 3 || plot.bytTraceOutput[c] == 4) {
     // Signal strengths are never filtered.
     plot.bytTraceFilter[c] = 0;
-    SetField(32, "None");
-    EnableField(33, true);
-    EnableField(32, false);
+    SetField(Box::Filtering, "None");
+    EnableField(Box::FieldComponent, true);
+    EnableField(Box::Filtering, false);
   } else {
     plot.bytTraceComponent[c] = 2;
-    SetField(33, "Total");
-    EnableField(33, false);
+    SetField(Box::FieldComponent, "Total");
+    EnableField(Box::FieldComponent, false);
     const uint8_t run_type = shared.udtRunSettings.bytRunType;
     const bool filter_allowed = run_type == 1 || run_type == 4;
-    EnableField(32, filter_allowed);
+    EnableField(Box::Filtering, filter_allowed);
     if (!filter_allowed) {
       plot.bytTraceFilter[c] = 0;
-      SetField(32, "None");
+      SetField(Box::Filtering, "None");
     }
   }
   CheckForCorrectScales(plot, shared.udtRunSettings.bytRunType, shared.udtScenario.NavaidType);

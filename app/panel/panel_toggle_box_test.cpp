@@ -108,7 +108,7 @@ TEST_F(SetToggleBoxTest, EveryCodeShowsItsText) {
     SCOPED_TRACE(c.what);
     shared().udtScenario.NavaidType = kNavaidLocalizer;
     c.set(shared());
-    EXPECT_EQ(panel_->SetToggleBox(c.index, 0), c.expected);
+    EXPECT_EQ(panel_->SetToggleBox(BoxAt(c.index), 0), c.expected);
   }
   EXPECT_TRUE(responder_->Shown().empty());
 }
@@ -118,25 +118,25 @@ TEST_F(SetToggleBoxTest, ChoicesCarryTheirConsequences) {
   // A VOR output renames the trace's legend.
   s.udtScenario.NavaidType = kNavaidVor;
   s.udtPlotSettings.bytTraceOutput[3] = 2;
-  EXPECT_EQ(panel_->SetToggleBox(48, 0), "Scat. SS");
+  EXPECT_EQ(panel_->SetToggleBox(Box::TraceOutput3, 0), "Scat. SS");
   EXPECT_EQ(Text(28), "Sct Field");
 
   // A code of 0 shows the first catalogue entry and stores 1.
   s.udtScenario.NavaidType = kNavaidLocalizer;
   s.bytSuppressInit = 1; // keep the scenario: only the text and the array flags
   s.udtScenario.ArrayCode = 0;
-  EXPECT_EQ(TrimBlanks(panel_->SetToggleBox(2, 0)), "SB-8");
+  EXPECT_EQ(TrimBlanks(panel_->SetToggleBox(Box::Facility2, 0)), "SB-8");
   EXPECT_EQ(s.udtScenario.ArrayCode, 1);
   EXPECT_EQ(s.udtScenario.CourseArrayDefined, 1);
   s.udtScenario.CourseElementCode = 0;
-  EXPECT_EQ(TrimBlanks(panel_->SetToggleBox(3, 0)), "ALF");
+  EXPECT_EQ(TrimBlanks(panel_->SetToggleBox(Box::Facility3, 0)), "ALF");
   EXPECT_EQ(s.udtScenario.CourseElementCode, 1);
   s.bytSuppressInit = 0;
 
   // The element of a VOR has no text, yet the trace panel is refreshed.
   s.udtScenario.NavaidType = kNavaidVor;
   SetText(30, "stale");
-  EXPECT_EQ(panel_->SetToggleBox(3, 0), "");
+  EXPECT_EQ(panel_->SetToggleBox(Box::Facility3, 0), "");
   EXPECT_EQ(Text(30), "CDI Digital");
 
   // A signal-strength parameter is never filtered, whatever the flight type.
@@ -144,7 +144,7 @@ TEST_F(SetToggleBoxTest, ChoicesCarryTheirConsequences) {
   s.udtRunSettings.bytRunType = 1;
   s.udtPlotSettings.bytTraceOutput[1] = 4;
   s.udtPlotSettings.bytTraceFilter[1] = 1;
-  panel_->SetToggleBox(30, 0);
+  panel_->SetToggleBox(Box::TraceParameter, 0);
   EXPECT_EQ(s.udtPlotSettings.bytTraceFilter[1], 0);
   EXPECT_EQ(Text(32), "None");
   EXPECT_FALSE(Field(32)->isEnabled());
@@ -153,20 +153,20 @@ TEST_F(SetToggleBoxTest, ChoicesCarryTheirConsequences) {
   s.udtPlotSettings.bytXUnits = 4;
   for (auto [code, factor] : {std::pair{0, 1.0}, {1, 0.3048}, {2, 1 / 6076.0}}) {
     s.udtRunSettings.bytDistUnits = static_cast<uint8_t>(code);
-    panel_->SetToggleBox(11, 0);
+    panel_->SetToggleBox(Box::DistanceUnits, 0);
     EXPECT_DOUBLE_EQ(s.udtScenario.LengthUnitFactor, factor);
   }
   EXPECT_EQ(s.udtPlotSettings.bytXDataUnits, 4);
 
   // Course/clearance: only an array with a clearance block offers a choice.
-  PanelHooks().CheckCaptureEffect = [](frmMain&, const std::string& name) {
+  clearance_.check = [](const std::string& name) {
     return static_cast<uint8_t>(name == "WI14-10" ? 1 : 0);
   };
   s.udtPlotSettings.bytTraceSignal[1] = 1;
   s.udtScenario.ArrayCode = 2; // WI14-10
-  EXPECT_EQ(panel_->SetToggleBox(34, 0), "Clearance");
+  EXPECT_EQ(panel_->SetToggleBox(Box::CourseOrClearance, 0), "Clearance");
   s.udtScenario.ArrayCode = 1; // SB-8
-  EXPECT_EQ(panel_->SetToggleBox(34, 0), "Course");
+  EXPECT_EQ(panel_->SetToggleBox(Box::CourseOrClearance, 0), "Course");
   EXPECT_EQ(s.udtScenario.CaptureEffect, 0);
 }
 
@@ -176,7 +176,7 @@ TEST_F(SetToggleBoxTest, ReinitialisedLocalizerShowsTheArrayItHolds) {
   SharedState& s = shared();
   s.udtScenario.ArrayCode = 1; // SB-8
   s.strCurrentDatFile = "old.dat";
-  const std::string text = TrimBlanks(panel_->SetToggleBox(2, 0));
+  const std::string text = TrimBlanks(panel_->SetToggleBox(Box::Facility2, 0));
   EXPECT_EQ(s.udtScenario.ArrayCode, 2);
   EXPECT_EQ(text, "WI14-10");
   EXPECT_EQ(TrimBlanks(s.udtScenario.ArrayName), "WI14-10");
@@ -188,7 +188,7 @@ TEST_F(SetToggleBoxTest, AnIndexOutsideTheTableOnlyReappliesTheTraceRules) {
   s.udtPlotSettings.bytTraceOutput[1] = 3;
   SetText(0, "kept");
   SetText(32, "Low Pass");
-  EXPECT_EQ(panel_->SetToggleBox(5, 0), "");
+  EXPECT_EQ(panel_->SetToggleBox(Box::Facility5, 0), "");
   EXPECT_EQ(Text(0), "kept");
   EXPECT_EQ(Text(32), "None"); // the trace rules of a signal-strength parameter
 }
@@ -199,7 +199,7 @@ TEST_F(SetToggleBoxTest, ACodeBeyondTheCatalogueIsReportedAndSkipsTheTraceRules)
   SetText(32, "Low Pass");
   s.udtScenario.ArrayCode = 51;
   responder_->Then({"MsgBox", "", {}, "OK"});
-  EXPECT_EQ(panel_->SetToggleBox(2, 0), "");
+  EXPECT_EQ(panel_->SetToggleBox(Box::Facility2, 0), "");
   ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_EQ(responder_->Shown()[0].texts.at("qt_msgbox_label"),
             "'Subscript out of range' in SetToggleBox");
@@ -237,7 +237,8 @@ TEST_F(SetToggleBoxTest, NavaidChangePlacesTheArrayInTheDisplayUnit) {
       s.udtPlotSettings.dblTraceCrsWidth[i] = s.udtPlotSettings.dblTraceClrWidth[i] = 0.7;
       s.udtPlotSettings.dblTraceCaptureAng[i] = 1.7;
     }
-    EXPECT_EQ(panel_->SetToggleBox(0, c.preserve), c.navaid == 0 ? "Localizer" : "Glideslope");
+    EXPECT_EQ(panel_->SetToggleBox(Box::NavaidType, c.preserve),
+              c.navaid == 0 ? "Localizer" : "Glideslope");
     EXPECT_NEAR(s.udtScenario.CourseArrayX, c.x, 1e-9);
     EXPECT_NEAR(s.udtScenario.CourseArrayY, c.y, 1e-9);
     if (c.preserve == 0) {
@@ -273,7 +274,7 @@ TEST_F(SetToggleBoxTest, NavaidChangeUnchecksTheIterationBoxesBehindSkip) {
   main_->chkIterate[3]->setChecked(true);
   shared().udtIterSettings.bytItParamMask = 5;
   shared().udtScenario.NavaidType = kNavaidVor;
-  EXPECT_EQ(panel_->SetToggleBox(0, 0), "VOR");
+  EXPECT_EQ(panel_->SetToggleBox(Box::NavaidType, 0), "VOR");
   EXPECT_EQ(seen, (std::vector<std::string>{"1 SKIP", "3 SKIP"}));
   EXPECT_FALSE(main_->chkIterate[1]->isChecked());
   EXPECT_EQ(mailbox().lblTemp.Caption(), "");

@@ -17,7 +17,6 @@
 #include "plots/approach_plot_commands.h"
 #include "plots/plot_scales.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 
 namespace tessaly {
@@ -56,9 +55,11 @@ private:
 } // namespace
 
 void ParameterPanel::ConnectTraceEvents() {
-  for (int t = 1; t <= 4; ++t)
-    main_.optTrace[static_cast<std::size_t>(t)]->installEventFilter(
-        new TraceButtonEvents(*this, t, this));
+  for (int t = 1; t <= 4; ++t) {
+    QRadioButton* option = main_.optTrace[static_cast<std::size_t>(t)];
+    option->installEventFilter(new TraceButtonEvents(*this, t, this));
+    connect(option, &QRadioButton::clicked, this, [this, t] { optTrace_Click(t); });
+  }
 }
 
 void ParameterPanel::InitTraceDefaults() {
@@ -100,15 +101,15 @@ void ParameterPanel::SelectTrace(int n) {
   if (CheckShown(n)) {
     for (int i = n; i <= 4; ++i) {
       ShowCheck(i, false);
-      main_.txtInData[static_cast<std::size_t>(25 + i)]->setEnabled(false);
-      EnableField(45 + i, false);
+      Field(Legend(i)).setEnabled(false);
+      EnableField(TraceOutput(i), false);
     }
     plot.bytTraceCount = static_cast<uint8_t>(n - 1);
   } else if (CheckShown(n - 1)) {
     ShowCheck(n, true);
     plot.bytTraceCount = static_cast<uint8_t>(n);
-    main_.txtInData[static_cast<std::size_t>(25 + n)]->setEnabled(true);
-    EnableField(45 + n, true);
+    Field(Legend(n)).setEnabled(true);
+    EnableField(TraceOutput(n), true);
   }
 }
 

@@ -95,7 +95,8 @@ TEST_F(TraceSelectionTest, TraceDefaultsLeaveTraceOneAloneWithNarrowWidths) {
 
 TEST_F(TraceSelectionTest, ClickingATraceShowsItsDefinition) {
   int read_back = 0;
-  Panel().GetValues = [&](int) { ++read_back; };
+  testing::StubPanel counting(&MainWindowPanel());
+  counting.calls.GetValues = [&](int) { ++read_back; };
   plot().dblTraceCrsWidth[1] = 3.64;
   plot().dblTraceCrsWidth[2] = 1.25;
   plot().bytTraceOn[2] = 1;

@@ -13,29 +13,30 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "navaid/loc_placement.h"
+#include "panel/panel_launchers.h"
+#include "panel/panel_space_commands.h"
+#include "panel/panel_typing_rules.h"
+#include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "platform/send_keys.h"
 #include "platform/text_1252.h"
 #include "platform/virtual_key.h"
-#include "panel/panel_launchers.h"
-#include "panel/panel_space_commands.h"
-#include "panel/panel_subsystem_hooks.h"
-#include "panel/panel_typing_rules.h"
-#include "panel/panel_window.h"
+#include "scenario/files/array_clearance.h"
 #include "services/quick_help.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
 
-constexpr int kFieldCount = 50;
-constexpr int kRotationField = 7;
-constexpr int kRunwayField = 8;
-constexpr int kArrayField = 2;
-constexpr int kTraceParameterField = 30;
+constexpr int kFieldCount = kBoxCount;
+constexpr int kRotationField = Index(ils_box::ArrayRotation);
+constexpr int kRunwayField = Index(ils_box::RunwayLength);
+constexpr int kArrayField = Index(Box::Facility2); // the array of every kind
+
+bool IsLegend(int index) { return index >= Index(Box::Legend1) && index <= Index(Box::Legend4); }
 
 bool IsUnitKey(int qt_key) {
   return qt_key == Qt::Key_F || qt_key == Qt::Key_M || qt_key == Qt::Key_N;
@@ -70,19 +71,19 @@ PanelTyping::PanelTyping(frmMain& main) : QObject(&main), main_(main) {
   }
   // The fields' place in the tab order; other controls stand between some of them.
   QWidget* previous = nullptr;
-  auto chain = [&](int from, int to) {
-    for (int i = from; i <= to; ++i) {
+  auto chain = [&](Box from, Box to) {
+    for (int i = Index(from); i <= Index(to); ++i) {
       QWidget* field = main_.txtInData[static_cast<std::size_t>(i)];
       if (previous != nullptr)
         QWidget::setTabOrder(previous, field);
       previous = field;
     }
   };
-  chain(0, 24);
-  chain(43, 45);
-  chain(26, 42);
-  chain(46, 49);
-  chain(25, 25);
+  chain(Box::NavaidType, Box::IterateZIncrement);
+  chain(Box::IterateAngleStart, Box::IterateAngleIncrement);
+  chain(Box::Legend1, Box::CaptureAngle);
+  chain(Box::TraceOutput1, Box::TraceOutput4);
+  chain(Box::IteratedScatterer, Box::IteratedScatterer);
 }
 
 std::string PanelTyping::Text(int index) const {
@@ -173,7 +174,7 @@ void PanelTyping::txtInData_GotFocus(int index) {
     list->hide();
   QLineEdit* field = main_.txtInData[static_cast<std::size_t>(index)];
   field->setSelection(0, static_cast<int>(TrimBlanks(Text(index)).size()));
-  main_.intActiveField = static_cast<int16_t>(index);
+  PanelOf(main_).SetActiveField(BoxAt(index));
   dblFocusValue = LocaleValue(Text(index)).value_or(0);
   runway_kept_from_.reset();
   if (index == kRunwayField)
@@ -249,20 +250,21 @@ void PanelTyping::AcceptField(int index) {
   Refresh();
   ScenarioRecord& scenario = Shared().udtScenario;
   const uint8_t navaid = scenario.NavaidType;
-  switch (index) {
-  case 4: {
-    const double value = LocaleValue(TrimBlanks(Text(4))).value_or(0);
-    scenario.CourseArrayX = IsLocalizerKind(navaid) ? -value - scenario.RunwayLength : -value;
+  switch (BoxAt(index)) {
+  case ils_box::AntennaSetback: {
+    const double value = LocaleValue(TrimBlanks(Text(index))).value_or(0);
+    scenario.CourseArrayX =
+        IsLocalizerKind(navaid) ? SetbackOfArrayX(value, scenario.RunwayLength) : -value;
     scenario.ClearanceArrayX = scenario.CourseArrayX;
     break;
   }
-  case 5:
+  case ils_box::MainOffset:
     scenario.ClearanceArrayY = scenario.CourseArrayY;
     break;
-  case 6:
+  case ils_box::MainHeight:
     scenario.ClearanceArrayZ = scenario.CourseArrayZ;
     break;
-  case kRunwayField:
+  case ils_box::RunwayLength:
     KeepClearanceWithRunway();
     break;
   default:
@@ -309,21 +311,21 @@ void PanelTyping::ModifyFormat(int intIndex) {
       SetText(intIndex, text);
       const double value = LocaleValue(text).value_or(single);
       ScenarioRecord& scenario = Shared().udtScenario;
-      switch (intIndex) {
-      case 3:
+      switch (BoxAt(intIndex)) {
+      case vor_box::PositionNorth:
         scenario.StationNorth = value;
         break;
-      case 4:
+      case ils_box::AntennaSetback:
         scenario.ClearanceArrayX =
             IsLocalizerKind(navaid) ? -(value + scenario.RunwayLength) : value;
         break;
-      case 5:
+      case ils_box::MainOffset:
         scenario.ClearanceArrayY = value;
         break;
-      case 6:
+      case ils_box::MainHeight:
         scenario.ClearanceArrayZ = value;
         break;
-      case kRotationField:
+      case vor_box::CounterpoiseHeight:
         scenario.CounterpoiseHeight = value;
         break;
       default:
@@ -392,13 +394,15 @@ void PanelTyping::txtInData_Validate(int index) {
         c = point ? '.' : ',';
     SetText(index, text);
   }
-  if (index >= 26 && index <= 29) {
+  if (IsLegend(index)) {
     const std::string legend = TrimBlanks(Text(index));
     if (legend.empty() || LocaleValue(legend)) {
+      // A legend that is no name takes the name of what its trace plots.
       const bool ils = navaid != kNavaidVor && navaid != kNavaidTacan;
-      SetText(index, Text(ils ? kTraceParameterField : index + 20));
+      const int trace = index - Index(Box::Legend1) + 1;
+      SetText(index, Text(Index(ils ? Box::TraceParameter : TraceOutput(trace))));
     }
-  } else if (index >= 30 && index <= 42) {
+  } else if (index >= Index(Box::TraceParameter) && index <= Index(Box::CaptureAngle)) {
     ModifyFormat(index);
   }
   if (IsIncrementField(index)) {
@@ -431,7 +435,8 @@ void PanelTyping::txtInData_LostFocus(int index) {
 }
 
 void PanelTyping::AskToMoveGlideSlopeAntennas(int index) {
-  if (Navaid() != kNavaidGlideSlope || (index != 4 && index != 5))
+  if (Navaid() != kNavaidGlideSlope ||
+      (index != Index(ils_box::AntennaSetback) && index != Index(ils_box::MainOffset)))
     return;
   const std::optional<double> value = LocaleValue(Text(index));
   if (!value || *value == dblFocusValue)
@@ -440,8 +445,8 @@ void PanelTyping::AskToMoveGlideSlopeAntennas(int index) {
 }
 
 void PanelTyping::txtInData_Click(int index) {
-  if (index >= 26 && index <= 29)
-    main_.optTrace[static_cast<std::size_t>(index - 25)]->click();
+  if (IsLegend(index))
+    main_.optTrace[static_cast<std::size_t>(index - Index(Box::Legend1) + 1)]->click();
 }
 
 void PanelTyping::txtInData_MouseDown(int /*index*/) {
@@ -457,7 +462,8 @@ void PanelTyping::txtInData_MouseMove(int index) {
 
 void PanelTyping::txtInData_Change(int index) {
   if (index == kArrayField)
-    Shared().udtScenario.CaptureEffect = CheckCaptureEffectHook(main_, TrimBlanks(Text(index)));
+    Shared().udtScenario.CaptureEffect =
+        TheArrayClearance().CheckCaptureEffect(TrimBlanks(Text(index)));
 }
 
 PanelTyping& PanelTypingOf(frmMain& main) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,14 +14,14 @@
 #include <QMouseEvent>
 #include <unistd.h>
 
-#include "scenario/hook_tables_test_support.h"
 #include "panel/panel_link.h"
-#include "panel/panel_subsystem_hooks.h"
-#include "panel/panel_window.h"
-#include "shell/frmMain.h"
 #include "panel/panel_neighbour_links.h"
+#include "panel/panel_window.h"
+#include "scenario/files/array_clearance.h"
+#include "scenario/files/new_scenario_commands.h"
+#include "scenario/hook_tables_test_support.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly::panel_test {
@@ -37,8 +38,19 @@ inline void RightClick(QWidget* widget) {
   QApplication::sendEvent(widget, &release);
 }
 
+// The capture-effect check as a test scripts it: no clearance block unless `check` says so.
+struct ScriptedClearance : ArrayClearance {
+  uint8_t CheckCaptureEffect(const std::string& array_name) override {
+    return check ? check(array_name) : 0;
+  }
+  void ReadLocArrayInfo(const std::string&) override {}
+  std::function<uint8_t(const std::string& array_name)> check;
+};
+
 class PanelValuesTest : public testing::ScenarioLayerWindowTest {
 protected:
+  ScriptedClearance clearance_;
+  testing::ScopedInstall<ArrayClearance> clearance_slot_{TheArrayClearance, clearance_};
   PanelValuesTest() {
     folder_ = fs::temp_directory_path() /
               ("panel_values_" + std::to_string(::getpid()) + "_" +
@@ -49,7 +61,8 @@ protected:
       Write(fs::path("para") / file, "CM  test\r\n");
     fs::create_directories(folder_ / "Scratch");
     InstallServiceDialogHooks();
-    InstallParameterPanel();
+    ThePanel.Install(&MainWindowPanel());
+    TheNewScenario.Install(&MainWindowNewScenario());
     main_ = std::make_unique<frmMain>(folder_, "");
     SharedState& s = shared();
     s.strAppPath = folder_.string();
@@ -74,7 +87,7 @@ protected:
     std::ofstream(folder_ / relative, std::ios::binary) << bytes;
   }
   QLineEdit* Field(int i) { return main_->txtInData[static_cast<std::size_t>(i)]; }
-  std::string Text(int i) { return panel_->FieldText(i); }
+  std::string Text(int i) { return panel_->FieldText(BoxAt(i)); }
   void SetText(int i, const char* text) { Field(i)->setText(text); }
 
   fs::path folder_;

@@ -16,21 +16,21 @@
 #include "common/number_helpers.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
-#include "platform/message_box.h"
-#include "platform/text_1252.h"
-#include "scenario/files/new_scenario.h"
+#include "panel/choice_list.h"
 #include "panel/panel_catalogues.h"
 #include "panel/panel_launchers.h"
-#include "panel/panel_link.h"
-#include "panel/panel_subsystem_hooks.h"
 #include "panel/panel_typing.h"
 #include "services/main_frame.h"
 #include "services/quick_help.h"
+#include "platform/message_box.h"
+#include "platform/text_1252.h"
+#include "scenario/files/array_clearance.h"
+#include "scenario/files/new_scenario_commands.h"
 #include "scenario/files/vor_flight_list.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
-#include "panel/panel_neighbour_links.h"
-#include "shell/subsystem_seams.h"
+#include "services/quick_help.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -67,6 +67,9 @@ ParameterPanel::ParameterPanel(frmMain& main) : QObject(&main), main_(main) {
   });
   connect(main_.Command2, &QAbstractButton::clicked, this, [this] { Command2_Click(); });
   connect(main_.Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
+  // "GS": a new glide-slope scenario that keeps the scatterers.
+  connect(main_.Command7, &QAbstractButton::clicked, this,
+          [] { TheNewScenario().NewGlideSlope(0, 1); });
   // A new flight type lists the segments of that type.
   for (std::size_t i = 0; i < main_.optFlightTYpe.size(); ++i)
     connect(main_.optFlightTYpe[i], &QAbstractButton::clicked, this,
@@ -75,88 +78,30 @@ ParameterPanel::ParameterPanel(frmMain& main) : QObject(&main), main_(main) {
     connect(main_.optUnits[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
             [this, i] { optUnits_Click(i); });
   ConnectTraceEvents();
-  ConnectNewScenarioCommands(main_);
-
-  PanelLink& link = Panel();
-  link.MainScreenSetup = [this](uint8_t kind) { MainScreenSetup(kind); };
-  link.FillVORFlightTypeList = [this](const std::string& name) { FillVORFlightTypeList(name); };
-  link.SegmentTables = [this] { return tables_; };
-  link.SegmentChoice = [this] {
-    VorSegmentChoice choice;
-    for (int i = 0; i < main_.lstPlotType->count(); ++i)
-      choice.lstPlotTypeSelected.push_back(main_.lstPlotType->item(i)->checkState() == Qt::Checked);
-    choice.bytEntrySegment = tables_.bytSegNumber;
-    return choice;
-  };
-  link.optFlightTYpe = [this](int index) {
-    return index >= 0 && index < 4 &&
-           main_.optFlightTYpe[static_cast<std::size_t>(index)]->isChecked();
-  };
-  link.SetOptFlightTYpe = [this](int index, bool value) {
-    if (index >= 0 && index < 4)
-      main_.optFlightTYpe[static_cast<std::size_t>(index)]->setChecked(value);
-  };
-  link.optUnits = [this](int index) {
-    return (index == 1 || index == 2) &&
-           main_.optUnits[static_cast<std::size_t>(index)]->isChecked();
-  };
-  link.SetOptUnits = [this](int index, bool value) {
-    if (index == 1 || index == 2)
-      main_.optUnits[static_cast<std::size_t>(index)]->setChecked(value);
-  };
-  link.InitLocalizer = [this](uint8_t starting, uint8_t preserve) {
-    InitLocalizer(starting, preserve);
-  };
-  link.InitGlideslope = [this](uint8_t preserve) { InitGlideslope(preserve); };
-  link.InitVOR = [this](uint8_t preserve) { InitVOR(preserve); };
-  link.InitTACAN = [this] { InitTACAN(); };
-  link.InitILS3 = [this](uint8_t kind) { InitILS3(kind); };
-  link.InitLevelRunFlight = [this] { InitLevelRunFlight(); };
-  link.InitOrbitFlight = [this](uint8_t arc) { InitOrbitFlight(arc); };
-  link.ShowFacilityValues = [this](uint8_t skip, uint8_t preserve) {
-    ShowFacilityValues(skip, preserve);
-  };
-  link.ShowTraceLegends = [this] { ShowTraceLegends(); };
-  link.ResetFlightInitState = [this] { ResetFlightInitState(); };
-  link.GetValues = [this](int flag) { GetValues(flag); };
 }
 
-ParameterPanel::~ParameterPanel() {
-  PanelLink& link = Panel();
-  link.MainScreenSetup = nullptr;
-  link.FillVORFlightTypeList = nullptr;
-  link.SegmentTables = nullptr;
-  link.SegmentChoice = nullptr;
-  link.optFlightTYpe = nullptr;
-  link.SetOptFlightTYpe = nullptr;
-  link.optUnits = nullptr;
-  link.SetOptUnits = nullptr;
-  link.InitLocalizer = nullptr;
-  link.GetValues = nullptr;
-  link.InitGlideslope = nullptr;
-  link.InitVOR = nullptr;
-  link.InitTACAN = nullptr;
-  link.InitILS3 = nullptr;
-  link.InitLevelRunFlight = nullptr;
-  link.InitOrbitFlight = nullptr;
-  link.ShowFacilityValues = nullptr;
-  link.ShowTraceLegends = nullptr;
-  link.ResetFlightInitState = nullptr;
+ParameterPanel::~ParameterPanel() = default;
+
+QLineEdit& ParameterPanel::Field(Box box) const {
+  return *main_.txtInData.at(static_cast<std::size_t>(Index(box)));
 }
 
-std::string ParameterPanel::FieldText(int index) const {
-  return platform::ToWindows1252(main_.txtInData.at(static_cast<std::size_t>(index))->text());
+QToolButton* ParameterPanel::DropArrow(Box box) const {
+  return main_.imgDropList.at(static_cast<std::size_t>(Index(box)));
 }
 
-void ParameterPanel::SetField(int index, const std::string& text) {
-  main_.txtInData.at(static_cast<std::size_t>(index))->setText(platform::FromWindows1252(text));
+std::string ParameterPanel::FieldText(Box box) const {
+  return platform::ToWindows1252(Field(box).text());
 }
 
-void ParameterPanel::EnableField(int index, bool enabled) {
-  const auto i = static_cast<std::size_t>(index);
-  main_.txtInData.at(i)->setEnabled(enabled);
-  if (main_.imgDropList.at(i) != nullptr)
-    main_.imgDropList[i]->setEnabled(enabled);
+void ParameterPanel::SetField(Box box, const std::string& text) {
+  Field(box).setText(platform::FromWindows1252(text));
+}
+
+void ParameterPanel::EnableField(Box box, bool enabled) {
+  Field(box).setEnabled(enabled);
+  if (QToolButton* arrow = DropArrow(box))
+    arrow->setEnabled(enabled);
 }
 
 void ParameterPanel::ShowCheck(int trace, bool shown) {
@@ -303,63 +248,123 @@ void ParameterPanel::Command3_Click() {
   main_.optTrace[static_cast<std::size_t>(current)]->setFocus();
 }
 
+void ParameterPanel::ShowStartupChoices() {
+  for (Box box : {Box::NavaidType, Box::Frequency, Box::FlightType, Box::Approach,
+                  Box::FieldCalculation, Box::DistanceUnits, Box::VelocityUnits})
+    SetField(box, TrimBlanks(SetToggleBox(box, 0)));
+}
+
+void ParameterPanel::CheckCaptureEffect() {
+  ScenarioRecord& scenario = Shared().udtScenario;
+  scenario.CaptureEffect = TheArrayClearance().CheckCaptureEffect(scenario.ArrayName);
+  UpdateUseCrsClrField(scenario.CaptureEffect);
+}
+
+namespace {
+
+// The panel of the main window the program shows, made when it is first asked for.
+class MainWindowPanelLink : public PanelLink {
+public:
+  void PrepareBoxes() override { Panel(); }
+  void GetValues(int flag) override {
+    int last = flag;
+    Panel().GetValues(last);
+  }
+  void InitLocalizer(uint8_t starting, uint8_t preserve_values) override {
+    Panel().InitLocalizer(starting, preserve_values);
+  }
+  void InitGlideslope(uint8_t preserve_values) override { Panel().InitGlideslope(preserve_values); }
+  void InitVOR(uint8_t preserve_values) override { Panel().InitVOR(preserve_values); }
+  void InitTACAN() override { Panel().InitTACAN(); }
+  void InitILS3(uint8_t navaid_type) override { Panel().InitILS3(navaid_type); }
+  void InitLevelRunFlight() override { Panel().InitLevelRunFlight(); }
+  void InitOrbitFlight(uint8_t arc) override { Panel().InitOrbitFlight(arc); }
+  void MainScreenSetup(uint8_t navaid_kind) override { Panel().MainScreenSetup(navaid_kind); }
+  void ShowFacilityValues(uint8_t skip_navaid, uint8_t preserve_values) override {
+    Panel().ShowFacilityValues(skip_navaid, preserve_values);
+  }
+  void ShowTraceValues() override { Panel().ShowTraceValues(); }
+  void FillVORFlightTypeList(const std::string& flight_file) override {
+    Panel().FillVORFlightTypeList(flight_file);
+  }
+  void ShowTraceLegends() override { Panel().ShowTraceLegends(); }
+  void ResetFlightInitState() override { Panel().ResetFlightInitState(); }
+  void GetLELandLDU() override { Panel().GetLELandLDU(); }
+  void ShowStartupChoices() override { Panel().ShowStartupChoices(); }
+  void CheckCaptureEffect() override { Panel().CheckCaptureEffect(); }
+  void PromptMoveGSAntennas() override { tessaly::PromptMoveGSAntennas(Main()); }
+  // The boxes are the window's from its start; reading or writing one prepares nothing.
+  std::string FieldText(Box box) const override {
+    return platform::ToWindows1252(BoxField(box).text());
+  }
+  void SetField(Box box, const std::string& text) override {
+    BoxField(box).setText(platform::FromWindows1252(text));
+  }
+  void EnableField(Box box, bool enabled) override {
+    BoxField(box).setEnabled(enabled);
+    if (QToolButton* arrow = Main().imgDropList.at(static_cast<std::size_t>(Index(box))))
+      arrow->setEnabled(enabled);
+  }
+  bool Filling() const override {
+    const ParameterPanel* panel = ExistingPanel();
+    return panel != nullptr && panel->Filling();
+  }
+  void SetFilling(bool filling) override { Panel().SetFilling(filling); }
+  void ShowCalcWidth(bool shown) override { Main().cmdCalcWidth->setVisible(shown); }
+  void HideChoiceList() override { tessaly::HideChoiceList(Main()); }
+  VorSegmentChoice SegmentChoice() const override {
+    const QListWidget& list = *Main().lstPlotType;
+    VorSegmentChoice choice;
+    for (int i = 0; i < list.count(); ++i)
+      choice.lstPlotTypeSelected.push_back(list.item(i)->checkState() == Qt::Checked);
+    choice.bytEntrySegment = Panel().SegmentTables().bytSegNumber;
+    return choice;
+  }
+  VorSegmentTables SegmentTables() const override { return Panel().SegmentTables(); }
+  bool FlightTypeOption(int index) const override {
+    return index >= 0 && index < 4 &&
+           Main().optFlightTYpe[static_cast<std::size_t>(index)]->isChecked();
+  }
+  void SetFlightTypeOption(int index, bool value) override {
+    if (index >= 0 && index < 4)
+      Main().optFlightTYpe[static_cast<std::size_t>(index)]->setChecked(value);
+  }
+  bool UnitsOption(int index) const override {
+    return (index == 1 || index == 2) &&
+           Main().optUnits[static_cast<std::size_t>(index)]->isChecked();
+  }
+  void SetUnitsOption(int index, bool value) override {
+    if (index == 1 || index == 2)
+      Main().optUnits[static_cast<std::size_t>(index)]->setChecked(value);
+  }
+
+private:
+  static frmMain& Main() {
+    auto* main = qobject_cast<frmMain*>(&TheMainFrame().Window());
+    if (main == nullptr)
+      throw MissingInterface("main window");
+    return *main;
+  }
+  static ParameterPanel& Panel() { return PanelOf(Main()); }
+  static const ParameterPanel* ExistingPanel() {
+    return Main().findChild<ParameterPanel*>("ParameterPanel", Qt::FindDirectChildrenOnly);
+  }
+  static QLineEdit& BoxField(Box box) {
+    return *Main().txtInData.at(static_cast<std::size_t>(Index(box)));
+  }
+};
+
+} // namespace
+
 ParameterPanel& PanelOf(frmMain& main) {
   if (auto* panel = main.findChild<ParameterPanel*>("ParameterPanel", Qt::FindDirectChildrenOnly))
     return *panel;
   return *new ParameterPanel(main);
 }
 
-void InstallParameterPanel() {
-  InstallQuickHelp();
-  Seams().ParameterPanel = [](frmMain& main, PanelStep step) {
-    ParameterPanel& panel = PanelOf(main);
-    SharedState& shared = Shared();
-    switch (step) {
-    case PanelStep::GetLELandLDU:
-      panel.GetLELandLDU();
-      break;
-    case PanelStep::InitILS3:
-      panel.InitILS3(shared.udtScenario.NavaidType);
-      break;
-    case PanelStep::SetToggleBoxes:
-      for (int field : {0, 1, 9, 10, 13, 11, 12})
-        panel.SetField(field, TrimBlanks(panel.SetToggleBox(field, 0)));
-      break;
-    case PanelStep::InitVORAndLocalizer:
-      panel.InitVOR(0);
-      panel.InitLocalizer(1, 0);
-      break;
-    case PanelStep::CheckCaptureEffect:
-      // The start-up runs this step while bytPanelFill is 1: the array's clearance values
-      // become the traces'.
-      shared.udtScenario.CaptureEffect = CheckCaptureEffectHook(main, shared.udtScenario.ArrayName);
-      panel.UpdateUseCrsClrField(shared.udtScenario.CaptureEffect);
-      break;
-    case PanelStep::ShowFacilityValues:
-      panel.ShowFacilityValues(1, 0);
-      break;
-    case PanelStep::ResetScenario:
-      ResetScenario(main);
-      break;
-    case PanelStep::WriteDefaultGSArrayFiles:
-      WriteDefaultGSArrayFilesShown(TheMainFrame().ProgramFolder());
-      break;
-    case PanelStep::PromptMoveGSAntennas:
-      PromptMoveGSAntennas(main);
-      break;
-    case PanelStep::GetValues: {
-      int last = 0;
-      panel.GetValues(last);
-      break;
-    }
-    default:
-      break;
-    }
-  };
-  PanelNeighbours().Command7_Click = [](frmMain& main) { NewGlideSlopeClick(main, 0, 1); };
-  PanelNeighbours().optTrace_Click = [](frmMain& main, int trace) {
-    PanelOf(main).optTrace_Click(trace);
-  };
+PanelLink& MainWindowPanel() {
+  static MainWindowPanelLink panel;
+  return panel;
 }
 
 } // namespace tessaly

@@ -10,9 +10,13 @@
 
 #include <QObject>
 
-#include "common/shared_state.h"
+class QLineEdit;
+class QToolButton;
+
 #include "panel/navaid_defaults.h"
+#include "panel/panel_boxes.h"
 #include "panel/panel_layout.h"
+#include "panel/panel_link.h"
 #include "panel/vor_segment_tables.h"
 
 namespace tessaly {
@@ -36,9 +40,9 @@ public:
   void Command2_Click();
   void Command3_Click();
 
-  // The display text of the stored choice of field `intIndex`, with what a change of that
+  // The display text of the stored choice of box `box`, with what a change of that
   // choice implies elsewhere (panel_toggle_box.cpp).
-  std::string SetToggleBox(int intIndex, uint8_t bytPreserveValues);
+  std::string SetToggleBox(Box box, uint8_t bytPreserveValues);
 
   // Filling the panel from the records and the trace definitions (panel_show_values.cpp,
   // panel_traces.cpp).
@@ -70,16 +74,30 @@ public:
   void InitOrbitFlight(double varArc);
   void ResetFlightInitState();
 
-  // The field's text in Windows-1252, and its writing; Enable also enables its drop arrow.
-  std::string FieldText(int index) const;
-  void SetField(int index, const std::string& text);
-  void EnableField(int index, bool enabled);
+  // The box's text in Windows-1252, and its writing; Enable also enables its drop arrow.
+  std::string FieldText(Box box) const;
+  void SetField(Box box, const std::string& text);
+  void EnableField(Box box, bool enabled);
   bool CheckShown(int trace) const;
+
+  // The start-up steps of the main window (PanelLink).
+  void ShowStartupChoices();
+  void CheckCaptureEffect();
+
+  // The panel is filling itself from a new scenario or a newly chosen array: the array's
+  // clearance values become the panel's and the traces'.
+  bool Filling() const { return filling_; }
+  void SetFilling(bool filling) { filling_ = filling; }
+  // The box an open choice list belongs to.
+  Box ActiveField() const { return active_field_; }
+  void SetActiveField(Box box) { active_field_ = box; }
 
   const VorSegmentTables& SegmentTables() const { return tables_; }
   uint8_t SelectedSegmentCount() const { return selected_segments_; }
 
 private:
+  QLineEdit& Field(Box box) const;
+  QToolButton* DropArrow(Box box) const; // only the boxes with a choice list have one
   void ApplyPlan(const LayoutPlan& plan);
   void ReadPanelSteps();
   void ReadIlsArray();
@@ -89,7 +107,7 @@ private:
   void ReadCurrentTrace();
   void ReadVorFlightType();
   void ReadIterationBoxes();
-  void ToggleBoxSteps(int intIndex, uint8_t bytPreserveValues, std::string& text);
+  void ToggleBoxSteps(Box box, uint8_t bytPreserveValues, std::string& text);
   void NavaidChange(uint8_t bytPreserveValues, std::string& text);
   void ArrayChange(uint8_t bytPreserveValues, const std::string& name);
   void TraceParameterChange();
@@ -112,16 +130,15 @@ private:
   VorSegmentTables tables_;
   uint8_t selected_segments_ = 0;
   bool filling_list_ = false;
+  bool filling_ = false;
+  Box active_field_ = Box::NavaidType;
 };
-
-// The field delimiter of the iteration and scatterer list files, from the locale, into the
-// iteration settings and the main window.
-void SetListDelimiters(SharedState& shared, frmMain& main);
 
 // The panel of a main window, created on first use.
 ParameterPanel& PanelOf(frmMain& main);
 
-// Puts the panel into the main window's start-up seam and the scenario files' link.
-void InstallParameterPanel();
+// The panel of the program's main window as the other areas ask for it; the shell installs
+// it in ThePanel.
+PanelLink& MainWindowPanel();
 
 } // namespace tessaly

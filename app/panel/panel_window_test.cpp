@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,11 +17,11 @@
 #include <QToolButton>
 #include <unistd.h>
 
-#include "scenario/hook_tables_test_support.h"
+#include "panel/panel_boxes.h"
 #include "panel/panel_link.h"
-#include "shell/frmMain.h"
+#include "scenario/hook_tables_test_support.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly {
@@ -49,7 +50,7 @@ protected:
     fs::create_directories(folder_ / "para");
     fs::create_directories(folder_ / "Scratch");
     InstallServiceDialogHooks();
-    InstallParameterPanel();
+    ThePanel.Install(&MainWindowPanel());
     main_ = std::make_unique<frmMain>(folder_, "");
     main_->installEventFilter(&close_watch_);
     shared().strAppPath = folder_.string();
@@ -216,6 +217,48 @@ TEST_F(PanelWindowTest, NavaidKindsInTurnLeaveTheLastKindsLayout) {
   EXPECT_EQ(main_->chkIterate[1]->text().toStdString(), "Iterate Scatterer Y Location");
 }
 
+// The one table of facility boxes, as the user sees it: each navaid kind shows a value in
+// the box the table names, with the table's caption beside that box.
+TEST_F(PanelWindowTest, EachNavaidKindShowsItsFacilityValuesWhereTheTableSays) {
+  struct Case {
+    uint8_t navaid;
+    FacilityValue value;
+    Box box;
+    const char* caption;
+  };
+  const Case kCases[] = {
+      {kNavaidLocalizer, FacilityValue::AntennaSetback, Box::Facility4, "Ant. Setback :"},
+      {kNavaidLocalizer, FacilityValue::RunwayLength, Box::Facility8, "Rwy Length :"},
+      {kNavaidGlideSlope, FacilityValue::ArrayType, Box::Facility2, "Array Type :"},
+      {kNavaidGlideSlope, FacilityValue::MainOffset, Box::Facility5, "Main Offset :"},
+      {kNavaidVor, FacilityValue::VorType, Box::Facility2, "VOR Type :"},
+      {kNavaidVor, FacilityValue::PositionEast, Box::Facility4, "Position East :"},
+      {kNavaidVor, FacilityValue::CounterpoiseRadius, Box::Facility8, "Cntrps Radius :"},
+      {kNavaidTacan, FacilityValue::PositionEast, Box::Facility5, "Position East :"},
+      {kNavaidTacan, FacilityValue::AntennaHeight, Box::Facility6, "Base Height :"},
+      {kNavaidTacan, FacilityValue::GroundElevation, Box::Facility7, "Ground Elev :"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.caption) + " of navaid kind " + std::to_string(c.navaid));
+    EXPECT_EQ(FacilityBox(LayoutOfNavaid(c.navaid), c.value), c.box);
+    shared().udtScenario.NavaidType = c.navaid;
+    panel_->MainScreenSetup(c.navaid);
+    auto* caption = main_->findChild<QLabel*>(QString("lblFacData(%1)").arg(Index(c.box) + 1));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text().toStdString(), c.caption);
+    EXPECT_FALSE(caption->isHidden());
+    QLineEdit* box = Field(Index(c.box));
+    EXPECT_FALSE(box->isHidden());
+    // Beside it: the caption and the box share a row of the facility frame's grid.
+    auto* grid = qobject_cast<QGridLayout*>(box->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    int caption_row = -1, box_row = -2, column = 0, span = 0;
+    grid->getItemPosition(grid->indexOf(caption), &caption_row, &column, &span, &span);
+    grid->getItemPosition(grid->indexOf(box), &box_row, &column, &span, &span);
+    EXPECT_EQ(caption_row, box_row);
+  }
+}
+
 TEST_F(PanelWindowTest, AnUnknownKindChangesNothing) {
   panel_->MainScreenSetup(2);
   auto snapshot = [this] {
@@ -320,7 +363,7 @@ TEST_F(PanelWindowTest, AnEmptyParameterFolderIsRefilledAndTheProgramCloses) {
   locale_.reset();
   locale_.emplace(ScopedNumericLocale::Comma());
   responder_->Then({"MsgBox", "", {}, "OK"});
-  ParameterPanelSeam(*main_, PanelStep::GetLELandLDU);
+  ThePanel().GetLELandLDU();
   ASSERT_EQ(responder_->Shown().size(), 1u);
   const std::string message = responder_->Shown()[0].texts.at("qt_msgbox_label");
   EXPECT_NE(message.find("Element and Array Files Were Copied From Backup"), std::string::npos);
@@ -333,7 +376,7 @@ TEST_F(PanelWindowTest, AnEmptyParameterFolderIsRefilledAndTheProgramCloses) {
 TEST_F(PanelWindowTest, ALocalizerFolderWithItsFilesKeepsTheWindowOpen) {
   Write("para/lpd_8.ldu", "x");
   Write("para/LPD.lel", "x");
-  ParameterPanelSeam(*main_, PanelStep::GetLELandLDU);
+  ThePanel().GetLELandLDU();
   EXPECT_TRUE(responder_->Shown().empty());
   EXPECT_FALSE(close_watch_.closed);
   EXPECT_EQ(shared().bytLocArrayCount, 1);

@@ -16,7 +16,6 @@
 #include "plots/plot_test_files.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 
 namespace tessaly {
 namespace {

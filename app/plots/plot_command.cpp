@@ -14,6 +14,7 @@
 #include "plots/approach_plot_commands.h"
 #include "plots/approach_scales.h"
 #include "plots/default_scales.h"
+#include "panel/panel_link.h"
 #include "plots/frmOutput.h"
 #include "plots/frmPlotParams.h"
 #include "plots/plot_seams.h"
@@ -24,7 +25,7 @@
 #include "services/frmMessage.h"
 #include "services/message_codes.h"
 #include "services/message_requests.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
 
@@ -82,7 +83,7 @@ enum class PlotOutcome { Shown, Stopped, FileMissing };
 
 PlotOutcome PlotCurrentScenario(frmMain& main) {
   SharedState& shared = Shared();
-  ParameterPanelSeam(main, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   rd_sim_params(shared, shared.strCurrentDatFile);
   if (CheckPlotScaleCount() == 1)
     return PlotOutcome::Stopped;
@@ -134,7 +135,7 @@ void PlotClick(frmMain& main) {
 
 void mnuPlotTitles_Click(frmMain& main) {
   RequestPlanOutlineRebuild(main);
-  ParameterPanelSeam(main, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   uint8_t scale1 = 0, scale2 = 0;
   GetScale1and2(Shared(), scale1, scale2);
   uint8_t bytFlag = 0;

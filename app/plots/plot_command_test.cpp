@@ -1,5 +1,6 @@
 #include "plots/approach_scales.h"
 #include "plots/default_scales.h"
+#include "panel/panel_link_stub.h"
 #include "plots/plot_command.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include "services/interface_slot_test_support.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_spy.h"
@@ -42,6 +42,8 @@ std::string OneTrace() {
 // the records set here are the ones the command plots with.
 class PlotCommandTest : public testing::WindowTest {
 protected:
+  // The parameter panel the code under test reads before it acts.
+  testing::StubPanel stub_panel_;
   PlotCommandTest() {
     platform::InstallPlatformHooks();
     testing::SetUpIlsApproach(shared(), 1);
@@ -53,10 +55,7 @@ protected:
     shared().udtScenario.CourseArrayX = -1000;
     main_ = new frmMain(folder_.Path(), "");
     InstallPlotCommand();
-    Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
-      if (step == PanelStep::GetValues)
-        ++panel_reads_;
-    };
+    stub_panel_.calls.GetValues = [this](int) { ++panel_reads_; };
     shared().strCurrentDatFile = (folder_.Path() / "approach.v2.dat").string();
   }
   ~PlotCommandTest() override {
@@ -70,7 +69,6 @@ protected:
         plot->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete main_;
-    Seams() = SubsystemSeams();
     SetScalesHook() = nullptr;
   }
   void TearDown() override {

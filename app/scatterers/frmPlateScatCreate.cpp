@@ -26,6 +26,7 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "navaid/loc_placement.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
@@ -48,7 +49,6 @@
 #include "services/message_requests.h"
 #include "services/scatter_grid_links.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -382,8 +382,9 @@ void frmPlateScatCreate::ReadMainWindowSite() {
   if (const auto length = BoxNumber(main_.txtInData[8]))
     SiteRunwayLength = *length;
   if (const auto setback = BoxNumber(main_.txtInData[4])) {
-    scenario.CourseArrayX =
-        IsLocalizerKind(scenario.NavaidType) ? -*setback - SiteRunwayLength : -*setback;
+    scenario.CourseArrayX = IsLocalizerKind(scenario.NavaidType)
+                                ? SetbackOfArrayX(*setback, SiteRunwayLength)
+                                : -*setback;
   }
 }
 

@@ -15,7 +15,6 @@
 #include "shell/frmMain.h"
 #include "services/scatter_grid_links.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 
 namespace tessaly {
 namespace {

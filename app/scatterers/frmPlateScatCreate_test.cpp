@@ -24,7 +24,6 @@
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 
 namespace tessaly {
 namespace {

@@ -18,7 +18,6 @@
 #include "platform/windows_colour.h"
 #include "shell/frmMain.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
 #include "services/window_test_support.h"
 
 namespace tessaly {
@@ -52,7 +51,6 @@ protected:
   ~WireScatCreateTest() override {
     delete window_.data();
     main_.reset();
-    Seams() = SubsystemSeams();
     fs::remove_all(folder_);
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
@@ -15,7 +16,6 @@
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table_frame.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -115,7 +115,7 @@ void ScatCellEditor::Commit(CommitKey key) {
   const CellCommitOutcome outcome =
       CommitCellEntry(platform::ToWindows1252(txtData->text()), selection, CellsOf(grid), Shared());
   Close();
-  ParameterPanelSeam(main_, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
   ThePlanView().DrawAllCloseUp();
   ThePlanView().Frame().Plotter->update();

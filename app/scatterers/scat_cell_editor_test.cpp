@@ -1,3 +1,4 @@
+#include "panel/panel_link_stub.h"
 #include "scatterers/scat_cell_editor.h"
 
 #include <filesystem>
@@ -15,7 +16,6 @@
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly {
@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 
 class ScatCellEditorTest : public testing::WindowTest {
 protected:
+  // The parameter panel the code under test reads before it acts.
+  testing::StubPanel stub_panel_;
   ScatCellEditorTest() {
     folder_ = fs::temp_directory_path() / ("cell_editor_window_" + std::to_string(::getpid()));
     fs::remove_all(folder_);
@@ -32,10 +34,7 @@ protected:
     InstallServiceDialogHooks();
     testing::InstallScatterTableFrame(); // the start-up's table, should a dialog activate it
     plan_view_.redrawn = [this] { ++redraws_; };
-    Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
-      if (step == PanelStep::GetValues)
-        ++panel_reads_;
-    };
+    stub_panel_.calls.GetValues = [this](int) { ++panel_reads_; };
     RefreshScatFileListHook() = [this](frmMain&) { ++list_refreshes_; };
     main_ = std::make_unique<frmMain>(folder_, "");
     TableFrame().grdSelect->SetRows(12);
@@ -48,7 +47,6 @@ protected:
   }
   ~ScatCellEditorTest() override {
     main_.reset();
-    Seams() = SubsystemSeams();
     RefreshScatFileListHook() = nullptr;
     fs::remove_all(folder_);
   }

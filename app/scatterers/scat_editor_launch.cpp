@@ -3,8 +3,8 @@
 #include "common/shared_state.h"
 #include "services/mailbox.h"
 #include "scatterers/scatter_area_links.h"
+#include "panel/panel_link.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -30,8 +30,8 @@ void ShowWindTurbinePreset(frmMain& main, const std::vector<PresetBoxText>& boxe
     ScatEditorNeighbours().ShowWindTurbinePreset(main, boxes);
 }
 
-void NewScatterer_Click(frmMain& main, NewScatButton button) {
-  ParameterPanelSeam(main, PanelStep::GetValues);
+void NewScatterer_Click(frmMain& /*main*/, NewScatButton button) {
+  ThePanel().GetValues(0);
   MainMailbox().lblTemp.SetCaption(ScatEditorModeCode(Shared().udtScenario.NavaidType, button));
   TheScatEditor().ShowScatEditor();
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;

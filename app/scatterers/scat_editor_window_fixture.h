@@ -15,7 +15,6 @@
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly::testing {
@@ -44,7 +43,6 @@ protected:
     main_.reset();
     ScatEditorFiles() = ScatEditorFileHooks();
     TheScatterGrids.Install(nullptr);
-    Seams() = SubsystemSeams();
     std::filesystem::remove_all(folder_);
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/text_lines.h"
+#include "panel/panel_link.h"
 #include "platform/message_box.h"
 #include "scatterers/scat_extract.h"
 #include "scatterers/scatter_area_links.h"
@@ -16,7 +17,6 @@
 #include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -45,7 +45,7 @@ void ReopenScenario(frmMain& main) {
   }
   TheScenarioFiles().Run(main, ScenarioStep::GoOpenFile, "");
   Shared().udtSession.bytScenarioChanged = 0;
-  ParameterPanelSeam(main, PanelStep::PromptMoveGSAntennas);
+  ThePanel().PromptMoveGSAntennas();
 }
 
 } // namespace

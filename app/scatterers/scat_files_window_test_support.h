@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/text_lines.h"
+#include "panel/panel_link_stub.h"
 #include "scenario/files/file_menu_test_support.h"
 
 namespace tessaly::scat_files_test {
@@ -18,15 +19,14 @@ inline const fs::path kTestData = SCATTERERS_TESTDATA;
 
 class ScatFilesWindowTest : public file_menu_test::FileMenuWindowTest {
 protected:
+  // The main window's panel, but for the offer to move the glide-slope antennas.
+  testing::StubPanel stub_panel_{&MainWindowPanel()};
   ScatFilesWindowTest() {
     reopen_.run = [this](frmMain&, ScenarioStep step, const std::string&) {
       steps_.push_back(step == ScenarioStep::GoOpenFile ? "GoOpenFile" : "other");
     };
     TheScenarioFiles.Install(&reopen_);
-    Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
-      if (step == PanelStep::PromptMoveGSAntennas)
-        steps_.push_back("PromptMoveGSAntennas");
-    };
+    stub_panel_.calls.PromptMoveGSAntennas = [this] { steps_.push_back("PromptMoveGSAntennas"); };
     fs::create_directories(scat());
     shared().strScatDir = scat().string();
   }

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/folder_picker.h"
 #include "platform/text_1252.h"
@@ -21,7 +22,6 @@
 #include "scatterers/scatter_table_frame.h"
 #include "scenario/files/file_menu_messages.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -113,7 +113,7 @@ void ScatListControls::lblScatRefPoint_Click() {
   int16_t& bits = Shared().udtIterSettings.intScatRefBits;
   bits = NextScatRefBits(bits);
   SetRefPointLabel(*TableFrame().lblScatRefPoint, bits);
-  ParameterPanelSeam(main_, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   RedrawFromFiles();
 }
 

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <unistd.h>
 
+#include "panel/panel_link_stub.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "scatterers/scat_cell_editor.h"
@@ -22,7 +23,6 @@
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_spy.h"
 
@@ -71,6 +71,8 @@ private:
 
 class ScatListWindowTest : public testing::WindowTest {
 protected:
+  // The parameter panel the code under test reads before it acts.
+  testing::StubPanel stub_panel_;
   ScatListWindowTest() {
     folder_ = fs::temp_directory_path() /
               ("scat_list_" + std::to_string(::getpid()) + "_" +
@@ -85,10 +87,7 @@ protected:
       calls_.push_back("redraw, outlines " +
                        std::to_string(PlanFrame().udtPlanView.bytOutlinesLoaded));
     };
-    Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
-      if (step == PanelStep::GetValues)
-        calls_.push_back("GetValues");
-    };
+    stub_panel_.calls.GetValues = [this](int) { calls_.push_back("GetValues"); };
     main_ = std::make_unique<frmMain>(folder_, "");
     Shared().udtSession.bytFirstActivation = 1; // the start-up's defaults are not under test
     ScatterTableOf(*main_);
@@ -103,7 +102,6 @@ protected:
   }
   ~ScatListWindowTest() override {
     main_.reset();
-    Seams() = SubsystemSeams();
     ScatEditorNeighbours() = ScatEditorNeighbourHooks();
     RefreshScatFileListHook() = nullptr;
     fs::remove_all(folder_);

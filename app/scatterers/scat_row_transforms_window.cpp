@@ -19,7 +19,6 @@
 #include "services/message_requests.h"
 #include "services/relative_values.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 

@@ -16,7 +16,6 @@
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/outline_gathering.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_spy.h"
@@ -67,7 +66,6 @@ protected:
   }
   ~ScatRowButtonsTest() override {
     main_.reset();
-    Seams() = SubsystemSeams();
     PanelNeighbours() = PanelNeighbourLinks();
     fs::remove_all(folder_);
   }

@@ -18,6 +18,7 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "panel/choice_list.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/modal.h"
@@ -34,7 +35,6 @@
 #include "services/frmCalculator.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -112,10 +112,8 @@ ScatTableHandlers::ScatTableHandlers(frmMain& main) : QObject(&main), main_(main
   main.installEventFilter(this);
 }
 
-void ScatTableHandlers::ReadPanel() { ParameterPanelSeam(main_, PanelStep::GetValues); }
-void ScatTableHandlers::MarkOutlinesStale() {
-  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
-}
+void ScatTableHandlers::ReadPanel() { ThePanel().GetValues(0); }
+void ScatTableHandlers::MarkOutlinesStale() { ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0; }
 void ScatTableHandlers::RedrawPlan() { ThePlanView().DrawAllCloseUp(); }
 void ScatTableHandlers::MarkScenarioChanged() { Shared().udtSession.bytScenarioChanged = 1; }
 
@@ -312,10 +310,8 @@ void ScatTableHandlers::FindScatsInRange(double limit) {
   selection.vor_axes =
       shared.udtScenario.NavaidType == kNavaidVor || shared.udtScenario.NavaidType == kNavaidTacan;
   if (shared.udtScenario.NavaidType == kNavaidVor) {
-    selection.facility_north =
-        CellNumber(platform::ToWindows1252(main_.txtInData[3]->text())).value_or(0);
-    selection.facility_east =
-        CellNumber(platform::ToWindows1252(main_.txtInData[4]->text())).value_or(0);
+    selection.facility_north = CellNumber(ThePanel().FieldText(vor_box::PositionNorth)).value_or(0);
+    selection.facility_east = CellNumber(ThePanel().FieldText(vor_box::PositionEast)).value_or(0);
   }
   const std::filesystem::path scat_dir = shared.strScatDir;
   const std::optional<std::string> failure = SelectScatsByDistance(
@@ -345,7 +341,7 @@ void ScatTableHandlers::DeleteCurrentRow() {
 }
 
 void ScatTableHandlers::grdSelect_DblClick() {
-  HideChoiceList(main_);
+  ThePanel().HideChoiceList();
   platform::FlexGrid& grid = *TableFrame().grdSelect;
   const ScattererRow scatterer = ReadScattererRow(CellsOf(grid), grid.Row());
   const std::optional<ScatKindCode> kind = KindOfCode(scatterer.kind);

@@ -13,6 +13,7 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
@@ -21,8 +22,8 @@
 #include "scatterers/scatter_table_frame.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
+#include "services/scatter_grid_links.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -161,7 +162,7 @@ void ScatterTable::cmdLoad_Click() {
       }
     }
   }
-  ParameterPanelSeam(main_, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   RedrawPlanView();
 }
 

@@ -1,3 +1,4 @@
+#include "panel/panel_link_stub.h"
 #include "scatterers/scatter_table.h"
 
 #include <filesystem>
@@ -17,7 +18,6 @@
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_spy.h"
 
@@ -30,6 +30,8 @@ const fs::path kTestData = SCATTERERS_TESTDATA;
 
 class ScatterTableWindowTest : public testing::WindowTest {
 protected:
+  // The parameter panel the code under test reads before it acts.
+  testing::StubPanel stub_panel_;
   ScatterTableWindowTest() {
     folder_ = fs::temp_directory_path() /
               ("scat_table_window_" + std::to_string(::getpid()) + "_" +
@@ -38,10 +40,7 @@ protected:
     fs::create_directories(folder_);
     InstallServiceDialogHooks();
     plan_view_.redrawn = [this] { ++redraws_; };
-    Seams().ParameterPanel = [this](frmMain&, PanelStep step) {
-      if (step == PanelStep::GetValues)
-        ++panel_reads_;
-    };
+    stub_panel_.calls.GetValues = [this](int) { ++panel_reads_; };
     main_ = std::make_unique<frmMain>(folder_, "");
     TableFrame().grdSelect->SetRows(101);
     TableFrame().strListDelimiter = ",";
@@ -52,7 +51,6 @@ protected:
   }
   ~ScatterTableWindowTest() override {
     main_.reset();
-    Seams() = SubsystemSeams();
     fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(folder_);
   }

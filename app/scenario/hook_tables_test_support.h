@@ -19,7 +19,6 @@
 #include "panel/panel_launchers.h"
 #include "panel/panel_link.h"
 #include "panel/panel_neighbour_links.h"
-#include "panel/panel_subsystem_hooks.h"
 #include "plots/approach_plot_commands.h"
 #include "scatterers/scat_table_handlers.h"
 #include "scenario/files/scenario_files.h"
@@ -31,9 +30,11 @@
 #include "scenario/validation/self_validation.h"
 #include "services/interface_slot_test_support.h"
 #include "services/window_test_support.h"
-#include "shell/subsystem_seams.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_test_support.h"
+#include "panel/panel_link_stub.h"
+#include "panel/panel_window.h"
+#include "panel/quiet_areas_test_support.h"
 
 namespace tessaly::testing {
 
@@ -53,9 +54,6 @@ private:
 class KeptHookTables {
   KeptTable<PlatformHooks> platform_{Platform()};
   KeptTable<ServiceDialogHooks> service_dialogs_{ServiceDialogs()};
-  KeptTable<SubsystemSeams> seams_{Seams()};
-  KeptTable<PanelLink> panel_{Panel()};
-  KeptTable<PanelSubsystemHooks> panel_hooks_{PanelHooks()};
   KeptTable<PanelNeighbourLinks> panel_neighbours_{PanelNeighbours()};
   KeptTable<PanelEditorHooks> panel_editors_{PanelEditors()};
   KeptSlot<ScenarioFiles> scenario_files_{TheScenarioFiles};
@@ -67,6 +65,16 @@ class KeptHookTables {
   KeptTable<ArrayErrorDialogs> array_dialogs_{ArrayNumericsDialogs()};
   KeptTable<std::function<void(frmMain&, int, int)>> quick_help_{TableQuickHelpHook()};
   KeptTable<ProgramErrorState> program_error_{ProgramError()};
+  // Until a test installs the real ones, the interfaces the scenario layer calls answer
+  // quietly; whatever a test installs goes when it ends.
+  StubPanel panel_{StubPanel::BoxesOf{MainWindowPanel()}};
+  QuietArrayClearance array_clearance_;
+  ScopedInstall<ArrayClearance> array_clearance_slot_{TheArrayClearance, array_clearance_};
+  QuietScatterTableReset scatter_table_;
+  ScopedInstall<ScatterTableReset> scatter_table_slot_{TheScatterTableReset, scatter_table_};
+  QuietToleranceZoneReset tolerance_zones_;
+  ScopedInstall<ToleranceZoneReset> tolerance_zones_slot_{TheToleranceZoneReset, tolerance_zones_};
+  KeptSlot<NewScenarioCommands> new_scenario_{TheNewScenario};
 };
 
 class KeptCurrentFolder {

@@ -7,23 +7,6 @@
 
 namespace tessaly::testing {
 
-// Installs `implementation` for the life of the object and then puts back what the slot
-// held before (an empty slot stays empty).
-template <class Interface> class SlotInstall {
-public:
-  SlotInstall(InterfaceSlot<Interface>& slot, Interface* implementation)
-      : slot_(slot), kept_(slot.Installed() ? &slot() : nullptr) {
-    slot_.Install(implementation);
-  }
-  ~SlotInstall() { slot_.Install(kept_); }
-  SlotInstall(const SlotInstall&) = delete;
-  SlotInstall& operator=(const SlotInstall&) = delete;
-
-private:
-  InterfaceSlot<Interface>& slot_;
-  Interface* kept_;
-};
-
 // What the slot holds now, put back when the object goes.
 template <class Interface> class KeptSlot {
 public:
@@ -36,6 +19,24 @@ public:
 private:
   InterfaceSlot<Interface>& slot_;
   Interface* kept_;
+};
+
+// Installs `implementation` for the life of the object and then puts back what the slot
+// held before (an empty slot stays empty).
+template <class Interface> class SlotInstall {
+public:
+  SlotInstall(InterfaceSlot<Interface>& slot, Interface* implementation) : kept_(slot) {
+    slot.Install(implementation);
+  }
+
+private:
+  KeptSlot<Interface> kept_;
+};
+
+template <class Interface> class ScopedInstall : public SlotInstall<Interface> {
+public:
+  ScopedInstall(InterfaceSlot<Interface>& slot, Interface& implementation)
+      : SlotInstall<Interface>(slot, &implementation) {}
 };
 
 } // namespace tessaly::testing

@@ -23,7 +23,4 @@ std::string PanelFieldToolTip(uint8_t navaid_type, int index);
 // Writes the sentence into the main window's help line `lblTip`, or leaves it.
 void ShowQuickHelp(frmMain& main, int index, int panel);
 
-// Lets the scatterer table show its column sentences.
-void InstallQuickHelp();
-
 } // namespace tessaly

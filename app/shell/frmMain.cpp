@@ -26,10 +26,10 @@
 #include "scenario/files/scenario_files.h"
 #include "scenario/run/run_commands.h"
 #include "scatterers/scatter_area_links.h"
+#include "scenario/files/new_scenario_commands.h"
 #include "services/message_requests.h"
 #include "shell/frmAbout.h"
 #include "shell/program_version.h"
-#include "shell/subsystem_seams.h"
 
 namespace tessaly {
 namespace {
@@ -144,6 +144,11 @@ void frmMain::BuildMenus() {
   mnuSwitchLoc = MenuEntry(switch_to, "mnuSwitchLoc", "Localizer");
   mnuSwitchGS = MenuEntry(switch_to, "mnuSwitchGS", "Glide Slope");
   mnuFile->addSeparator();
+  connect(mnuNewLoc, &QAction::triggered, this, [] { TheNewScenario().NewLocalizer(0, 0); });
+  connect(mnuNewGS, &QAction::triggered, this, [] { TheNewScenario().NewGlideSlope(0, 0); });
+  connect(mnuNewVOR, &QAction::triggered, this, [] { TheNewScenario().NewVOR(0); });
+  connect(mnuSwitchLoc, &QAction::triggered, this, [] { TheNewScenario().SwitchToLocalizer(); });
+  connect(mnuSwitchGS, &QAction::triggered, this, [] { TheNewScenario().SwitchToGlideSlope(); });
   for (auto [action, step] :
        {std::pair{mnuOpen, ScenarioStep::Open}, std::pair{mnuSave, ScenarioStep::Save},
         std::pair{mnuSaveIterative, ScenarioStep::SaveIterative}})

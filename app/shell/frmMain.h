@@ -1,7 +1,7 @@
-// frmMain: the main window, the hub of the program. This file holds its frame and life
-// cycle: the load, the first activation with the start-up defaults, later activations,
-// F10 and F12, and the unload with EndExit. The panels of the other subsystems fill it
-// through the seams of subsystem_seams.h.
+// frmMain: the main window, the frame of the program's areas. This file holds its frame and
+// life cycle: the load, the first activation with the start-up defaults, later activations,
+// F10 and F12, and the unload with EndExit. The areas it lays out are reached through the
+// interfaces the start-up installs.
 #pragma once
 
 #include <array>
@@ -114,9 +114,6 @@ public:
   QAction* mnuAbout;
 
   // Window state of the life cycle.
-  uint8_t bytPanelFill = 0;
-  int16_t bytOpenChoiceBox = 0;
-  int16_t intActiveField = 0; // the panel field an open choice list belongs to
 
   // The frame as the areas see it.
   QWidget& Window() override { return *this; }

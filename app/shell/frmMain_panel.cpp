@@ -24,7 +24,7 @@
 #include "platform/picture_box.h"
 #include "scenario/files/scenario_files.h"
 #include "scatterers/scatter_table_frame.h"
-#include "shell/subsystem_seams.h"
+#include "panel/panel_boxes.h"
 #include "views/plan_view_frame.h"
 
 namespace tessaly {
@@ -189,9 +189,11 @@ QWidget* frmMain::BuildFacilityFrames(QWidget* parent) {
   QGroupBox* facility = Frame(column, "fraFacility", "Facility Data");
   auto* facility_grid = new QGridLayout(facility);
   facility_grid->setVerticalSpacing(3);
-  constexpr const char* kFacilityCaptions[] = {
-      "Navaid Type :", "Frequency :",   "Array Type :",     "Element Type :", "Ant. Setback :",
-      "Main Offset :", "Main Height :", "Array Rotation :", "Rwy Length :"};
+  // The window opens with the ILS layout's captions.
+  std::array<const char*, 9> captions{};
+  for (const FacilityBoxPlace& place : kFacilityBoxes)
+    if (place.kind == PanelLayoutKind::Ils)
+      captions[static_cast<std::size_t>(Index(place.box))] = place.caption;
   for (int n = 1; n <= 9; ++n) {
     QWidget* extra = nullptr;
     if (n == 3) {
@@ -208,7 +210,8 @@ QWidget* frmMain::BuildFacilityFrames(QWidget* parent) {
       });
     }
     add_row(facility_grid, n - 1,
-            Caption(facility, Indexed("lblFacData", n), kFacilityCaptions[n - 1]), n - 1, extra);
+            Caption(facility, Indexed("lblFacData", n), captions[static_cast<std::size_t>(n - 1)]),
+            n - 1, extra);
   }
   auto* lda = Caption(facility, "lblLDA", "LDA");
   lda->setStyleSheet("color: rgb(255, 255, 0); font-weight: bold;");
@@ -217,10 +220,6 @@ QWidget* frmMain::BuildFacilityFrames(QWidget* parent) {
   Command7 = Button(facility, "Command7", "GS");
   Command7->setFixedWidth(36);
   facility_grid->addWidget(Command7, 1, 3);
-  connect(Command7, &QPushButton::clicked, this, [this] {
-    if (PanelNeighbours().Command7_Click)
-      PanelNeighbours().Command7_Click(*this);
-  });
   stack->addWidget(facility);
 
   QGroupBox* flight = Frame(column, "fraFlight", "Flight Parameters");
@@ -336,10 +335,6 @@ QWidget* frmMain::BuildTraceFrame(QWidget* parent) {
     optTrace[static_cast<std::size_t>(t)] = new QRadioButton(QString("Trace %1").arg(t), traces);
     QRadioButton* option = optTrace[static_cast<std::size_t>(t)];
     option->setObjectName(Indexed("optTrace", t));
-    connect(option, &QRadioButton::clicked, this, [this, t] {
-      if (PanelNeighbours().optTrace_Click)
-        PanelNeighbours().optTrace_Click(*this, t);
-    });
     auto* check = Caption(traces, Indexed("imgCheck", t), QString::fromUtf8("\u2714"));
     check->setVisible(false);
     choose->addWidget(option, 0, 2 * (t - 1));

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTimer>
 
 #include "common/number_helpers.h"
@@ -12,6 +11,7 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
@@ -24,6 +24,7 @@
 #include "scenario/run/run_commands.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
+#include "scenario/files/new_scenario_commands.h"
 #include "services/settings_file.h"
 #include "shell/command_line.h"
 #include "shell/first_run.h"
@@ -31,14 +32,14 @@
 #include "shell/main_defaults.h"
 #include "shell/other_ini.h"
 #include "shell/recent_updates.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
 namespace tessaly {
 
 void frmMain::Form_Load() {
-  ParameterPanelSeam(*this, PanelStep::WriteDefaultGSArrayFiles);
+  ThePanel().PrepareBoxes();
+  TheNewScenario().WriteDefaultGSArrayFiles();
   table_frame_->bytScatEditorFlag2 = 0;
   SharedState& shared = Shared();
   shared.udtSession.bytPlotAfterActivation = 0;
@@ -80,7 +81,7 @@ void frmMain::Form_Activate() {
   ResetSharedRecords(shared);
   shared.intDecimalMode = -1;
   shared.lngStateBits = 0;
-  ParameterPanelSeam(*this, PanelStep::ResetScenario);
+  TheNewScenario().ResetScenario();
   InitMainDefaults("");
   if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
     shared.udtRunSettings.bytScaleUpdate |= 1;
@@ -88,7 +89,7 @@ void frmMain::Form_Activate() {
     shared.udtSession.bytScenarioChanged = 0;
   }
   ShowChangeNotice();
-  ParameterPanelSeam(*this, PanelStep::PromptMoveGSAntennas);
+  ThePanel().PromptMoveGSAntennas();
 }
 
 void frmMain::ShowChangeNotice() {
@@ -101,7 +102,7 @@ void frmMain::ShowChangeNotice() {
 void frmMain::Form_Deactivate() { plan_frame_->Timer1->stop(); }
 
 void frmMain::Form_GotFocus() {
-  ParameterPanelSeam(*this, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   table_frame_->bytScatEditorFlag1 = 0;
   ThePlanView().DrawAllCloseUp();
 }
@@ -129,9 +130,9 @@ std::string frmMain::ReadUnitsAndLastFile() {
   const UnitsAndLastFile read =
       tessaly::ReadUnitsAndLastFile(program_folder_, Shared().udtRunSettings);
   if (read.distance_box)
-    txtInData[11]->setText(QString::fromStdString(*read.distance_box));
+    ThePanel().SetField(Box::DistanceUnits, *read.distance_box);
   if (read.speed_box)
-    txtInData[12]->setText(QString::fromStdString(*read.speed_box));
+    ThePanel().SetField(Box::VelocityUnits, *read.speed_box);
   return read.last_file;
 }
 
@@ -163,15 +164,15 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   table_frame_->lblScatDir->setText(QString::fromStdString(shared.strScatDir));
   ReportFailures(CreateWorkingFolders(program_folder_));
   for (int i = 0; i <= 2; ++i)
-    for (int box : {16 + i, 19 + i, 22 + i, 43 + i})
-      txtInData[box]->setText("0.0");
-  ParameterPanelSeam(*this, PanelStep::GetLELandLDU);
+    for (Box first :
+         {Box::IterateXStart, Box::IterateYStart, Box::IterateZStart, Box::IterateAngleStart})
+      ThePanel().SetField(Next(first, i), "0.0");
+  ThePanel().GetLELandLDU();
   table_frame_->LayOutScatterTable();
-  bytOpenChoiceBox = 0;
   table_frame_->bytListKeyState = 0;
   plan_frame_->udtPlanView.bytOutlinesLoaded = 0;
   ApplyStartupDefaults(shared, decimal_is_point);
-  ParameterPanelSeam(*this, PanelStep::InitILS3);
+  ThePanel().InitILS3(shared.udtScenario.NavaidType);
   for (int row = 1; row < table_frame_->grdSelect->Rows(); ++row)
     table_frame_->grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
   table_frame_->strListDelimiter = LocaleListDelimiter();
@@ -180,31 +181,31 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   plan_frame_->Plotter->ScaleLeft(-12000);
   plan_frame_->Plotter->ScaleTop(5000);
   plan_frame_->Plotter->ScaleHeight(-10000);
-  plan_frame_->udtPlanView.sngPrevCentreX =
-      static_cast<float>(plan_frame_->udtPlanView.dblViewCentreX);
-  plan_frame_->udtPlanView.sngPrevCentreY =
-      static_cast<float>(plan_frame_->udtPlanView.dblViewCentreY);
-  ParameterPanelSeam(*this, PanelStep::SetToggleBoxes);
-  ParameterPanelSeam(*this, PanelStep::InitVORAndLocalizer);
-  bytPanelFill = 1;
-  ParameterPanelSeam(*this, PanelStep::CheckCaptureEffect);
-  bytPanelFill = 0;
+  plan_frame_->udtPlanView.sngPrevCentreX = static_cast<float>(plan_frame_->udtPlanView.dblViewCentreX);
+  plan_frame_->udtPlanView.sngPrevCentreY = static_cast<float>(plan_frame_->udtPlanView.dblViewCentreY);
+  PanelLink& panel = ThePanel();
+  panel.ShowStartupChoices();
+  panel.InitVOR(0);
+  panel.InitLocalizer(1, 0);
+  // The array's clearance values become the traces'.
+  panel.SetFilling(true);
+  panel.CheckCaptureEffect();
+  panel.SetFilling(false);
   const PlotSettings& plot = shared.udtPlotSettings;
-  txtInData[32]->setText(
-      QString::fromStdString(TrimBlanks(FormatWithPattern(plot.dblTraceClrCrsSep[1], "###0.0"))));
-  txtInData[33]->setText(
-      QString::fromStdString(TrimBlanks(FormatWithPattern(plot.dblTraceCaptureAng[1], "###0.00"))));
-  txtInData[11]->setText(
-      QString::fromStdString(DistanceUnitText(shared.udtRunSettings.bytDistUnits)));
+  panel.SetField(Box::Filtering,
+                 TrimBlanks(FormatWithPattern(plot.dblTraceClrCrsSep[1], "###0.0")));
+  panel.SetField(Box::FieldComponent,
+                 TrimBlanks(FormatWithPattern(plot.dblTraceCaptureAng[1], "###0.00")));
+  panel.SetField(Box::DistanceUnits, DistanceUnitText(shared.udtRunSettings.bytDistUnits));
   if (const auto speed = SpeedUnitText(shared.udtRunSettings.bytSpeedUnits))
-    txtInData[12]->setText(QString::fromStdString(*speed));
+    panel.SetField(Box::VelocityUnits, *speed);
   if (!strFile.empty())
     shared.strCurrentDatFile = strFile;
   if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
     shared.udtSession.bytFileBeingOpened = 1;
     TheScenarioFiles().Run(*this, ScenarioStep::OpenFile, TrimBlanks(shared.strCurrentDatFile));
     shared.lngStateBits &= ~1;
-    ParameterPanelSeam(*this, PanelStep::ShowFacilityValues);
+    panel.ShowFacilityValues(1, 0);
     table_frame_->bytScatEditorFlag1 = table_frame_->bytScatEditorFlag2 = 0;
     ThePlanView().DrawAllCloseUp();
     std::filesystem::path plot_points(shared.strCurrentDatFile);
@@ -213,7 +214,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
       shared.strPtsFile = plot_points.string();
     shared.udtSession.bytFileBeingOpened = 0;
   } else {
-    ParameterPanelSeam(*this, PanelStep::ShowFacilityValues);
+    panel.ShowFacilityValues(1, 0);
     table_frame_->bytScatEditorFlag1 = table_frame_->bytScatEditorFlag2 = 0;
     ThePlanView().DrawAllCloseUp();
   }
@@ -222,7 +223,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   TheApproachPlot().Run(*this, PlotStep::SetScales);
   const RecentFilesUpdate recent = PreviousMenuUpdate(program_folder_, "", 0, shared);
   if (recent.distance_box)
-    txtInData[11]->setText(QString::fromStdString(*recent.distance_box));
+    panel.SetField(Box::DistanceUnits, *recent.distance_box);
   ShowRecentScenarios(recent.recent_files);
   if (!recent.error.empty())
     platform::ShowMessageBox(recent.error, "", platform::MessageBoxIcon::Critical);

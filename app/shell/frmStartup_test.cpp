@@ -7,12 +7,15 @@
 #include <QTimer>
 
 #include "common/locale_seam.h"
+#include "panel/panel_link_stub.h"
+#include "panel/quiet_areas_test_support.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/picture_box.h"
 #include "scenario/interface_stand_ins_test_support.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_test_support.h"
+#include "services/interface_slot_test_support.h"
 #include "services/message_requests.h"
 #include "services/window_test_support.h"
 #include "shell/frmAbout.h"
@@ -32,6 +35,10 @@ void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::
 
 class StartupWindowTest : public testing::WindowTest {
 protected:
+  // The panel records what the start-up writes into its boxes.
+  testing::StubPanel panel_;
+  testing::QuietNewScenario new_scenario_;
+  testing::ScopedInstall<NewScenarioCommands> new_scenario_slot_{TheNewScenario, new_scenario_};
   StartupWindowTest() {
     folder_ = fs::temp_directory_path() /
               ("startup_window_test_" + std::to_string(::getpid()) + "_" +
@@ -109,8 +116,8 @@ void StartupWindowTest::FirstStart(const FirstStartCase& c) {
   EXPECT_EQ(Read("RecentUpdates.tmp"), "062310a\r\n");
   EXPECT_EQ(responder_->Shown().back().window, "frmRecentUpdates");
   EXPECT_EQ(main_->windowTitle().toStdString(), "Zeb Sarovan v062310a");
-  EXPECT_EQ(main_->txtInData[11]->text().toStdString(), c.point ? "feet" : "meters");
-  EXPECT_EQ(main_->txtInData[12]->text().toStdString(), "knots");
+  EXPECT_EQ(ThePanel().FieldText(Box::DistanceUnits), c.point ? "feet" : "meters");
+  EXPECT_EQ(ThePanel().FieldText(Box::VelocityUnits), "knots");
   EXPECT_TRUE(responder_->Problems().empty());
   EXPECT_FALSE(ChangeNoticeNeeded(folder_)) << "shown once per version";
 }
@@ -180,7 +187,7 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
   EXPECT_EQ(TableFrame().grdSelect->Rows(), 101);
   EXPECT_EQ(TableFrame().grdSelect->TextMatrix(100, 0), "100");
   EXPECT_EQ(TableFrame().grdSelect->TextMatrix(0, 3), "Scatterer                     ");
-  EXPECT_EQ(main_->txtInData[44]->text().toStdString(), "0.0");
+  EXPECT_EQ(ThePanel().FieldText(Box::IterateAngleStop), "0.0");
   EXPECT_TRUE(main_->mnuTest->isVisible()); // the validation's only way in
   EXPECT_TRUE(main_->mnuSwitchGS->isEnabled());
   EXPECT_FALSE(main_->mnuSwitchLoc->isEnabled());
@@ -218,7 +225,6 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
       {"scenario flags", Shared().udtSession.bytScenarioFlags, 1},
       {"annotation count", PlanFrame().udtPlanView.bytAnnotationCount, 0},
       {"file being opened", Shared().udtSession.bytFileBeingOpened, 0},
-      {"open choice box", main_->bytOpenChoiceBox, 0},
       {"scatterer list state", TableFrame().bytListKeyState, 0},
   };
   for (const ByteField& field : bytes) {
@@ -276,12 +282,13 @@ TEST_F(StartupWindowTest, RecordsAfterTheFirstActivationAreTheDefaults) {
   EXPECT_DOUBLE_EQ(PlanFrame().Plotter->ScaleTop(), 5000);
   EXPECT_DOUBLE_EQ(PlanFrame().Plotter->ScaleHeight(), -10000);
   for (int i = 0; i <= 2; ++i)
-    for (int box : {16 + i, 19 + i, 22 + i, 43 + i}) {
-      SCOPED_TRACE(box);
-      EXPECT_EQ(main_->txtInData[box]->text().toStdString(), "0.0");
+    for (Box first :
+         {Box::IterateXStart, Box::IterateYStart, Box::IterateZStart, Box::IterateAngleStart}) {
+      SCOPED_TRACE(Index(Next(first, i)));
+      EXPECT_EQ(ThePanel().FieldText(Next(first, i)), "0.0");
     }
-  EXPECT_EQ(main_->txtInData[32]->text().toStdString(), "0.0");
-  EXPECT_EQ(main_->txtInData[33]->text().toStdString(), "0.00");
+  EXPECT_EQ(ThePanel().FieldText(Box::Filtering), "0.0");
+  EXPECT_EQ(ThePanel().FieldText(Box::FieldComponent), "0.00");
   EXPECT_EQ(s.strAppPath, folder_.string());
   EXPECT_EQ(s.strCurrentDatFile, "");
 }

@@ -6,8 +6,10 @@
 #include "panel/panel_launchers.h"
 #include "panel/panel_window.h"
 #include "plots/approach_plot_commands.h"
+#include "panel/panel_neighbour_links.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_command.h"
+#include "plots/tolerance_zone_reset.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_extract_window.h"
 #include "scatterers/scat_list_controls.h"
@@ -19,8 +21,12 @@
 #include "scenario/files/scenario_writer.h"
 #include "scenario/run/run_commands.h"
 #include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_reset.h"
+#include "scenario/files/array_clearance.h"
+#include "scenario/files/new_scenario_commands.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/validation/frmValidate.h"
+#include "services/quick_help.h"
 #include "services/service_dialog_hooks.h"
 #include "views/plan_view.h"
 
@@ -28,11 +34,16 @@ namespace tessaly {
 
 void InstallProgramWindows() {
   InstallServiceDialogHooks();
-  InstallParameterPanel();
+  ThePanel.Install(&MainWindowPanel());
+  TheArrayClearance.Install(&MainWindowArrayClearance());
+  TheScatterTableReset.Install(&MainWindowScatterTableReset());
+  TheToleranceZoneReset.Install(&ProgramToleranceZoneReset());
+  TheNewScenario.Install(&MainWindowNewScenario());
+  // The scatterer table's cells show their sentences on the panel's help line.
+  TableQuickHelpHook() = ShowQuickHelp;
   InstallChoiceLists();
   TheScenarioFiles.Install(&FileMenuScenarioFiles());
   TheScenarioWriter.Install(&DatFileScenarioWriter());
-  InstallFileMenu();
   InstallScatterTableArea();
   InstallScatFileList();
   InstallScatRowTransforms();

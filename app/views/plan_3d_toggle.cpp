@@ -12,11 +12,11 @@
 
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/picture_box.h"
 #include "render/gl_picture_target.h"
 #include "render/gl_textures.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/joystick.h"
 #include "views/joystick_picture.h"
 #include "views/plan_3d_mouse.h"
@@ -103,7 +103,7 @@ void SetViewCaption(frmMain& main, const char* caption) {
 }
 
 void RedrawAfterSwitch(frmMain& main) {
-  ParameterPanelSeam(main, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
   DrawAllCloseUp(main);
 }
@@ -169,7 +169,7 @@ void Image5_MouseUp(frmMain& main, double x_px, double y_px) {
       PlanFrame().Timer1->stop();
   }
   if (outcome.redraw) {
-    ParameterPanelSeam(main, PanelStep::GetValues);
+    ThePanel().GetValues(0);
     DrawAllCloseUp(main);
   }
 }

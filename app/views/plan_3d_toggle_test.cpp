@@ -19,7 +19,6 @@
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
@@ -59,7 +58,6 @@ protected:
   ~Plan3DToggleTest() override {
     ReleasePlanOpenGL(*main_);
     main_.reset();
-    Seams() = SubsystemSeams();
     Platform() = PlatformHooks();
     fs::remove_all(folder_);
   }

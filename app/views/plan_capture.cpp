@@ -14,6 +14,7 @@
 #include "common/imaging/cDib.h"
 #include "common/imaging/gif_writer.h"
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
@@ -23,7 +24,6 @@
 #include "services/message_answers.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_capture_paths.h"
 #include "views/plan_view.h"
 #include "views/plan_view_frame.h"
@@ -44,7 +44,7 @@ public:
       : plot_(Shared().udtPlotSettings), dir_line_(plot_.bytShowDirLine) {
     plot_.bytDarkOnWhite = 1;
     plot_.bytShowDirLine = 0;
-    ParameterPanelSeam(main, PanelStep::GetValues);
+    ThePanel().GetValues(0);
     PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
     DrawAllCloseUp(main);
   }

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/picture_box.h"
 #include "render/gl_textures.h"
 #include "services/quick_help.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_3d_toggle.h"
 #include "views/plan_capture.h"
 #include "views/plan_expand_layout.h"
@@ -247,7 +247,7 @@ void Image1_Click(frmMain& main) {
   QApplication::processEvents();
   if (PlanFrame().udtPlanView.bytView3D == 1 && !RemakeTargetAtNewSize(main))
     return;
-  ParameterPanelSeam(main, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
   DrawAllCloseUp(main);
 }

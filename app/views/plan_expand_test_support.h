@@ -21,7 +21,6 @@
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_3d_toggle.h"
 #include "views/plan_view.h"
 #include "views/plan_view_area.h"
@@ -61,7 +60,6 @@ protected:
   ~PlanPanelButtonsTest() override {
     ReleasePlanOpenGL(*main_);
     main_.reset();
-    Seams() = SubsystemSeams();
     Platform() = PlatformHooks();
     std::filesystem::remove_all(folder_);
   }

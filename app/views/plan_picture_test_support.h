@@ -14,7 +14,6 @@
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_frame.h"
 
 namespace tessaly::testing {
@@ -35,7 +34,6 @@ protected:
   }
   ~PlanPictureTest() override {
     main_.reset();
-    Seams() = SubsystemSeams();
     std::filesystem::remove_all(folder_);
   }
   void Window(double left, double top, double width) {

@@ -11,6 +11,7 @@
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "common/units.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
@@ -21,7 +22,6 @@
 #include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/outline_drawing.h"
 #include "views/outline_gathering.h"
 #include "views/plan_3d_toggle.h"
@@ -219,7 +219,7 @@ void DrawAllCloseUp(frmMain& main) {
   const bool freeze = grid.Row() == grid.RowSel() || grid.Col() == grid.ColSel();
   try {
     if (view.bytCameraSpeed == kCameraAtRest)
-      ParameterPanelSeam(main, PanelStep::GetValues);
+      ThePanel().GetValues(0);
     if (freeze)
       grid.SetRedraw(false);
     SharedState& shared = Shared();
@@ -258,7 +258,7 @@ void chkAutoZoom_Click(frmMain& main) {
     PlanFrame().udtPlanView.dblViewCentreX = plotter.ScaleLeft() + plotter.ScaleWidth() / 2;
     PlanFrame().udtPlanView.dblViewCentreY = plotter.ScaleTop() + plotter.ScaleHeight() / 2;
   }
-  ParameterPanelSeam(main, PanelStep::GetValues);
+  ThePanel().GetValues(0);
   DrawAllCloseUp(main);
 }
 

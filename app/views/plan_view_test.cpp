@@ -15,7 +15,6 @@
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_frame.h"
 
 namespace tessaly {
@@ -57,7 +56,6 @@ protected:
   }
   ~PlanViewWindowTest() override {
     main_.reset();
-    Seams() = SubsystemSeams();
     fs::remove_all(folder_);
   }
 

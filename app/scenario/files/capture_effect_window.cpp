@@ -1,15 +1,19 @@
 #include "scenario/files/capture_effect_window.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
+#include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/loaded_windows.h"
 #include "platform/text_1252.h"
+#include "scenario/files/array_clearance.h"
+#include "scenario/files/array_extraction.h"
 #include "scenario/files/capture_effect.h"
 #include "scenario/files/dat_writer_window.h"
 #include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 
@@ -31,11 +35,38 @@ uint8_t CheckCaptureEffect(frmMain& main, const std::string& strFile) {
   SharedState& shared = Shared();
   const CaptureEffectResult outcome = CheckCaptureEffect(
       strFile, {shared.udtScenario, shared.udtPlotSettings, panel, TheMainFrame().ProgramFolder(),
-                main.bytPanelFill == 1, platform::IsFormLoaded("frmValidate")});
+                ThePanel().Filling(), platform::IsFormLoaded("frmValidate")});
   WriteClearancePanel(main, panel);
   if (!outcome.message.empty())
     ShowCaptureEffectMessage(outcome.message);
   return outcome.result;
+}
+
+namespace {
+
+class MainWindowCheck : public ArrayClearance {
+public:
+  uint8_t CheckCaptureEffect(const std::string& array_name) override {
+    return tessaly::CheckCaptureEffect(Main(), array_name);
+  }
+  void ReadLocArrayInfo(const std::string& array_name) override {
+    tessaly::ReadLocArrayInfo(Shared(), array_name);
+  }
+
+private:
+  static frmMain& Main() {
+    auto* main = qobject_cast<frmMain*>(&TheMainFrame().Window());
+    if (main == nullptr)
+      throw MissingInterface("main window");
+    return *main;
+  }
+};
+
+} // namespace
+
+ArrayClearance& MainWindowArrayClearance() {
+  static MainWindowCheck check;
+  return check;
 }
 
 } // namespace tessaly

@@ -25,16 +25,16 @@ TEST_F(ScenarioWindowTest, TheNoticeShowsWithTheMiddleOkButtonOnly) {
 
 TEST_F(ScenarioWindowTest, ANewArrayFillsTheBoxesUnlessTheValidationRuns) {
   shared().udtScenario.NavaidType = kNavaidLocalizer;
-  main_->bytPanelFill = 1;
+  ThePanel().SetFilling(true);
   EXPECT_EQ(CheckCaptureEffect(*main_, "LOC_CE"), 1);
-  EXPECT_EQ(main_->txtInData[38]->text(), "2.50");
-  EXPECT_EQ(main_->txtInData[41]->text(), "-16.0");
+  EXPECT_EQ(ThePanel().FieldText(Box::ClearanceWidth), "2.50");
+  EXPECT_EQ(ThePanel().FieldText(Box::ClearanceSeparation), "-16.0");
 
-  main_->txtInData[38]->setText("3.00");
+  ThePanel().SetField(Box::ClearanceWidth, "3.00");
   QWidget validate;
   validate.setObjectName("frmValidate");
   EXPECT_EQ(CheckCaptureEffect(*main_, "LOC_CE"), 1);
-  EXPECT_EQ(main_->txtInData[38]->text(), "3.00");
+  EXPECT_EQ(ThePanel().FieldText(Box::ClearanceWidth), "3.00");
   EXPECT_EQ(shared().udtScenario.ClearanceCourseWidthDeg, 3.0);
   EXPECT_TRUE(responder_->Shown().empty());
 }

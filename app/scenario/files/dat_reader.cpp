@@ -66,7 +66,7 @@ void RecogniseForm(ReaderRun& run, DatLines& file, std::string& strFile) {
     scenario.NavaidType = kNavaidVor;
     run.state.strCurrentDatFile.clear();
     PanelInitVOR(0);
-    run.Box(0, "VOR");
+    run.Box(Box::NavaidType, "VOR");
   } else {
     line = file.Next();
     run.InitialiseNavaidFromWord(LowerCase1252(Item(line, 1)));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/shared_state.h"
+#include "panel/panel_boxes.h"
 #include "scenario/files/dat_reader_lines.h"
 
 namespace tessaly {
@@ -21,7 +22,7 @@ struct DatReaderContext {
 };
 
 struct BoxWrite {
-  int box = 0; // txtInData index
+  Box box = Box::NavaidType;
   std::string text;
 };
 
@@ -36,7 +37,7 @@ struct DatReadOutcome {
   // and its 151 rows before the cells below are written.
   std::optional<uint8_t> grid_header_kind;
   std::vector<BoxWrite> boxes; // in the order written
-  std::vector<int> disabled_boxes;
+  std::vector<Box> disabled_boxes;
   std::vector<GridCellWrite> cells;
   std::optional<std::string> scat_dir_label;
   // The message of the error path; empty when the file was read.

@@ -128,16 +128,16 @@ private:
     const std::string name = Item(count_line, 5);
     sc_.ArrayName = name;
     sc_.ArrayCode = ConvertArrayToNumerical(s_, sc_.NavaidType, name).value_or(0);
-    run_.Box(2, name);
+    run_.Box(ils_box::ArrayType, name);
   }
 
   // X, Y and Z of the course array; the panel shows its Y and height.
   void ReadCoursePosition(std::string& line) {
     sc_.CourseArrayX = run_.ToDisplay(ItemDouble(Item(line, 1)));
     sc_.CourseArrayY = run_.ToDisplay(ItemDouble(Item(line, 2)));
-    run_.Box(5, FormatWithPattern(sc_.CourseArrayY, "#####0.0#"));
+    run_.Box(ils_box::MainOffset, FormatWithPattern(sc_.CourseArrayY, "#####0.0#"));
     sc_.CourseArrayZ = run_.ToDisplay(ItemDouble(Item(line, 3)));
-    run_.Box(6, FormatWithPattern(sc_.CourseArrayZ, "#####0.0#"));
+    run_.Box(ils_box::MainHeight, FormatWithPattern(sc_.CourseArrayZ, "#####0.0#"));
   }
 
   // Lines up to the one that opens the clearance block ("CL") or the flight profile
@@ -160,7 +160,7 @@ private:
   bool LocalizerBlocks() {
     std::string line = file_.Next();
     sc_.NavaidFrequencyMHz = static_cast<float>(ItemLeading(Item(line, 1)));
-    run_.Box(1, FormatWithPattern(sc_.NavaidFrequencyMHz, "###0.00"));
+    run_.Box(Box::Frequency, FormatWithPattern(sc_.NavaidFrequencyMHz, "###0.00"));
     ReadSeparation(line);
     file_.Next(); // CO header
 
@@ -172,7 +172,7 @@ private:
     ReadCoursePosition(line);
     const std::string rotation = Item(line, 4);
     sc_.CourseArrayRotationDeg = ItemDouble(rotation);
-    run_.Box(7, rotation);
+    run_.Box(ils_box::ArrayRotation, rotation);
     sc_.RandomDuErrors =
         ItemCount(line) >= 5 ? WholeByte(WholeInteger(ItemDouble(Item(line, 5)))) : uint8_t{0};
     SkipLines(sc_.CourseElementCount);
@@ -184,7 +184,7 @@ private:
     sc_.CourseElementCode =
         ConvertElementToNumerical(s_, sc_.NavaidType, sc_.CourseElementName).value_or(0);
     sc_.ClearanceElementCode = sc_.CourseElementCode;
-    run_.Box(3, element);
+    run_.Box(ils_box::ElementType, element);
 
     if (SeekClearanceOrFlightProfile()) {
       LocalizerClearanceBlock();
@@ -206,10 +206,10 @@ private:
     sc_.ClearanceArrayX = run_.ToDisplay(ItemDouble(Item(line, 1)));
     sc_.ClearanceArrayY = run_.ToDisplay(ItemDouble(Item(line, 2)));
     sc_.ClearanceArrayZ = run_.ToDisplay(ItemDouble(Item(line, 3)));
-    run_.Box(6, FormatWithPattern(sc_.ClearanceArrayZ, "#####0.0#"));
+    run_.Box(ils_box::MainHeight, FormatWithPattern(sc_.ClearanceArrayZ, "#####0.0#"));
     const std::string rotation = Item(line, 4);
     sc_.ClearanceArrayRotationDeg = ItemLeading(rotation);
-    run_.Box(7, rotation);
+    run_.Box(ils_box::ArrayRotation, rotation);
     SkipLines(sc_.ClearanceElementCount);
 
     line = file_.Next();
@@ -242,13 +242,13 @@ private:
   }
 
   bool GlideSlopeBlocks() {
-    run_.Disable(6);
-    run_.Disable(8);
+    run_.Disable(ils_box::MainHeight);
+    run_.Disable(ils_box::RunwayLength);
     std::string line = file_.Next();
     if (run_.context.GetLELandLDU)
       run_.context.GetLELandLDU();
     sc_.NavaidFrequencyMHz = ItemSingle(Item(line, 1));
-    run_.Box(1, FormatWithPattern(sc_.NavaidFrequencyMHz, "###0.00"));
+    run_.Box(Box::Frequency, FormatWithPattern(sc_.NavaidFrequencyMHz, "###0.00"));
     ReadSeparation(line);
     file_.Next(); // CO header
 
@@ -274,7 +274,7 @@ private:
     line = file_.Next();
     const std::string element = PatternElementName(line);
     sc_.CourseElementName = TrimBlanks(element);
-    run_.Box(3, element);
+    run_.Box(ils_box::ElementType, element);
     sc_.CourseElementCode =
         ConvertElementToNumerical(s_, sc_.NavaidType, sc_.CourseElementName).value_or(0);
     const std::string boresight = Item(line, 2);
@@ -283,7 +283,7 @@ private:
     // boresight; the records take it back even when no panel box carries it.
     if (ItemCount(line) == 2)
       sc_.GsAntennaRotationDeg = sc_.CourseElementRotationDeg;
-    run_.Box(7, boresight);
+    run_.Box(ils_box::ArrayRotation, boresight);
 
     if (!SeekClearanceOrFlightProfile())
       return true;
@@ -344,19 +344,19 @@ private:
     const std::string pattern = LowerCase1252(Item(line, 1));
     if (pattern == "a") {
       rs_.bytRunType = 1;
-      run_.Box(9, "ILS 3/Approach");
+      run_.Box(Box::FlightType, "ILS 3/Approach");
       PanelInitILS3(sc_.NavaidType);
     } else if (pattern == "b") {
       rs_.bytRunType = 2;
-      run_.Box(9, "ILS 2/Level Run");
+      run_.Box(Box::FlightType, "ILS 2/Level Run");
       PanelInitLevelRunFlight();
     } else if (pattern == "c" || pattern == "d") {
       rs_.bytRunType = 3;
-      run_.Box(9, "ILS 1/Orbit/Slice");
+      run_.Box(Box::FlightType, "ILS 1/Orbit/Slice");
       PanelInitOrbitFlight(sc_.NavaidType);
     } else if (pattern == "u") {
       rs_.bytRunType = 4;
-      run_.Box(9, "User Defined");
+      run_.Box(Box::FlightType, "User Defined");
     }
     const std::string distance = LowerCase1252(Item(line, 2));
     if (distance == "f")
@@ -369,10 +369,10 @@ private:
     const std::string side = LowerCase1252(Item(line, 4));
     if (side == "front") {
       rs_.bytCourseSide = 0;
-      run_.Box(10, "Front Course");
+      run_.Box(Box::Approach, "Front Course");
     } else if (side == "back") {
       rs_.bytCourseSide = 1;
-      run_.Box(10, "Back Course");
+      run_.Box(Box::Approach, "Back Course");
     }
 
     line = file_.Next();
@@ -383,10 +383,10 @@ private:
     }
     FlightLines();
     sc_.RunwayLength = run_.ToDisplay(runway_file_units * d_);
-    run_.Box(8, FormatWithPattern(sc_.RunwayLength, "#####0.0#"));
+    run_.Box(ils_box::RunwayLength, FormatWithPattern(sc_.RunwayLength, "#####0.0#"));
     const double setback = IsLocalizerKind(sc_.NavaidType) ? -(sc_.CourseArrayX + sc_.RunwayLength)
                                                            : -sc_.CourseArrayX;
-    run_.Box(4, FormatWithPattern(setback, "#####0.0#"));
+    run_.Box(ils_box::AntennaSetback, FormatWithPattern(setback, "#####0.0#"));
   }
 
   void FlightLines() {

@@ -24,12 +24,12 @@ constexpr double kScenarioFeetPerMetre = 3.28083989501;
 class IlsReaderTest : public testing::DatReaderTest {
 protected:
   IlsReaderTest() {
-    Panel().InitLocalizer = [this](uint8_t, uint8_t) { Log("InitLocalizer"); };
-    Panel().InitGlideslope = [this](uint8_t) { Log("InitGlideslope"); };
-    Panel().InitVOR = [this](uint8_t) { Log("InitVOR"); };
-    Panel().InitILS3 = [this](uint8_t kind) { Log("InitILS3 " + std::to_string(kind)); };
-    Panel().InitLevelRunFlight = [this] { Log("InitLevelRunFlight"); };
-    Panel().InitOrbitFlight = [this](uint8_t arc) {
+    panel_.calls.InitLocalizer = [this](uint8_t, uint8_t) { Log("InitLocalizer"); };
+    panel_.calls.InitGlideslope = [this](uint8_t) { Log("InitGlideslope"); };
+    panel_.calls.InitVOR = [this](uint8_t) { Log("InitVOR"); };
+    panel_.calls.InitILS3 = [this](uint8_t kind) { Log("InitILS3 " + std::to_string(kind)); };
+    panel_.calls.InitLevelRunFlight = [this] { Log("InitLevelRunFlight"); };
+    panel_.calls.InitOrbitFlight = [this](uint8_t arc) {
       Log("InitOrbitFlight " + std::to_string(arc));
     };
   }
@@ -255,7 +255,7 @@ TEST_F(IlsReaderTest, GlideSlopePatternLines) {
     EXPECT_EQ(state_.udtScenario.CourseElementName, c.element);
     EXPECT_DOUBLE_EQ(state_.udtScenario.CourseElementRotationDeg, c.rotation);
     EXPECT_EQ(BoxText(out, 3), c.element);
-    EXPECT_EQ(out.disabled_boxes, (std::vector<int>{6, 8}));
+    EXPECT_EQ(out.disabled_boxes, (std::vector<Box>{ils_box::MainHeight, ils_box::RunwayLength}));
   }
 }
 

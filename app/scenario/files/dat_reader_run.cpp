@@ -8,12 +8,12 @@
 
 namespace tessaly {
 
-void ReaderRun::Box(int box, std::string text) {
+void ReaderRun::Box(tessaly::Box box, std::string text) {
   if (!context.validation_loaded)
     out.boxes.push_back({box, std::move(text)});
 }
 
-void ReaderRun::Disable(int box) {
+void ReaderRun::Disable(tessaly::Box box) {
   if (!context.validation_loaded)
     out.disabled_boxes.push_back(box);
 }
@@ -29,7 +29,7 @@ void ReaderRun::InitialiseNavaidFromWord(const std::string& word_lower_case) {
     scenario.NavaidType = kNavaidLocalizer;
     state.strCurrentDatFile.clear();
     PanelInitLocalizer(0, 0);
-    Box(0, "Localizer");
+    Box(tessaly::Box::NavaidType, "Localizer");
   } else if (word_lower_case == "gs") {
     scenario.NavaidType = kNavaidGlideSlope;
     state.strCurrentDatFile.clear();

@@ -22,8 +22,8 @@ struct ReaderRun {
   std::string file_copy; // the caller's path, restored after each navaid initialiser
 
   // Panel and table writes are skipped while the validation window is loaded.
-  void Box(int box, std::string text);
-  void Disable(int box);
+  void Box(tessaly::Box box, std::string text);
+  void Disable(tessaly::Box box);
   // `always` marks the few cells written even while the validation window is loaded.
   void Cell(int row, int col, std::string text, bool always = false);
 

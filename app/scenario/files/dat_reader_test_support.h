@@ -14,8 +14,8 @@
 #include "common/locale_seam.h"
 #include "common/shared_state.h"
 #include "common/text_lines.h"
+#include "panel/panel_link_stub.h"
 #include "scenario/files/dat_reader.h"
-#include "panel/panel_link.h"
 #include "scenario/testdata_path_test_support.h"
 
 namespace tessaly::testing {
@@ -42,13 +42,15 @@ inline std::optional<std::string> CellText(const DatReadOutcome& outcome, int ro
 inline std::optional<std::string> BoxText(const DatReadOutcome& outcome, int box) {
   std::optional<std::string> text;
   for (const BoxWrite& write : outcome.boxes)
-    if (write.box == box)
+    if (Index(write.box) == box)
       text = write.text;
   return text;
 }
 
 class DatReaderTest : public ::testing::Test {
 protected:
+  // The reader initialises the panel; the stub records nothing unless a test asks it to.
+  StubPanel panel_;
   DatReaderTest() {
     folder_ = std::filesystem::temp_directory_path() /
               ("dat_reader_" +
@@ -58,12 +60,8 @@ protected:
     std::filesystem::create_directories(folder_ / "scratch");
     state_.strAppPath = folder_.string();
     state_.strScatDir = (folder_ / "para").string();
-    Panel() = PanelLink();
   }
-  ~DatReaderTest() override {
-    Panel() = PanelLink();
-    std::filesystem::remove_all(folder_);
-  }
+  ~DatReaderTest() override { std::filesystem::remove_all(folder_); }
 
   std::filesystem::path WriteScenario(const std::vector<std::string>& lines,
                                       const std::string& name = "case.dat") {

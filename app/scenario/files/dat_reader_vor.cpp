@@ -104,13 +104,13 @@ public:
     s_.udtIterSettings.bytGroundType = GroundListIndexOf(sc_.VorGroundType);
     line = file_.Next();
     sc_.NavaidFrequencyMHz = ItemSingle(Item(line, 1));
-    run_.Box(1, TrimBlanks(line));
+    run_.Box(Box::Frequency, TrimBlanks(line));
     file_.Next();
     line = file_.Next();
     sc_.CourseElementCount = WholeByte(ItemDouble(Item(line, 1)));
     sc_.ArrayName = Item(line, 5);
     sc_.ArrayCode = ConvertArrayToNumerical(s_, sc_.NavaidType, sc_.ArrayName).value_or(0);
-    run_.Box(2, TrimBlanks(sc_.ArrayName));
+    run_.Box(tacan_box::ArrayType, TrimBlanks(sc_.ArrayName));
     line = file_.Next();
     sc_.StationNorth = Length(line, 1);
     sc_.StationEast = Length(line, 2);
@@ -128,7 +128,7 @@ public:
     sc_.CourseElementName = TrimBlanks(Item(line, ItemCount(line)));
     sc_.CourseElementCode =
         ConvertElementToNumerical(s_, sc_.NavaidType, sc_.CourseElementName).value_or(0);
-    run_.Box(3, sc_.CourseElementName);
+    run_.Box(tacan_box::ElementType, sc_.CourseElementName);
 
     SeekTacanSegmentCount();
     const uint8_t count = WholeByte(ItemDouble(TrimBlanks(file_.Next())));

@@ -20,10 +20,10 @@ using testing::FixtureLines;
 class VorReaderTest : public testing::DatReaderTest {
 protected:
   VorReaderTest() {
-    Panel().FillVORFlightTypeList = [this](const std::string& name) {
+    panel_.calls.FillVORFlightTypeList = [this](const std::string& name) {
       calls_.push_back("Fill " + name);
     };
-    Panel().ShowTraceLegends = [this] { calls_.push_back("ShowTraceLegends"); };
+    panel_.calls.ShowTraceLegends = [this] { calls_.push_back("ShowTraceLegends"); };
   }
 
   std::vector<std::string> ScratchFlightFile() {
@@ -136,7 +136,7 @@ TEST_F(VorReaderTest, PlotParameterFileBesideTheScenario) {
   saved.strPlotTitle1 = "Radial 090";
   testing::WriteBytes(folder_ / "a.ppp", PlotParamFileText(saved, 2));
   std::vector<int> units_chosen;
-  Panel().SetOptUnits = [&](int index, bool value) {
+  panel_.calls.SetUnitsOption = [&](int index, bool value) {
     if (value)
       units_chosen.push_back(index);
   };
@@ -176,7 +176,7 @@ TEST_F(VorReaderTest, ErrorPathResetsTheNavaid) {
 
 TEST_F(VorReaderTest, TacanFileAsWrittenReadsBack) {
   testing::WriteBytes(folder_ / "para" / "tower.wsc", "\"tower.wsc\" Mast\r\n");
-  Panel().InitTACAN = [this] { calls_.push_back("InitTACAN"); };
+  panel_.calls.InitTACAN = [this] { calls_.push_back("InitTACAN"); };
   const DatReadOutcome out = Read(FixtureLines("read_tacan_feet.dat"));
   ASSERT_EQ(out.failure, "");
   const ScenarioRecord& sc = state_.udtScenario;

@@ -1,7 +1,6 @@
 #include "scenario/files/dat_reader_window.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "common/shared_state.h"
 #include "platform/flex_grid.h"
@@ -12,7 +11,6 @@
 #include "scenario/files/dat_reader.h"
 #include "panel/panel_link.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_area.h"
@@ -20,14 +18,13 @@
 namespace tessaly {
 namespace {
 
-void ShowWhatWasRead(frmMain& main, const DatReadOutcome& outcome) {
+void ShowWhatWasRead(frmMain& /*main*/, const DatReadOutcome& outcome) {
   if (outcome.grid_header_kind)
     SetScatGridHeader(*TheScatterTable().Frame().grdSelect, *outcome.grid_header_kind);
   for (const BoxWrite& write : outcome.boxes)
-    main.txtInData.at(static_cast<std::size_t>(write.box))
-        ->setText(platform::FromWindows1252(write.text));
-  for (int box : outcome.disabled_boxes)
-    main.txtInData.at(static_cast<std::size_t>(box))->setEnabled(false);
+    ThePanel().SetField(write.box, write.text);
+  for (Box box : outcome.disabled_boxes)
+    ThePanel().EnableField(box, false);
   for (const GridCellWrite& cell : outcome.cells)
     TheScatterTable().Frame().grdSelect->SetTextMatrix(cell.row, cell.col, cell.text);
   if (outcome.scat_dir_label)
@@ -52,7 +49,7 @@ void ReadDatFile(frmMain& main, std::string& strFile) {
   SharedState& shared = Shared();
   DatReaderContext context;
   context.validation_loaded = platform::IsFormLoaded("frmValidate");
-  context.GetLELandLDU = [&main] { ParameterPanelSeam(main, PanelStep::GetLELandLDU); };
+  context.GetLELandLDU = [] { ThePanel().GetLELandLDU(); };
   const DatReadOutcome outcome = ReadDatFileRecords(shared, strFile, context);
 
   ShowWhatWasRead(main, outcome);

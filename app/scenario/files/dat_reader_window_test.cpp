@@ -10,13 +10,13 @@
 #include <unistd.h>
 
 #include "common/text_lines.h"
+#include "panel/panel_link_stub.h"
+#include "panel/panel_window.h"
 #include "platform/flex_grid.h"
 #include "scenario/hook_tables_test_support.h"
-#include "panel/panel_link.h"
 #include "scenario/testdata_path_test_support.h"
-#include "shell/frmMain.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/subsystem_seams.h"
+#include "shell/frmMain.h"
 #include "views/plan_view_spy.h"
 #include "scatterers/scatter_table_frame.h"
 
@@ -32,6 +32,8 @@ std::string Bytes(const fs::path& path) {
 
 class ReadDatFileWindowTest : public testing::ScenarioLayerWindowTest {
 protected:
+  // What the reader writes reaches the window's boxes; the panel's procedures stay quiet.
+  testing::StubPanel panel_{testing::StubPanel::BoxesOf{MainWindowPanel()}};
   ReadDatFileWindowTest() {
     folder_ = fs::temp_directory_path() /
               ("read_dat_file_window_" + std::to_string(::getpid()) + "_" +
@@ -115,11 +117,13 @@ TEST_F(ReadDatFileWindowTest, ForeignLocaleNamesFileAndLine) {
 
 TEST_F(ReadDatFileWindowTest, FailedVorFileResetsTheVorPanel) {
   std::vector<std::string> calls;
-  Panel().InitVOR = [&](uint8_t) { calls.push_back("InitVOR"); };
-  Panel().MainScreenSetup = [&](uint8_t kind) {
+  panel_.calls.InitVOR = [&](uint8_t) { calls.push_back("InitVOR"); };
+  panel_.calls.MainScreenSetup = [&](uint8_t kind) {
     calls.push_back("MainScreenSetup " + std::to_string(kind));
   };
-  Panel().ShowFacilityValues = [&](uint8_t, uint8_t) { calls.push_back("ShowFacilityValues"); };
+  panel_.calls.ShowFacilityValues = [&](uint8_t, uint8_t) {
+    calls.push_back("ShowFacilityValues");
+  };
   testing::PlanViewSpy plan_view;
   plan_view.redrawn = [&] { calls.push_back("DrawAllCloseUp"); };
   std::vector<std::string> lines = ReadTextLines(testing::FixturePath("read_vor_feet.dat")).value();

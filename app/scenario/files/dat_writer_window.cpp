@@ -1,7 +1,6 @@
 #include "scenario/files/dat_writer_window.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
@@ -16,14 +15,6 @@
 
 namespace tessaly {
 namespace {
-
-constexpr std::size_t kArrayTypeBox = 2;
-constexpr std::size_t kClearanceWidthBox = 38;
-constexpr std::size_t kClearanceSeparationBox = 41;
-
-std::string BoxText(const frmMain& main, std::size_t box) {
-  return platform::ToWindows1252(main.txtInData[box]->text());
-}
 
 // The table's rows from row 1 to its last; every form stops at its first row without a
 // scatterer name.
@@ -49,16 +40,16 @@ bool AskContinueWithoutTrack() {
 
 } // namespace
 
-ClearancePanelTexts ReadClearancePanel(const frmMain& main) {
-  return {BoxText(main, kClearanceWidthBox), BoxText(main, kClearanceSeparationBox),
+ClearancePanelTexts ReadClearancePanel(const frmMain& /*main*/) {
+  const PanelLink& panel = ThePanel();
+  return {panel.FieldText(Box::ClearanceWidth), panel.FieldText(Box::ClearanceSeparation),
           platform::ToWindows1252(TheScatterTable().Frame().lblScatDir->text())};
 }
 
-void WriteClearancePanel(frmMain& main, const ClearancePanelTexts& panel) {
+void WriteClearancePanel(frmMain& /*main*/, const ClearancePanelTexts& panel) {
   if (!platform::IsFormLoaded("frmValidate")) {
-    main.txtInData[kClearanceWidthBox]->setText(platform::FromWindows1252(panel.clearance_width));
-    main.txtInData[kClearanceSeparationBox]->setText(
-        platform::FromWindows1252(panel.clearance_separation));
+    ThePanel().SetField(Box::ClearanceWidth, panel.clearance_width);
+    ThePanel().SetField(Box::ClearanceSeparation, panel.clearance_separation);
   }
   TheScatterTable().Frame().lblScatDir->setText(platform::FromWindows1252(panel.scatter_folder));
 }
@@ -67,11 +58,11 @@ bool WriteDatFile(frmMain& main, const std::filesystem::path& strdatFile,
                   const DatFileSteps& steps) {
   ClearancePanelTexts panel = ReadClearancePanel(main);
   DatWriterInput input{Shared(),
-                       BoxText(main, kArrayTypeBox),
+                       ThePanel().FieldText(Box::Facility2),
                        panel,
                        TheMainFrame().ProgramFolder(),
                        steps,
-                       main.bytPanelFill == 1,
+                       ThePanel().Filling(),
                        platform::IsFormLoaded("frmValidate"),
                        &ShowCaptureEffectMessage,
                        ReadScatterTable(main),

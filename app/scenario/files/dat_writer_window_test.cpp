@@ -1,5 +1,6 @@
 #include "scenario/files/dat_writer_window.h"
 
+#include "panel/panel_link_stub.h"
 #include "platform/flex_grid.h"
 #include "scatterers/scat_grid.h"
 #include "scenario/files/dat_writer_window_test_support.h"
@@ -14,15 +15,15 @@ using DatWriterWindowTest = testing::MainWindowTest;
 TEST_F(DatWriterWindowTest, WriteDatFileTakesThePanelsTexts) {
   SharedState localizer = testing::LocalizerScenario();
   shared() = localizer;
-  main_->txtInData[2]->setText(" LOC_CE ");
-  main_->txtInData[38]->setText("2.2");
+  ThePanel().SetField(ils_box::ArrayType, " LOC_CE ");
+  ThePanel().SetField(Box::ClearanceWidth, "2.2");
   const std::filesystem::path target = folder_.path() / "site.dat";
   EXPECT_TRUE(WriteDatFile(*main_, target, {}));
   const std::string written = testing::ReadBytes(target);
   EXPECT_NE(written.find("     2    wavelengths    mag    deg       2.2    -18.00    LOC_CE\r\n"),
             std::string::npos);
 
-  main_->txtInData[2]->setText("NOPE");
+  ThePanel().SetField(ils_box::ArrayType, "NOPE");
   responder_->Then({"MsgBox", "", {}, "OK"});
   EXPECT_FALSE(WriteDatFile(*main_, target, {}));
   EXPECT_EQ(shared().udtIterSettings.bytErrorFlag, 1);
@@ -41,7 +42,7 @@ TEST_F(DatWriterWindowTest, DynamicScatterersWithoutATrackAskFirst) {
     shared().strScatDir = testing::FixturePath("ils_scat").string();
     shared().strTrackFile.clear();
     shared().udtIterSettings.intItOptions = 16384;
-    main_->txtInData[2]->setText("NULL_REF");
+    ThePanel().SetField(ils_box::ArrayType, "NULL_REF");
     TableFrame().grdSelect->SetTextMatrix(1, 2, "IP");
     TableFrame().grdSelect->SetTextMatrix(1, 3, "box");
     const std::filesystem::path target = testing::WriteOldScenario(folder_);
@@ -64,6 +65,7 @@ TEST_F(DatWriterWindowTest, DynamicScatterersWithoutATrackAskFirst) {
 // flight file of three segments in the scratch folder and the scatterer files of testdata.
 class VorTacanWindowTest : public testing::MainWindowTest {
 protected:
+  testing::StubPanel stub_panel_{&MainWindowPanel()}; // the panel, with its flight list chosen
   VorTacanWindowTest() {
     std::filesystem::create_directories(folder_.path() / "scratch");
     std::filesystem::copy_file(testing::FixturePath("vor_flight_three.tmp"),
@@ -80,7 +82,7 @@ protected:
     s.VorGroundType = 2;
     SetScatGridHeader(*TableFrame().grdSelect, kNavaidVor);
     // The panel's flight list shows segments 3, 2, 1 with entries 0 and 2 selected.
-    Panel().SegmentChoice = [] {
+    stub_panel_.calls.SegmentChoice = [] {
       VorSegmentChoice choice;
       choice.lstPlotTypeSelected = {true, false, true};
       choice.bytEntrySegment[0] = 3;

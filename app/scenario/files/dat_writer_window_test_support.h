@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "scenario/files/dat_writer_test_support.h"
 #include "scenario/hook_tables_test_support.h"
@@ -17,9 +18,10 @@ class MainWindowTest : public ScenarioLayerWindowTest {
 protected:
   MainWindowTest() {
     platform::InstallPlatformHooks();
+    ThePanel.Install(&MainWindowPanel());
     main_ = new frmMain(folder_.path(), "");
-    main_->txtInData[38]->setText("2.20");
-    main_->txtInData[41]->setText("-18.00");
+    ThePanel().SetField(Box::ClearanceWidth, "2.20");
+    ThePanel().SetField(Box::ClearanceSeparation, "-18.00");
     TableFrame().lblScatDir->setText("/scat");
   }
   ~MainWindowTest() override { delete main_.data(); }

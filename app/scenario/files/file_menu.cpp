@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "common/paths.h"
 #include "common/records_scenario.h"
@@ -13,7 +12,6 @@
 #include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "panel/panel_link.h"
-#include "panel/panel_subsystem_hooks.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
@@ -36,7 +34,6 @@
 #include "scenario/iteration/iteration_link.h"
 #include "shell/frmMain.h"
 #include "services/main_frame.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_area.h"
@@ -95,11 +92,11 @@ void ReadScenario(frmMain& main, const std::string& strFilename) {
     return;
   }
   navaid = kNavaidLocalizer; // the system block names the kind
-  ParameterPanelSeam(main, PanelStep::GetLELandLDU);
+  ThePanel().GetLELandLDU();
   ReadDatFile(main, shared.strCurrentDatFile);
   PanelMainScreenSetup(navaid);
   if (const char* text = NavaidBoxText(navaid))
-    main.txtInData[0]->setText(text);
+    ThePanel().SetField(Box::NavaidType, text);
   if (!shared.strCurrentDatFile.empty()) {
     rd_sim_params(shared, shared.strCurrentDatFile);
     ShowOpenedScenario(main, strFilename, 1);
@@ -109,10 +106,10 @@ void ReadScenario(frmMain& main, const std::string& strFilename) {
 uint8_t VorFlag() { return IsVorKind(Shared().udtScenario.NavaidType) ? 1 : 0; }
 
 // After an open from the menu the scenario is the file as read, unless the read failed.
-void AfterMenuOpen(frmMain& main) {
+void AfterMenuOpen(frmMain& /*main*/) {
   if (!Shared().strCurrentDatFile.empty())
     Shared().udtSession.bytScenarioChanged = 0;
-  ParameterPanelSeam(main, PanelStep::PromptMoveGSAntennas);
+  ThePanel().PromptMoveGSAntennas();
 }
 
 } // namespace
@@ -280,22 +277,6 @@ ScenarioFiles& FileMenuScenarioFiles() {
 ScenarioWriter& DatFileScenarioWriter() {
   static DatFileWriter writer;
   return writer;
-}
-
-void InstallFileMenu() {
-  // The scenario files' procedures that the parameter panel calls.
-  PanelHooks().CheckCaptureEffect = [](frmMain& main, const std::string& array_name) {
-    return CheckCaptureEffect(main, array_name);
-  };
-  PanelHooks().ReadLocArrayInfo = [](frmMain&, const std::string& array_name) {
-    ReadLocArrayInfo(Shared(), array_name);
-  };
-  PanelHooks().ClearScatGrid = [](frmMain&) {
-    ClearScatGrid(*TheScatterTable().Frame().grdSelect, Shared().udtScenario.NavaidType);
-  };
-  PanelHooks().SetScatGridHeader = [](frmMain&) {
-    SetScatGridHeader(*TheScatterTable().Frame().grdSelect, Shared().udtScenario.NavaidType);
-  };
 }
 
 } // namespace tessaly

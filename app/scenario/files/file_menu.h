@@ -38,8 +38,4 @@ bool Form_QueryUnload(frmMain& main);
 ScenarioFiles& FileMenuScenarioFiles();
 ScenarioWriter& DatFileScenarioWriter();
 
-// Connects the capture-effect check, the localizer array reader and the scatterer table's
-// clearing and header to the parameter panel.
-void InstallFileMenu();
-
 } // namespace tessaly

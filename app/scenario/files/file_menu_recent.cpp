@@ -1,12 +1,16 @@
 #include "scenario/files/file_menu_recent.h"
 
 #include <QLineEdit>
+#include <QLabel>
 
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/message_box.h"
 #include "services/main_frame.h"
 #include "shell/frmMain.h"
+#include "platform/text_1252.h"
 #include "services/settings_file.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 
@@ -14,11 +18,11 @@ void ShowCurrentFile(frmMain& /*main*/) {
   TheMainFrame().ShowScenarioPath(Shared().strCurrentDatFile);
 }
 
-void UpdateRecentList(frmMain& main, const std::string& path) {
+void UpdateRecentList(frmMain& /*main*/, const std::string& path) {
   const RecentFilesUpdate recent =
       PreviousMenuUpdate(TheMainFrame().ProgramFolder(), path, 0, Shared());
   if (recent.distance_box)
-    main.txtInData[11]->setText(QString::fromStdString(*recent.distance_box));
+    ThePanel().SetField(Box::DistanceUnits, *recent.distance_box);
   if (recent.acted)
     TheMainFrame().ShowRecentScenarios(recent.recent_files);
   if (!recent.error.empty())

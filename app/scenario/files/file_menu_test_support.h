@@ -13,7 +13,6 @@
 #include "common/atomic_file.h"
 #include "common/text_lines.h"
 #include "panel/panel_link.h"
-#include "panel/panel_subsystem_hooks.h"
 #include "panel/panel_window.h"
 #include "scenario/files/file_menu.h"
 #include "scenario/hook_tables_test_support.h"
@@ -21,7 +20,6 @@
 #include "scenario/testdata_path_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly::file_menu_test {
@@ -42,13 +40,12 @@ protected:
     for (const char* name : {"LPD_2.ldu", "LPD.lel", "GS.gdu", "TCN.tdu", "TCN.tel"})
       WriteTextLines(folder_ / "para" / name, {"CM"});
     InstallServiceDialogHooks();
-    InstallParameterPanel();
-    InstallFileMenu();
     TheScenarioFiles.Install(&FileMenuScenarioFiles());
     TheScenarioWriter.Install(&writer_);
     // The para files above are stand-ins without arrays: the capture-effect check and the
-    // array reader, tested on their own, would only report them missing.
-    PanelHooks() = PanelSubsystemHooks();
+    // array reader, tested on their own, would only report them missing; they stay quiet.
+    ThePanel.Install(&MainWindowPanel());
+    TheNewScenario.Install(&MainWindowNewScenario());
     main_ = std::make_unique<frmMain>(folder_, "");
     shared().strAppPath = folder_.string();
     shared().strScatDir = (folder_ / "para").string();

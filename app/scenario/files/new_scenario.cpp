@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "common/atomic_file.h"
@@ -16,16 +15,17 @@
 #include "common/text_lines.h"
 #include "navaid/builtin_gs_arrays.h"
 #include "navaid/vor_segment_file.h"
+#include "panel/panel_link.h"
+#include "panel/panel_record_rules.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
+#include "scatterers/scatter_table_reset.h"
 #include "scenario/files/catalogue_lookup.h"
-#include "panel/panel_get_values.h"
-#include "panel/panel_subsystem_hooks.h"
 #include "panel/panel_window.h"
+#include "scenario/files/new_scenario_commands.h"
 #include "services/main_frame.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
 #include "scatterers/scatter_table_frame.h"
@@ -65,7 +65,7 @@ void NumberScatGridRows([[maybe_unused]] frmMain& main) {
     TheScatterTable().Frame().grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
 }
 
-void SetIlsModelOptions(SharedState& s, frmMain& main, uint8_t field_calc) {
+void SetIlsModelOptions(SharedState& s, frmMain& /*main*/, uint8_t field_calc) {
   IterSettings& iteration = s.udtIterSettings;
   iteration.intItOptions = 159;
   iteration.intScatRefBits = 0;
@@ -73,7 +73,7 @@ void SetIlsModelOptions(SharedState& s, frmMain& main, uint8_t field_calc) {
   iteration.bytAnalysisOptions = 3;
   iteration.bytFieldCalc = field_calc;
   iteration.bytGroundType = 1;
-  SetListDelimiters(s, main);
+  SetListDelimiters(s, TheScatterTable().Frame().strListDelimiter);
   // The restricted analysis runs from 4 nmi to 3500 ft.
   iteration.dblRestrictFar = 24304 * s.udtScenario.LengthUnitFactor;
   iteration.dblRestrictNear = 3500 * s.udtScenario.LengthUnitFactor;
@@ -114,44 +114,43 @@ void StartNewIls(frmMain& main, bool preserve_values, const NewIlsKind& kind) {
 
 // The panel and the table for the new kind, before its initialiser runs. Only a localizer
 // computes its course width from the array ("Calc").
-void LayOutNewIls(frmMain& main, ParameterPanel& panel, uint8_t navaid_type,
-                  uint8_t preserve_scatterers) {
-  main.cmdCalcWidth->setVisible(navaid_type == kNavaidLocalizer);
+void LayOutNewIls(PanelLink& panel, uint8_t navaid_type, uint8_t preserve_scatterers) {
+  panel.ShowCalcWidth(navaid_type == kNavaidLocalizer);
   panel.InitILS3(navaid_type);
   panel.MainScreenSetup(navaid_type);
   if (preserve_scatterers == 0)
-    ClearScatGridHook(main);
+    TheScatterTableReset().ClearScatGrid();
   panel.GetLELandLDU();
 }
 
 // The steps both ILS New commands share after the kind's initialiser ran.
-void FinishNewIls(frmMain& main, ParameterPanel& panel, uint8_t preserve_values) {
+void FinishNewIls(frmMain& main, PanelLink& panel, uint8_t preserve_values) {
   SharedState& s = Shared();
   panel.ShowTraceValues();
   s.strCurrentDatFile.clear();
   s.strItlFile.clear();
   panel.ShowFacilityValues(0, preserve_values);
   SelectFullZoom(main);
-  SetScatGridHeaderHook(main);
-  main.bytPanelFill = 0;
+  TheScatterTableReset().SetScatGridHeader();
+  panel.SetFilling(false);
 }
 
 } // namespace
 
 void NewLocalizerClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_scatterers) {
   SharedState& s = Shared();
-  ParameterPanel& panel = PanelOf(main);
+  PanelLink& panel = ThePanel();
   StartNewIls(main, preserve_values != 0, {kNavaidLocalizer, 0});
   ScenarioRecord& scenario = s.udtScenario;
   const double luf = scenario.LengthUnitFactor;
   ThePlanView().Frame().udtPlanView.sngZoomFactor = 1;
   SetInitialPlanExtent(main);
-  main.bytPanelFill = 1;
+  panel.SetFilling(true);
   s.udtSession.bytScenarioFlags |= kScenarioFromNoFile;
   if (preserve_values == 0) {
     scenario.CourseArrayX = scenario.ClearanceArrayX = -11000 * luf;
     scenario.CourseArrayY = scenario.ClearanceArrayY = 0;
-    panel.SetField(5, "0");
+    panel.SetField(ils_box::MainOffset, "0");
     scenario.NavaidFrequencyMHz = 109.7F;
     scenario.RunwayWidth = static_cast<float>(150 * luf);
     scenario.RunwayLength = 10000 * luf;
@@ -167,14 +166,14 @@ void NewLocalizerClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_
     plot.dblTraceClrWidth[t] = 2.2;
     plot.dblTraceCaptureAng[t] = 0;
   }
-  LayOutNewIls(main, panel, kNavaidLocalizer, preserve_scatterers);
+  LayOutNewIls(panel, kNavaidLocalizer, preserve_scatterers);
   panel.InitLocalizer(0, preserve_values);
   FinishNewIls(main, panel, preserve_values);
 }
 
 void NewGlideSlopeClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_scatterers) {
   SharedState& s = Shared();
-  ParameterPanel& panel = PanelOf(main);
+  PanelLink& panel = ThePanel();
   s.udtPlotSettings.bytOtherReload = 1;
   RefreshBuiltInGsArrays(TheMainFrame().ProgramFolder());
   StartNewIls(main, preserve_values != 0, {kNavaidGlideSlope, 3});
@@ -182,7 +181,7 @@ void NewGlideSlopeClick(frmMain& main, uint8_t preserve_values, uint8_t preserve
   const double luf = scenario.LengthUnitFactor;
   SetInitialPlanExtent(main);
   panel.GetLELandLDU();
-  main.bytPanelFill = 1;
+  panel.SetFilling(true);
   s.udtSession.bytScenarioFlags |= kScenarioFromNoFile;
   if (preserve_values == 0) {
     scenario.NavaidFrequencyMHz = 333.2F;
@@ -205,7 +204,7 @@ void NewGlideSlopeClick(frmMain& main, uint8_t preserve_values, uint8_t preserve
     plot.dblTraceCaptureAng[t] = 1.7;
     plot.dblTraceClrCrsSep[t] = 1.0;
   }
-  LayOutNewIls(main, panel, kNavaidGlideSlope, preserve_scatterers);
+  LayOutNewIls(panel, kNavaidGlideSlope, preserve_scatterers);
   panel.InitGlideslope(preserve_values);
   PrepareGsArray(scenario.ArrayName, scenario, s.udtAntennaArray);
   FinishNewIls(main, panel, preserve_values);
@@ -213,21 +212,21 @@ void NewGlideSlopeClick(frmMain& main, uint8_t preserve_values, uint8_t preserve
 
 void NewVORClick(frmMain& main, uint8_t preserve_values) {
   SharedState& s = Shared();
-  ParameterPanel& panel = PanelOf(main);
+  PanelLink& panel = ThePanel();
   s.udtPlotSettings.bytOtherReload = 1;
   if (auto* lda = main.findChild<QLabel*>("lblLDA"))
     lda->setVisible(false);
   const ScenarioRecord looked_up = s.udtScenario;
-  main.cmdCalcWidth->setVisible(false);
+  panel.ShowCalcWidth(false);
   s.udtScenario.NavaidType = kNavaidVor;
   panel.MainScreenSetup(kNavaidVor);
-  SetScatGridHeaderHook(main);
+  TheScatterTableReset().SetScatGridHeader();
   panel.GetLELandLDU();
   s.udtRunSettings.bytScaleUpdate = 1;
   s.udtRunSettings.bytRunType = 1;
   s.udtPlotSettings.strPlotTitle1 = "";
   s.udtPlotSettings.strPlotTitle2 = "";
-  main.bytPanelFill = 1;
+  panel.SetFilling(true);
   s.udtSession.bytScenarioFlags |= kScenarioFromNoFile;
 
   const uint8_t dist_units = s.udtRunSettings.bytDistUnits;
@@ -252,17 +251,17 @@ void NewVORClick(frmMain& main, uint8_t preserve_values) {
   std::error_code ignored;
   std::filesystem::remove(VorFlightFilePath(TheMainFrame().ProgramFolder().string()), ignored);
   s.bytSuppressInit = 0;
-  ClearScatGridHook(main);
+  TheScatterTableReset().ClearScatGrid();
   panel.InitVOR(preserve_values);
   panel.ShowFacilityValues(0, 0);
-  main.bytPanelFill = 0;
+  panel.SetFilling(false);
   ThePlanView().DrawAllCloseUp();
 }
 
-void ResetScenario(frmMain& main) {
+void ResetScenario(frmMain& /*main*/) {
   Shared().bytSuppressInit = 0;
   ResetScenarioSession(Shared().udtSession);
-  main.bytPanelFill = 0;
+  ThePanel().SetFilling(false);
   ResetPlanViewForScenario(ThePlanView().Frame().udtPlanView);
   TheScatterTable().Frame().bytListKeyState = 0;
   TheScatterTable().Frame().strListDelimiter.clear();
@@ -293,21 +292,44 @@ void RefreshBuiltInGsArrays(const std::filesystem::path& program_folder) {
   ShowFailures(failures);
 }
 
-void ConnectNewScenarioCommands(frmMain& main) {
-  MainFrame& frame = TheMainFrame();
-  frame.ConnectCommand(MenuCommand::NewLocalizer, [&main] { NewLocalizerClick(main, 0, 0); });
-  frame.ConnectCommand(MenuCommand::NewGlideSlope, [&main] { NewGlideSlopeClick(main, 0, 0); });
-  frame.ConnectCommand(MenuCommand::NewVor, [&main] { NewVORClick(main, 0); });
-  // Switching keeps the scenario and the scatterers; only a plain localizer becomes a glide
-  // slope and only a glide slope a localizer.
-  frame.ConnectCommand(MenuCommand::SwitchToLocalizer, [&main] {
+namespace {
+
+class MainWindowCommands : public NewScenarioCommands {
+public:
+  void NewLocalizer(uint8_t preserve_values, uint8_t preserve_scatterers) override {
+    NewLocalizerClick(Main(), preserve_values, preserve_scatterers);
+  }
+  void NewGlideSlope(uint8_t preserve_values, uint8_t preserve_scatterers) override {
+    NewGlideSlopeClick(Main(), preserve_values, preserve_scatterers);
+  }
+  void NewVOR(uint8_t preserve_values) override { NewVORClick(Main(), preserve_values); }
+  void SwitchToLocalizer() override {
     if (Shared().udtScenario.NavaidType == kNavaidGlideSlope)
-      NewLocalizerClick(main, 0, 1);
-  });
-  frame.ConnectCommand(MenuCommand::SwitchToGlideSlope, [&main] {
+      NewLocalizerClick(Main(), 0, 1);
+  }
+  void SwitchToGlideSlope() override {
     if (Shared().udtScenario.NavaidType == kNavaidLocalizer)
-      NewGlideSlopeClick(main, 0, 1);
-  });
+      NewGlideSlopeClick(Main(), 0, 1);
+  }
+  void ResetScenario() override { tessaly::ResetScenario(Main()); }
+  void WriteDefaultGSArrayFiles() override {
+    WriteDefaultGSArrayFilesShown(TheMainFrame().ProgramFolder());
+  }
+
+private:
+  static frmMain& Main() {
+    auto* main = qobject_cast<frmMain*>(&TheMainFrame().Window());
+    if (main == nullptr)
+      throw MissingInterface("main window");
+    return *main;
+  }
+};
+
+} // namespace
+
+NewScenarioCommands& MainWindowNewScenario() {
+  static MainWindowCommands commands;
+  return commands;
 }
 
 } // namespace tessaly

@@ -27,7 +27,4 @@ void RefreshBuiltInGsArrays(const std::filesystem::path& program_folder);
 // Writes the missing factory texts; a failure is named in one message.
 void WriteDefaultGSArrayFilesShown(const std::filesystem::path& program_folder);
 
-// The New and Switch to menu entries.
-void ConnectNewScenarioCommands(frmMain& main);
-
 } // namespace tessaly

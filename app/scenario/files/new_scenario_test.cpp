@@ -24,9 +24,13 @@ const fs::path kFactoryCaptEff = testing::FixturePath("new_capt_eff_default.txt"
 
 class NewScenarioTest : public PanelValuesTest {
 protected:
-  NewScenarioTest() {
-    PanelHooks().ClearScatGrid = [this](frmMain&) { ++grid_clears_; };
-  }
+  // Counts the clearings of the scatterer table.
+  struct CountedTableReset : ScatterTableReset {
+    explicit CountedTableReset(int& clears) : clears_(clears) {}
+    void ClearScatGrid() override { ++clears_; }
+    void SetScatGridHeader() override {}
+    int& clears_;
+  };
   void InMetres() {
     shared().udtRunSettings.bytDistUnits = 1;
     shared().udtScenario.LengthUnitFactor = LengthUnitFactorFor(1);
@@ -34,6 +38,8 @@ protected:
   fs::path Para(const std::string& name) { return folder_ / "para" / name; }
   std::string Bytes(const fs::path& path) { return ReadWholeFile(path).value_or("<missing>"); }
   int grid_clears_ = 0;
+  CountedTableReset table_{grid_clears_};
+  testing::ScopedInstall<ScatterTableReset> table_slot_{TheScatterTableReset, table_};
 };
 
 TEST_F(NewScenarioTest, NewLocalizerInMetresKeepsTheUnits) {
@@ -53,7 +59,7 @@ TEST_F(NewScenarioTest, NewLocalizerInMetresKeepsTheUnits) {
   EXPECT_EQ(Text(8), "3048.00");
   EXPECT_EQ(s.udtIterSettings.strPrimaryDelimiter.Trimmed(), ",");
   EXPECT_EQ(TableFrame().strListDelimiter, ",");
-  EXPECT_EQ(main_->bytPanelFill, 0);
+  EXPECT_FALSE(ThePanel().Filling());
   EXPECT_EQ(Shared().udtSession.bytScenarioFlags & 1, 1);
   EXPECT_EQ(grid_clears_, 1);
 }

@@ -11,6 +11,7 @@
 #include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
+#include "panel/panel_link_stub.h"
 #include "scenario/files/dat_reader.h"
 #include "scenario/files/dat_writer.h"
 #include "scenario/files/dat_writer_test_support.h"
@@ -103,7 +104,7 @@ std::string ScenarioWithFindableFolder(std::string bytes) {
 std::string Box(const DatReadOutcome& outcome, int box) {
   std::string text;
   for (const BoxWrite& write : outcome.boxes)
-    if (write.box == box)
+    if (Index(write.box) == box)
       text = write.text;
   return text;
 }
@@ -200,6 +201,7 @@ std::string AsOpenedGlideSlope(std::string bytes) {
 }
 
 TEST(ScenarioRoundTrip, EveryWrittenFixtureReadsBackAndWritesTheSameBytes) {
+  testing::StubPanel panel; // the reader initialises the panel, which has nothing to show
   for (const RoundTripCase& c : kCases) {
     SCOPED_TRACE(c.fixture);
     ScopedNumericLocale locale(c.locale);

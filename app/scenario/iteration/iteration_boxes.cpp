@@ -18,7 +18,6 @@
 #include "services/mailbox.h"
 #include "services/main_frame.h"
 #include "panel/panel_neighbour_links.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_area.h"
 
 namespace tessaly {

@@ -42,7 +42,6 @@ protected:
     program_ = folder_.path() / "program";
     std::filesystem::create_directories(program_ / "scratch");
     std::filesystem::create_directories(folder_.path() / "scenarios");
-    Panel() = PanelLink();
   }
   std::string ShownTexts() const {
     std::string texts;

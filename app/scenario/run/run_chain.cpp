@@ -23,7 +23,6 @@
 #include "services/mailbox.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
 #include "scatterers/scatter_table_frame.h"

@@ -21,7 +21,6 @@
 #include "scenario/run/run_menu.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_area.h"
 

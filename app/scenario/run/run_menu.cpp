@@ -31,7 +31,6 @@
 #include "services/main_frame.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
-#include "shell/subsystem_seams.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_area.h"
 

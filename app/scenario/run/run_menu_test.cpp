@@ -13,6 +13,8 @@
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
+#include "scatterers/scatter_table_reset.h"
+#include "scenario/files/array_clearance.h"
 #include "scenario/files/file_menu.h"
 #include "scenario/files/file_menu_test_support.h"
 #include "scenario/postprocess/localizer_test_traces.h"
@@ -107,9 +109,11 @@ TEST_F(RunMenuTest, AnOpenedScenarioRunsFullWithTheRealWriter) {
   for (const fs::directory_entry& file : fs::directory_iterator(testing::FixturePath("ils_para")))
     fs::copy_file(file.path(), folder_ / "para" / file.path().filename(),
                   fs::copy_options::overwrite_existing);
-  InstallFileMenu(); // the real capture-effect check and array reader
+  // The real capture-effect check, array reader and writer.
   TheScenarioWriter.Install(&DatFileScenarioWriter());
-  Panel() = parameter_panel_;
+  TheArrayClearance.Install(&MainWindowArrayClearance());
+  TheScatterTableReset.Install(&MainWindowScatterTableReset());
+  ThePanel.Install(&MainWindowPanel());
   platform::InstallPlatformHooks(); // a message of the read-back reaches the responder
   const std::string path = Data("approach.dat");
   fs::copy_file(testing::FixturePath("ils_localizer_two_frequency.dat"), path);

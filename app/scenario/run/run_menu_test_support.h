@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include "panel/panel_link_stub.h"
 #include "platform/flex_grid.h"
 #include "scenario/files/file_menu_test_support.h"
 #include "scenario/postprocess/localizer_test_traces.h"
@@ -40,17 +41,15 @@ protected:
     TheRunCommands.Install(&RunMenuCommands());
     TheScenarioWriter.Install(&fixture_writer_);
     TheApproachPlot.Install(&plot_window_);
-    parameter_panel_ = Panel();
-    Panel() = PanelLink();
-    Panel().GetValues = [this](int flag) { panel_reads_.push_back(flag); };
-    Panel().SegmentChoice = [this] {
+    stub_panel_.calls.GetValues = [this](int flag) { panel_reads_.push_back(flag); };
+    stub_panel_.calls.SegmentChoice = [this] {
       VorSegmentChoice choice;
       for (int row = 0; row < main_->lstPlotType->count(); ++row)
         choice.lstPlotTypeSelected.push_back(main_->lstPlotType->item(row)->isSelected());
       choice.bytEntrySegment = {1, 2};
       return choice;
     };
-    Panel().optFlightTYpe = [](int index) { return index == 1; }; // Radial
+    stub_panel_.calls.FlightTypeOption = [](int index) { return index == 1; }; // Radial
     shared().udtRunSettings.sngVelocity = 140;
   }
 
@@ -88,7 +87,7 @@ protected:
   }
 
   std::string fixture_;
-  PanelLink parameter_panel_; // the real panel's link, for a test that wants it back
+  testing::StubPanel stub_panel_; // stands in for the main window's panel
   std::vector<int> panel_reads_;
   std::vector<std::string> plots_opened_;
   testing::ScenarioWriterStandIn fixture_writer_{

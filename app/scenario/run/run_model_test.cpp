@@ -41,8 +41,7 @@ protected:
     std::filesystem::create_directories(program_);
     std::filesystem::create_directories(scenarios_);
     shared().strAppPath = program_.string();
-    Panel() = PanelLink();
-    Panel().GetValues = [this](int flag) { panel_reads_.push_back(flag); };
+    testing::StubPanelCalls().GetValues = [this](int flag) { panel_reads_.push_back(flag); };
   }
   // Makes the fixture the current scenario of the given navaid kind.
   void Scenario(const std::string& fixture, uint8_t navaid_type) {

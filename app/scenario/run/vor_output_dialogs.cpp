@@ -1,7 +1,6 @@
 #include "scenario/run/vor_output_dialogs.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
@@ -15,19 +14,11 @@
 namespace tessaly {
 namespace {
 
-constexpr int kFirstLegendBox = 26;
-constexpr int kFirstOutputBox = 46;
-
 const frmMain* MainWindow() {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (widget->objectName() == "frmMain")
       return dynamic_cast<const frmMain*>(widget);
   return nullptr;
-}
-
-std::string BoxText(const frmMain& main, int box) {
-  const QLineEdit* edit = main.txtInData[static_cast<std::size_t>(box)];
-  return edit != nullptr ? platform::ToWindows1252(edit->text()) : std::string();
 }
 
 // A plain message in the message dialog, shown modally unless the dialog is on the screen.
@@ -58,10 +49,10 @@ VorOutputPanel ReadVorOutputPanel() {
   for (int option = 0; option < 4; ++option)
     panel.optFlightTYpe[static_cast<std::size_t>(option)] = PanelFlightTypeOption(option);
   panel.decibels = PanelUnitsOption(1);
-  if (const frmMain* main = MainWindow()) {
+  if (MainWindow() != nullptr) {
     for (std::size_t trace = 0; trace < 4; ++trace) {
-      panel.legend_texts[trace] = BoxText(*main, kFirstLegendBox + static_cast<int>(trace));
-      panel.output_texts[trace] = BoxText(*main, kFirstOutputBox + static_cast<int>(trace));
+      panel.legend_texts[trace] = ThePanel().FieldText(Legend(static_cast<int>(trace) + 1));
+      panel.output_texts[trace] = ThePanel().FieldText(TraceOutput(static_cast<int>(trace) + 1));
     }
   }
   return panel;

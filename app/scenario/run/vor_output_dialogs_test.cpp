@@ -17,15 +17,13 @@ class VorOutputDialogsTest : public testing::ScenarioLayerWindowTest {
 protected:
   VorOutputDialogsTest() {
     shared().strAppPath = folder_.path().string();
-    Panel() = PanelLink();
-    Panel().SegmentChoice = [this] { return choice_; };
-    Panel().optFlightTYpe = [](int index) { return index == 1; }; // Radial
+    testing::StubPanelCalls().SegmentChoice = [this] { return choice_; };
+    testing::StubPanelCalls().FlightTypeOption = [](int index) { return index == 1; }; // Radial
     choice_.lstPlotTypeSelected = {true, true};
     choice_.bytEntrySegment = {1, 2};
     shared().udtPlotSettings.bytTraceOn[1] = 1;
     shared().udtPlotSettings.bytTraceOutput[1] = 3;
   }
-  ~VorOutputDialogsTest() override { Panel() = PanelLink(); }
 
   std::string Scenario(const std::string& fixture) { return folder_.Copy(fixture).string(); }
 

@@ -18,7 +18,6 @@
 #include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "services/settings_file.h"
-#include "shell/subsystem_seams.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_area.h"
 

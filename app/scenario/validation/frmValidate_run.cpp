@@ -13,18 +13,17 @@
 #include "common/gs_array.h"
 #include "common/number_helpers.h"
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/modal.h"
 #include "scenario/files/dat_reader_window.h"
+#include "scenario/files/sim_params.h"
 #include "scenario/postprocess/fields_to_cdi.h"
-#include "panel/panel_link.h"
 #include "scenario/postprocess/post_request.h"
 #include "scenario/run/run_model.h"
-#include "scenario/files/sim_params.h"
-#include "shell/frmMain.h"
 #include "scenario/validation/frmValidate.h"
-#include "services/message_requests.h"
 #include "scenario/validation/plot_comparison.h"
-#include "shell/subsystem_seams.h"
+#include "services/message_requests.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -120,7 +119,7 @@ void frmValidate::Form_Activate() {
     ErrorFlag() = 0;
     shared.udtScenario.NavaidType = test.navaid_type;
     if (test.rebuild_catalogues && main_)
-      ParameterPanelSeam(*main_, PanelStep::GetLELandLDU);
+      ThePanel().GetLELandLDU();
     if (IsLocalizerKind(test.navaid_type))
       PanelInitLocalizer(1, 0);
     else

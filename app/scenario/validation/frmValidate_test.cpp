@@ -28,12 +28,13 @@
 #include "platform/message_box.h"
 #include "scenario/files/file_menu.h"
 #include "scenario/hook_tables_test_support.h"
+#include "scatterers/scatter_table_reset.h"
+#include "scenario/files/array_clearance.h"
 #include "scenario/run/run_menu.h"
 #include "services/service_dialog_hooks.h"
 #include "services/settings_file.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "shell/subsystem_seams.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_test_support.h"
 
@@ -65,8 +66,9 @@ protected:
     UseLocale(false);
     platform::InstallPlatformHooks();
     InstallServiceDialogHooks();
-    InstallParameterPanel();
-    InstallFileMenu();
+    ThePanel.Install(&MainWindowPanel());
+    TheArrayClearance.Install(&MainWindowArrayClearance());
+    TheScatterTableReset.Install(&MainWindowScatterTableReset());
     TheScenarioFiles.Install(&FileMenuScenarioFiles());
     TheScenarioWriter.Install(&DatFileScenarioWriter());
     testing::InstallScatterTableFrame();
@@ -76,8 +78,9 @@ protected:
   }
   ~ValidationWindowTest() override {
     delete main_.data();
-    Panel() = PanelLink();
-    Seams() = SubsystemSeams();
+    ThePanel.Install(nullptr);
+    TheArrayClearance.Install(nullptr);
+    TheScatterTableReset.Install(nullptr);
     fs::remove_all(folder_);
   }
 
