@@ -16,7 +16,6 @@
 #include "scenario/run/run_commands.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_test_support.h"
-#include "services/critical_area_link.h"
 
 namespace tessaly::run_menu_test {
 
