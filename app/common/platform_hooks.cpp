@@ -7,6 +7,23 @@ PlatformHooks& Platform() {
   return hooks;
 }
 
+// A member added to the table must be named below as well.
+static_assert(sizeof(PlatformHooks) == 4 * sizeof(std::function<void()>));
+
+std::vector<std::string> MissingPlatformHooks() {
+  const PlatformHooks& hooks = Platform();
+  std::vector<std::string> missing;
+  const auto check = [&missing](bool installed, const char* name) {
+    if (!installed)
+      missing.emplace_back(name);
+  };
+  check(static_cast<bool>(hooks.ShowMessageBox), "ShowMessageBox");
+  check(static_cast<bool>(hooks.ReadClipboardText), "ReadClipboardText");
+  check(static_cast<bool>(hooks.WriteClipboardText), "WriteClipboardText");
+  check(static_cast<bool>(hooks.ReadForegroundWindowTitle), "ReadForegroundWindowTitle");
+  return missing;
+}
+
 void ShowPlatformMessageBox(const std::string& text, const std::string& title,
                             MessageBoxIcon icon) {
   if (Platform().ShowMessageBox)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tessaly {
 
@@ -20,6 +21,10 @@ struct PlatformHooks {
 };
 
 PlatformHooks& Platform();
+
+// The members of the program's hooks that nobody installed, by name; empty once the platform
+// layer installed them all. The silent defaults suit a logic test, never the program.
+std::vector<std::string> MissingPlatformHooks();
 
 // Calls through the hooks; each does nothing visible while its hook is not installed.
 void ShowPlatformMessageBox(const std::string& text, const std::string& title = "",

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tessaly {
 
@@ -31,6 +32,10 @@ struct ServiceDialogHooks {
 };
 
 ServiceDialogHooks& ServiceDialogs();
+
+// The members of the program's hooks that nobody installed, by name; empty once the
+// user-interface layer installed them all.
+std::vector<std::string> MissingServiceDialogHooks();
 
 // The mailbox after the dialog closed; the request's own mailbox text (no answer) while no
 // dialog is installed.

@@ -24,7 +24,6 @@
 #include "scenario/files/scenario_files.h"
 #include "scenario/files/scenario_writer.h"
 #include "scenario/interface_stand_ins_test_support.h"
-#include "scenario/iteration/iteration_link.h"
 #include "scenario/postprocess/sbo_adjustment.h"
 #include "scenario/run/run_commands.h"
 #include "scenario/validation/self_validation.h"
@@ -61,7 +60,6 @@ class KeptHookTables {
   KeptSlot<RunCommands> run_commands_{TheRunCommands};
   KeptSlot<SelfValidation> self_validation_{TheSelfValidation};
   KeptSlot<ApproachPlotCommands> approach_plot_{TheApproachPlot};
-  KeptTable<IterationLink> iteration_studies_{IterationStudies()};
   KeptTable<ArrayErrorDialogs> array_dialogs_{ArrayNumericsDialogs()};
   KeptTable<std::function<void(frmMain&, int, int)>> quick_help_{TableQuickHelpHook()};
   KeptTable<ProgramErrorState> program_error_{ProgramError()};

@@ -6,7 +6,6 @@
 
 #include "common/number_text.h"
 #include "common/text_basics.h"
-#include "services/critical_area_link.h"
 #include "services/entry_numbers.h"
 
 namespace tessaly {
@@ -22,10 +21,10 @@ constexpr int kColumnY2 = 5;
 constexpr int kColumnNote = 8;
 
 // A number cell; an empty one counts 0 and is set to "0".
-std::optional<double> ReadStartCell(int column) {
-  const std::string text = TrimBlanks(ReadOverlayCell(column));
+std::optional<double> ReadStartCell(OverlayRow& row, int column) {
+  const std::string text = TrimBlanks(row.Cell(column));
   if (text.empty()) {
-    WriteOverlayCell(column, "0");
+    row.SetCell(column, "0");
     return 0.0;
   }
   return TryReadLocaleNumber(text);
@@ -66,7 +65,7 @@ PlotPoint AircraftEndPoint(PlotPoint start, std::string_view type, double angle_
   return {start.x + length * std::cos(a) / ratio, start.y + length * std::sin(a)};
 }
 
-void ApplyAircraftOutline(MessageDialogState& dialog, SharedState& shared) {
+void ApplyAircraftOutline(MessageDialogState& dialog, SharedState& shared, OverlayRow* row) {
   const PlotSettings& plot = shared.udtPlotSettings;
   const PlotSpans spans{static_cast<float>(std::fabs(plot.dblCritXRight - plot.dblCritXLeft)),
                         static_cast<float>(std::fabs(plot.dblCritYTop - plot.dblCritYBottom))};
@@ -76,23 +75,23 @@ void ApplyAircraftOutline(MessageDialogState& dialog, SharedState& shared) {
   if (TrimBlanks(dialog.txtInput2.text).empty())
     dialog.txtInput2.text = std::string("0");
   const std::optional<double> angle_deg = TryReadLocaleNumber(dialog.txtInput2.text);
-  if (!angle_deg || !OverlayGridAvailable())
+  if (!angle_deg || row == nullptr)
     return;
 
-  const std::optional<double> x1 = ReadStartCell(kColumnX1);
-  const std::optional<double> y1 = ReadStartCell(kColumnY1);
+  const std::optional<double> x1 = ReadStartCell(*row, kColumnX1);
+  const std::optional<double> y1 = ReadStartCell(*row, kColumnY1);
   if (!x1 || !y1)
     return;
-  std::string type = TrimBlanks(ReadOverlayCell(kColumnNote));
+  std::string type = TrimBlanks(row->Cell(kColumnNote));
   if (type.empty()) {
     type = "747";
-    WriteOverlayCell(kColumnNote, type);
+    row->SetCell(kColumnNote, type);
   }
 
   const PlotPoint end = AircraftEndPoint({*x1, *y1}, type, *angle_deg, magnification, spans);
   shared.udtPlotSettings.bytPlotFlags |= 1; // the plot notes that the aircraft is not to scale
-  WriteOverlayCell(kColumnX2, FormatWithPattern(end.x, "#####0.00"));
-  WriteOverlayCell(kColumnY2, FormatWithPattern(end.y, "#####0.00"));
+  row->SetCell(kColumnX2, FormatWithPattern(end.x, "#####0.00"));
+  row->SetCell(kColumnY2, FormatWithPattern(end.y, "#####0.00"));
 }
 
 } // namespace tessaly

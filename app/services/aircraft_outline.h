@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "services/message_dialog.h"
@@ -43,10 +44,20 @@ struct PlotPoint {
 PlotPoint AircraftEndPoint(PlotPoint start, std::string_view type, double angle_deg,
                            float magnification, PlotSpans spans);
 
-// Applies the outline to the current overlay row from the dialog's angle box and slider:
-// shows the magnification in `lblMag`, writes X2 and Y2 of the row and sets the
-// not-to-scale bit of `bytPlotFlags`. An angle or start cell that is no number changes
-// nothing further. Without an overlay editor only the magnification is shown.
-void ApplyAircraftOutline(MessageDialogState& dialog, SharedState& shared);
+// The row of the critical-area overlay editor that the symbol is drawn on: its cells by the
+// editor's grid columns (2 and 3 the start, 4 and 5 the end, 8 the aircraft type). The
+// editor that asks for code "18" implements it.
+class OverlayRow {
+public:
+  virtual ~OverlayRow() = default;
+  virtual std::string Cell(int column) const = 0;
+  virtual void SetCell(int column, const std::string& text) = 0;
+};
+
+// Applies the outline to `row` from the dialog's angle box and slider: shows the
+// magnification in `lblMag`, writes X2 and Y2 of the row and sets the not-to-scale bit of
+// `bytPlotFlags`. An angle or start cell that is no number changes nothing further.
+// Without a row only the magnification is shown.
+void ApplyAircraftOutline(MessageDialogState& dialog, SharedState& shared, OverlayRow* row);
 
 } // namespace tessaly

@@ -6,7 +6,6 @@
 
 #include "common/locale_seam.h"
 #include "common/number_text.h"
-#include "services/critical_area_link.h"
 
 namespace tessaly {
 namespace {
@@ -48,30 +47,38 @@ TEST(AircraftEndPoint, StretchesTheShorterAxis) {
   EXPECT_NEAR(flat.x, 153.2, 1e-4);
 }
 
+// The overlay editor's row as the outline sees it: a cell per column, empty until written.
+class MapRow final : public OverlayRow {
+public:
+  std::string Cell(int column) const override {
+    const auto cell = cells.find(column);
+    return cell == cells.end() ? std::string() : cell->second;
+  }
+  void SetCell(int column, const std::string& text) override { cells[column] = text; }
+  std::map<int, std::string> cells;
+};
+
 class AircraftOutlineTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    CriticalArea().ReadOverlayCell = [this](int column) { return cells_[column]; };
-    CriticalArea().WriteOverlayCell = [this](int column, const std::string& text) {
-      cells_[column] = text;
-    };
     shared_.udtPlotSettings.dblCritXLeft = -500;
     shared_.udtPlotSettings.dblCritXRight = 500;
     shared_.udtPlotSettings.dblCritYBottom = 0;
     shared_.udtPlotSettings.dblCritYTop = 500; // ratio 1
     dialog_.sldMag = 1000;
   }
-  void TearDown() override { CriticalArea() = {}; }
+  void Apply() { ApplyAircraftOutline(dialog_, shared_, &row_); }
 
   ScopedNumericLocale locale_{ScopedNumericLocale::Point()};
-  std::map<int, std::string> cells_;
+  MapRow row_;
+  std::map<int, std::string>& cells_ = row_.cells;
   MessageDialogState dialog_ = LoadedMessageDialog();
   SharedState shared_;
 };
 
 TEST_F(AircraftOutlineTest, FillsEmptyCellsAndWritesTheEndPoint) {
   dialog_.txtInput2.text = "";
-  ApplyAircraftOutline(dialog_, shared_);
+  Apply();
   EXPECT_EQ(dialog_.txtInput2.text, "0");
   EXPECT_EQ(dialog_.lblMag, "1.00");
   EXPECT_EQ(cells_[2], "0");
@@ -86,7 +93,7 @@ TEST_F(AircraftOutlineTest, UsesTheRowsStartTypeAndTheAngle) {
   cells_ = {{2, " 100 "}, {3, "50"}, {8, "747"}};
   dialog_.txtInput2.text = "90";
   dialog_.sldMag = 2000; // twice the size
-  ApplyAircraftOutline(dialog_, shared_);
+  Apply();
   EXPECT_EQ(cells_[4], "100.00");
   EXPECT_EQ(cells_[5], "512.00");
   EXPECT_EQ(dialog_.lblMag, "2.00");
@@ -95,7 +102,7 @@ TEST_F(AircraftOutlineTest, UsesTheRowsStartTypeAndTheAngle) {
 TEST_F(AircraftOutlineTest, AnAngleThatIsNoNumberChangesNoCell) {
   cells_ = {{2, "1"}, {3, "2"}, {4, "old"}, {5, "old"}, {8, "727"}};
   dialog_.txtInput2.text = "north";
-  ApplyAircraftOutline(dialog_, shared_);
+  Apply();
   EXPECT_EQ(cells_[4], "old");
   EXPECT_EQ(shared_.udtPlotSettings.bytPlotFlags, 0);
 }
@@ -106,7 +113,7 @@ TEST(AircraftOutlineWithoutEditor, OnlyShowsTheMagnification) {
   SharedState shared;
   dialog.sldMag = 6000;
   dialog.txtInput2.text = "45";
-  ApplyAircraftOutline(dialog, shared);
+  ApplyAircraftOutline(dialog, shared, nullptr);
   EXPECT_EQ(dialog.lblMag, "50.00");
   EXPECT_EQ(shared.udtPlotSettings.bytPlotFlags, 0);
 }

@@ -1,35 +1,21 @@
-// What the message dialog uses of the critical-area plotter and its overlay editor while
-// the user sizes an aircraft symbol (code "18"). The plotter installs these functions when
-// its windows exist; until then each call does nothing visible.
+// What the message dialog and the run commands ask of the critical-area plotter (frmPlotter)
+// and its overlay editor (frmDrawOverlayCA). This version has neither: each call below does
+// nothing visible, and the plotter will connect them when it joins the program. The menu
+// entries that would show its plots are greyed.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace tessaly {
 
-struct CriticalAreaLink {
-  std::function<void()> ShowCRTFile;          // frmPlotter.ShowCRTFile: redraw the plot
-  std::function<void()> GetValues;            // frmPlotter.GetValues
-  std::function<bool()> OverlayEditorVisible; // frmDrawOverlayCA.Visible
-  // The cells of the current row of the overlay editor's grid frmDrawOverlayCA.grdSelect.
-  std::function<std::string(int column)> ReadOverlayCell;
-  std::function<void(int column, const std::string& text)> WriteOverlayCell;
-  // frmPlotter shown modeless on the result table strCRTFile: FormSwitch 1 the result plot
-  // (after SetDefaultTitlesValues), 2 the allowable-error plot.
-  std::function<void(const std::string& strCRTFile, int FormSwitch)> ShowResultPlot;
-};
-
-// The program's link; the plotter fills it in.
-CriticalAreaLink& CriticalArea();
-
+// frmPlotter.ShowCRTFile: redraws the plot after the overlay changed.
 void PlotterShowCRTFile();
+// frmPlotter.GetValues: takes the plot's settings from its boxes.
 void PlotterGetValues();
+// frmDrawOverlayCA.Visible: whether the overlay editor is shown; false in this version.
 bool OverlayEditorShown();
-// Whether an overlay row can be read and written at all.
-bool OverlayGridAvailable();
-std::string ReadOverlayCell(int column);
-void WriteOverlayCell(int column, const std::string& text);
+// frmPlotter shown modeless on the result table strCRTFile: FormSwitch 1 the result plot
+// (after SetDefaultTitlesValues), 2 the allowable-error plot.
 void PlotterShowResultPlot(const std::string& strCRTFile, int FormSwitch);
 
 } // namespace tessaly

@@ -74,7 +74,7 @@ void frmMessage::ConnectControls() {
   connect(sldMag, &QSlider::valueChanged, this, [this](int value) {
     if (rendering_)
       return;
-    MoveSlider(Context(), value);
+    MoveSlider(Context(), value, overlayRow_);
     Render();
   });
   connect(Drive1, &platform::DriveListBox::DriveChanged, this, [this](const QString& drive) {
@@ -87,7 +87,8 @@ void frmMessage::ConnectControls() {
   });
 }
 
-void frmMessage::UpdateMessage() {
+void frmMessage::UpdateMessage(OverlayRow* overlay_row) {
+  overlayRow_ = overlay_row;
   state_.visible = isVisible();
   if (!isVisible())
     CentreOnOwner();
@@ -112,6 +113,7 @@ void frmMessage::Edit(const std::function<void(MessageDialogState&)>& change) {
 
 void frmMessage::Unload() {
   state_ = LoadedMessageDialog();
+  overlayRow_ = nullptr;
   editedBoxes_.clear();
   if (isVisible()) {
     unloading_ = true;
@@ -139,7 +141,7 @@ void frmMessage::cmdOK_Click() {
 
 void frmMessage::cmdOKMid_Click() {
   FinishEditing();
-  AfterButton(PressOKMid(Context()));
+  AfterButton(PressOKMid(Context(), overlayRow_));
 }
 
 void frmMessage::cmdCancel_Click() {
@@ -190,7 +192,7 @@ void frmMessage::BoxEdited(MessageControl box, const QString& text) {
 void frmMessage::BoxLeft(MessageControl box) {
   editedBoxes_.erase(std::remove(editedBoxes_.begin(), editedBoxes_.end(), box),
                      editedBoxes_.end());
-  LeaveBox(Context(), box);
+  LeaveBox(Context(), box, overlayRow_);
   Render();
 }
 

@@ -33,8 +33,10 @@ class frmMessage : public QDialog {
 public:
   frmMessage(Mailbox& mailbox, SharedState& shared, QWidget* parent = nullptr);
 
-  // Lays the dialog out for the request in the mailbox; never shows it.
-  void UpdateMessage();
+  // Lays the dialog out for the request in the mailbox; never shows it. `overlay_row` is
+  // the overlay editor's row that code "18" sizes the aircraft symbol on, kept until the
+  // next request or the unload; without one only the magnification is shown.
+  void UpdateMessage(OverlayRow* overlay_row = nullptr);
   void HideAllButtons();
   void ClearAllLabels();
 
@@ -100,6 +102,7 @@ private:
   SharedState& shared_;
   MessageDialogServices services_;
   MessageDialogState state_;
+  OverlayRow* overlayRow_ = nullptr;
   QFrame* panel_;
   bool rendering_ = false;
   bool unloading_ = false;

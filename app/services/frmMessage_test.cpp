@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +13,7 @@
 #include <QSlider>
 
 #include "common/locale_seam.h"
-#include "services/critical_area_link.h"
+#include "services/aircraft_outline.h"
 #include "services/message_requests.h"
 #include "services/window_test_support.h"
 
@@ -231,33 +233,46 @@ TEST_F(MessageDialogWindowTest, EnterMovesOnAndTheBoxTakesTheLocalesMark) {
   EXPECT_EQ(mailbox().lblTemp.Caption(), "2.50,0.00,0.00");
 }
 
-TEST_F(MessageDialogWindowTest, TheSliderSizesTheAircraftOnThePlot) {
-  std::map<int, std::string> cells{{2, "10"}, {3, "20"}, {8, "727"}};
-  int redraws = 0;
-  CriticalArea().ReadOverlayCell = [&](int column) { return cells[column]; };
-  CriticalArea().WriteOverlayCell = [&](int column, const std::string& text) {
-    cells[column] = text;
-  };
-  CriticalArea().ShowCRTFile = [&] { ++redraws; };
+// The overlay editor's row that asks for the aircraft's size.
+class OverlayRowCells final : public OverlayRow {
+public:
+  explicit OverlayRowCells(std::map<int, std::string> cells) : cells(std::move(cells)) {}
+  std::string Cell(int column) const override {
+    const auto cell = cells.find(column);
+    return cell == cells.end() ? std::string() : cell->second;
+  }
+  void SetCell(int column, const std::string& text) override { cells[column] = text; }
+  std::map<int, std::string> cells;
+};
+
+TEST_F(MessageDialogWindowTest, TheSliderSizesTheAircraftOnTheRowThatAsked) {
+  OverlayRowCells row({{2, "10"}, {3, "20"}, {8, "727"}});
+  const std::map<int, std::string> before = row.cells;
   shared().udtPlotSettings.dblCritXRight = 1000;
   shared().udtPlotSettings.dblCritYTop = 500;
 
   mailbox().lblTemp.SetCaption("18");
   frmMessage& form = MessageForm();
-  form.UpdateMessage();
-  EXPECT_EQ(redraws, 0); // laying out moves no slider
+  form.UpdateMessage(&row);
+  EXPECT_EQ(row.cells, before); // laying out moves no slider
   EXPECT_TRUE(form.sldMag->isVisibleTo(&form));
   form.sldMag->setValue(2000);
-  EXPECT_EQ(redraws, 1);
   EXPECT_EQ(form.lblMag->text(), "2.00");
-  EXPECT_EQ(cells[4], "316.40"); // 10 + 2 x 153.2
-  EXPECT_EQ(cells[5], "20.00");
+  EXPECT_EQ(row.cells[4], "316.40"); // 10 + 2 x 153.2
+  EXPECT_EQ(row.cells[5], "20.00");
 
   responder_->Then({"frmMessage", "18", {{"txtInput2", "90"}}, "cmdOKMid"});
   ShowMessageModal();
-  EXPECT_EQ(cells[4], "10.00");
-  EXPECT_EQ(cells[5], "326.40");
+  EXPECT_EQ(row.cells[4], "10.00");
+  EXPECT_EQ(row.cells[5], "326.40");
   EXPECT_EQ(mailbox().lblTemp.Caption(), "18");
+
+  // The row belonged to that request: the next one, asked without a row, leaves it alone.
+  const std::map<int, std::string> answered = row.cells;
+  form.UpdateMessage();
+  form.sldMag->setValue(4000);
+  EXPECT_EQ(form.lblMag->text(), "5.00");
+  EXPECT_EQ(row.cells, answered);
 }
 
 TEST_F(MessageDialogWindowTest, LocatesTheConverterThroughAFileDialog) {

@@ -99,7 +99,7 @@ void LocateConverter(MessageDialogContext& c, const MessageDialogServices& servi
 }
 
 // The number rules of the middle button; a failing rule leaves everything as it was.
-void AnswerNumberCode(MessageDialogContext& c, double code) {
+void AnswerNumberCode(MessageDialogContext& c, double code, OverlayRow* overlay_row) {
   MessageDialogState& d = c.dialog;
   MailboxLabel& mailbox = c.mailbox.lblTemp;
   IterSettings& iter = c.shared.udtIterSettings;
@@ -137,7 +137,7 @@ void AnswerNumberCode(MessageDialogContext& c, double code) {
   } else if (is(msgExecuting)) {
     mailbox.SetCaption(ansStop);
   } else if (is(msgAircraftAngleSize)) {
-    ApplyAircraftOutline(d, c.shared);
+    ApplyAircraftOutline(d, c.shared, overlay_row);
   } else if (is(msgDistance)) {
     mailbox.SetCaption(RelativeValueText(d.txtInput) + ",");
   } else if (is(msgStartNumber)) {
@@ -209,7 +209,7 @@ bool PressOK(MessageDialogContext c, const MessageDialogServices& services) {
   return true;
 }
 
-bool PressOKMid(MessageDialogContext c) {
+bool PressOKMid(MessageDialogContext c, OverlayRow* overlay_row) {
   MailboxLabel& mailbox = c.mailbox.lblTemp;
   const std::string s = TrimBlanks(mailbox.Caption());
   if (c.dialog.frmStartOverVisible) {
@@ -221,7 +221,7 @@ bool PressOKMid(MessageDialogContext c) {
     c.dialog.fraRunChoicesVisible = false;
   } else if (const auto code = TryReadLocaleNumber(s)) {
     try {
-      AnswerNumberCode(c, *code);
+      AnswerNumberCode(c, *code, overlay_row);
     } catch (const NoNumber&) {
       // The dialog closes with no answer: the mailbox keeps the code.
     }
@@ -267,7 +267,7 @@ void CloseWithoutButton(MessageDialogContext c) {
 
 void PressEscape(SharedState& shared) { shared.lngStateBits |= kStateStopRequested; }
 
-void LeaveBox(MessageDialogContext c, MessageControl box) {
+void LeaveBox(MessageDialogContext c, MessageControl box, OverlayRow* overlay_row) {
   DialogTextBox* text_box = Box(c.dialog, box);
   if (text_box == nullptr)
     return;
@@ -277,7 +277,7 @@ void LeaveBox(MessageDialogContext c, MessageControl box) {
     ReplaceAll(text_box->text, '.', ',');
   if (box == MessageControl::txtInput2 &&
       TrimBlanks(c.mailbox.lblTemp.Caption()) == CodeText(msgAircraftAngleSize)) {
-    ApplyAircraftOutline(c.dialog, c.shared);
+    ApplyAircraftOutline(c.dialog, c.shared, overlay_row);
     PlotterGetValues();
     PlotterShowCRTFile();
   }
@@ -296,9 +296,9 @@ MessageControl FocusAfterEnter(const MessageDialogState& d, MessageControl box) 
   }
 }
 
-void MoveSlider(MessageDialogContext c, int value) {
+void MoveSlider(MessageDialogContext c, int value, OverlayRow* overlay_row) {
   c.dialog.sldMag = value;
-  ApplyAircraftOutline(c.dialog, c.shared);
+  ApplyAircraftOutline(c.dialog, c.shared, overlay_row);
   PlotterShowCRTFile();
 }
 

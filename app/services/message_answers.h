@@ -12,6 +12,8 @@
 
 namespace tessaly {
 
+class OverlayRow;
+
 enum class MessageControl {
   None,
   txtInput,
@@ -42,7 +44,8 @@ struct MessageDialogServices {
 
 // Each returns true when the dialog closes (unloads) after acting.
 bool PressOK(MessageDialogContext context, const MessageDialogServices& services);
-bool PressOKMid(MessageDialogContext context);
+// `overlay_row`: the row that code "18" sizes the aircraft on.
+bool PressOKMid(MessageDialogContext context, OverlayRow* overlay_row = nullptr);
 bool PressCancel(MessageDialogContext context);
 bool PressFarLeftOK(MessageDialogContext context);
 
@@ -54,14 +57,14 @@ void CloseWithoutButton(MessageDialogContext context);
 void PressEscape(SharedState& shared);
 
 // A box loses the focus: its decimal marks become the locale's; the aircraft angle box
-// also redraws the aircraft (code "18").
-void LeaveBox(MessageDialogContext context, MessageControl box);
+// also redraws the aircraft (code "18") on `overlay_row`, the row that request sizes.
+void LeaveBox(MessageDialogContext context, MessageControl box, OverlayRow* overlay_row = nullptr);
 
 // Where Enter in a box sends the focus.
 MessageControl FocusAfterEnter(const MessageDialogState& dialog, MessageControl box);
 
-// The size slider moved (code "18").
-void MoveSlider(MessageDialogContext context, int value);
+// The size slider moved (code "18"): the aircraft on `overlay_row` takes the new size.
+void MoveSlider(MessageDialogContext context, int value, OverlayRow* overlay_row);
 
 // The mailbox after a yes/no question: "" or "Y" is 1, "N" 0, a number its byte value,
 // anything else (a number beyond a byte included) 0.

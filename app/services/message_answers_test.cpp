@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
-#include "services/critical_area_link.h"
 
 namespace tessaly {
 namespace {

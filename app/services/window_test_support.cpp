@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 
 #include "platform/test_application.h"
-#include "services/critical_area_link.h"
 #include "services/message_requests.h"
 #include "services/scatter_grid_links.h"
 
@@ -69,7 +68,6 @@ WindowTest::WindowTest() {
 
 WindowTest::~WindowTest() {
   MessageForm().Unload();
-  CriticalArea() = CriticalAreaLink();
   TheScatterGrids.Install(nullptr);
   responder_.reset();
   locale_.reset();

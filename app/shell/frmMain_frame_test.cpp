@@ -42,6 +42,7 @@ QAction* EntryUnder(QMenuBar& bar, const std::vector<QString>& path) {
 struct CommandCase {
   MenuCommand command;
   std::vector<QString> path;
+  bool available = true; // false: greyed for good in this version
 };
 
 const std::vector<CommandCase>& Commands() {
@@ -56,7 +57,10 @@ const std::vector<CommandCase>& Commands() {
       {MenuCommand::RunFull, {"Run", "Run Full"}},
       {MenuCommand::Plot, {"Run", "Plot"}},
       {MenuCommand::OpenPlot, {"Run", "Open Plot"}},
-      {MenuCommand::IterateRunToFields, {"Run", "Iterative Analysis", "Iterate / Run to Fields"}},
+      // It writes an iteration set, which needs the iteration studies.
+      {MenuCommand::IterateRunToFields,
+       {"Run", "Iterative Analysis", "Iterate / Run to Fields"},
+       false},
   };
   return cases;
 }
@@ -118,7 +122,7 @@ TEST_F(MainFrameTest, EachCommandSwitchesItsOwnEntryAndOnlyThat) {
     SCOPED_TRACE(PathText(c.path).toStdString());
     QAction* entry = EntryUnder(bar, c.path);
     ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(entry->isEnabled());
+    ASSERT_EQ(entry->isEnabled(), c.available);
 
     TheMainFrame().EnableCommand(c.command, false);
     EXPECT_FALSE(entry->isEnabled());
@@ -126,12 +130,12 @@ TEST_F(MainFrameTest, EachCommandSwitchesItsOwnEntryAndOnlyThat) {
     for (const CommandCase& other : Commands())
       if (other.command != c.command) {
         SCOPED_TRACE("other: " + PathText(other.path).toStdString());
-        EXPECT_TRUE(EntryUnder(bar, other.path)->isEnabled());
+        EXPECT_EQ(EntryUnder(bar, other.path)->isEnabled(), other.available);
       }
 
     TheMainFrame().EnableCommand(c.command, true);
-    EXPECT_TRUE(entry->isEnabled());
-    EXPECT_TRUE(TheMainFrame().CommandEnabled(c.command));
+    EXPECT_EQ(entry->isEnabled(), c.available);
+    EXPECT_EQ(TheMainFrame().CommandEnabled(c.command), c.available);
   }
 }
 

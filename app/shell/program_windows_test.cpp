@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/flex_grid.h"
+#include "common/platform_hooks.h"
+#include "common/service_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "scatterers/scatter_area_links.h"
@@ -84,6 +86,9 @@ protected:
     // No unit question, the change notice already seen.
     std::ofstream(folder_ / "Veltrane.ini", std::ios::binary) << "0\r\n\"\"\r\n0\r\n2\r\n";
     std::ofstream(folder_ / "RecentUpdates.tmp", std::ios::binary) << "062310a\r\n";
+    // As a fresh process finds them, whatever an earlier test of this program installed.
+    Platform() = PlatformHooks();
+    ServiceDialogs() = ServiceDialogHooks();
     platform::InstallPlatformHooks();
     InstallProgramWindows();
     main_ = std::make_unique<frmMain>(folder_, "");
@@ -109,19 +114,27 @@ protected:
 
 TEST_F(ProgramWindowsTest, EveryInterfaceIsInstalledAtStartUp) {
   EXPECT_EQ(MissingInterfaces(), std::vector<std::string>{});
+  // The plain layer's ports answer silently while unset: the program must fill every one.
+  EXPECT_EQ(MissingPlatformHooks(), std::vector<std::string>{});
+  EXPECT_EQ(MissingServiceDialogHooks(), std::vector<std::string>{});
 }
 
 TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
   const std::vector<Entry> entries = MenuEntries();
   ASSERT_GE(entries.size(), 30u); // the walk reached the submenus
+  const auto* not_available = main_->findChild<QActionGroup*>("mnuNotAvailable");
+  ASSERT_NE(not_available, nullptr);
   std::vector<std::string> greyed;
   for (const Entry& entry : entries) {
     SCOPED_TRACE(entry.path);
     const bool connected = Listeners::Of(*entry.action) >
                            UnconnectedListeners(*entry.menu, entry.action->actionGroup());
-    // An entry the current scenario switches off (Switch to, Iterate) is connected all
-    // the same; an entry with nothing behind it is greyed for good and says why.
-    if (connected)
+    // An entry the current scenario switches off (Switch to) is connected all the same; an
+    // entry with nothing behind it, or whose command cannot work in this version (the
+    // iterative commands without the iteration studies), is greyed for good and says why.
+    const bool greyed_for_good = entry.action->actionGroup() == not_available;
+    EXPECT_TRUE(connected || greyed_for_good) << "a click that does nothing";
+    if (!greyed_for_good)
       continue;
     greyed.push_back(entry.path);
     EXPECT_FALSE(entry.action->isEnabled());
@@ -132,7 +145,13 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
     EXPECT_FALSE(entry.action->isEnabled());
   }
   const std::vector<std::string> expected = {
+      "File > Save Iterative",
       "Parameters > Get Info From Navdex",
+      "Run > Iterative Analysis > Iterate / Run to Fields",
+      "Run > Iterative Analysis > Run Iterative Fields to CDI",
+      "Run > Iterative Analysis > Iterate / Run Full",
+      "Run > Iterative Analysis > Iterate/Run/Get Results",
+      "Run > Iterative Analysis > It/Run/Study/Plot",
       "Run > Iterative Analysis > Get Iterative Results",
       "Run > Iterative Analysis > Show Result Plot",
       "Run > Iterative Analysis > Alowable Error Plot",

@@ -192,19 +192,26 @@ TEST_F(FileMenuWindowTest, SaveIterativeNeedsTheIterationStudies) {
   EXPECT_EQ(Shown(2).texts.at("lblmessage(0)"), "Writing Iterative Files...");
   EXPECT_TRUE(written_.empty());
 
-  std::vector<std::string> calls;
-  IterationStudies().WriteIterationSet = [&](std::string& path, uint8_t) {
-    calls.push_back("set " + path);
+  // A set writer names the list it wrote; the scenario stays current under its own name.
+  std::vector<std::string> sets;
+  const IterationSetWriter writer = [&](std::string& path, uint8_t) {
+    sets.push_back(path);
     path = (folder_ / "current.itl").string();
     return true;
   };
-  IterationStudies().WriteItParamsForDataFile = [&](const std::string& path) {
-    calls.push_back("itp " + path);
-  };
-  EXPECT_EQ(SaveFile(*main_, 1, 0, 1, 0), 1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"set " + current,
-                                             "itp " + (folder_ / "current.dat").string()}));
+  EXPECT_EQ(SaveFile(*main_, 1, 0, 1, 0, writer), 1);
+  EXPECT_EQ(sets, std::vector<std::string>{current});
   EXPECT_EQ(shared().strCurrentDatFile, (folder_ / "current.dat").string());
+  EXPECT_TRUE(written_.empty());
+
+  // A writer that could not form the scatterer groups empties the path: the scenario shown
+  // stays current and nothing counts as saved.
+  const IterationSetWriter no_groups = [](std::string& path, uint8_t) {
+    path.clear();
+    return false;
+  };
+  EXPECT_EQ(SaveFile(*main_, 1, 0, 1, 0, no_groups), 0);
+  EXPECT_EQ(shared().strCurrentDatFile, current);
 }
 
 TEST_F(FileMenuWindowTest, FailedReadIsNeverSavedSilentlyOverTheFile) {

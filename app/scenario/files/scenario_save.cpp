@@ -93,13 +93,13 @@ bool EnsureSegmentChosen(frmMain& main, const std::string& path) {
   return false;
 }
 
-bool WriteIterative(frmMain& main, const std::string& path) {
+bool WriteIterative(frmMain& main, const std::string& path, const IterationSetWriter& write_set) {
   SharedState& shared = Shared();
   ShowWritingProgress(msgWritingIterativeFiles);
   shared.strCurrentDatFile = path;
   ShowCurrentFile(main);
   PanelGetValues(0);
-  const bool written = WriteIterationSet(shared.strCurrentDatFile, 0);
+  const bool written = write_set(shared.strCurrentDatFile, 0);
   if (shared.strCurrentDatFile.empty()) {
     shared.strCurrentDatFile =
         TrimBlanks(platform::ToWindows1252(TheMainFrame().ScenarioPathShown()));
@@ -124,7 +124,8 @@ bool WritePlain(frmMain& main, const std::string& path) {
   return false;
 }
 
-int32_t SaveChosen(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog) {
+int32_t SaveChosen(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,
+                   const IterationSetWriter& write_set) {
   SharedState& shared = Shared();
   shared.strDataDir = SaveDataFolder(shared.strDataDir, shared.strAppPath);
   const SaveProposal proposal = ProposeSavePath(shared.strCurrentDatFile, shared.strDataDir);
@@ -137,7 +138,7 @@ int32_t SaveChosen(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNo
   if (vor_kind && !EnsureSegmentChosen(main, *path))
     return 0;
   shared.strDataDir = FolderFromPath(*path);
-  if (!(bytMode == 1 ? WriteIterative(main, *path) : WritePlain(main, *path)))
+  if (!(bytMode == 1 ? WriteIterative(main, *path, write_set) : WritePlain(main, *path)))
     return 0;
   WriteItParamsForDataFile(shared.strCurrentDatFile);
   UpdateRecentList(main, shared.strCurrentDatFile);
@@ -149,10 +150,10 @@ int32_t SaveChosen(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNo
 } // namespace
 
 int32_t SaveFile(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,
-                 uint8_t bytKeepMessage) {
+                 uint8_t bytKeepMessage, const IterationSetWriter& write_set) {
   int32_t result = 0;
   try {
-    result = SaveChosen(main, bytMode, bytVOR, bytNoDialog);
+    result = SaveChosen(main, bytMode, bytVOR, bytNoDialog, write_set);
   } catch (const std::exception& failure) {
     platform::ShowMessageBox(std::string("'") + failure.what() + "' in SaveFile", "");
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/records_scenario.h"
+#include "scenario/iteration/iteration_link.h"
 
 class QListWidget;
 
@@ -27,7 +28,8 @@ inline bool IsVorKind(uint8_t navaid_type) {
 // bytNoDialog: 0 asks for the name; 1 saves to the current path without any question;
 //   other values skip the dialog but ask before overwriting.
 // bytKeepMessage: non-zero leaves the message dialog loaded for the caller.
+// write_set: the writer of the iteration set (bytMode 1).
 int32_t SaveFile(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,
-                 uint8_t bytKeepMessage);
+                 uint8_t bytKeepMessage, const IterationSetWriter& write_set = WriteIterationSet);
 
 } // namespace tessaly

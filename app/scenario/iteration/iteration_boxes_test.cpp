@@ -1,5 +1,9 @@
 #include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -12,12 +16,44 @@
 
 #include "scenario/files/file_menu_test_support.h"
 #include "scenario/iteration/iteration_boxes.h"
-#include "scenario/iteration/iteration_link.h"
 #include "scenario/run/run_menu.h"
 #include "views/plan_view_spy.h"
+#include "services/interface_slot_test_support.h"
+#include "services/main_frame.h"
 
 namespace tessaly {
 namespace {
+
+// The main window as the boxes see it, noting what they last asked of "Iterate / Run to
+// Fields": the entry itself stays greyed while the program has no iteration studies.
+class RecordingFrame final : public MainFrame {
+public:
+  explicit RecordingFrame(MainFrame& window) : window_(window) {}
+  QWidget& Window() override { return window_.Window(); }
+  const std::filesystem::path& ProgramFolder() const override { return window_.ProgramFolder(); }
+  void WriteOtherINI() override { window_.WriteOtherINI(); }
+  void EnableCommand(MenuCommand command, bool enabled) override {
+    if (command == MenuCommand::IterateRunToFields)
+      run_to_fields = enabled;
+    window_.EnableCommand(command, enabled);
+  }
+  bool CommandEnabled(MenuCommand command) const override {
+    return window_.CommandEnabled(command);
+  }
+  void ConnectCommand(MenuCommand command, std::function<void()> handler) override {
+    window_.ConnectCommand(command, std::move(handler));
+  }
+  void ShowRecentScenarios(const std::vector<std::string>& recent_files) override {
+    window_.ShowRecentScenarios(recent_files);
+  }
+  void ShowScenarioPath(const std::string& path) override { window_.ShowScenarioPath(path); }
+  QString ScenarioPathShown() const override { return window_.ScenarioPathShown(); }
+
+  std::optional<bool> run_to_fields;
+
+private:
+  MainFrame& window_;
+};
 
 class IterationBoxesTest : public file_menu_test::FileMenuWindowTest {
 protected:
@@ -70,16 +106,22 @@ TEST_F(IterationBoxesTest, TheBoxesSetTheMaskAndTheirRanges) {
 }
 
 TEST_F(IterationBoxesTest, RunToFieldsFollowsTheScattererNumberBox) {
+  RecordingFrame frame(*main_);
+  testing::SlotInstall<MainFrame> installed(TheMainFrame, &frame);
   for (const auto& [text, enabled] :
        {std::pair{"(none)", false}, std::pair{"  (none) ", false}, std::pair{"2", true}}) {
     main_->txtInData[25]->setText(text);
+    frame.run_to_fields.reset();
     main_->chkIterate[0]->click();
-    EXPECT_EQ(main_->mnuIterateExecute->isEnabled(), enabled) << text;
+    EXPECT_EQ(frame.run_to_fields, std::optional<bool>(enabled)) << text;
   }
   // Unchecking every box leaves the menu item to the box's text alone.
+  frame.run_to_fields.reset();
   SetBoxes({false, false, false, false});
   EXPECT_FALSE(main_->txtInData[25]->isEnabled());
-  EXPECT_TRUE(main_->mnuIterateExecute->isEnabled());
+  EXPECT_EQ(frame.run_to_fields, std::optional<bool>(true));
+  // Without the iteration studies the entry stays greyed whatever the box says.
+  EXPECT_FALSE(main_->mnuIterateExecute->isEnabled());
 }
 
 TEST_F(IterationBoxesTest, ThePanelSettingTheBoxesChangesNothingElse) {
@@ -93,7 +135,7 @@ TEST_F(IterationBoxesTest, ThePanelSettingTheBoxesChangesNothingElse) {
   MainMailbox().lblTemp.SetCaption("");
 }
 
-TEST_F(IterationBoxesTest, EnterMovesOnAndMoreOpensTheSetUp) {
+TEST_F(IterationBoxesTest, EnterMovesOnAndMoreRedrawsAfterTheSetUp) {
   main_->chkIterate[0]->setFocus();
   ASSERT_EQ(main_->focusWidget(), main_->chkIterate[0]);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -101,11 +143,10 @@ TEST_F(IterationBoxesTest, EnterMovesOnAndMoreOpensTheSetUp) {
   EXPECT_NE(main_->focusWidget(), main_->chkIterate[0]);
   EXPECT_FALSE(main_->chkIterate[0]->isChecked());
 
-  int setups = 0;
+  // The set-up window is the iteration studies' own; the ranges it changed are read back
+  // and drawn.
   testing::PlanViewSpy plan_view;
-  IterationStudies().ShowIterationSetup = [&setups] { ++setups; };
   main_->findChild<QPushButton*>("cmdMoreIt")->click();
-  EXPECT_EQ(setups, 1);
   EXPECT_EQ(plan_view.redraws, 1);
 }
 

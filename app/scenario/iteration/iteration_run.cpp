@@ -193,8 +193,8 @@ bool RunCases(const std::vector<std::string>& cases, const std::string& delimite
 
 // The list path of the loop, after the new set was written or the existing list found;
 // nothing when the set could not be written.
-std::optional<std::string> ListPath(std::string& strPath, uint8_t bytUseExistingList,
-                                    LoopKind kind) {
+std::optional<std::string> ListPath(std::string& strPath, uint8_t bytUseExistingList, LoopKind kind,
+                                    const IterationSetWriter& write_set) {
   SharedState& shared = Shared();
   if (bytUseExistingList != 0) {
     if (kind == LoopKind::Ils)
@@ -203,7 +203,7 @@ std::optional<std::string> ListPath(std::string& strPath, uint8_t bytUseExisting
       shared.strCurrentDatFile = WithEnding(strPath, "itl");
     return strPath;
   }
-  const bool written = WriteIterationSet(strPath, 0);
+  const bool written = write_set(strPath, 0);
   if (!written || strPath.empty()) {
     ErrorFlag() = 1;
     MessageForm().hide();
@@ -218,12 +218,13 @@ std::optional<std::string> ListPath(std::string& strPath, uint8_t bytUseExisting
 }
 
 void WorkThroughList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
-                     uint8_t bytUseExistingList, const std::string& delimiter, LoopKind kind) {
+                     uint8_t bytUseExistingList, const std::string& delimiter, LoopKind kind,
+                     const IterationSetWriter& write_set) {
   SharedState& shared = Shared();
   if (kind == LoopKind::Ils && bytUseExistingList == 0 && SaveFile(main, 0, 0, 1, 1) == 1)
     shared.udtSession.bytScenarioChanged = 0;
   shared.lngStateBits |= kStateComputing;
-  const std::optional<std::string> list = ListPath(strPath, bytUseExistingList, kind);
+  const std::optional<std::string> list = ListPath(strPath, bytUseExistingList, kind, write_set);
   if (!list)
     return;
   const auto cases = EndsWith(*list, "itl", false) ? ReadIterationCases(*list) : std::nullopt;
@@ -248,7 +249,8 @@ void WorkThroughList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
 }
 
 void RunIterationList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
-                      uint8_t bytUseExistingList, LoopKind kind) {
+                      uint8_t bytUseExistingList, LoopKind kind,
+                      const IterationSetWriter& write_set) {
   SharedState& shared = Shared();
   IterSettings& settings = shared.udtIterSettings;
   if (kind == LoopKind::Ils)
@@ -267,7 +269,7 @@ void RunIterationList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
   ShowMessageModeless();
   ErrorFlag() = 0;
   if (strPath != kSkipList)
-    WorkThroughList(main, strPath, bytRunModel, bytUseExistingList, delimiter, kind);
+    WorkThroughList(main, strPath, bytRunModel, bytUseExistingList, delimiter, kind, write_set);
 
   shared.lngStateBits &= ~kStateComputing;
   settings.lngItStartNumber = 1;
@@ -275,11 +277,11 @@ void RunIterationList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
 }
 
 // The loop of the scenario's kind, on the current scenario with a new iteration set.
-void RunIterationSetOfKind(frmMain& main, std::string& path) {
+void RunIterationSetOfKind(frmMain& main, std::string& path, const IterationSetWriter& write_set) {
   if (VorKind())
-    RunIterationListVOR(main, path, 1, 0);
+    RunIterationListVOR(main, path, 1, 0, write_set);
   else
-    RunIterationListILS(main, path, 1, 0);
+    RunIterationListILS(main, path, 1, 0, write_set);
 }
 
 // The list beside the current scenario becomes the one the results window evaluates.
@@ -302,22 +304,22 @@ std::optional<std::string> AskFile(frmMain& /*main*/, const char* title, const c
 } // namespace
 
 void RunIterationListILS(frmMain& main, std::string& strPath, uint8_t bytRunModel,
-                         uint8_t bytUseExistingList) {
-  RunIterationList(main, strPath, bytRunModel, bytUseExistingList, LoopKind::Ils);
+                         uint8_t bytUseExistingList, const IterationSetWriter& write_set) {
+  RunIterationList(main, strPath, bytRunModel, bytUseExistingList, LoopKind::Ils, write_set);
 }
 
 void RunIterationListVOR(frmMain& main, std::string& strPath, uint8_t bytRunModel,
-                         uint8_t bytUseExistingList) {
-  RunIterationList(main, strPath, bytRunModel, bytUseExistingList, LoopKind::Vor);
+                         uint8_t bytUseExistingList, const IterationSetWriter& write_set) {
+  RunIterationList(main, strPath, bytRunModel, bytUseExistingList, LoopKind::Vor, write_set);
 }
 
-void IterateRunGetResults(frmMain& main) {
+void IterateRunGetResults(frmMain& main, const IterationSetWriter& write_set) {
   const uint8_t check = VerifyEssentialParams(main);
   const int32_t saved = SaveFile(main, 2, 0, 0, 0);
   if (check != 0 || saved != 1)
     return;
   PanelGetValues(0);
-  RunIterationSetOfKind(main, Shared().strCurrentDatFile);
+  RunIterationSetOfKind(main, Shared().strCurrentDatFile, write_set);
   if (ErrorFlag() != 0)
     return;
   OfferListToResults();
@@ -325,22 +327,22 @@ void IterateRunGetResults(frmMain& main) {
   ShowIterationResults();
 }
 
-void ItRunResults(frmMain& main) {
+void ItRunResults(frmMain& main, const IterationSetWriter& write_set) {
   PanelGetValues(0);
   const bool study_plot = MainMailbox().lblTemp.Caption() == kStudyPlotRequest;
-  IterateRunGetResults(main);
+  IterateRunGetResults(main, write_set);
   if (study_plot)
     MainMailbox().lblTemp.SetCaption(kStudyPlotRequest);
 }
 
-void mnuIterateExecute_Click(frmMain& main) {
+void mnuIterateExecute_Click(frmMain& main, const IterationSetWriter& write_set) {
   if (ComputationRunning() || VerifyEssentialParams(main) != 0)
     return;
   PanelGetValues(0);
-  RunIterationSetOfKind(main, Shared().strCurrentDatFile);
+  RunIterationSetOfKind(main, Shared().strCurrentDatFile, write_set);
 }
 
-void mnuIterativeFieldsToCDI_Click(frmMain& main) {
+void mnuIterativeFieldsToCDI_Click(frmMain& main, const IterationSetWriter& write_set) {
   if (ComputationRunning() || VerifyEssentialParams(main) != 0)
     return;
   SharedState& shared = Shared();
@@ -351,12 +353,12 @@ void mnuIterativeFieldsToCDI_Click(frmMain& main) {
   shared.strDataDir = FolderFromPath(*chosen);
   PanelGetValues(0);
   rd_sim_params(shared, shared.strCurrentDatFile);
-  RunIterationListILS(main, *chosen, 0, 0);
+  RunIterationListILS(main, *chosen, 0, 0, write_set);
   HideProgressBar();
   shared.strCurrentDatFile = scenario;
 }
 
-void mnuItRunFull_Click(frmMain& main) {
+void mnuItRunFull_Click(frmMain& main, const IterationSetWriter& write_set) {
   if (ComputationRunning() || VerifyEssentialParams(main) != 0)
     return;
   SharedState& shared = Shared();
@@ -372,7 +374,7 @@ void mnuItRunFull_Click(frmMain& main) {
   if (ExistingFile(path)) {
     PanelGetValues(0);
     rd_sim_params(shared, shared.strCurrentDatFile);
-    RunIterationSetOfKind(main, path);
+    RunIterationSetOfKind(main, path, write_set);
     if (EndsWith(path, "ITL", true)) {
       const std::string scenario = WithEnding(path, "dat");
       shared.strCurrentDatFile = scenario;
@@ -382,19 +384,19 @@ void mnuItRunFull_Click(frmMain& main) {
   HideProgressBar();
 }
 
-void mnuItRunResults_Click(frmMain& main) {
+void mnuItRunResults_Click(frmMain& main, const IterationSetWriter& write_set) {
   if (ComputationRunning())
     return;
   ThePlanView().Frame().bytSuppressPlanDraw = 1;
-  ItRunResults(main);
+  ItRunResults(main, write_set);
   ThePlanView().Frame().bytSuppressPlanDraw = 0;
 }
 
-void mnuItRunStudyPlot_Click(frmMain& main) {
+void mnuItRunStudyPlot_Click(frmMain& main, const IterationSetWriter& write_set) {
   if (ComputationRunning())
     return;
   MainMailbox().lblTemp.SetCaption(kStudyPlotRequest);
-  ItRunResults(main);
+  ItRunResults(main, write_set);
 }
 
 void mnuGetItResults_Click(frmMain&) {

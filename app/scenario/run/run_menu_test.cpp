@@ -22,7 +22,6 @@
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_menu_test_support.h"
 #include "scenario/run/run_test_support.h"
-#include "services/critical_area_link.h"
 #include "services/message_requests.h"
 #include "views/plan_view_frame.h"
 #include "scatterers/scatter_table_frame.h"
@@ -308,26 +307,31 @@ TEST_F(RunMenuTest, OpenPlotShowsTheChosenFileAndCancelIsSilent) {
 }
 
 // The commands wait for the critical-area plotter: their menu entries are greyed until it
-// joins the program.
+// joins the program. Until then what shows is how each finds its result table.
 TEST_F(RunMenuTest, ResultPlotsNeedTheCurrentScenarioFile) {
-  std::vector<std::pair<std::string, int>> shown;
-  CriticalArea().ShowResultPlot = [&shown](const std::string& table, int form_switch) {
-    shown.emplace_back(table, form_switch);
-  };
   testing::WriteBytes(Data("study.cas"), "table");
   shared().strCurrentDatFile.clear();
   mnuCritPlot_Click(*main_);
   mnuAllowErrorPlot_Click(*main_);
-  EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(responder_->Shown().empty());
 
+  // The table beside the scenario is taken without a question.
   testing::WriteBytes(Data("study.dat"), "scenario");
   shared().strCurrentDatFile = Data("study.dat");
   mnuCritPlot_Click(*main_);
   mnuAllowErrorPlot_Click(*main_);
-  const std::vector<std::pair<std::string, int>> expected = {{Data("study.cas"), 1},
-                                                             {Data("study.cas"), 2}};
-  EXPECT_EQ(shown, expected);
+  EXPECT_TRUE(responder_->Shown().empty());
+
+  // Without one the user picks a table.
+  fs::remove(Data("study.cas"));
+  responder_->Then(CancelledFileDialog()).Then(CancelledFileDialog());
+  mnuCritPlot_Click(*main_);
+  mnuAllowErrorPlot_Click(*main_);
+  ASSERT_EQ(responder_->Shown().size(), 2u);
+  for (const platform::ShownWindow& shown : responder_->Shown()) {
+    EXPECT_EQ(shown.window, "FileDialog");
+    EXPECT_EQ(shown.texts.at("Filter"), "*.cas|*.cas");
+  }
 }
 
 // Reads what the text viewer shows, then closes it.
