@@ -13,7 +13,7 @@
 #include "platform/modal.h"
 #include "shell/frmMain.h"
 #include "services/main_frame.h"
-#include "panel/panel_neighbour_links.h"
+#include "navaid/flight_editor_link.h"
 
 namespace tessaly {
 namespace {
@@ -48,8 +48,18 @@ void EditFlightParams(frmMain& main) {
     ShowIlsFlightDialog(main, run.bytRunType);
 }
 
-void InstallFlightEditorLauncher() {
-  PanelNeighbours().imgFlightType_Click = [](frmMain& main) { EditFlightParams(main); };
+namespace {
+
+class MainWindowFlightEditorLink final : public FlightEditorLink {
+public:
+  void imgFlightType_Click(frmMain& main) override { EditFlightParams(main); }
+};
+
+} // namespace
+
+FlightEditorLink& MainWindowFlightEditor() {
+  static MainWindowFlightEditorLink editor;
+  return editor;
 }
 
 void ShowIlsFlightDialog(frmMain& main, uint8_t run_type) {

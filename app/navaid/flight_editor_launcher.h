@@ -11,8 +11,9 @@ class frmMain;
 
 void EditFlightParams(frmMain& main);
 
-// Puts EditFlightParams behind the panel's flight image.
-void InstallFlightEditorLauncher();
+class FlightEditorLink;
+// EditFlightParams, behind the panel's flight image.
+FlightEditorLink& MainWindowFlightEditor();
 
 // The VOR/TACAN segment window; the segment list of the panel is filled again after it.
 void ShowVorFlightWindow(frmMain& main);

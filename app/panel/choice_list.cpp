@@ -16,7 +16,7 @@
 #include "common/units.h"
 #include "panel/choice_list_cycle.h"
 #include "panel/choice_list_entries.h"
-#include "panel/panel_neighbour_links.h"
+#include "panel/panel_command_links.h"
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
@@ -505,10 +505,20 @@ void HideChoiceList(frmMain& main) {
     list->Hide();
 }
 
-void InstallChoiceLists() {
-  PanelNeighbours().OpenChoiceList = [](frmMain& main, int field) {
+namespace {
+
+class MainWindowChoiceLists final : public ChoiceLists {
+public:
+  void OpenChoiceList(frmMain& main, int field) override {
     ChoiceListOf(main).imgDropList_Click(field);
-  };
+  }
+};
+
+} // namespace
+
+ChoiceLists& ChoiceListsOfTheMainWindow() {
+  static MainWindowChoiceLists lists;
+  return lists;
 }
 
 } // namespace tessaly

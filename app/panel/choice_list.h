@@ -59,7 +59,8 @@ ChoiceList& ChoiceListOf(frmMain& main);
 // Hides the main window's choice list when one is open (a panel field took the focus).
 void HideChoiceList(frmMain& main);
 
-// Puts the choice lists behind the panel's drop arrows.
-void InstallChoiceLists();
+class ChoiceLists;
+// The choice lists behind the panel's drop arrows.
+ChoiceLists& ChoiceListsOfTheMainWindow();
 
 } // namespace tessaly

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "common/text_basics.h"
+#include "panel/panel_command_links.h"
 #include "panel/panel_values_test_support.h"
 
 namespace tessaly {
@@ -17,7 +18,7 @@ using panel_test::PanelValuesTest;
 class ChoiceListTest : public PanelValuesTest {
 protected:
   ChoiceListTest() {
-    InstallChoiceLists();
+    TheChoiceLists.Install(&ChoiceListsOfTheMainWindow());
     list_ = &ChoiceListOf(*main_);
     main_->resize(1400, 900);
     main_->show();

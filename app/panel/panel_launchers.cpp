@@ -6,7 +6,8 @@
 #include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
-#include "panel/panel_neighbour_links.h"
+#include "navaid/flight_editor_link.h"
+#include "panel/panel_command_links.h"
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
@@ -142,8 +143,7 @@ void LaunchByControlKey(frmMain& main, int key_ascii) {
     if (IsLocalizerKind(Shared().udtScenario.NavaidType))
       EditElementParams(main);
   } else if (key_ascii == kCtrlF) {
-    if (PanelNeighbours().imgFlightType_Click)
-      PanelNeighbours().imgFlightType_Click(main);
+    TheFlightEditor().imgFlightType_Click(main);
   }
 }
 
@@ -207,13 +207,23 @@ void mnuOtherParams_Click(frmMain& main) {
   ThePlanView().DrawAllCloseUp();
 }
 
-void InstallPanelLaunchers() {
-  PanelNeighbours().imgArrayType_Click = [](frmMain& main) { EditArrayParams(main); };
-  PanelNeighbours().imgElementType_Click = [](frmMain& main) { EditElementParams(main); };
-  PanelNeighbours().Form_KeyPress = [](frmMain& main, int key) { LaunchByControlKey(main, key); };
-  PanelNeighbours().cmdCalcWidth_Click = [](frmMain& main) { cmdCalcWidth_Click(main); };
-  PanelNeighbours().mnuUnits_Click = [](frmMain& main) { mnuUnits_Click(main); };
-  PanelNeighbours().mnuOtherParams_Click = [](frmMain& main) { mnuOtherParams_Click(main); };
+namespace {
+
+class MainWindowLaunchers final : public PanelLaunchers {
+public:
+  void imgArrayType_Click(frmMain& main) override { EditArrayParams(main); }
+  void imgElementType_Click(frmMain& main) override { EditElementParams(main); }
+  void cmdCalcWidth_Click(frmMain& main) override { tessaly::cmdCalcWidth_Click(main); }
+  void Form_KeyPress(frmMain& main, int key_ascii) override { LaunchByControlKey(main, key_ascii); }
+  void mnuUnits_Click(frmMain& main) override { tessaly::mnuUnits_Click(main); }
+  void mnuOtherParams_Click(frmMain& main) override { tessaly::mnuOtherParams_Click(main); }
+};
+
+} // namespace
+
+PanelLaunchers& MainWindowPanelLaunchers() {
+  static MainWindowLaunchers launchers;
+  return launchers;
 }
 
 } // namespace tessaly

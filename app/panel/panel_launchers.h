@@ -48,7 +48,8 @@ void AskToMoveGSAntennas(frmMain& main);
 void mnuUnits_Click(frmMain& main);
 void mnuOtherParams_Click(frmMain& main);
 
-// Puts the launchers behind the panel's images, keys, button and menu entries.
-void InstallPanelLaunchers();
+class PanelLaunchers;
+// The launchers behind the panel's images, keys, button and menu entries.
+PanelLaunchers& MainWindowPanelLaunchers();
 
 } // namespace tessaly

@@ -10,6 +10,9 @@
 #include "services/message_requests.h"
 #include "views/plan_view_frame.h"
 #include "scatterers/scatter_table_frame.h"
+#include "navaid/flight_editor_link.h"
+#include "panel/neighbour_stand_ins_test_support.h"
+#include "panel/panel_command_links.h"
 
 namespace tessaly {
 namespace {
@@ -19,7 +22,8 @@ using panel_test::PanelValuesTest;
 class PanelLaunchersTest : public PanelValuesTest {
 protected:
   PanelLaunchersTest() {
-    InstallPanelLaunchers();
+    ThePanelLaunchers.Install(&MainWindowPanelLaunchers());
+    TheFlightEditor.Install(&flight_editor_);
     for (int field : {16, 17, 18, 19, 20, 21, 22, 23, 24, 43, 44, 45})
       SetText(field, "1");
     PanelEditors().ShowElementEditor = [this](frmMain&, const std::string& name) {
@@ -30,7 +34,6 @@ protected:
       opened_.push_back("array " + name + " " + MainMailbox().lblTemp.Caption());
     };
     PanelEditors().ShowTacanArrayEditor = [this](frmMain&) { opened_.push_back("tacan"); };
-    PanelNeighbours().imgFlightType_Click = [this](frmMain&) { opened_.push_back("flight"); };
   }
   void Navaid(const char* kind_text, uint8_t kind) {
     SetText(0, kind_text);
@@ -54,6 +57,7 @@ protected:
   }
 
   std::vector<std::string> opened_;
+  testing::FlightEditorStandIn flight_editor_{[this] { opened_.push_back("flight"); }};
 };
 
 TEST_F(PanelLaunchersTest, ControlEOpensTheElementEditorForLocalizersOnly) {

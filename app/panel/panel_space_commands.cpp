@@ -15,7 +15,7 @@
 #include "scenario/files/catalogue_lookup.h"
 #include "panel/choice_list_cycle.h"
 #include "panel/panel_launchers.h"
-#include "panel/panel_neighbour_links.h"
+#include "navaid/flight_editor_link.h"
 #include "panel/panel_typing.h"
 #include "panel/panel_window.h"
 #include "services/mailbox.h"
@@ -281,8 +281,8 @@ void PanelF3Command(frmMain& main, int index) {
     MainMailbox().lblTemp.SetCaption(name);
     if (PanelEditors().ShowElementEditor)
       PanelEditors().ShowElementEditor(main, name);
-  } else if (index == Index(Box::FlightType) && PanelNeighbours().imgFlightType_Click) {
-    PanelNeighbours().imgFlightType_Click(main);
+  } else if (index == Index(Box::FlightType)) {
+    TheFlightEditor().imgFlightType_Click(main);
   }
 }
 

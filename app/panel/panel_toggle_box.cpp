@@ -10,13 +10,13 @@
 #include "common/shared_state.h"
 #include "common/units.h"
 #include "panel/navaid_defaults.h"
-#include "panel/panel_neighbour_links.h"
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "plots/plot_scales.h"
 #include "scenario/files/array_clearance.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/files/choice_texts.h"
+#include "scenario/iteration/iteration_box_link.h"
 #include "services/mailbox.h"
 #include "shell/frmMain.h"
 #include "views/plan_view_area.h"
@@ -244,8 +244,7 @@ void ParameterPanel::UncheckIterateBoxes() {
     if (!box->isChecked())
       continue;
     box->setChecked(false);
-    if (PanelNeighbours().chkIterate_Click)
-      PanelNeighbours().chkIterate_Click(main_, static_cast<int>(i));
+    TheIterationBoxes().chkIterate_Click(main_, static_cast<int>(i));
   }
   mailbox.SetCaption("");
 }

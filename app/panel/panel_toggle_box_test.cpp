@@ -6,7 +6,9 @@
 
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "panel/neighbour_stand_ins_test_support.h"
 #include "panel/panel_values_test_support.h"
+#include "services/interface_slot_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -267,9 +269,11 @@ TEST_F(SetToggleBoxTest, NavaidChangePlacesTheArrayInTheDisplayUnit) {
 // Unchecking the iteration boxes must not re-read the panel: their handler sees "SKIP".
 TEST_F(SetToggleBoxTest, NavaidChangeUnchecksTheIterationBoxesBehindSkip) {
   std::vector<std::string> seen;
-  PanelNeighbours().chkIterate_Click = [&](frmMain&, int index) {
+  testing::IterationBoxesStandIn boxes;
+  boxes.click = [&](frmMain&, int index) {
     seen.push_back(std::to_string(index) + " " + mailbox().lblTemp.Caption());
   };
+  testing::ScopedInstall<IterationBoxLink> installed(TheIterationBoxes, boxes);
   main_->chkIterate[1]->setChecked(true);
   main_->chkIterate[3]->setChecked(true);
   shared().udtIterSettings.bytItParamMask = 5;

@@ -12,7 +12,6 @@
 #include "common/shared_state.h"
 #include "panel/navaid_defaults.h"
 #include "panel/panel_link.h"
-#include "panel/panel_neighbour_links.h"
 #include "panel/panel_window.h"
 #include "plots/approach_plot_commands.h"
 #include "plots/plot_scales.h"

@@ -10,8 +10,10 @@
 #include <QWindow>
 
 #include "common/units.h"
+#include "panel/neighbour_stand_ins_test_support.h"
 #include "panel/panel_launchers.h"
 #include "panel/panel_values_test_support.h"
+#include "services/interface_slot_test_support.h"
 #include "services/quick_help.h"
 
 namespace tessaly {
@@ -294,8 +296,11 @@ TEST_F(PanelTypingTest, QuickHelpOnFocusKeepsThePreviousSentenceWhereThereIsNone
 
 TEST_F(PanelTypingTest, F3InAFieldIsTheFieldsCommandNotTheMenu) {
   int menu = 0;
-  PanelNeighbours().mnuOtherParams_Click = [&](frmMain&) { ++menu; };
-  PanelNeighbours().imgFlightType_Click = [this](frmMain&) { opened_.push_back("flight"); };
+  testing::PanelLaunchersStandIn launchers;
+  launchers.other_params_menu = [&] { ++menu; };
+  testing::ScopedInstall<PanelLaunchers> launchers_slot(ThePanelLaunchers, launchers);
+  testing::FlightEditorStandIn flight([this] { opened_.push_back("flight"); });
+  testing::ScopedInstall<FlightEditorLink> flight_slot(TheFlightEditor, flight);
   Field(9)->setEnabled(true);
   Focus(9);
   PressKey(Field(9), Qt::Key_F3);

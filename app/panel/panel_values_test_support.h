@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include "panel/panel_link.h"
-#include "panel/panel_neighbour_links.h"
 #include "panel/panel_window.h"
 #include "scenario/files/array_clearance.h"
 #include "scenario/files/new_scenario_commands.h"

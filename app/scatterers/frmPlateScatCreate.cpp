@@ -89,11 +89,6 @@ void CloseFlightPlotWindow() {}
 void CloseImportScatWindow() {}
 } // namespace
 
-ScatEditorFileHooks& ScatEditorFiles() {
-  static ScatEditorFileHooks hooks;
-  return hooks;
-}
-
 frmPlateScatCreate::frmPlateScatCreate(frmMain& main, QWidget* parent)
     : QWidget(parent, Qt::Window), main_(main) {
   setObjectName("frmPlateScatCreate");
@@ -483,8 +478,7 @@ void frmPlateScatCreate::CheckForCrash() {
 void frmPlateScatCreate::Form_Activate() {
   if (const std::optional<std::string> path = PathFromMailbox(MailboxText().Caption())) {
     MailboxText().SetCaption("");
-    if (ScatEditorFiles().LoadScatFile)
-      ScatEditorFiles().LoadScatFile(*this, *path);
+    TheScatEditorFiles().LoadScatFile(*this, *path);
   }
   const bool point = DecimalIsPoint();
   for (int box = 2; box <= 9; ++box)
@@ -533,7 +527,7 @@ bool frmPlateScatCreate::CloseScatEditor() {
       // A save that did not happen (dialog cancelled, write failed) must not cost the table.
       const uint8_t changed = DataChanged;
       const uint8_t saved = FileSaved;
-      if (!ScatEditorFiles().SaveScatFile || !ScatEditorFiles().SaveScatFile(*this)) {
+      if (!TheScatEditorFiles().SaveScatFile(*this)) {
         DataChanged = changed;
         FileSaved = saved;
         return false;
@@ -750,7 +744,7 @@ public:
 } // namespace
 
 void InstallScatEditor() {
-  InstallScatEditorFiles();
+  TheScatEditorFiles.Install(&ScatFileReaderWriter());
   static ScatEditorWindow editor;
   TheScatEditor.Install(&editor);
   static ScatterAreaGrids grids;

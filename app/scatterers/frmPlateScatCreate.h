@@ -7,12 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <QWidget>
 
+#include "services/interface_slot.h"
 #include "render/gl_target.h"
 #include "common/vector3.h"
 #include "scatterers/cell_entry.h"
@@ -38,15 +38,17 @@ namespace tessaly {
 class frmMain;
 class frmPlateScatCreate;
 
-// The scatterer file reader and writer are installed here by their own subsystem. Until
-// then opening a file reads nothing and a save writes nothing and reports "not saved", so
-// the editor keeps its table open rather than lose it.
-struct ScatEditorFileHooks {
-  std::function<void(frmPlateScatCreate&, const std::string& path)> LoadScatFile;
-  // True once the file is written.
-  std::function<bool(frmPlateScatCreate&)> SaveScatFile;
+// The scatterer file reader and writer behind the editor's file commands.
+class ScatEditorFileLink {
+public:
+  virtual ~ScatEditorFileLink() = default;
+  virtual void LoadScatFile(frmPlateScatCreate& editor, const std::string& path) = 0;
+  // True once the file is written; a save that did not happen costs the editor's table
+  // nothing.
+  virtual bool SaveScatFile(frmPlateScatCreate& editor) = 0;
 };
-ScatEditorFileHooks& ScatEditorFiles();
+
+inline InterfaceSlot<ScatEditorFileLink> TheScatEditorFiles{"scatterer editor's files"};
 
 // The start values of the close-up views (plan, side and 3-D), kept for the views.
 struct ScatEditorViewState {

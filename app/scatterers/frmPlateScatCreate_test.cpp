@@ -37,10 +37,9 @@ platform::ScriptedAnswer Answer(const char* button) { return {"frmMessage", "", 
 class ScatEditorWindowTest : public testing::ScatEditorWindowFixture {
 protected:
   ScatEditorWindowTest() : ScatEditorWindowFixture("scat_editor_window_") {
-    ScatEditorFiles().LoadScatFile = [this](frmPlateScatCreate&, const std::string& path) {
-      opened_.push_back(path);
-    };
-    ScatEditorFiles().SaveScatFile = [this](frmPlateScatCreate& editor) {
+    TheScatEditorFiles.Install(&files_);
+    files_.load = [this](frmPlateScatCreate&, const std::string& path) { opened_.push_back(path); };
+    files_.save = [this](frmPlateScatCreate& editor) {
       ++saves_;
       if (!save_succeeds_)
         return false;

@@ -14,6 +14,7 @@
 #include "platform/text_1252.h"
 #include "scatterers/scat_cell_editor_rules.h"
 #include "scatterers/scat_grid.h"
+#include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table_frame.h"
 #include "shell/frmMain.h"
 #include "views/plan_view_area.h"
@@ -41,11 +42,6 @@ std::optional<CommitKey> CommitKeyOf(int qt_key) {
 }
 
 } // namespace
-
-std::function<void(frmMain&)>& RefreshScatFileListHook() {
-  static std::function<void(frmMain&)> hook;
-  return hook;
-}
 
 ScatCellEditor::ScatCellEditor(frmMain& main) : QObject(&main), main_(main) {
   setObjectName("ScatCellEditor");
@@ -92,8 +88,8 @@ bool ScatCellEditor::txtData_KeyPress(int qt_key) {
   case Qt::Key_Return:
   case Qt::Key_Enter: {
     const int col = TableFrame().grdSelect->Col();
-    if (col >= kScatColKind && col <= kScatColDescription && RefreshScatFileListHook())
-      RefreshScatFileListHook()(main_);
+    if (col >= kScatColKind && col <= kScatColDescription)
+      TheScatFileList().RefreshScatFileList(main_);
     Close();
     return true;
   }

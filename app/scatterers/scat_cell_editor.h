@@ -3,8 +3,6 @@
 // scenario, redraws the plan and moves the current cell; Esc closes it unchanged.
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 
 class QLineEdit;
@@ -48,9 +46,5 @@ private:
 
 // The main window's cell editor, created on first use.
 ScatCellEditor& ScatCellEditorOf(frmMain& main);
-
-// The scatterer list's file list, rescanned after an Enter in the kind, file or
-// description column; it joins with the scatterer list, and does nothing until then.
-std::function<void(frmMain&)>& RefreshScatFileListHook();
 
 } // namespace tessaly

@@ -17,6 +17,7 @@
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
 #include "views/plan_view_spy.h"
+#include "scatterers/scatter_area_links.h"
 
 namespace tessaly {
 namespace {
@@ -35,7 +36,6 @@ protected:
     testing::InstallScatterTableFrame(); // the start-up's table, should a dialog activate it
     plan_view_.redrawn = [this] { ++redraws_; };
     stub_panel_.calls.GetValues = [this](int) { ++panel_reads_; };
-    RefreshScatFileListHook() = [this](frmMain&) { ++list_refreshes_; };
     main_ = std::make_unique<frmMain>(folder_, "");
     TableFrame().grdSelect->SetRows(12);
     ScatterTableOf(*main_);
@@ -47,7 +47,6 @@ protected:
   }
   ~ScatCellEditorTest() override {
     main_.reset();
-    RefreshScatFileListHook() = nullptr;
     fs::remove_all(folder_);
   }
 
@@ -70,6 +69,17 @@ protected:
   int redraws_ = 0;
   int panel_reads_ = 0;
   int list_refreshes_ = 0;
+
+private:
+  class CountedFileList final : public ScatFileListLink {
+  public:
+    explicit CountedFileList(int& refreshes) : refreshes_(refreshes) {}
+    void RefreshScatFileList(frmMain&) override { ++refreshes_; }
+
+  private:
+    int& refreshes_;
+  } file_list_{list_refreshes_};
+  testing::ScopedInstall<ScatFileListLink> file_list_slot_{TheScatFileList, file_list_};
 };
 
 TEST_F(ScatCellEditorTest, CommitWritesReadsThePanelRedrawsAndMoves) {

@@ -178,9 +178,21 @@ void LoadScatFile(frmPlateScatCreate& editor, const std::string& path) {
   editor.grdScat->viewport()->update();
 }
 
-void InstallScatEditorFiles() {
-  ScatEditorFiles().LoadScatFile = &LoadScatFile;
-  ScatEditorFiles().SaveScatFile = &SaveScatFile;
+namespace {
+
+class ScatFileLink final : public ScatEditorFileLink {
+public:
+  void LoadScatFile(frmPlateScatCreate& editor, const std::string& path) override {
+    tessaly::LoadScatFile(editor, path);
+  }
+  bool SaveScatFile(frmPlateScatCreate& editor) override { return tessaly::SaveScatFile(editor); }
+};
+
+} // namespace
+
+ScatEditorFileLink& ScatFileReaderWriter() {
+  static ScatFileLink files;
+  return files;
 }
 
 } // namespace tessaly

@@ -18,7 +18,8 @@ void cmdLoad_Click(frmPlateScatCreate& editor);
 // read to its end says where it stopped and keeps the rows read before.
 void LoadScatFile(frmPlateScatCreate& editor, const std::string& path);
 
-// Puts the two into the editor's file hooks.
-void InstallScatEditorFiles();
+class ScatEditorFileLink;
+// The two, as the editor's file commands call them.
+ScatEditorFileLink& ScatFileReaderWriter();
 
 } // namespace tessaly

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,19 @@
 #include "views/plan_view_spy.h"
 
 namespace tessaly::testing {
+
+// The editor's file reader and writer as a test gives them.
+class ScatEditorFilesStandIn final : public ScatEditorFileLink {
+public:
+  std::function<void(frmPlateScatCreate&, const std::string&)> load = [](frmPlateScatCreate&,
+                                                                         const std::string&) {};
+  std::function<bool(frmPlateScatCreate&)> save = [](frmPlateScatCreate&) { return false; };
+
+  void LoadScatFile(frmPlateScatCreate& editor, const std::string& path) override {
+    load(editor, path);
+  }
+  bool SaveScatFile(frmPlateScatCreate& editor) override { return save(editor); }
+};
 
 class ScatEditorWindowFixture : public WindowTest {
 protected:
@@ -41,7 +55,7 @@ protected:
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     main_.reset();
-    ScatEditorFiles() = ScatEditorFileHooks();
+    TheScatEditorFiles.Install(nullptr);
     TheScatterGrids.Install(nullptr);
     std::filesystem::remove_all(folder_);
   }
@@ -63,6 +77,8 @@ protected:
 
   std::filesystem::path folder_;
   testing::PlanViewSpy plan_view_;
+  // Installed by a test that gives the editor's files itself.
+  ScatEditorFilesStandIn files_;
   std::unique_ptr<frmMain> main_;
 };
 

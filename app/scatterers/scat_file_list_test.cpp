@@ -234,7 +234,7 @@ TEST_F(ScatFileListTest, FamilyOnlyOrStateBitDecideWhatIsListed) {
   EXPECT_EQ(list_->intFileItemCount, 10);
   // The cell editor's refill after a file cell is this scan.
   shared().udtScenario.NavaidType = kNavaidVor;
-  RefreshScatFileListHook()(*main_);
+  TheScatFileList().RefreshScatFileList(*main_);
   EXPECT_EQ(list().item(5)->text().left(7), "P  ROOF");
 }
 

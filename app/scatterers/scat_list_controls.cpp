@@ -19,6 +19,7 @@
 #include "scatterers/scat_file_list.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_ref_point.h"
+#include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scenario/files/file_menu_messages.h"
 #include "shell/frmMain.h"
@@ -138,8 +139,18 @@ void JoinScatFileList(frmMain& main) {
   ScatFileListOf(main);
 }
 
-void InstallScatFileList() {
-  RefreshScatFileListHook() = [](frmMain& main) { ScatFileListOf(main).FillScatFileList(0); };
+namespace {
+
+class MainWindowScatFileList final : public ScatFileListLink {
+public:
+  void RefreshScatFileList(frmMain& main) override { ScatFileListOf(main).FillScatFileList(0); }
+};
+
+} // namespace
+
+ScatFileListLink& MainWindowScatFileListLink() {
+  static MainWindowScatFileList list;
+  return list;
 }
 
 } // namespace tessaly

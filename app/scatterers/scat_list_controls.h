@@ -40,7 +40,8 @@ ScatListControls& ScatListControlsOf(frmMain& main);
 // Joins the controls and the file list to the main window's table when the start-up lays it
 // out.
 void JoinScatFileList(frmMain& main);
-// Lets the table's cell editor refill the file list.
-void InstallScatFileList();
+class ScatFileListLink;
+// The file list as the table's cell editor refills it.
+ScatFileListLink& MainWindowScatFileListLink();
 
 } // namespace tessaly

@@ -18,8 +18,10 @@
 #include "scatterers/scat_editor_launch.h"
 #include "scatterers/scat_file_list.h"
 #include "scatterers/scat_list_controls.h"
+#include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table.h"
 #include "scatterers/scatter_table_frame.h"
+#include "services/interface_slot_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
@@ -73,6 +75,7 @@ class ScatListWindowTest : public testing::WindowTest {
 protected:
   // The parameter panel the code under test reads before it acts.
   testing::StubPanel stub_panel_;
+  testing::SlotInstall<ScatFileListLink> file_list_{TheScatFileList, &MainWindowScatFileListLink()};
   ScatListWindowTest() {
     folder_ = fs::temp_directory_path() /
               ("scat_list_" + std::to_string(::getpid()) + "_" +
@@ -82,7 +85,6 @@ protected:
     for (const fs::directory_entry& file : fs::directory_iterator(kFixtureFolder))
       fs::copy_file(file.path(), scat() / file.path().filename());
     InstallServiceDialogHooks();
-    InstallScatFileList();
     plan_view_.redrawn = [this] {
       calls_.push_back("redraw, outlines " +
                        std::to_string(PlanFrame().udtPlanView.bytOutlinesLoaded));
@@ -103,7 +105,6 @@ protected:
   ~ScatListWindowTest() override {
     main_.reset();
     ScatEditorNeighbours() = ScatEditorNeighbourHooks();
-    RefreshScatFileListHook() = nullptr;
     fs::remove_all(folder_);
   }
 

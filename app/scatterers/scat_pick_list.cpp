@@ -93,10 +93,7 @@ void ScatPickList::OpenEntry(int entry) {
   const ListedFileKind kind =
       KindOfListedFile(entries_[static_cast<std::size_t>(entry)].substr(0, 2));
   editor_.EditorMode = kind.read_mode;
-  if (ScatEditorFiles().LoadScatFile)
-    ScatEditorFiles().LoadScatFile(editor_, Shared().strScatDir + "/" + name + kind.extension);
-  else
-    editor_.EditorMode = editor_.OpenedEditorMode;
+  TheScatEditorFiles().LoadScatFile(editor_, Shared().strScatDir + "/" + name + kind.extension);
 }
 
 void ScatPickList::CloseWithoutChoice() {

@@ -9,11 +9,11 @@
 
 #include "common/shared_state.h"
 #include "common/units.h"
-#include "panel/panel_neighbour_links.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_row_transforms.h"
+#include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table_frame.h"
 #include "services/entry_numbers.h"
 #include "services/message_requests.h"
@@ -177,6 +177,20 @@ void TransformSelectedScats(frmMain& main) {
 
 void JoinScatRowTransforms(frmMain& main) { AddTurnButton(main); }
 
-void InstallScatRowTransforms() { PanelNeighbours().ScatterButton_Click = RunScatterButton; }
+namespace {
+
+class RowTransformButtonLink final : public ScatterButtons {
+public:
+  void ScatterButton_Click(frmMain& main, const char* button) override {
+    RunScatterButton(main, button);
+  }
+};
+
+} // namespace
+
+ScatterButtons& RowTransformButtons() {
+  static RowTransformButtonLink buttons;
+  return buttons;
+}
 
 } // namespace tessaly

@@ -26,7 +26,8 @@ void RedrawAfterRowChange(frmMain& main);
 
 // Adds the hidden "RA" button to the scatterer frame when the start-up lays the table out.
 void JoinScatRowTransforms(frmMain& main);
-// Joins the buttons to their operations.
-void InstallScatRowTransforms();
+class ScatterButtons;
+// The buttons joined to their operations.
+ScatterButtons& RowTransformButtons();
 
 } // namespace tessaly

@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <unistd.h>
 
-#include "panel/panel_neighbour_links.h"
+#include "scatterers/scatter_area_links.h"
+#include "services/interface_slot_test_support.h"
 #include "platform/flex_grid.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table.h"
@@ -49,7 +50,6 @@ protected:
     fs::copy_file(kTestdata / "tablemove_offset.psc", folder_ / "scat" / "OFFSET.PSC");
     fs::copy_file(kTestdata / "tablemove_apron.psc", folder_ / "scat" / "apron.psc");
     InstallServiceDialogHooks();
-    InstallScatRowTransforms();
     plan_view_.redrawn = [this] { redraws_.push_back(PlanFrame().udtPlanView.bytOutlinesLoaded); };
     shared().udtScenario.NavaidType = kNavaidLocalizer;
     main_ = std::make_unique<frmMain>(folder_, "");
@@ -66,7 +66,6 @@ protected:
   }
   ~ScatRowButtonsTest() override {
     main_.reset();
-    PanelNeighbours() = PanelNeighbourLinks();
     fs::remove_all(folder_);
   }
   void TearDown() override {
@@ -94,6 +93,7 @@ protected:
     return r.first_offset + " " + r.second_offset + " " + r.z_offset + " " + r.angle;
   }
 
+  testing::SlotInstall<ScatterButtons> buttons_{TheScatterButtons, &RowTransformButtons()};
   fs::path folder_;
   testing::PlanViewSpy plan_view_;
   std::unique_ptr<frmMain> main_;

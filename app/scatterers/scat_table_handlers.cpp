@@ -34,6 +34,7 @@
 #include "scatterers/scatterer_row.h"
 #include "services/frmCalculator.h"
 #include "services/message_requests.h"
+#include "services/quick_help.h"
 #include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
@@ -81,15 +82,7 @@ double FeetPerTableUnit() {
 
 } // namespace
 
-std::function<void(frmMain&, int, int)>& TableQuickHelpHook() {
-  static std::function<void(frmMain&, int, int)> hook;
-  return hook;
-}
-
-void ShowTableQuickHelp(frmMain& main, int column) {
-  if (TableQuickHelpHook())
-    TableQuickHelpHook()(main, column, 2);
-}
+void ShowTableQuickHelp(frmMain& main, int column) { ShowQuickHelp(main, column, kQuickHelpTable); }
 
 ScatTableHandlers::ScatTableHandlers(frmMain& main) : QObject(&main), main_(main) {
   setObjectName("ScatTableHandlers");
@@ -113,7 +106,9 @@ ScatTableHandlers::ScatTableHandlers(frmMain& main) : QObject(&main), main_(main
 }
 
 void ScatTableHandlers::ReadPanel() { ThePanel().GetValues(0); }
-void ScatTableHandlers::MarkOutlinesStale() { ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0; }
+void ScatTableHandlers::MarkOutlinesStale() {
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+}
 void ScatTableHandlers::RedrawPlan() { ThePlanView().DrawAllCloseUp(); }
 void ScatTableHandlers::MarkScenarioChanged() { Shared().udtSession.bytScenarioChanged = 1; }
 

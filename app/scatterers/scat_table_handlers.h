@@ -5,8 +5,6 @@
 // the quick help of each column. Every edit reaches the plan view at once.
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 #include <QPoint>
 
@@ -77,9 +75,7 @@ ScatTableHandlers& ScatTableHandlersOf(frmMain& main);
 // Distance selection for the iteration studies.
 void FindScatsInRange(frmMain& main, double limit);
 
-// The quick-help line of the parameter panel for a column of the table (panel 2); the
-// panel installs it, and until then it shows nothing.
-std::function<void(frmMain&, int column, int panel)>& TableQuickHelpHook();
+// The quick-help line of the main window for a column of the table.
 void ShowTableQuickHelp(frmMain& main, int column);
 
 } // namespace tessaly

@@ -59,7 +59,8 @@ protected:
   }
   // Records the files the pick list opens and the mode each is read in.
   void RecordLoads() {
-    ScatEditorFiles().LoadScatFile = [this](frmPlateScatCreate& editor, const std::string& path) {
+    TheScatEditorFiles.Install(&files_);
+    files_.load = [this](frmPlateScatCreate& editor, const std::string& path) {
       loads_.push_back({path, editor.EditorMode});
       editor.EditorMode = editor.OpenedEditorMode;
     };

@@ -1,10 +1,13 @@
 // The scatterer area's commands as the main window and the table's buttons call them: the
-// scatterer editor, and the extraction of a scenario's scatterers into files.
+// scatterer editor, the extraction of a scenario's scatterers into files, the buttons of the
+// scatterer frame, and the file list as the table's cell editor refills it.
 #pragma once
 
 #include "services/interface_slot.h"
 
 namespace tessaly {
+
+class frmMain;
 
 class ScatEditorLink {
 public:
@@ -24,5 +27,24 @@ public:
 };
 
 inline InterfaceSlot<ScatterExtraction> TheScatterExtraction{"scatterer extraction"};
+
+class ScatterButtons {
+public:
+  virtual ~ScatterButtons() = default;
+  // The scatterer frame's button captioned `button` ("Sys Flip", "Move TH" ...).
+  virtual void ScatterButton_Click(frmMain& main, const char* button) = 0;
+};
+
+inline InterfaceSlot<ScatterButtons> TheScatterButtons{"scatterer buttons"};
+
+class ScatFileListLink {
+public:
+  virtual ~ScatFileListLink() = default;
+  // After an Enter in the table's kind, file or description column: the file list is
+  // scanned again.
+  virtual void RefreshScatFileList(frmMain& main) = 0;
+};
+
+inline InterfaceSlot<ScatFileListLink> TheScatFileList{"scatterer file list"};
 
 } // namespace tessaly

@@ -18,7 +18,10 @@
 #include "common/service_dialogs.h"
 #include "panel/panel_launchers.h"
 #include "panel/panel_link.h"
-#include "panel/panel_neighbour_links.h"
+#include "navaid/flight_editor_link.h"
+#include "panel/panel_command_links.h"
+#include "scatterers/scatter_area_links.h"
+#include "scenario/iteration/iteration_box_link.h"
 #include "plots/approach_plot_commands.h"
 #include "scatterers/scat_table_handlers.h"
 #include "scenario/files/scenario_files.h"
@@ -53,7 +56,11 @@ private:
 class KeptHookTables {
   KeptTable<PlatformHooks> platform_{Platform()};
   KeptTable<ServiceDialogHooks> service_dialogs_{ServiceDialogs()};
-  KeptTable<PanelNeighbourLinks> panel_neighbours_{PanelNeighbours()};
+  KeptSlot<IterationBoxLink> iteration_boxes_{TheIterationBoxes};
+  KeptSlot<ChoiceLists> choice_lists_{TheChoiceLists};
+  KeptSlot<PanelLaunchers> panel_launchers_{ThePanelLaunchers};
+  KeptSlot<FlightEditorLink> flight_editor_{TheFlightEditor};
+  KeptSlot<ScatterButtons> scatter_buttons_{TheScatterButtons};
   KeptTable<PanelEditorHooks> panel_editors_{PanelEditors()};
   KeptSlot<ScenarioFiles> scenario_files_{TheScenarioFiles};
   KeptSlot<ScenarioWriter> scenario_writer_{TheScenarioWriter};
@@ -61,7 +68,6 @@ class KeptHookTables {
   KeptSlot<SelfValidation> self_validation_{TheSelfValidation};
   KeptSlot<ApproachPlotCommands> approach_plot_{TheApproachPlot};
   KeptTable<ArrayErrorDialogs> array_dialogs_{ArrayNumericsDialogs()};
-  KeptTable<std::function<void(frmMain&, int, int)>> quick_help_{TableQuickHelpHook()};
   KeptTable<ProgramErrorState> program_error_{ProgramError()};
   // Until a test installs the real ones, the interfaces the scenario layer calls answer
   // quietly; whatever a test installs goes when it ends.

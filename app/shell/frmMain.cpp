@@ -16,7 +16,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "panel/panel_neighbour_links.h"
+#include "panel/panel_command_links.h"
 #include "common/shared_state.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
@@ -47,7 +47,7 @@ public:
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
       return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != &main_ || !PanelNeighbours().Form_KeyPress)
+    if (widget->window() != &main_ || !ThePanelLaunchers.Installed())
       return false;
     if (event == last_event_ && widget != last_target_ && widget->isAncestorOf(last_target_))
       return false;
@@ -57,9 +57,9 @@ public:
     // Ctrl with a letter types the letter's control character (Ctrl+A is 1).
     if ((key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A &&
         key->key() <= Qt::Key_Z)
-      PanelNeighbours().Form_KeyPress(main_, key->key() - Qt::Key_A + 1);
+      ThePanelLaunchers().Form_KeyPress(main_, key->key() - Qt::Key_A + 1);
     else if (key->text().size() == 1)
-      PanelNeighbours().Form_KeyPress(main_, key->text().at(0).unicode());
+      ThePanelLaunchers().Form_KeyPress(main_, key->text().at(0).unicode());
     return false;
   }
 
@@ -167,16 +167,12 @@ void frmMain::BuildMenus() {
   connect(mnuPlotTitles, &QAction::triggered, this,
           [this] { TheApproachPlot().Run(*this, PlotStep::PlotTitles); });
   mnuUnits = MenuEntry(parameters, "mnuUnits", "Units");
-  connect(mnuUnits, &QAction::triggered, this, [this] {
-    if (PanelNeighbours().mnuUnits_Click)
-      PanelNeighbours().mnuUnits_Click(*this);
-  });
+  connect(mnuUnits, &QAction::triggered, this,
+          [this] { ThePanelLaunchers().mnuUnits_Click(*this); });
   mnuOtherParams = MenuEntry(parameters, "mnuOtherParams", "Other Parameters and Options");
   mnuOtherParams->setShortcut(QKeySequence(Qt::Key_F3));
-  connect(mnuOtherParams, &QAction::triggered, this, [this] {
-    if (PanelNeighbours().mnuOtherParams_Click)
-      PanelNeighbours().mnuOtherParams_Click(*this);
-  });
+  connect(mnuOtherParams, &QAction::triggered, this,
+          [this] { ThePanelLaunchers().mnuOtherParams_Click(*this); });
 
   BuildRunMenu();
 

@@ -1,7 +1,7 @@
 // The main window's parameter panel: the frames of facility, flight, modelling, scatterer
 // and trace parameters with their fifty boxes, captions, drop arrows and buttons. The
 // panel's procedures (scenario/panel_window.h) lay it out by navaid kind; clicks that
-// belong to other subsystems go through panel_neighbour_links.h.
+// belong to other subsystems go through the interfaces of their areas.
 #include "shell/frmMain.h"
 
 #include <QCheckBox>
@@ -19,7 +19,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "panel/panel_neighbour_links.h"
+#include "navaid/flight_editor_link.h"
+#include "panel/panel_command_links.h"
+#include "scatterers/scatter_area_links.h"
+#include "scenario/iteration/iteration_box_link.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "scenario/files/scenario_files.h"
@@ -71,10 +74,10 @@ public:
   IterateBoxKeys(frmMain& main, int index) : QObject(&main), main_(main), index_(index) {}
 
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && PanelNeighbours().chkIterate_KeyDown) {
+    if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-      PanelNeighbours().chkIterate_KeyDown(main_, index_, enter ? 13 : key);
+      TheIterationBoxes().chkIterate_KeyDown(main_, index_, enter ? 13 : key);
       return enter;
     }
     return false;
@@ -143,8 +146,8 @@ void frmMain::BuildControls() {
     arrow->setFocusPolicy(Qt::NoFocus);
     connect(arrow, &QToolButton::clicked, this, [this, field] {
       // A field that cannot be edited offers no choices.
-      if (txtInData[field]->isEnabled() && PanelNeighbours().OpenChoiceList)
-        PanelNeighbours().OpenChoiceList(*this, field);
+      if (txtInData[field]->isEnabled())
+        TheChoiceLists().OpenChoiceList(*this, field);
     });
     imgDropList[field] = arrow;
   }
@@ -199,14 +202,12 @@ QWidget* frmMain::BuildFacilityFrames(QWidget* parent) {
     if (n == 3) {
       extra = EditorButton(facility, "imgArrayType", "Edit the array");
       connect(static_cast<QToolButton*>(extra), &QToolButton::clicked, this, [this] {
-        if (PanelNeighbours().imgArrayType_Click)
-          PanelNeighbours().imgArrayType_Click(*this);
+        ThePanelLaunchers().imgArrayType_Click(*this);
       });
     } else if (n == 4) {
       extra = EditorButton(facility, "imgElementType", "Edit the element pattern");
       connect(static_cast<QToolButton*>(extra), &QToolButton::clicked, this, [this] {
-        if (PanelNeighbours().imgElementType_Click)
-          PanelNeighbours().imgElementType_Click(*this);
+        ThePanelLaunchers().imgElementType_Click(*this);
       });
     }
     add_row(facility_grid, n - 1,
@@ -227,8 +228,7 @@ QWidget* frmMain::BuildFacilityFrames(QWidget* parent) {
   flight_grid->setVerticalSpacing(3);
   auto* flight_editor = EditorButton(flight, "imgFlightType", "Edit the flight");
   connect(flight_editor, &QToolButton::clicked, this, [this] {
-    if (PanelNeighbours().imgFlightType_Click)
-      PanelNeighbours().imgFlightType_Click(*this);
+    TheFlightEditor().imgFlightType_Click(*this);
   });
   add_row(flight_grid, 0, Caption(flight, "Label14", "Flight Type :"), 9, flight_editor);
   add_row(flight_grid, 1, Caption(flight, "Label10", "Approach :"), 10);
@@ -275,8 +275,7 @@ QWidget* frmMain::BuildScatterFrame(QWidget* parent) {
     QCheckBox* box = chkIterate[static_cast<std::size_t>(i)];
     box->setObjectName(Indexed("chkIterate", i));
     connect(box, &QCheckBox::clicked, this, [this, i] {
-      if (PanelNeighbours().chkIterate_Click)
-        PanelNeighbours().chkIterate_Click(*this, i);
+      TheIterationBoxes().chkIterate_Click(*this, i);
     });
     box->installEventFilter(new IterateBoxKeys(*this, i));
     iteration->addWidget(box, i + 1, 0);
@@ -289,8 +288,7 @@ QWidget* frmMain::BuildScatterFrame(QWidget* parent) {
   }
   auto* more = Button(scatter, "cmdMoreIt", "More");
   connect(more, &QPushButton::clicked, this, [this] {
-    if (PanelNeighbours().cmdMoreIt_Click)
-      PanelNeighbours().cmdMoreIt_Click(*this);
+    TheIterationBoxes().cmdMoreIt_Click(*this);
   });
   iteration->addWidget(more, 0, 4);
   txtInData[25]->setParent(scatter);
@@ -304,8 +302,7 @@ QWidget* frmMain::BuildScatterFrame(QWidget* parent) {
         std::pair{"Command5", "Flip/Move TH"}, std::pair{"Command6", "AC Ovrly"}}) {
     QPushButton* button = Button(scatter, name, caption);
     connect(button, &QPushButton::clicked, this, [this, name] {
-      if (PanelNeighbours().ScatterButton_Click)
-        PanelNeighbours().ScatterButton_Click(*this, name);
+      TheScatterButtons().ScatterButton_Click(*this, name);
     });
     buttons->addWidget(button);
   }
@@ -390,8 +387,7 @@ QWidget* frmMain::BuildTraceFrame(QWidget* parent) {
       cmdCalcWidth = Button(traces, "cmdCalcWidth", "Calc");
       cmdCalcWidth->setFixedWidth(44);
       connect(cmdCalcWidth, &QPushButton::clicked, this, [this] {
-        if (PanelNeighbours().cmdCalcWidth_Click)
-          PanelNeighbours().cmdCalcWidth_Click(*this);
+        ThePanelLaunchers().cmdCalcWidth_Click(*this);
       });
       definition->addWidget(cmdCalcWidth, row, 3);
     }

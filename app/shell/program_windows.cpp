@@ -6,7 +6,11 @@
 #include "panel/panel_launchers.h"
 #include "panel/panel_window.h"
 #include "plots/approach_plot_commands.h"
-#include "panel/panel_neighbour_links.h"
+#include "navaid/flight_editor_link.h"
+#include "panel/panel_command_links.h"
+#include "scatterers/scatter_area_links.h"
+#include "scenario/iteration/iteration_box_link.h"
+#include "scenario/iteration/iteration_boxes.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_command.h"
 #include "plots/tolerance_zone_reset.h"
@@ -39,22 +43,20 @@ void InstallProgramWindows() {
   TheScatterTableReset.Install(&MainWindowScatterTableReset());
   TheToleranceZoneReset.Install(&ProgramToleranceZoneReset());
   TheNewScenario.Install(&MainWindowNewScenario());
-  // The scatterer table's cells show their sentences on the panel's help line.
-  TableQuickHelpHook() = ShowQuickHelp;
-  InstallChoiceLists();
+  TheChoiceLists.Install(&ChoiceListsOfTheMainWindow());
   TheScenarioFiles.Install(&FileMenuScenarioFiles());
   TheScenarioWriter.Install(&DatFileScenarioWriter());
   InstallScatterTableArea();
-  InstallScatFileList();
-  InstallScatRowTransforms();
+  TheScatFileList.Install(&MainWindowScatFileListLink());
+  TheScatterButtons.Install(&RowTransformButtons());
   InstallScatEditor();
   InstallScatFileCommands();
   TheRunCommands.Install(&RunMenuCommands());
-  InstallRunMenu();
+  TheIterationBoxes.Install(&RunControlIterationBoxes());
   TheSelfValidation.Install(&SelfValidationWindow());
   InstallPlanView();
-  InstallFlightEditorLauncher();
-  InstallPanelLaunchers();
+  TheFlightEditor.Install(&MainWindowFlightEditor());
+  ThePanelLaunchers.Install(&MainWindowPanelLaunchers());
   InstallArrayEditorLaunchers();
   TheApproachPlot.Install(&PlotCommandsOfTheMainWindow());
   InstallPlotCommand();

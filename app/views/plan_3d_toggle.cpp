@@ -115,7 +115,7 @@ void SwitchOn(frmMain& main) {
     view.udtLookAt = VecMake(20, 20, 0);
   }
   // A view that cannot draw is no use: stay in 2-D; EnableOpenGL's box has said why.
-  if (!PlanTargetMaker()(*PlanFrame().Plotter, view.udtGLTarget))
+  if (!ThePlanTargetMaker().MakeTarget(*PlanFrame().Plotter, view.udtGLTarget))
     return;
   SetViewCaption(main, kUse2D);
   view.bytView3D = 1;
@@ -139,11 +139,19 @@ void SwitchOff(frmMain& main) {
 
 } // namespace
 
-std::function<bool(platform::PictureBox&, GlTarget&)>& PlanTargetMaker() {
-  static std::function<bool(platform::PictureBox&, GlTarget&)> maker =
-      [](platform::PictureBox& picture, GlTarget& target) {
-        return EnableOpenGL(picture, target, 0, 0);
-      };
+namespace {
+
+class OpenGlTargetMaker final : public PlanTargetMaker {
+public:
+  bool MakeTarget(platform::PictureBox& picture, GlTarget& target) override {
+    return EnableOpenGL(picture, target, 0, 0);
+  }
+};
+
+} // namespace
+
+PlanTargetMaker& OpenGlPlanTargets() {
+  static OpenGlTargetMaker maker;
   return maker;
 }
 

@@ -3,7 +3,7 @@
 // resources at shutdown.
 #pragma once
 
-#include <functional>
+#include "services/interface_slot.h"
 
 namespace platform {
 class PictureBox;
@@ -14,9 +14,19 @@ namespace tessaly {
 class frmMain;
 struct GlTarget;
 
-// How the switch makes the view's off-screen target at the picture's size (EnableOpenGL).
-// Tests put a target maker of their own here to see a refusal.
-std::function<bool(platform::PictureBox&, GlTarget&)>& PlanTargetMaker();
+// How the switch makes the view's off-screen target at the picture's size. Tests put a
+// target maker of their own here to see a refusal.
+class PlanTargetMaker {
+public:
+  virtual ~PlanTargetMaker() = default;
+  // False, once EnableOpenGL's box has said why, when no target could be made.
+  virtual bool MakeTarget(platform::PictureBox& picture, GlTarget& target) = 0;
+};
+
+inline InterfaceSlot<PlanTargetMaker> ThePlanTargetMaker{"plan view's OpenGL target maker"};
+
+// EnableOpenGL at the picture's size.
+PlanTargetMaker& OpenGlPlanTargets();
 
 // Image4 and lbl3DView: switches between the 2-D plan and the 3-D scene. Switching on makes
 // the off-screen target at the picture's size; when that fails the view stays in 2-D and

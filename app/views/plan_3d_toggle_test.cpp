@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "platform/picture_box.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_test_support.h"
+#include "services/interface_slot_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
@@ -120,13 +122,17 @@ TEST_F(Plan3DToggleTest, SwitchingOffDrawsThePlanAgainAndReleasesTheTarget) {
 }
 
 TEST_F(Plan3DToggleTest, ATargetThatCannotBeMadeKeepsThePlanAndSaysWhy) {
-  const auto usual = PlanTargetMaker();
-  PlanTargetMaker() = [](platform::PictureBox&, GlTarget& target) {
-    return EnableOpenGL(target, 0, 0); // a picture with no area
-  };
+  class AreaLessTargets final : public PlanTargetMaker {
+  public:
+    bool MakeTarget(platform::PictureBox&, GlTarget& target) override {
+      return EnableOpenGL(target, 0, 0); // a picture with no area
+    }
+  } area_less;
+  std::optional<testing::ScopedInstall<PlanTargetMaker>> installed;
+  installed.emplace(ThePlanTargetMaker, area_less);
   responder_->Then({"MsgBox", "", {}, "OK"});
   ClickSwitchButton();
-  PlanTargetMaker() = usual;
+  installed.reset();
   EXPECT_EQ(PlanFrame().udtPlanView.bytView3D, 0);
   EXPECT_EQ(Caption()->text(), "Use 3D View");
   EXPECT_FALSE(Joystick() != nullptr && Joystick()->isVisibleTo(main_.get()));

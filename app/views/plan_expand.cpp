@@ -221,7 +221,7 @@ bool RemakeTargetAtNewSize(frmMain& main) {
   PlanViewState& view = PlanFrame().udtPlanView;
   platform::PictureBox& plotter = *PlanFrame().Plotter;
   ReleasePlanSceneResources(view);
-  if (!PlanTargetMaker()(plotter, view.udtGLTarget)) {
+  if (!ThePlanTargetMaker().MakeTarget(plotter, view.udtGLTarget)) {
     Toggle3DView(main);
     return false;
   }

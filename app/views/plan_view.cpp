@@ -298,6 +298,7 @@ public:
 void InstallPlanView() {
   static PlanViewArea area;
   ThePlanView.Install(&area);
+  ThePlanTargetMaker.Install(&OpenGlPlanTargets());
 }
 
 } // namespace tessaly

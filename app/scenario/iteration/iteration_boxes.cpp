@@ -17,7 +17,7 @@
 #include "shell/frmMain.h"
 #include "services/mailbox.h"
 #include "services/main_frame.h"
-#include "panel/panel_neighbour_links.h"
+#include "scenario/iteration/iteration_box_link.h"
 #include "views/plan_view_area.h"
 
 namespace tessaly {
@@ -75,11 +75,24 @@ void cmdMoreIt_Click([[maybe_unused]] frmMain& main) {
   ThePlanView().DrawAllCloseUp();
 }
 
-void InstallIterationBoxes() {
-  PanelNeighbourLinks& links = PanelNeighbours();
-  links.chkIterate_Click = chkIterate_Click;
-  links.chkIterate_KeyDown = chkIterate_KeyDown;
-  links.cmdMoreIt_Click = cmdMoreIt_Click;
+namespace {
+
+class RunControlBoxes final : public IterationBoxLink {
+public:
+  void chkIterate_Click(frmMain& main, int index) override {
+    tessaly::chkIterate_Click(main, index);
+  }
+  void chkIterate_KeyDown(frmMain& main, int index, int key_code) override {
+    tessaly::chkIterate_KeyDown(main, index, key_code);
+  }
+  void cmdMoreIt_Click(frmMain& main) override { tessaly::cmdMoreIt_Click(main); }
+};
+
+} // namespace
+
+IterationBoxLink& RunControlIterationBoxes() {
+  static RunControlBoxes boxes;
+  return boxes;
 }
 
 } // namespace tessaly

@@ -18,6 +18,7 @@ void chkIterate_KeyDown(frmMain& main, int Index, int key_code);
 void cmdMoreIt_Click(frmMain& main);
 
 // Connects the boxes and the button to the main window's hooks.
-void InstallIterationBoxes();
+class IterationBoxLink;
+IterationBoxLink& RunControlIterationBoxes();
 
 } // namespace tessaly

@@ -20,6 +20,7 @@
 #include "views/plan_view_spy.h"
 #include "services/interface_slot_test_support.h"
 #include "services/main_frame.h"
+#include "scenario/iteration/iteration_box_link.h"
 
 namespace tessaly {
 namespace {
@@ -57,7 +58,7 @@ private:
 
 class IterationBoxesTest : public file_menu_test::FileMenuWindowTest {
 protected:
-  IterationBoxesTest() { InstallRunMenu(); }
+  IterationBoxesTest() { TheIterationBoxes.Install(&RunControlIterationBoxes()); }
 
   std::vector<int> EnabledRangeBoxes() const {
     std::vector<int> enabled;

@@ -241,6 +241,4 @@ RunCommands& RunMenuCommands() {
   return commands;
 }
 
-void InstallRunMenu() { InstallIterationBoxes(); }
-
 } // namespace tessaly

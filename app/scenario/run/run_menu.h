@@ -34,7 +34,4 @@ std::string ScenarioSibling(const std::string& scenario, const std::string& exte
 // the shell installs them.
 RunCommands& RunMenuCommands();
 
-// Connects the main window's iteration check boxes to their commands.
-void InstallRunMenu();
-
 } // namespace tessaly

@@ -19,6 +19,8 @@
 #include "scenario/run/run_test_support.h"
 #include "services/critical_area_link.h"
 #include "scatterers/scatter_table_frame.h"
+#include "scenario/iteration/iteration_box_link.h"
+#include "scenario/iteration/iteration_boxes.h"
 
 namespace tessaly::run_menu_test {
 
@@ -37,7 +39,7 @@ inline void LocalizerScenario(SharedState& s) {
 class RunMenuTest : public file_menu_test::FileMenuWindowTest {
 protected:
   RunMenuTest() {
-    InstallRunMenu();
+    TheIterationBoxes.Install(&RunControlIterationBoxes());
     TheRunCommands.Install(&RunMenuCommands());
     TheScenarioWriter.Install(&fixture_writer_);
     TheApproachPlot.Install(&plot_window_);
