@@ -10,10 +10,11 @@
 #include "navaid/frmILS2Parms.h"
 #include "navaid/frmILS3Parms.h"
 #include "navaid/frmUserParms.h"
-#include "platform/modal.h"
-#include "shell/frmMain.h"
-#include "services/main_frame.h"
+#include "panel/panel_link.h"
 #include "panel/panel_neighbour_links.h"
+#include "platform/modal.h"
+#include "services/main_frame.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -52,11 +53,11 @@ void InstallFlightEditorLauncher() {
   PanelNeighbours().imgFlightType_Click = [](frmMain& main) { EditFlightParams(main); };
 }
 
-void ShowIlsFlightDialog(frmMain& main, uint8_t run_type) {
+void ShowIlsFlightDialog([[maybe_unused]] frmMain& main, uint8_t run_type) {
   std::unique_ptr<IlsFlightDialog> dialog = IlsFlightDialogFor(run_type, &TheMainFrame().Window());
   // Over the panel's flight field, where the flight values are shown.
-  if (const QLineEdit* field = main.txtInData[kFlightFieldBox]; field != nullptr)
-    dialog->move(field->mapToGlobal(QPoint(0, 0)));
+  const ScreenPoint corner = ThePanel().FieldScreenCorner(BoxAt(kFlightFieldBox));
+  dialog->move(corner.x, corner.y);
   platform::ShowModal(*dialog);
 }
 

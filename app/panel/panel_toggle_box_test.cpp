@@ -6,6 +6,7 @@
 
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "panel/panel_frame.h"
 #include "panel/panel_values_test_support.h"
 
 namespace tessaly {
@@ -254,11 +255,11 @@ TEST_F(SetToggleBoxTest, NavaidChangePlacesTheArrayInTheDisplayUnit) {
         EXPECT_EQ(s.udtPlotSettings.dblTraceClrWidth[i], 2.2);
         EXPECT_EQ(s.udtPlotSettings.dblTraceCaptureAng[i], 0);
       }
-      EXPECT_TRUE(main_->cmdCalcWidth->isVisibleTo(main_.get()));
+      EXPECT_TRUE(MainPanelFrame().cmdCalcWidth->isVisibleTo(main_.get()));
     } else {
       EXPECT_EQ(s.udtScenario.ArrayName, "CAPT_EFF");
       EXPECT_EQ(s.udtScenario.ArrayCode, 1);
-      EXPECT_FALSE(main_->cmdCalcWidth->isVisibleTo(main_.get()));
+      EXPECT_FALSE(MainPanelFrame().cmdCalcWidth->isVisibleTo(main_.get()));
     }
   }
   EXPECT_TRUE(responder_->Shown().empty());
@@ -270,13 +271,13 @@ TEST_F(SetToggleBoxTest, NavaidChangeUnchecksTheIterationBoxesBehindSkip) {
   PanelNeighbours().chkIterate_Click = [&](frmMain&, int index) {
     seen.push_back(std::to_string(index) + " " + mailbox().lblTemp.Caption());
   };
-  main_->chkIterate[1]->setChecked(true);
-  main_->chkIterate[3]->setChecked(true);
+  MainPanelFrame().chkIterate[1]->setChecked(true);
+  MainPanelFrame().chkIterate[3]->setChecked(true);
   shared().udtIterSettings.bytItParamMask = 5;
   shared().udtScenario.NavaidType = kNavaidVor;
   EXPECT_EQ(panel_->SetToggleBox(Box::NavaidType, 0), "VOR");
   EXPECT_EQ(seen, (std::vector<std::string>{"1 SKIP", "3 SKIP"}));
-  EXPECT_FALSE(main_->chkIterate[1]->isChecked());
+  EXPECT_FALSE(MainPanelFrame().chkIterate[1]->isChecked());
   EXPECT_EQ(mailbox().lblTemp.Caption(), "");
   EXPECT_EQ(shared().udtIterSettings.bytItParamMask, 0);
 }
