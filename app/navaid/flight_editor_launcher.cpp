@@ -14,6 +14,8 @@
 #include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "navaid/flight_editor_link.h"
+#include "panel/panel_link.h"
+#include "panel/panel_neighbour_links.h"
 
 namespace tessaly {
 namespace {
@@ -62,11 +64,11 @@ FlightEditorLink& MainWindowFlightEditor() {
   return editor;
 }
 
-void ShowIlsFlightDialog(frmMain& main, uint8_t run_type) {
+void ShowIlsFlightDialog([[maybe_unused]] frmMain& main, uint8_t run_type) {
   std::unique_ptr<IlsFlightDialog> dialog = IlsFlightDialogFor(run_type, &TheMainFrame().Window());
   // Over the panel's flight field, where the flight values are shown.
-  if (const QLineEdit* field = main.txtInData[kFlightFieldBox]; field != nullptr)
-    dialog->move(field->mapToGlobal(QPoint(0, 0)));
+  const ScreenPoint corner = ThePanel().FieldScreenCorner(BoxAt(kFlightFieldBox));
+  dialog->move(corner.x, corner.y);
   platform::ShowModal(*dialog);
 }
 

@@ -413,7 +413,8 @@ void frmLocArrParms::EditElementPattern(int intIndex) {
 
 void ShowLocArrParms(frmMain& main) {
   frmLocArrParms window(main, &TheMainFrame().Window());
-  window.move(main.txtInData[3]->mapToGlobal(QPoint(0, 0)));
+  const ScreenPoint corner = ThePanel().FieldScreenCorner(Box::Facility3);
+  window.move(corner.x, corner.y);
   platform::ShowModal(window);
 }
 

@@ -11,6 +11,7 @@
 #include "navaid/array_gs_adjust.h"
 #include "navaid/array_units.h"
 #include "navaid/frmLocArrayEdit.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/text_1252.h"
 #include "scenario/files/file_menu_messages.h"
@@ -62,7 +63,7 @@ void frmLocArrayEdit::CalcGsAntennas(int mode) {
       const double setback = GsSetback(scenario.GlidePathAngleDeg, run.dblFeetPerUnit);
       scenario.CourseArrayX = -setback;
       scenario.ClearanceArrayX = -setback;
-      SetBoxText(main_.txtInData[4], FormatWithPattern(setback, "####0.00"));
+      ThePanel().SetField(Box::Facility4, FormatWithPattern(setback, "####0.00"));
     } else {
       ShowPlainMessageOK("Glide Path Angle is 0!");
     }

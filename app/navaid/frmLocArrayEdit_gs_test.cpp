@@ -7,6 +7,7 @@
 
 #include "navaid/array_editor_test_fixture.h"
 #include "navaid/array_units.h"
+#include "panel/panel_controls_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -28,7 +29,7 @@ protected:
   void SetBox(int index, const char* text) {
     editor_->txtInData[static_cast<std::size_t>(index)]->setText(text);
   }
-  std::string Setback() const { return main_->txtInData[4]->text().toStdString(); }
+  std::string Setback() const { return testing::PanelBox(*main_, 4)->text().toStdString(); }
   // X, Y, Z of every row 1 to 4 of both grids.
   std::vector<std::string> Coordinates() const {
     std::vector<std::string> cells;
@@ -153,7 +154,7 @@ TEST_F(GsAdjustTest, ZeroAngleAdjustWarnsOnceAndFillsAsAsIs) {
   SetBox(5, "0");
   editor_->cmdCalculate[0]->click();
   const std::vector<std::string> as_is = Coordinates();
-  main_->txtInData[4]->setText("777.00");
+  testing::PanelBox(*main_, 4)->setText("777.00");
   shared().udtScenario.CourseArrayX = -777;
 
   OpenBuiltIn("CAPT_EFF");

@@ -17,14 +17,15 @@
 #include "common/system_text.h"
 #include "common/text_basics.h"
 #include "navaid/grid_cell_editing.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
-#include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -125,7 +126,7 @@ frmTACANEdit::frmTACANEdit(frmMain& main, QWidget* parent) : QDialog(parent), ma
 
 void frmTACANEdit::Form_Load() {
   InitTACANGrid();
-  const std::string name = TrimBlanks(platform::ToWindows1252(main_.txtInData[2]->text()));
+  const std::string name = TrimBlanks(ThePanel().FieldText(Box::Facility2));
   if (!name.empty()) {
     const std::filesystem::path path = ResolveInFolder(ParaFolder(), name + ".tdu");
     if (std::filesystem::is_regular_file(path))
@@ -249,8 +250,8 @@ void frmTACANEdit::cmdOK_Click() {
   if (changed_ == 1 && AskOnMessageDialog("Save data before exiting?", "") && !SaveThroughDialog())
     return; // the edits are not on disk: the window stays open
   const std::string name = ArrayName();
-  if (name != TrimBlanks(platform::ToWindows1252(main_.txtInData[2]->text())))
-    main_.txtInData[2]->setText(platform::FromWindows1252(name));
+  if (name != TrimBlanks(ThePanel().FieldText(Box::Facility2)))
+    ThePanel().SetField(Box::Facility2, name);
   unloaded_ = true;
   accept();
 }

@@ -12,9 +12,10 @@
 
 #include "common/text_lines.h"
 #include "navaid/navaid_test_support.h"
+#include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
-#include "shell/frmMain.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -26,7 +27,7 @@ protected:
   TacanEditorTest() : folder_(testing::FreshProgramFolder("tacan_editor")) {
     main_ = std::make_unique<frmMain>(folder_, "");
     shared().strAppPath = folder_.string();
-    main_->txtInData[2]->setText("T1");
+    testing::PanelBox(*main_, 2)->setText("T1");
   }
   ~TacanEditorTest() override {
     editor_.reset();
@@ -194,7 +195,7 @@ TEST_F(TacanEditorTest, OkWithoutChangesWritesNothing) {
   EXPECT_TRUE(responder_->Shown().empty());
   EXPECT_EQ(fs::last_write_time(Para() / "T1.tdu"), written);
   EXPECT_EQ(std::distance(fs::directory_iterator(Para()), fs::directory_iterator()), 1);
-  EXPECT_EQ(main_->txtInData[2]->text(), "T1");
+  EXPECT_EQ(testing::PanelBox(*main_, 2)->text(), "T1");
 }
 
 TEST_F(TacanEditorTest, OkAfterLoadingAnotherArrayNamesItInThePanel) {
@@ -206,7 +207,7 @@ TEST_F(TacanEditorTest, OkAfterLoadingAnotherArrayNamesItInThePanel) {
   AnswerFile(Para() / "T2.tdu");
   editor.cmdLoad_Click();
   editor.cmdOK_Click();
-  EXPECT_EQ(main_->txtInData[2]->text(), "T2");
+  EXPECT_EQ(testing::PanelBox(*main_, 2)->text(), "T2");
 }
 
 TEST_F(TacanEditorTest, CancelledSaveWritesNothingAndOkStaysOpen) {

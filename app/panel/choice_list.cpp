@@ -17,6 +17,8 @@
 #include "panel/choice_list_cycle.h"
 #include "panel/choice_list_entries.h"
 #include "panel/panel_command_links.h"
+#include "panel/panel_frame.h"
+#include "panel/panel_neighbour_links.h"
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
@@ -26,8 +28,8 @@
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/files/choice_texts.h"
 #include "shell/frmMain.h"
-#include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -85,7 +87,7 @@ void ChoiceList::imgDropList_Click(int n) {
   // One list at a time: a second arrow waits until the open list closes.
   if (lstToggle->isVisible())
     return;
-  QLineEdit* field = main_.txtInData.at(static_cast<std::size_t>(n));
+  QLineEdit* field = MainPanelFrame().txtInData.at(static_cast<std::size_t>(n));
   if (!field->isEnabled())
     return;
   ShowListToggle(n);
@@ -120,7 +122,7 @@ void ChoiceList::FillAndShow(int n) {
     filling_ = false;
     return;
   }
-  QLineEdit* field = main_.txtInData.at(static_cast<std::size_t>(n));
+  QLineEdit* field = MainPanelFrame().txtInData.at(static_cast<std::size_t>(n));
   // Over the field itself, wherever its frame lies in the window.
   const QPoint at = field->mapTo(&main_, QPoint(0, 0));
   lstToggle->setGeometry(at.x(), at.y(), field->width(), list.rows * field->height());
@@ -168,7 +170,7 @@ void ChoiceList::lstToggle_Click() {
   SetScaleFlag();
   Hide();
   Guarded([&] { ThePlanView().DrawAllCloseUp(); });
-  main_.txtInData.at(static_cast<std::size_t>(n))->setFocus();
+  MainPanelFrame().txtInData.at(static_cast<std::size_t>(n))->setFocus();
 }
 
 void ChoiceList::ApplyChoice(int n, int i) {

@@ -8,6 +8,7 @@
 
 #include "common/text_basics.h"
 #include "panel/panel_command_links.h"
+#include "panel/panel_frame.h"
 #include "panel/panel_values_test_support.h"
 
 namespace tessaly {
@@ -26,7 +27,7 @@ protected:
   }
 
   QListWidget* List() { return list_->lstToggle; }
-  void Open(int field) { main_->imgDropList[static_cast<std::size_t>(field)]->click(); }
+  void Open(int field) { MainPanelFrame().imgDropList[static_cast<std::size_t>(field)]->click(); }
   // The entry a user clicks, by its text.
   void Choose(const std::string& text) {
     const auto found = List()->findItems(QString::fromStdString(text), Qt::MatchExactly);

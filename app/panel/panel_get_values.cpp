@@ -1,6 +1,7 @@
 // Reads the typed panel into the shared records: the one road from what the user typed to
 // the records that the scenario files, runs and plots use. Lengths stay in the display
 // unit; only the feet-per-unit factor follows the unit setting.
+#include "panel/panel_frame.h"
 #include "panel/panel_record_rules.h"
 
 #include <cmath>
@@ -360,8 +361,8 @@ void ParameterPanel::ReadCurrentTrace() {
 }
 
 void ParameterPanel::ReadVorFlightType() {
-  for (std::size_t i = 0; i < main_.optFlightTYpe.size(); ++i)
-    if (main_.optFlightTYpe[i]->isChecked()) {
+  for (std::size_t i = 0; i < MainPanelFrame().optFlightTYpe.size(); ++i)
+    if (MainPanelFrame().optFlightTYpe[i]->isChecked()) {
       Shared().udtPlotSettings.bytVorFlightType = static_cast<uint8_t>(i);
       return;
     }
@@ -369,9 +370,9 @@ void ParameterPanel::ReadVorFlightType() {
 
 void ParameterPanel::ReadIterationBoxes() {
   IterSettings& iteration = Shared().udtIterSettings;
-  for (std::size_t i = 0; i < main_.chkIterate.size(); ++i) {
+  for (std::size_t i = 0; i < MainPanelFrame().chkIterate.size(); ++i) {
     const auto bit = static_cast<uint8_t>(16U << i);
-    if (main_.chkIterate[i]->isChecked())
+    if (MainPanelFrame().chkIterate[i]->isChecked())
       iteration.bytItParamMask = static_cast<uint8_t>(iteration.bytItParamMask | bit);
     else
       iteration.bytItParamMask = static_cast<uint8_t>(iteration.bytItParamMask & ~bit);

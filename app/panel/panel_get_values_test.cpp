@@ -8,6 +8,7 @@
 
 #include "common/locale_seam.h"
 #include "common/text_basics.h"
+#include "panel/panel_frame.h"
 #include "panel/panel_values_test_support.h"
 
 namespace tessaly {
@@ -198,8 +199,8 @@ TEST_F(GetValuesTest, IterationIncrementRunsFromStartToStop) {
 
 TEST_F(GetValuesTest, IterationChecksSetOnlyTheirBits) {
   shared().udtIterSettings.bytItParamMask = 0x0F | 0x20;
-  main_->chkIterate[0]->setChecked(true);
-  main_->chkIterate[3]->setChecked(true);
+  MainPanelFrame().chkIterate[0]->setChecked(true);
+  MainPanelFrame().chkIterate[3]->setChecked(true);
   ReadQuietly();
   EXPECT_EQ(shared().udtIterSettings.bytItParamMask, 0x0F | 0x10 | 0x80);
 }
@@ -299,7 +300,7 @@ TEST_F(GetValuesTest, VorGroundAndFlightType) {
     SetText(0, "VOR");
     SetText(2, "Doppler");
     SetText(14, c.ground);
-    main_->optFlightTYpe[3]->setChecked(true);
+    MainPanelFrame().optFlightTYpe[3]->setChecked(true);
     ReadQuietly();
     EXPECT_EQ(shared().udtScenario.VorGroundType, c.vor_ground_type);
     EXPECT_EQ(shared().udtIterSettings.bytGroundType, c.ground_index);

@@ -8,20 +8,22 @@
 #include "common/text_basics.h"
 #include "navaid/flight_editor_link.h"
 #include "panel/panel_command_links.h"
+#include "panel/panel_frame.h"
+#include "panel/panel_neighbour_links.h"
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
 #include "scatterers/scat_grid.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/array_clearance.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/postprocess/course_width.h"
 #include "services/message_requests.h"
 #include "shell/frmMain.h"
-#include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -37,9 +39,9 @@ std::string CatalogueName(const NameCatalogue& catalogue, uint8_t count, uint8_t
   return catalogue[code].Trimmed();
 }
 
-std::string FieldText(frmMain& main, Box box) {
-  return TrimBlanks(
-      platform::ToWindows1252(main.txtInData[static_cast<std::size_t>(Index(box))]->text()));
+std::string FieldText([[maybe_unused]] frmMain& main, Box box) {
+  return TrimBlanks(platform::ToWindows1252(
+      MainPanelFrame().txtInData[static_cast<std::size_t>(Index(box))]->text()));
 }
 
 void ShowPlacement(ParameterPanel& panel, const ScenarioRecord& scenario) {

@@ -23,6 +23,12 @@ struct VorSegmentChoice {
   std::array<uint8_t, 50> bytEntrySegment{};
 };
 
+// A point on the screen, in pixels: the editors open over the panel box they edit.
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+};
+
 class PanelLink {
 public:
   virtual ~PanelLink() = default;
@@ -70,7 +76,20 @@ public:
   // Closes a box's choice list when one is open.
   virtual void HideChoiceList() = 0;
 
+  // Where the box's top-left corner is on the screen.
+  virtual ScreenPoint FieldScreenCorner(Box box) const = 0;
+  // The four "Iterate Scatterer" check boxes: 0 X (or N), 1 Y (or E), 2 Z, 3 angle.
+  virtual bool IterateChecked(int index) const = 0;
+  // Enter in an iteration check box moves on to the next control, as Tab does.
+  virtual void IterateBoxEnter(int index) = 0;
+
   virtual VorSegmentChoice SegmentChoice() const = 0;
+  // The texts of the flight list's highlighted entries, in list order, in Windows-1252.
+  virtual std::vector<std::string> SelectedSegmentTexts() const = 0;
+  // A VOR or TACAN scenario needs a chosen segment: with none ticked, the first entry is
+  // ticked for the user (the scenario does not count as changed by it). False when the list
+  // is empty.
+  virtual bool TickFirstSegmentIfNone() = 0;
   virtual VorSegmentTables SegmentTables() const = 0;
   virtual bool FlightTypeOption(int index) const = 0; // 0 Orbital, 1 Radial, 2 RNAV, 3 Fix
   virtual void SetFlightTypeOption(int index, bool value) = 0;

@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "panel/panel_link.h"
 
@@ -34,7 +35,12 @@ struct PanelLinkCalls {
   std::function<void()> CheckCaptureEffect;
   std::function<void()> PromptMoveGSAntennas;
   std::function<void(bool shown)> ShowCalcWidth;
+  std::function<ScreenPoint(Box box)> FieldScreenCorner;
+  std::function<bool(int index)> IterateChecked;
+  std::function<void(int index)> IterateBoxEnter;
   std::function<VorSegmentChoice()> SegmentChoice;
+  std::function<std::vector<std::string>()> SelectedSegmentTexts;
+  std::function<bool()> TickFirstSegmentIfNone;
   std::function<VorSegmentTables()> SegmentTables;
   std::function<bool(int index)> FlightTypeOption;
   std::function<void(int index, bool value)> SetFlightTypeOption;
@@ -133,6 +139,24 @@ public:
   void HideChoiceList() override {
     if (behind_ != nullptr)
       behind_->HideChoiceList();
+  }
+  ScreenPoint FieldScreenCorner(Box box) const override {
+    if (calls.FieldScreenCorner)
+      return calls.FieldScreenCorner(box);
+    return boxes_ != nullptr ? boxes_->FieldScreenCorner(box) : ScreenPoint{};
+  }
+  bool IterateChecked(int index) const override {
+    return Ask<bool>(calls.IterateChecked, &PanelLink::IterateChecked, index);
+  }
+  void IterateBoxEnter(int index) override {
+    Call(calls.IterateBoxEnter, &PanelLink::IterateBoxEnter, index);
+  }
+  std::vector<std::string> SelectedSegmentTexts() const override {
+    return Ask<std::vector<std::string>>(calls.SelectedSegmentTexts,
+                                         &PanelLink::SelectedSegmentTexts);
+  }
+  bool TickFirstSegmentIfNone() override {
+    return Ask<bool>(calls.TickFirstSegmentIfNone, &PanelLink::TickFirstSegmentIfNone);
   }
   VorSegmentChoice SegmentChoice() const override {
     return Ask<VorSegmentChoice>(calls.SegmentChoice, &PanelLink::SegmentChoice);

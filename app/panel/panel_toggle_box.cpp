@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "common/units.h"
 #include "panel/navaid_defaults.h"
+#include "panel/panel_frame.h"
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "plots/plot_scales.h"
@@ -195,7 +196,7 @@ void ParameterPanel::NavaidChange(uint8_t bytPreserveValues, std::string& text) 
       plot.dblTraceClrWidth[i] = 2.2;
       plot.dblTraceCaptureAng[i] = 0;
     }
-    main_.cmdCalcWidth->setVisible(true);
+    MainPanelFrame().cmdCalcWidth->setVisible(true);
     FlightSetUp(0);
     GetLELandLDU();
     MainScreenSetup(0);
@@ -210,7 +211,7 @@ void ParameterPanel::NavaidChange(uint8_t bytPreserveValues, std::string& text) 
     // The setback is counted from the threshold.
     SetField(ils_box::AntennaSetback, PlacementText(-s.CourseArrayX));
     SetField(ils_box::MainOffset, PlacementText(s.CourseArrayY));
-    main_.cmdCalcWidth->setVisible(false);
+    MainPanelFrame().cmdCalcWidth->setVisible(false);
     FlightSetUp(1);
     s.ArrayName = "CAPT_EFF";
     s.CourseElementName = "QV-8976";
@@ -225,7 +226,7 @@ void ParameterPanel::NavaidChange(uint8_t bytPreserveValues, std::string& text) 
     if (s.ArrayCode == 0)
       s.ArrayCode = 1;
   } else if (navaid == kNavaidVor || navaid == kNavaidTacan) {
-    main_.cmdCalcWidth->setVisible(false);
+    MainPanelFrame().cmdCalcWidth->setVisible(false);
     text = navaid == kNavaidVor ? "VOR" : "TACAN";
     SetField(Box::NavaidType, text);
     MainScreenSetup(navaid);
@@ -239,8 +240,8 @@ void ParameterPanel::UncheckIterateBoxes() {
   // The boxes' click handler re-reads the panel unless the mailbox says "SKIP".
   MailboxLabel& mailbox = MainMailbox().lblTemp;
   mailbox.SetCaption("SKIP");
-  for (std::size_t i = 0; i < main_.chkIterate.size(); ++i) {
-    QCheckBox* box = main_.chkIterate[i];
+  for (std::size_t i = 0; i < MainPanelFrame().chkIterate.size(); ++i) {
+    QCheckBox* box = MainPanelFrame().chkIterate[i];
     if (!box->isChecked())
       continue;
     box->setChecked(false);

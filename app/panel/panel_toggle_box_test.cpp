@@ -7,6 +7,7 @@
 #include "common/text_basics.h"
 #include "common/units.h"
 #include "panel/neighbour_stand_ins_test_support.h"
+#include "panel/panel_frame.h"
 #include "panel/panel_values_test_support.h"
 #include "services/interface_slot_test_support.h"
 
@@ -256,11 +257,11 @@ TEST_F(SetToggleBoxTest, NavaidChangePlacesTheArrayInTheDisplayUnit) {
         EXPECT_EQ(s.udtPlotSettings.dblTraceClrWidth[i], 2.2);
         EXPECT_EQ(s.udtPlotSettings.dblTraceCaptureAng[i], 0);
       }
-      EXPECT_TRUE(main_->cmdCalcWidth->isVisibleTo(main_.get()));
+      EXPECT_TRUE(MainPanelFrame().cmdCalcWidth->isVisibleTo(main_.get()));
     } else {
       EXPECT_EQ(s.udtScenario.ArrayName, "CAPT_EFF");
       EXPECT_EQ(s.udtScenario.ArrayCode, 1);
-      EXPECT_FALSE(main_->cmdCalcWidth->isVisibleTo(main_.get()));
+      EXPECT_FALSE(MainPanelFrame().cmdCalcWidth->isVisibleTo(main_.get()));
     }
   }
   EXPECT_TRUE(responder_->Shown().empty());
@@ -274,13 +275,13 @@ TEST_F(SetToggleBoxTest, NavaidChangeUnchecksTheIterationBoxesBehindSkip) {
     seen.push_back(std::to_string(index) + " " + mailbox().lblTemp.Caption());
   };
   testing::ScopedInstall<IterationBoxLink> installed(TheIterationBoxes, boxes);
-  main_->chkIterate[1]->setChecked(true);
-  main_->chkIterate[3]->setChecked(true);
+  MainPanelFrame().chkIterate[1]->setChecked(true);
+  MainPanelFrame().chkIterate[3]->setChecked(true);
   shared().udtIterSettings.bytItParamMask = 5;
   shared().udtScenario.NavaidType = kNavaidVor;
   EXPECT_EQ(panel_->SetToggleBox(Box::NavaidType, 0), "VOR");
   EXPECT_EQ(seen, (std::vector<std::string>{"1 SKIP", "3 SKIP"}));
-  EXPECT_FALSE(main_->chkIterate[1]->isChecked());
+  EXPECT_FALSE(MainPanelFrame().chkIterate[1]->isChecked());
   EXPECT_EQ(mailbox().lblTemp.Caption(), "");
   EXPECT_EQ(shared().udtIterSettings.bytItParamMask, 0);
 }

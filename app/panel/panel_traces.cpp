@@ -11,6 +11,7 @@
 
 #include "common/shared_state.h"
 #include "panel/navaid_defaults.h"
+#include "panel/panel_frame.h"
 #include "panel/panel_link.h"
 #include "panel/panel_window.h"
 #include "plots/approach_plot_commands.h"
@@ -55,7 +56,7 @@ private:
 
 void ParameterPanel::ConnectTraceEvents() {
   for (int t = 1; t <= 4; ++t) {
-    QRadioButton* option = main_.optTrace[static_cast<std::size_t>(t)];
+    QRadioButton* option = MainPanelFrame().optTrace[static_cast<std::size_t>(t)];
     option->installEventFilter(new TraceButtonEvents(*this, t, this));
     connect(option, &QRadioButton::clicked, this, [this, t] { optTrace_Click(t); });
   }
@@ -130,7 +131,7 @@ void ParameterPanel::RecomputePlotScales() {
 void ParameterPanel::optTrace_MouseUp(int index, bool right_button) {
   if (right_button) {
     SelectTrace(index);
-    main_.optTrace[static_cast<std::size_t>(index)]->setFocus();
+    MainPanelFrame().optTrace[static_cast<std::size_t>(index)]->setFocus();
   }
   RecomputePlotScales();
 }

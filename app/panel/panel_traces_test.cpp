@@ -2,6 +2,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "panel/panel_frame.h"
 #include "panel/panel_values_test_support.h"
 
 namespace tessaly {
@@ -18,7 +19,7 @@ protected:
   }
   ~TraceSelectionTest() override { main_->hide(); }
 
-  QRadioButton* Option(int t) { return main_->optTrace[static_cast<std::size_t>(t)]; }
+  QRadioButton* Option(int t) { return MainPanelFrame().optTrace[static_cast<std::size_t>(t)]; }
   bool Check(int t) { return panel_->CheckShown(t); }
   PlotSettings& plot() { return shared().udtPlotSettings; }
 };
@@ -72,7 +73,7 @@ TEST_F(TraceSelectionTest, VorTraceSwitchesItsLegendAndOutputFields) {
   EXPECT_EQ(plot().bytTraceOn[2], 0);
   EXPECT_TRUE(Field(27)->isEnabled());
   EXPECT_TRUE(Field(47)->isEnabled());
-  EXPECT_TRUE(main_->imgDropList[47]->isEnabled());
+  EXPECT_TRUE(MainPanelFrame().imgDropList[47]->isEnabled());
   RightClick(Option(2));
   EXPECT_FALSE(Check(2));
   EXPECT_FALSE(Field(47)->isEnabled());

@@ -14,6 +14,7 @@
 #include "common/text_basics.h"
 #include "common/units.h"
 #include "navaid/loc_placement.h"
+#include "panel/panel_frame.h"
 #include "panel/panel_launchers.h"
 #include "panel/panel_space_commands.h"
 #include "panel/panel_typing_rules.h"
@@ -25,8 +26,8 @@
 #include "scenario/files/array_clearance.h"
 #include "services/quick_help.h"
 #include "shell/frmMain.h"
-#include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -62,7 +63,7 @@ std::optional<double> LocaleValue(const std::string& text) {
 PanelTyping::PanelTyping(frmMain& main) : QObject(&main), main_(main) {
   setObjectName("PanelTyping");
   for (int i = 0; i < kFieldCount; ++i) {
-    QLineEdit* field = main_.txtInData[static_cast<std::size_t>(i)];
+    QLineEdit* field = MainPanelFrame().txtInData[static_cast<std::size_t>(i)];
     field->installEventFilter(this);
     field->setMouseTracking(true);
     // The program's own writers of the array field set the capture effect themselves;
@@ -73,7 +74,7 @@ PanelTyping::PanelTyping(frmMain& main) : QObject(&main), main_(main) {
   QWidget* previous = nullptr;
   auto chain = [&](Box from, Box to) {
     for (int i = Index(from); i <= Index(to); ++i) {
-      QWidget* field = main_.txtInData[static_cast<std::size_t>(i)];
+      QWidget* field = MainPanelFrame().txtInData[static_cast<std::size_t>(i)];
       if (previous != nullptr)
         QWidget::setTabOrder(previous, field);
       previous = field;
@@ -87,21 +88,23 @@ PanelTyping::PanelTyping(frmMain& main) : QObject(&main), main_(main) {
 }
 
 std::string PanelTyping::Text(int index) const {
-  return platform::ToWindows1252(main_.txtInData[static_cast<std::size_t>(index)]->text());
+  return platform::ToWindows1252(
+      MainPanelFrame().txtInData[static_cast<std::size_t>(index)]->text());
 }
 
 void PanelTyping::SetText(int index, const std::string& text) {
-  main_.txtInData[static_cast<std::size_t>(index)]->setText(platform::FromWindows1252(text));
+  MainPanelFrame().txtInData[static_cast<std::size_t>(index)]->setText(
+      platform::FromWindows1252(text));
 }
 
 bool PanelTyping::Usable(int index) const {
-  const QLineEdit* field = main_.txtInData[static_cast<std::size_t>(index)];
+  const QLineEdit* field = MainPanelFrame().txtInData[static_cast<std::size_t>(index)];
   return field->isEnabled() && !field->isHidden();
 }
 
 int PanelTyping::IndexOf(QObject* watched) const {
   for (int i = 0; i < kFieldCount; ++i)
-    if (main_.txtInData[static_cast<std::size_t>(i)] == watched)
+    if (MainPanelFrame().txtInData[static_cast<std::size_t>(i)] == watched)
       return i;
   return -1;
 }
@@ -117,7 +120,7 @@ void PanelTyping::Refresh() {
 }
 
 void PanelTyping::FocusField(int index) {
-  main_.txtInData[static_cast<std::size_t>(index)]->setFocus(Qt::OtherFocusReason);
+  MainPanelFrame().txtInData[static_cast<std::size_t>(index)]->setFocus(Qt::OtherFocusReason);
 }
 
 bool PanelTyping::eventFilter(QObject* watched, QEvent* event) {
@@ -172,7 +175,7 @@ void PanelTyping::txtInData_GotFocus(int index) {
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
   if (auto* list = main_.findChild<QWidget*>("lstToggle"); list != nullptr && list->isVisible())
     list->hide();
-  QLineEdit* field = main_.txtInData[static_cast<std::size_t>(index)];
+  QLineEdit* field = MainPanelFrame().txtInData[static_cast<std::size_t>(index)];
   field->setSelection(0, static_cast<int>(TrimBlanks(Text(index)).size()));
   PanelOf(main_).SetActiveField(BoxAt(index));
   dblFocusValue = LocaleValue(Text(index)).value_or(0);
@@ -230,7 +233,7 @@ bool PanelTyping::txtInData_KeyDown(int index, const QKeyEvent& key) {
   if (qt_key != Qt::Key_Space && IsEditingKey(platform::VirtualKeyCode(qt_key)))
     return character && !passes;
   if (passes && code != 8)
-    main_.txtInData[static_cast<std::size_t>(index)]->insert(typed);
+    MainPanelFrame().txtInData[static_cast<std::size_t>(index)]->insert(typed);
   // Shortcuts with Ctrl work in the free-text fields as in any text box.
   if ((key.modifiers() & Qt::ControlModifier) &&
       FieldGroup(index, navaid) == PanelFieldGroup::FreeText)
@@ -446,7 +449,7 @@ void PanelTyping::AskToMoveGlideSlopeAntennas(int index) {
 
 void PanelTyping::txtInData_Click(int index) {
   if (IsLegend(index))
-    main_.optTrace[static_cast<std::size_t>(index - Index(Box::Legend1) + 1)]->click();
+    MainPanelFrame().optTrace[static_cast<std::size_t>(index - Index(Box::Legend1) + 1)]->click();
 }
 
 void PanelTyping::txtInData_MouseDown(int /*index*/) {
@@ -457,7 +460,8 @@ void PanelTyping::txtInData_MouseDown(int /*index*/) {
 void PanelTyping::txtInData_MouseMove(int index) {
   const bool tips = (Shared().lngStateBits & kStateShowToolTips) != 0;
   const std::string tip = tips ? PanelFieldToolTip(Navaid(), index) : std::string();
-  main_.txtInData[static_cast<std::size_t>(index)]->setToolTip(platform::FromWindows1252(tip));
+  MainPanelFrame().txtInData[static_cast<std::size_t>(index)]->setToolTip(
+      platform::FromWindows1252(tip));
 }
 
 void PanelTyping::txtInData_Change(int index) {

@@ -11,6 +11,7 @@
 
 #include "common/units.h"
 #include "panel/neighbour_stand_ins_test_support.h"
+#include "panel/panel_frame.h"
 #include "panel/panel_launchers.h"
 #include "panel/panel_values_test_support.h"
 #include "services/interface_slot_test_support.h"
@@ -109,7 +110,7 @@ TEST_F(PanelTypingTest, NumericFieldsRefuseLettersAndUnitLettersConvert) {
 
 TEST_F(PanelTypingTest, ChoiceFieldsTakeNoCharactersAndLegendsTakeAll) {
   SetText(0, "Localizer");
-  main_->txtInData[0]->setEnabled(true);
+  MainPanelFrame().txtInData[0]->setEnabled(true);
   Focus(0);
   for (int key : {Qt::Key_F, Qt::Key_M, Qt::Key_N})
     PressKey(Field(0), key);
@@ -225,7 +226,7 @@ TEST_F(PanelTypingTest, ArrowsWalkTheUsableFields) {
 
 TEST_F(PanelTypingTest, ClickOnALegendSelectsItsTrace) {
   Field(29)->setEnabled(true);
-  main_->optTrace[4]->setEnabled(true);
+  MainPanelFrame().optTrace[4]->setEnabled(true);
   const QPointF at(4, 4);
   QMouseEvent press(QEvent::MouseButtonPress, at, Field(29)->mapToGlobal(at), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
@@ -314,7 +315,7 @@ TEST_F(PanelTypingTest, F3InAFieldIsTheFieldsCommandNotTheMenu) {
 }
 
 TEST_F(PanelTypingTest, SpaceOnTheNavaidFieldStepsTheKindWithItsFrequency) {
-  main_->txtInData[0]->setEnabled(true);
+  MainPanelFrame().txtInData[0]->setEnabled(true);
   Focus(0);
   PressKey(Field(0), Qt::Key_Space);
   EXPECT_EQ(shared().udtScenario.NavaidType, kNavaidGlideSlope);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <unistd.h>
 
+#include "panel/panel_frame.h"
 #include "panel/panel_link.h"
 #include "panel/panel_window.h"
 #include "scenario/files/array_clearance.h"
@@ -85,7 +86,7 @@ protected:
     fs::create_directories((folder_ / relative).parent_path());
     std::ofstream(folder_ / relative, std::ios::binary) << bytes;
   }
-  QLineEdit* Field(int i) { return main_->txtInData[static_cast<std::size_t>(i)]; }
+  QLineEdit* Field(int i) { return MainPanelFrame().txtInData[static_cast<std::size_t>(i)]; }
   std::string Text(int i) { return panel_->FieldText(BoxAt(i)); }
   void SetText(int i, const char* text) { Field(i)->setText(text); }
 

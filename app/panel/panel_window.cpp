@@ -5,12 +5,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "common/number_helpers.h"
@@ -18,10 +22,9 @@
 #include "common/text_basics.h"
 #include "panel/choice_list.h"
 #include "panel/panel_catalogues.h"
+#include "panel/panel_frame.h"
 #include "panel/panel_launchers.h"
 #include "panel/panel_typing.h"
-#include "services/main_frame.h"
-#include "services/quick_help.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
 #include "scenario/files/array_clearance.h"
@@ -61,21 +64,21 @@ ParameterPanel::ParameterPanel(frmMain& main) : QObject(&main), main_(main) {
   setObjectName("ParameterPanel");
   ApplyPlan(PanelCreationPlan());
   PanelTypingOf(main_);
-  connect(main_.lstPlotType, &QListWidget::itemChanged, this, [this] {
+  connect(MainPanelFrame().lstPlotType, &QListWidget::itemChanged, this, [this] {
     if (!filling_list_)
       lstPlotType_Click();
   });
-  connect(main_.Command2, &QAbstractButton::clicked, this, [this] { Command2_Click(); });
-  connect(main_.Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
+  connect(MainPanelFrame().Command2, &QAbstractButton::clicked, this, [this] { Command2_Click(); });
+  connect(MainPanelFrame().Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
   // "GS": a new glide-slope scenario that keeps the scatterers.
-  connect(main_.Command7, &QAbstractButton::clicked, this,
+  connect(MainPanelFrame().Command7, &QAbstractButton::clicked, this,
           [] { TheNewScenario().NewGlideSlope(0, 1); });
   // A new flight type lists the segments of that type.
-  for (std::size_t i = 0; i < main_.optFlightTYpe.size(); ++i)
-    connect(main_.optFlightTYpe[i], &QAbstractButton::clicked, this,
+  for (std::size_t i = 0; i < MainPanelFrame().optFlightTYpe.size(); ++i)
+    connect(MainPanelFrame().optFlightTYpe[i], &QAbstractButton::clicked, this,
             [this, i] { optFlightTYpe_Click(static_cast<int>(i)); });
   for (int i : {1, 2})
-    connect(main_.optUnits[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
+    connect(MainPanelFrame().optUnits[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
             [this, i] { optUnits_Click(i); });
   ConnectTraceEvents();
 }
@@ -83,11 +86,11 @@ ParameterPanel::ParameterPanel(frmMain& main) : QObject(&main), main_(main) {
 ParameterPanel::~ParameterPanel() = default;
 
 QLineEdit& ParameterPanel::Field(Box box) const {
-  return *main_.txtInData.at(static_cast<std::size_t>(Index(box)));
+  return *MainPanelFrame().txtInData.at(static_cast<std::size_t>(Index(box)));
 }
 
 QToolButton* ParameterPanel::DropArrow(Box box) const {
-  return main_.imgDropList.at(static_cast<std::size_t>(Index(box)));
+  return MainPanelFrame().imgDropList.at(static_cast<std::size_t>(Index(box)));
 }
 
 std::string ParameterPanel::FieldText(Box box) const {
@@ -133,10 +136,11 @@ void ParameterPanel::ApplyPlan(const LayoutPlan& plan) {
       // A field's arrow offers choices exactly while the field can be edited.
       if (auto* field = qobject_cast<QLineEdit*>(widget)) {
         const auto index = static_cast<std::size_t>(
-            std::find(main_.txtInData.begin(), main_.txtInData.end(), field) -
-            main_.txtInData.begin());
-        if (index < main_.imgDropList.size() && main_.imgDropList[index] != nullptr)
-          main_.imgDropList[index]->setEnabled(*change.enabled);
+            std::find(MainPanelFrame().txtInData.begin(), MainPanelFrame().txtInData.end(), field) -
+            MainPanelFrame().txtInData.begin());
+        if (index < MainPanelFrame().imgDropList.size() &&
+            MainPanelFrame().imgDropList[index] != nullptr)
+          MainPanelFrame().imgDropList[index]->setEnabled(*change.enabled);
       }
     }
     if (change.visible)
@@ -170,13 +174,13 @@ void ParameterPanel::GetLELandLDU() {
 
 uint8_t ParameterPanel::ChosenFlightType() const {
   for (std::size_t i = 0; i < 3; ++i)
-    if (main_.optFlightTYpe[i]->isChecked())
+    if (MainPanelFrame().optFlightTYpe[i]->isChecked())
       return static_cast<uint8_t>(i + 1);
   return 4;
 }
 
 void ParameterPanel::FillVORFlightTypeList(const std::string& strFilename) {
-  QListWidget& list = *main_.lstPlotType;
+  QListWidget& list = *MainPanelFrame().lstPlotType;
   std::vector<bool> was_checked;
   for (int i = 0; i < list.count(); ++i)
     was_checked.push_back(list.item(i)->checkState() == Qt::Checked);
@@ -219,8 +223,8 @@ void ParameterPanel::ShowTacanFlightMissing() {
 
 uint8_t ParameterPanel::CountSelectedSegments() const {
   int count = 0;
-  for (int i = 0; i < main_.lstPlotType->count(); ++i)
-    if (main_.lstPlotType->item(i)->checkState() == Qt::Checked)
+  for (int i = 0; i < MainPanelFrame().lstPlotType->count(); ++i)
+    if (MainPanelFrame().lstPlotType->item(i)->checkState() == Qt::Checked)
       ++count;
   return static_cast<uint8_t>(std::min(count, 255));
 }
@@ -245,7 +249,7 @@ void ParameterPanel::Command3_Click() {
     for (int trace = 1; trace <= 4; ++trace)
       if (trace != current)
         (*values)[trace] = (*values)[current];
-  main_.optTrace[static_cast<std::size_t>(current)]->setFocus();
+  MainPanelFrame().optTrace[static_cast<std::size_t>(current)]->setFocus();
 }
 
 void ParameterPanel::ShowStartupChoices() {
@@ -302,7 +306,7 @@ public:
   }
   void EnableField(Box box, bool enabled) override {
     BoxField(box).setEnabled(enabled);
-    if (QToolButton* arrow = Main().imgDropList.at(static_cast<std::size_t>(Index(box))))
+    if (QToolButton* arrow = MainPanelFrame().imgDropList.at(static_cast<std::size_t>(Index(box))))
       arrow->setEnabled(enabled);
   }
   bool Filling() const override {
@@ -310,10 +314,45 @@ public:
     return panel != nullptr && panel->Filling();
   }
   void SetFilling(bool filling) override { Panel().SetFilling(filling); }
-  void ShowCalcWidth(bool shown) override { Main().cmdCalcWidth->setVisible(shown); }
+  void ShowCalcWidth(bool shown) override { MainPanelFrame().cmdCalcWidth->setVisible(shown); }
   void HideChoiceList() override { tessaly::HideChoiceList(Main()); }
+  ScreenPoint FieldScreenCorner(Box box) const override {
+    const QPoint corner = BoxField(box).mapToGlobal(QPoint(0, 0));
+    return {corner.x(), corner.y()};
+  }
+  bool IterateChecked(int index) const override {
+    return index >= 0 && index < 4 &&
+           MainPanelFrame().chkIterate[static_cast<std::size_t>(index)]->isChecked();
+  }
+  void IterateBoxEnter(int index) override {
+    if (index < 0 || index >= 4)
+      return;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(MainPanelFrame().chkIterate[static_cast<std::size_t>(index)], &tab);
+  }
+  std::vector<std::string> SelectedSegmentTexts() const override {
+    const QListWidget& list = *MainPanelFrame().lstPlotType;
+    std::vector<std::string> texts;
+    for (int row = 0; row < list.count(); ++row)
+      if (list.item(row)->isSelected())
+        texts.push_back(platform::ToWindows1252(list.item(row)->text()));
+    return texts;
+  }
+  bool TickFirstSegmentIfNone() override {
+    QListWidget& list = *MainPanelFrame().lstPlotType;
+    for (int row = 0; row < list.count(); ++row)
+      if (list.item(row)->checkState() == Qt::Checked)
+        return true;
+    if (list.count() == 0)
+      return false;
+    // Ticked for the user, not by him: the scenario does not count as changed.
+    const QSignalBlocker quiet(&list);
+    list.item(0)->setCheckState(Qt::Checked);
+    list.item(0)->setSelected(true);
+    return true;
+  }
   VorSegmentChoice SegmentChoice() const override {
-    const QListWidget& list = *Main().lstPlotType;
+    const QListWidget& list = *MainPanelFrame().lstPlotType;
     VorSegmentChoice choice;
     for (int i = 0; i < list.count(); ++i)
       choice.lstPlotTypeSelected.push_back(list.item(i)->checkState() == Qt::Checked);
@@ -323,19 +362,19 @@ public:
   VorSegmentTables SegmentTables() const override { return Panel().SegmentTables(); }
   bool FlightTypeOption(int index) const override {
     return index >= 0 && index < 4 &&
-           Main().optFlightTYpe[static_cast<std::size_t>(index)]->isChecked();
+           MainPanelFrame().optFlightTYpe[static_cast<std::size_t>(index)]->isChecked();
   }
   void SetFlightTypeOption(int index, bool value) override {
     if (index >= 0 && index < 4)
-      Main().optFlightTYpe[static_cast<std::size_t>(index)]->setChecked(value);
+      MainPanelFrame().optFlightTYpe[static_cast<std::size_t>(index)]->setChecked(value);
   }
   bool UnitsOption(int index) const override {
     return (index == 1 || index == 2) &&
-           Main().optUnits[static_cast<std::size_t>(index)]->isChecked();
+           MainPanelFrame().optUnits[static_cast<std::size_t>(index)]->isChecked();
   }
   void SetUnitsOption(int index, bool value) override {
     if (index == 1 || index == 2)
-      Main().optUnits[static_cast<std::size_t>(index)]->setChecked(value);
+      MainPanelFrame().optUnits[static_cast<std::size_t>(index)]->setChecked(value);
   }
 
 private:
@@ -350,7 +389,7 @@ private:
     return Main().findChild<ParameterPanel*>("ParameterPanel", Qt::FindDirectChildrenOnly);
   }
   static QLineEdit& BoxField(Box box) {
-    return *Main().txtInData.at(static_cast<std::size_t>(Index(box)));
+    return *MainPanelFrame().txtInData.at(static_cast<std::size_t>(Index(box)));
   }
 };
 

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "panel/panel_boxes.h"
+#include "panel/panel_frame.h"
 #include "panel/panel_link.h"
 #include "scenario/hook_tables_test_support.h"
 #include "services/service_dialog_hooks.h"
@@ -66,7 +67,7 @@ protected:
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
-  QLineEdit* Field(int i) { return main_->txtInData[static_cast<std::size_t>(i)]; }
+  QLineEdit* Field(int i) { return MainPanelFrame().txtInData[static_cast<std::size_t>(i)]; }
   std::string Text(int i) { return Field(i)->text().toStdString(); }
   void Write(const fs::path& relative, const std::string& bytes) {
     fs::create_directories((folder_ / relative).parent_path());
@@ -74,12 +75,12 @@ protected:
   }
   std::vector<bool> Checks() {
     std::vector<bool> checks;
-    for (int i = 0; i < main_->lstPlotType->count(); ++i)
-      checks.push_back(main_->lstPlotType->item(i)->checkState() == Qt::Checked);
+    for (int i = 0; i < MainPanelFrame().lstPlotType->count(); ++i)
+      checks.push_back(MainPanelFrame().lstPlotType->item(i)->checkState() == Qt::Checked);
     return checks;
   }
   void Check(int entry, bool on) {
-    main_->lstPlotType->item(entry)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    MainPanelFrame().lstPlotType->item(entry)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
   }
 
   fs::path folder_;
@@ -115,10 +116,10 @@ TEST_F(PanelWindowTest, FieldsStartWithTheirTextsAndStates) {
   EXPECT_FALSE(Control("imgDropList(14)")->isEnabled());
   // Only the fields with a choice list have an arrow.
   int arrows = 0;
-  for (QToolButton* arrow : main_->imgDropList)
+  for (QToolButton* arrow : MainPanelFrame().imgDropList)
     arrows += arrow != nullptr;
   EXPECT_EQ(arrows, 19);
-  EXPECT_EQ(main_->imgDropList[4], nullptr);
+  EXPECT_EQ(MainPanelFrame().imgDropList[4], nullptr);
 }
 
 TEST_F(PanelWindowTest, NavaidKindsInTurnLeaveTheLastKindsLayout) {
@@ -214,7 +215,7 @@ TEST_F(PanelWindowTest, NavaidKindsInTurnLeaveTheLastKindsLayout) {
   }
   EXPECT_EQ(shared().udtIterSettings.bytFieldCalc, 3); // set by the glide slope
   EXPECT_EQ(Control("lblFacData(3)")->property("text").toString().toStdString(), "Array Type :");
-  EXPECT_EQ(main_->chkIterate[1]->text().toStdString(), "Iterate Scatterer Y Location");
+  EXPECT_EQ(MainPanelFrame().chkIterate[1]->text().toStdString(), "Iterate Scatterer Y Location");
 }
 
 // The one table of facility boxes, as the user sees it: each navaid kind shows a value in
@@ -325,8 +326,8 @@ TEST_F(PanelWindowTest, TraceFieldsFollowKindRunTypeParameterAndTraceState) {
       Field(field)->setEnabled(true);
       Field(field)->setText("keep");
     }
-    main_->imgDropList[32]->setEnabled(true);
-    main_->imgDropList[33]->setEnabled(true);
+    MainPanelFrame().imgDropList[32]->setEnabled(true);
+    MainPanelFrame().imgDropList[33]->setEnabled(true);
     PlotSettings& plot = shared().udtPlotSettings;
     shared().udtScenario.NavaidType = c.navaid;
     shared().udtScenario.CaptureEffect = c.capture;
@@ -339,11 +340,11 @@ TEST_F(PanelWindowTest, TraceFieldsFollowKindRunTypeParameterAndTraceState) {
     plot.bytTraceComponent[c.trace] = 0;
     panel_->EnablePlotParms();
     EXPECT_EQ(Field(32)->isEnabled(), c.filter_enabled);
-    EXPECT_EQ(main_->imgDropList[32]->isEnabled(), c.filter_enabled);
+    EXPECT_EQ(MainPanelFrame().imgDropList[32]->isEnabled(), c.filter_enabled);
     EXPECT_EQ(Text(32), c.filter_text);
     EXPECT_EQ(plot.bytTraceFilter[c.trace], std::string(c.filter_text) == "None" ? 0 : 1);
     EXPECT_EQ(Field(33)->isEnabled(), c.fields_enabled);
-    EXPECT_EQ(main_->imgDropList[33]->isEnabled(), c.fields_enabled);
+    EXPECT_EQ(MainPanelFrame().imgDropList[33]->isEnabled(), c.fields_enabled);
     EXPECT_EQ(Text(33), c.fields_text);
     EXPECT_EQ(plot.bytTraceComponent[c.trace], std::string(c.fields_text) == "Total" ? 2 : 0);
     EXPECT_EQ(Field(34)->isEnabled(), c.use_enabled);
@@ -386,9 +387,9 @@ TEST_F(PanelWindowTest, FlightListKeepsChecksByPositionAndCountsThem) {
   Write("Scratch/VORFlight.tmp", "5\r\n2 10 1 1000 10 9 1000 0.1\r\n1 0 10 3000 360 10 3000 0.1\r\n"
                                  "2 20 1 1000 20 9 1000 0.1\r\n1 0 12 3000 360 12 3000 0.1\r\n"
                                  "2 30 1 1000 30 9 1000 0.1\r\n");
-  main_->optFlightTYpe[1]->click(); // Radial
-  ASSERT_EQ(main_->lstPlotType->count(), 3);
-  EXPECT_EQ(main_->lstPlotType->item(0)->text().toStdString(),
+  MainPanelFrame().optFlightTYpe[1]->click(); // Radial
+  ASSERT_EQ(MainPanelFrame().lstPlotType->count(), 3);
+  EXPECT_EQ(MainPanelFrame().lstPlotType->item(0)->text().toStdString(),
             "Radial  1   10.0\u00B0 radial from    1.0 nmi and  1000.0 ft,  to    9.0 nmi and  "
             "1000.0 ft");
   Check(0, true);
@@ -399,7 +400,7 @@ TEST_F(PanelWindowTest, FlightListKeepsChecksByPositionAndCountsThem) {
   EXPECT_EQ(ChosenSegmentNumbers(PanelSegmentChoice()), (std::vector<uint8_t>{1, 5}));
 
   Shared().udtSession.bytScenarioChanged = 0;
-  main_->optFlightTYpe[0]->click(); // Orbital
+  MainPanelFrame().optFlightTYpe[0]->click(); // Orbital
   EXPECT_EQ(Checks(), (std::vector<bool>{true, false}));
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0)
       << "refilling the list is no change of the scenario";
@@ -412,7 +413,7 @@ TEST_F(PanelWindowTest, ALongFlightRefilledTwiceKeepsEveryCheck) {
     flight += "1 0 " + std::to_string(i) + " 3000 360 10 3000 1\r\n";
   Write("Scratch/VORFlight.tmp", flight);
   panel_->Command2_Click();
-  ASSERT_EQ(main_->lstPlotType->count(), 30);
+  ASSERT_EQ(MainPanelFrame().lstPlotType->count(), 30);
   for (int entry : {0, 21, 25, 29})
     Check(entry, true);
   const std::vector<bool> checked = Checks();
@@ -428,7 +429,7 @@ TEST_F(PanelWindowTest, TacanScenarioWithoutFlightSaysSo) {
   shared().strCurrentDatFile = (folder_ / "tacan.dat").string();
   shared().udtScenario.NavaidType = 3;
   panel_->Command2_Click();
-  ASSERT_EQ(main_->lstPlotType->count(), 1);
+  ASSERT_EQ(MainPanelFrame().lstPlotType->count(), 1);
   responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
   panel_->FillVORFlightTypeList(shared().strCurrentDatFile);
   ASSERT_EQ(responder_->Shown().size(), 1u);
@@ -436,7 +437,7 @@ TEST_F(PanelWindowTest, TacanScenarioWithoutFlightSaysSo) {
   EXPECT_EQ(shown.texts.at("lblmessage(1)"), "Error in TACAN Data File");
   EXPECT_EQ(shown.texts.at("lblmessage(2)"), "No Flight Found");
   EXPECT_EQ(shown.texts.count("cmdOK"), 0u);
-  EXPECT_EQ(main_->lstPlotType->count(), 0);
+  EXPECT_EQ(MainPanelFrame().lstPlotType->count(), 0);
 }
 
 TEST_F(PanelWindowTest, CopyingATracesDataLeavesTheOtherSettings) {

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "plots/default_scales.h"
 #include "services/frmMessage.h"
 #include "services/mailbox.h"
@@ -16,9 +17,9 @@ namespace tessaly {
 namespace {
 
 // Orbital, Radial, RNAV or Fix, whichever option is set first; -1 when none is.
-int ChosenVorFlightType(const frmMain& main) {
-  for (int index = 0; index < static_cast<int>(main.optFlightTYpe.size()); ++index)
-    if (main.optFlightTYpe[index] != nullptr && main.optFlightTYpe[index]->isChecked())
+int ChosenVorFlightType() {
+  for (int index = 0; index < 4; ++index)
+    if (ThePanel().FlightTypeOption(index))
       return index;
   return -1;
 }
@@ -37,10 +38,10 @@ std::string AskUserFlightView() {
 
 } // namespace
 
-void SetScales(frmMain& main, uint8_t& bytFlag) {
+void SetScales([[maybe_unused]] frmMain& main, uint8_t& bytFlag) {
   ScalePanelChoice panel;
-  panel.vor_flight_type = ChosenVorFlightType(main);
-  panel.strength_in_db = main.optUnits[1] != nullptr && main.optUnits[1]->isChecked();
+  panel.vor_flight_type = ChosenVorFlightType();
+  panel.strength_in_db = ThePanel().UnitsOption(1);
   SharedState& shared = Shared();
   bytFlag = SetScales(shared, panel, shared.udtSession.bytPrevRunType, AskUserFlightView);
 }

@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "common/number_text.h"
+#include "panel/panel_link.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
 #include "plots/frmOutput.h"
@@ -21,15 +22,11 @@ constexpr int kBearingErrorSegments = 5;
 
 // The text of the n-th selected entry (from 1) of the flight segment list; "" past the last.
 std::string SelectedSegmentText(frmMain* main, int n) {
-  if (main == nullptr || main->lstPlotType == nullptr)
+  if (main == nullptr || !ThePanel.Installed())
     return {};
-  int seen = 0;
-  for (int row = 0; row < main->lstPlotType->count(); ++row) {
-    QListWidgetItem* item = main->lstPlotType->item(row);
-    if (item->isSelected() && ++seen == n)
-      return platform::ToWindows1252(item->text());
-  }
-  return {};
+  const std::vector<std::string> texts = ThePanel().SelectedSegmentTexts();
+  return n >= 1 && n <= static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(n - 1)]
+                                                       : std::string();
 }
 
 void WriteCentred(ApproachPlot& plot, platform::DrawingSurface& target, const std::string& text,

@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "panel/panel_controls_test_support.h"
+#include "panel/panel_link_stub.h"
+#include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "plots/frmOutputProperties.h"
@@ -454,10 +457,11 @@ TEST_F(PlotWindowTest, AColourPickedInThePropertiesDrawsTheTrace) {
 TEST_F(PlotWindowTest, ThePlotCommandShowsOneWindowAndAFixFlightShowsItsSegments) {
   delete window_;
   frmMain main(folder_.Path(), "");
-  main.lstPlotType->setSelectionMode(QAbstractItemView::MultiSelection);
-  main.lstPlotType->addItems({"Fix north", "Orbit", "Fix south"});
-  main.lstPlotType->item(0)->setSelected(true);
-  main.lstPlotType->item(2)->setSelected(true);
+  testing::StubPanel panel(&MainWindowPanel()); // the window's own panel answers
+  testing::SegmentList(main)->setSelectionMode(QAbstractItemView::MultiSelection);
+  testing::SegmentList(main)->addItems({"Fix north", "Orbit", "Fix south"});
+  testing::SegmentList(main)->item(0)->setSelected(true);
+  testing::SegmentList(main)->item(2)->setSelected(true);
   PlotSettings& plot = shared().udtPlotSettings;
   plot.bytVorFlightType = 3;
   plot.bytVorSegments = 2;

@@ -11,6 +11,7 @@
 #include "common/number_text.h"
 #include "common/paths.h"
 #include "common/text_basics.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
@@ -19,11 +20,11 @@
 #include "plots/plot_params_choices.h"
 #include "scenario/files/plot_params_block.h"
 #include "scenario/files/plot_params_block_rewrite.h"
-#include "shell/frmMain.h"
-#include "services/main_frame.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_codes.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -94,10 +95,8 @@ bool frmPlotParams::ReadDialog() {
   if (main_ != nullptr) {
     for (int t = 1; t <= 4; ++t) {
       const bool on = chkTrace[t - 1]->isChecked();
-      if (QLineEdit* legend = main_->txtInData[25 + t]) {
-        legend->setText(platform::FromWindows1252(p.strLegend[t].Padded().substr(0, 12)));
-        legend->setEnabled(on);
-      }
+      ThePanel().SetField(Legend(t), p.strLegend[t].Padded().substr(0, 12));
+      ThePanel().EnableField(Legend(t), on);
       if (QWidget* mark = main_->findChild<QWidget*>(QString("imgCheck(%1)").arg(t)))
         mark->setVisible(on);
     }
@@ -140,8 +139,7 @@ bool frmPlotParams::WritePlotParamsToDat(const std::string& strFile) {
 bool frmPlotParams::WritePPPFile(const std::string& strFile) {
   if (strFile.empty())
     return true;
-  const bool db =
-      main_ != nullptr && main_->optUnits[1] != nullptr && main_->optUnits[1]->isChecked();
+  const bool db = main_ != nullptr && ThePanel().UnitsOption(1);
   const std::string failure = WritePlotParamsBlock(strFile, state_.udtPlotSettings, db ? 1 : 2);
   if (failure.empty())
     return true;

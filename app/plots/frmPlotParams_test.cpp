@@ -15,10 +15,13 @@
 #include <QRadioButton>
 
 #include "common/text_lines.h"
+#include "panel/panel_controls_test_support.h"
+#include "panel/panel_link_stub.h"
+#include "panel/panel_window.h"
 #include "plots/plot_test_files.h"
 #include "scenario/files/plot_params_block.h"
-#include "shell/frmMain.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -259,7 +262,8 @@ TEST_F(PlotParamsDialogTest, OkInTacanWritesThePlotParameterFile) {
   for (const bool db : {true, false}) {
     SCOPED_TRACE(db);
     frmMain main(folder_.Path(), "");
-    main.optUnits[db ? 1 : 2]->setChecked(true);
+    testing::StubPanel panel(&MainWindowPanel()); // the window's own panel answers
+    testing::UnitsButton(main, db ? 1 : 2)->setChecked(true);
     Open(&main);
     Box(22)->setText("Bearing");
     dialog_->cmdOK->click();
@@ -268,8 +272,8 @@ TEST_F(PlotParamsDialogTest, OkInTacanWritesThePlotParameterFile) {
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ((*lines)[7], " 1  1  0 2  0");
     EXPECT_EQ(lines->back(), db ? " 1" : " 2");
-    EXPECT_EQ(main.txtInData[26]->text().toStdString(), "Bearing    ");
-    EXPECT_FALSE(main.txtInData[27]->isEnabled());
+    EXPECT_EQ(testing::PanelBox(main, 26)->text().toStdString(), "Bearing    ");
+    EXPECT_FALSE(testing::PanelBox(main, 27)->isEnabled());
     EXPECT_FALSE(main.findChild<QWidget*>("imgCheck(1)")->isHidden());
     EXPECT_TRUE(main.findChild<QWidget*>("imgCheck(2)")->isHidden());
 

@@ -27,6 +27,7 @@
 #include "common/text_basics.h"
 #include "common/units.h"
 #include "navaid/loc_placement.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
@@ -70,12 +71,8 @@ void RunLoadStep(const std::function<void()>& step) {
   }
 }
 
-// The number a main-window box holds; nothing when the box is missing or holds none.
-std::optional<double> BoxNumber(const QLineEdit* box) {
-  if (box == nullptr)
-    return std::nullopt;
-  return TryReadLocaleNumber(platform::ToWindows1252(box->text()));
-}
+// The number a panel box holds; nothing when it holds none.
+std::optional<double> BoxNumber(Box box) { return TryReadLocaleNumber(ThePanel().FieldText(box)); }
 
 std::string BoxText(const QLineEdit* box) { return platform::ToWindows1252(box->text()); }
 void SetBoxText(QLineEdit* box, std::string_view text) {
@@ -372,11 +369,11 @@ void frmPlateScatCreate::LoadSiteFile() {
 
 void frmPlateScatCreate::ReadMainWindowSite() {
   ScenarioRecord& scenario = Shared().udtScenario;
-  if (const auto north = BoxNumber(main_.txtInData[5]))
+  if (const auto north = BoxNumber(Box::Facility5))
     scenario.CourseArrayY = *north;
-  if (const auto length = BoxNumber(main_.txtInData[8]))
+  if (const auto length = BoxNumber(Box::Facility8))
     SiteRunwayLength = *length;
-  if (const auto setback = BoxNumber(main_.txtInData[4])) {
+  if (const auto setback = BoxNumber(Box::Facility4)) {
     scenario.CourseArrayX = IsLocalizerKind(scenario.NavaidType)
                                 ? SetbackOfArrayX(*setback, SiteRunwayLength)
                                 : -*setback;

@@ -17,6 +17,7 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
@@ -25,10 +26,10 @@
 #include "platform/windows_colour.h"
 #include "scatterers/older_wire_file.h"
 #include "scatterers/older_wire_sketch.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
 #include "services/message_dialog.h"
 #include "services/message_requests.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -231,11 +232,11 @@ void frmWireScatCreate::Form_Load() {
   GridClicked = false;
   // The course array and the runway from the main window's panel, when they are numbers.
   ScenarioRecord& site = Shared().udtScenario;
-  if (const auto x = CellNumber(S(main_.txtInData[4]->text())))
+  if (const auto x = CellNumber(ThePanel().FieldText(Box::Facility4)))
     site.CourseArrayX = *x;
-  if (const auto y = CellNumber(S(main_.txtInData[5]->text())))
+  if (const auto y = CellNumber(ThePanel().FieldText(Box::Facility5)))
     site.CourseArrayY = *y;
-  if (const auto length = CellNumber(S(main_.txtInData[8]->text())))
+  if (const auto length = CellNumber(ThePanel().FieldText(Box::Facility8)))
     site.RunwayLength = *length;
   RememberSavedRows();
 }
@@ -424,7 +425,7 @@ void frmWireScatCreate::cmdReverse_Click() { ApplyRowTool(ReverseRows); }
 void frmWireScatCreate::cmdFlip_Click() { ApplyRowTool(FlipRows); }
 
 void frmWireScatCreate::cmdSysFlip_Click() {
-  const std::optional<double> length = CellNumber(S(main_.txtInData[8]->text()));
+  const std::optional<double> length = CellNumber(ThePanel().FieldText(Box::Facility8));
   if (!length || *length == 0)
     return;
   ApplyRowTool([length = *length](WireTable& table, int first, int last) {

@@ -13,12 +13,13 @@
 #include <unistd.h>
 
 #include "common/text_lines.h"
+#include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "platform/windows_colour.h"
-#include "shell/frmMain.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -239,10 +240,10 @@ TEST_F(WireScatCreateTest, SysFlipNeedsTheRunwayLength) {
   Show();
   Cells(1, {"ft", "500", "10", "", "400", "-10", "", "", ""});
   grid().SetCurrentCell(1, kX1);
-  main_->txtInData[8]->setText("");
+  testing::PanelBox(*main_, 8)->setText("");
   window_->cmdSysFlip_Click();
   EXPECT_EQ(grid().TextMatrix(1, kX1), "500");
-  main_->txtInData[8]->setText("10000");
+  testing::PanelBox(*main_, 8)->setText("10000");
   window_->cmdSysFlip_Click();
   EXPECT_EQ(grid().TextMatrix(1, kX1), "-10500.00");
   EXPECT_EQ(grid().TextMatrix(1, kY2), "10.00");

@@ -9,6 +9,7 @@
 
 #include "common/shared_state.h"
 #include "common/units.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "scatterers/scat_grid.h"
@@ -73,7 +74,7 @@ void TellUnchangedRows(const std::vector<int>& rows, const char* title) {
 
 // After the rows moved to new places, the user may carry the scatterer iteration with
 // them: the X and Y iteration boxes change sign.
-void AskToReverseIteration(frmMain& main) {
+void AskToReverseIteration([[maybe_unused]] frmMain& main) {
   frmMessage& form = MessageForm();
   form.ClearAllLabels();
   form.HideAllButtons();
@@ -88,8 +89,7 @@ void AskToReverseIteration(frmMain& main) {
   if (MainMailbox().lblTemp.Caption() != ansYes)
     return;
   for (int box = kFirstIterationBox; box <= kLastIterationBox; ++box) {
-    QLineEdit* field = main.txtInData[static_cast<std::size_t>(box)];
-    field->setText(QString::fromStdString(ReversedIterationBox(field->text().toStdString())));
+    ThePanel().SetField(BoxAt(box), ReversedIterationBox(ThePanel().FieldText(BoxAt(box))));
   }
 }
 
@@ -151,7 +151,7 @@ void MoveSelectedScatterers(frmMain& main) {
 void FlipScatterers(frmMain& main) {
   StoreFeetPerUnit();
   const std::optional<double> length =
-      FlipRunwayLength(main.txtInData[kRunwayLengthBox]->text().toStdString());
+      FlipRunwayLength(ThePanel().FieldText(BoxAt(kRunwayLengthBox)));
   if (!length)
     return;
   ChangeSelectedRows(main, "Sys Flip", true, [&](const GridCellAccess& cells, ScatRowRange rows) {

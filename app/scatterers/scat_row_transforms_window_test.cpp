@@ -9,6 +9,7 @@
 
 #include "scatterers/scatter_area_links.h"
 #include "services/interface_slot_test_support.h"
+#include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table.h"
@@ -78,10 +79,10 @@ protected:
   void Fill(int row, const ScattererRow& cells) { WriteScattererRow(CellsOf(grid()), row, cells); }
   ScattererRow Row(int row) { return ReadScattererRow(CellsOf(grid()), row); }
   void Box(int index, const char* text) {
-    main_->txtInData[static_cast<std::size_t>(index)]->setText(text);
+    testing::PanelBox(*main_, static_cast<std::size_t>(index))->setText(text);
   }
   std::string Box(int index) {
-    return main_->txtInData[static_cast<std::size_t>(index)]->text().toStdString();
+    return testing::PanelBox(*main_, static_cast<std::size_t>(index))->text().toStdString();
   }
   void Select(int row, int col, int row_sel, int col_sel) {
     grid().SetCurrentCell(row, col);

@@ -86,8 +86,8 @@ ScatterTable::ScatterTable(frmMain& main) : QObject(&main), main_(main) {
   connect(cmdSave, &QPushButton::clicked, this, &ScatterTable::cmdSave_Click);
   connect(cmdLoad, &QPushButton::clicked, this, &ScatterTable::cmdLoad_Click);
   connect(cmdNew, &QPushButton::clicked, this, &ScatterTable::cmdNew_Click);
-  if (TrimBlanks(main.txtInData[15]->text().toStdString()).empty())
-    main.txtInData[15]->setText("(none)");
+  if (TrimBlanks(ThePanel().FieldText(Box::ScattererListFile)).empty())
+    ThePanel().SetField(Box::ScattererListFile, "(none)");
 }
 
 void ScatterTable::SetScatGridHeader() {
@@ -107,7 +107,7 @@ std::vector<uint8_t> ScatterTable::GetScatUseFlags() {
 }
 
 std::string ScatterTable::ListName() const {
-  return TrimBlanks(main_.txtInData[15]->text().toStdString());
+  return TrimBlanks(ThePanel().FieldText(Box::ScattererListFile));
 }
 
 bool ScatterTable::OverwriteConfirmed() { return FileOverwriteConfirmed(); }
@@ -146,7 +146,7 @@ void ScatterTable::cmdLoad_Click() {
     if (const std::optional<std::string> chosen = platform::AskFileName(
             &main_, ListDialog("Load Multiscatterer File", name == "(none)" ? "*" : name, false))) {
       Shared().strMsfFile = *chosen;
-      main_.txtInData[15]->setText(QString::fromStdString(ListBaseName(*chosen)));
+      ThePanel().SetField(Box::ScattererListFile, ListBaseName(*chosen));
       if (std::filesystem::exists(*chosen)) {
         // The table is cleared only once the whole list has been read.
         const std::optional<std::vector<std::string>> lines = ReadTextLines(*chosen);

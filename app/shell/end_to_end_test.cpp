@@ -12,6 +12,7 @@
 #include <QListWidget>
 
 #include "common/text_lines.h"
+#include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
 #include "platform/library_loader.h"
 #include "platform/picture_box.h"
@@ -41,7 +42,7 @@ struct ExampleCase {
 void PrintTo(const ExampleCase& example, std::ostream* out) { *out << example.name; }
 
 std::string PanelText(frmMain& main, int field) {
-  return main.txtInData.at(static_cast<std::size_t>(field))->text().toStdString();
+  return testing::PanelBox(main, static_cast<std::size_t>(field))->text().toStdString();
 }
 
 class ExampleJob : public EndToEndTest, public ::testing::WithParamInterface<ExampleCase> {

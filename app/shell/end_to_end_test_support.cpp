@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include "panel/panel_controls_test_support.h"
 #include "platform/message_box.h"
 #include "plots/frmOutput.h"
 #include "shell/first_run.h"
@@ -83,11 +84,11 @@ void EndToEndTest::KeepGlideSlopeAntennas() {
 }
 
 void EndToEndTest::TypeIntoPanel(int field, const QString& text) {
-  QLineEdit* box = main_->txtInData.at(static_cast<std::size_t>(field));
+  QLineEdit* box = testing::PanelBox(*main_, static_cast<std::size_t>(field));
   box->setFocus();
   box->selectAll();
   testing::TypeText(box, text);
-  main_->txtInData.at(static_cast<std::size_t>(field + 1))->setFocus();
+  testing::PanelBox(*main_, static_cast<std::size_t>(field + 1))->setFocus();
 }
 
 void EndToEndTest::RunFullAndPlot() {

@@ -4,7 +4,6 @@
 // interfaces the start-up installs.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,17 +14,12 @@
 #include "services/main_frame.h"
 
 class QAction;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace tessaly {
 
+class PanelFrame;
 class PlanViewFrame;
 class ScatterTableFrame;
 
@@ -52,20 +46,6 @@ public:
 
   QLabel* lblStartDir;
   QLabel* lblFilename; // the path of the current scenario file
-  std::array<QLineEdit*, 50> txtInData{};
-  // The parameter panel's controls that its procedures use; frames and fixed labels are
-  // found by object name.
-  std::array<QToolButton*, 50> imgDropList{}; // only the fields with a choice list have one
-  std::array<QCheckBox*, 4> chkIterate{};
-  std::array<QRadioButton*, 5> optTrace{};      // 1 to 4
-  std::array<QRadioButton*, 3> optUnits{};      // 1 dB, 2 Relative
-  std::array<QRadioButton*, 4> optFlightTYpe{}; // Orbital, Radial, RNAV, Fix
-  QListWidget* lstPlotType;
-  QPushButton* Command2; // Refresh
-  QPushButton* Command3; // copy this trace's data to the other traces
-  QPushButton* Command7; // GS
-  QPushButton* cmdCalcWidth;
-  QPushButton* Command4; // LOC: obstacle list to KML
 
   QMenu* mnuFile;
   QAction* mnuOpen;
@@ -135,9 +115,7 @@ protected:
 
 private:
   void BuildControls();
-  QWidget* BuildFacilityFrames(QWidget* parent);
   QWidget* BuildScatterFrame(QWidget* parent);
-  QWidget* BuildTraceFrame(QWidget* parent);
   void BuildMenus();
   void BuildRunMenu();
   void BuildViewMenu(QMenu* tools);
@@ -148,6 +126,7 @@ private:
   void ReportFailures(const std::vector<std::string>& problems);
   QAction* CommandAction(MenuCommand command) const;
 
+  PanelFrame* panel_frame_ = nullptr;
   PlanViewFrame* plan_frame_ = nullptr;
   ScatterTableFrame* table_frame_ = nullptr;
   std::filesystem::path program_folder_;

@@ -6,12 +6,13 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/file_menu_recent.h"
 #include "scenario/files/file_menu_test_support.h"
 #include "scenario/files/scenario_save.h"
 #include "services/message_requests.h"
-#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -39,8 +40,8 @@ TEST_F(FileMenuWindowTest, OpenFillsRecordsPanelAndTable) {
   EXPECT_EQ(shared().udtScenario.NavaidType, kNavaidLocalizer);
   EXPECT_EQ(main_->lblFilename->text().toStdString(), path);
   EXPECT_EQ(TableFrame().lblScatDir->text().toStdString(), (folder_ / "para").string());
-  EXPECT_EQ(main_->txtInData[0]->text(), "Localizer");
-  EXPECT_EQ(main_->txtInData[4]->text(), "1000.00"); // the panel's "####0.00"
+  EXPECT_EQ(testing::PanelBox(*main_, 0)->text(), "Localizer");
+  EXPECT_EQ(testing::PanelBox(*main_, 4)->text(), "1000.00"); // the panel's "####0.00"
   EXPECT_EQ(TableFrame().grdSelect->TextMatrix(1, 3), "fence");
   EXPECT_EQ(TableFrame().grdSelect->TextMatrix(3, 8), "-45.00");
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
@@ -177,10 +178,10 @@ TEST_F(FileMenuWindowTest, VorScenarioWithoutSegments) {
   EXPECT_FALSE(fs::exists(chosen));
 
   // Segments in the list but none chosen: the first is chosen and the file written.
-  main_->lstPlotType->addItems({"Orbit 1", "Radial 2"});
+  testing::SegmentList(*main_)->addItems({"Orbit 1", "Radial 2"});
   responder_->Then(FileDialog(chosen));
   EXPECT_EQ(SaveFile(*main_, 0, 1, 0, 0), 1);
-  EXPECT_TRUE(main_->lstPlotType->item(0)->isSelected());
+  EXPECT_TRUE(testing::SegmentList(*main_)->item(0)->isSelected());
   EXPECT_EQ(written_, std::vector<std::string>{chosen});
 }
 

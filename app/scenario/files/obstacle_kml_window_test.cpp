@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "panel/panel_controls_test_support.h"
 #include "scenario/files/file_menu_test_support.h"
 
 namespace tessaly {
@@ -15,7 +16,7 @@ TEST_F(ObstacleKmlWindowTest, LocButtonConvertsTheChosenList) {
   const std::string csv = Copy("file_obstacles.csv", "obstacles.csv");
   const fs::path kml = folder_ / "out.kml";
   responder_->Then(FileDialog(csv)).Then(FileDialog(kml.string()));
-  main_->Command4->click();
+  testing::PanelButton(*main_, "Command4")->click();
   EXPECT_EQ(responder_->Shown().at(1).texts.at("FileName"), (folder_ / "obstacles.kml").string());
   EXPECT_EQ(Bytes(kml), Bytes(testing::FixturePath("file_obstacles.kml")));
 }

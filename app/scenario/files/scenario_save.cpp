@@ -6,8 +6,6 @@
 #include <string>
 
 #include <QLabel>
-#include <QListWidget>
-#include <QSignalBlocker>
 
 #include "common/paths.h"
 #include "common/shared_state.h"
@@ -71,8 +69,8 @@ std::optional<std::string> ChooseSavePath(frmMain& main, std::string path, uint8
 
 // A VOR or TACAN file needs a chosen flight segment: the first one when the list has
 // some. With an empty list the user may only rename the scenario; false then.
-bool EnsureSegmentChosen(frmMain& main, const std::string& path) {
-  if (SegmentTickedOrFirst(*main.lstPlotType))
+bool EnsureSegmentChosen([[maybe_unused]] frmMain& main, const std::string& path) {
+  if (ThePanel().TickFirstSegmentIfNone())
     return true;
   frmMessage& form = MessageForm();
   MainMailbox().lblTemp.SetCaption("No Flight Segments Selected.. ");
@@ -160,19 +158,6 @@ int32_t SaveFile(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDi
   if (bytKeepMessage == 0)
     MessageForm().Unload();
   return result;
-}
-
-bool SegmentTickedOrFirst(QListWidget& list) {
-  for (int row = 0; row < list.count(); ++row)
-    if (list.item(row)->checkState() == Qt::Checked)
-      return true;
-  if (list.count() == 0)
-    return false;
-  // Ticked for the user, not by him: the scenario does not count as changed.
-  const QSignalBlocker quiet(&list);
-  list.item(0)->setCheckState(Qt::Checked);
-  list.item(0)->setSelected(true);
-  return true;
 }
 
 } // namespace tessaly

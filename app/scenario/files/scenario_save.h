@@ -7,16 +7,9 @@
 #include "common/records_scenario.h"
 #include "scenario/iteration/iteration_link.h"
 
-class QListWidget;
-
 namespace tessaly {
 
 class frmMain;
-
-// The flight segments a VOR or TACAN run and its plot take are the ticked entries of the
-// panel's segment list. With none ticked the first entry is ticked (and selected, for the
-// windows that follow the selection); false when the list is empty.
-bool SegmentTickedOrFirst(QListWidget& list);
 
 inline bool IsVorKind(uint8_t navaid_type) {
   return navaid_type == kNavaidVor || navaid_type == kNavaidTacan;

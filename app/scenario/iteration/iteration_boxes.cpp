@@ -3,10 +3,6 @@
 #include <array>
 
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 
 #include "common/shared_state.h"
 #include "common/text_basics.h"
@@ -23,33 +19,30 @@
 namespace tessaly {
 namespace {
 
-constexpr int kScattererNumberBox = 25;
 constexpr int kAngleFirstBox = 43;
 constexpr int kEnterKey = 13;
 constexpr const char* kPanelSettingBoxes = "SKIP"; // the panel sets the boxes itself
 
-std::array<bool, 4> CheckedBoxes(const frmMain& main) {
+std::array<bool, 4> CheckedBoxes() {
   std::array<bool, 4> checked{};
   for (std::size_t box = 0; box < checked.size(); ++box)
-    checked[box] = main.chkIterate[box]->isChecked();
+    checked[box] = ThePanel().IterateChecked(static_cast<int>(box));
   return checked;
 }
 
 } // namespace
 
-void EnableIterateFields(frmMain& main, int intIndex) {
-  const auto box = static_cast<std::size_t>(intIndex);
+void EnableIterateFields([[maybe_unused]] frmMain& main, int intIndex) {
   const int first = intIndex == 3 ? kAngleFirstBox : 3 * intIndex + 16;
-  const bool checked = main.chkIterate[box]->isChecked();
+  const bool checked = ThePanel().IterateChecked(intIndex);
   for (int field = first; field < first + 3; ++field)
-    main.txtInData[static_cast<std::size_t>(field)]->setEnabled(checked);
-  const std::array<bool, 4> boxes = CheckedBoxes(main);
+    ThePanel().EnableField(BoxAt(field), checked);
+  const std::array<bool, 4> boxes = CheckedBoxes();
   IterSettings& settings = Shared().udtIterSettings;
   settings.bytItParamMask = IterationParamMask(settings.bytItParamMask, boxes);
   const bool any = boxes[0] || boxes[1] || boxes[2] || boxes[3];
-  QLineEdit* scatterer = main.txtInData[kScattererNumberBox];
-  scatterer->setEnabled(any);
-  const std::string number = TrimBlanks(platform::ToWindows1252(scatterer->text()));
+  ThePanel().EnableField(Box::IteratedScatterer, any);
+  const std::string number = TrimBlanks(ThePanel().FieldText(Box::IteratedScatterer));
   TheMainFrame().EnableCommand(MenuCommand::IterateRunToFields, number != "(none)");
 }
 
@@ -61,11 +54,10 @@ void chkIterate_Click(frmMain& main, int Index) {
   PanelGetValues(0);
 }
 
-void chkIterate_KeyDown(frmMain& main, int Index, int key_code) {
+void chkIterate_KeyDown([[maybe_unused]] frmMain& main, int Index, int key_code) {
   if (key_code != kEnterKey)
     return;
-  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-  QApplication::sendEvent(main.chkIterate[static_cast<std::size_t>(Index)], &tab);
+  ThePanel().IterateBoxEnter(Index);
 }
 
 void cmdMoreIt_Click([[maybe_unused]] frmMain& main) {

@@ -14,13 +14,15 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "panel/panel_boxes.h"
+#include "panel/panel_controls_test_support.h"
 #include "scenario/files/file_menu_test_support.h"
 #include "scenario/iteration/iteration_boxes.h"
 #include "scenario/run/run_menu.h"
-#include "views/plan_view_spy.h"
 #include "services/interface_slot_test_support.h"
 #include "services/main_frame.h"
 #include "scenario/iteration/iteration_box_link.h"
+#include "views/plan_view_spy.h"
 
 namespace tessaly {
 namespace {
@@ -63,14 +65,14 @@ protected:
   std::vector<int> EnabledRangeBoxes() const {
     std::vector<int> enabled;
     for (int field : {16, 17, 18, 19, 20, 21, 22, 23, 24, 43, 44, 45})
-      if (main_->txtInData[static_cast<std::size_t>(field)]->isEnabled())
+      if (testing::PanelBox(*main_, static_cast<std::size_t>(field))->isEnabled())
         enabled.push_back(field);
     return enabled;
   }
   void SetBoxes(const std::array<bool, 4>& checked) {
     for (std::size_t box = 0; box < 4; ++box)
-      if (main_->chkIterate[box]->isChecked() != checked[box])
-        main_->chkIterate[box]->click();
+      if (testing::IterateBox(*main_, box)->isChecked() != checked[box])
+        testing::IterateBox(*main_, box)->click();
   }
 };
 
@@ -87,12 +89,11 @@ TEST_F(IterationBoxesTest, TheBoxesSetTheMaskAndTheirRanges) {
       {{false, false, true, false}, 5 + 64, {22, 23, 24}, true},
       {{false, false, false, false}, 5, {}, false},
   };
-  for (QLineEdit* field : main_->txtInData)
-    if (field != nullptr)
-      field->setEnabled(false);
+  for (int index = 0; index < kBoxCount; ++index)
+    testing::PanelBox(*main_, index)->setEnabled(false);
   for (std::size_t box = 0; box < 4; ++box) {
-    main_->chkIterate[box]->setChecked(true);
-    main_->chkIterate[box]->click(); // each box's own fields follow it
+    testing::IterateBox(*main_, box)->setChecked(true);
+    testing::IterateBox(*main_, box)->click(); // each box's own fields follow it
   }
   shared().udtIterSettings.bytItParamMask = 5;
   for (const Case& c : cases) {
@@ -101,7 +102,7 @@ TEST_F(IterationBoxesTest, TheBoxesSetTheMaskAndTheirRanges) {
     SetBoxes(c.checked);
     EXPECT_EQ(shared().udtIterSettings.bytItParamMask, c.mask);
     EXPECT_EQ(EnabledRangeBoxes(), c.enabled);
-    EXPECT_EQ(main_->txtInData[25]->isEnabled(), c.scatterer_number);
+    EXPECT_EQ(testing::PanelBox(*main_, 25)->isEnabled(), c.scatterer_number);
     EXPECT_EQ(shared().udtPlotSettings.bytCritPlotRebuild, 1);
   }
 }
@@ -111,15 +112,15 @@ TEST_F(IterationBoxesTest, RunToFieldsFollowsTheScattererNumberBox) {
   testing::SlotInstall<MainFrame> installed(TheMainFrame, &frame);
   for (const auto& [text, enabled] :
        {std::pair{"(none)", false}, std::pair{"  (none) ", false}, std::pair{"2", true}}) {
-    main_->txtInData[25]->setText(text);
+    testing::PanelBox(*main_, 25)->setText(text);
     frame.run_to_fields.reset();
-    main_->chkIterate[0]->click();
+    testing::IterateBox(*main_, 0)->click();
     EXPECT_EQ(frame.run_to_fields, std::optional<bool>(enabled)) << text;
   }
   // Unchecking every box leaves the menu item to the box's text alone.
   frame.run_to_fields.reset();
   SetBoxes({false, false, false, false});
-  EXPECT_FALSE(main_->txtInData[25]->isEnabled());
+  EXPECT_FALSE(testing::PanelBox(*main_, 25)->isEnabled());
   EXPECT_EQ(frame.run_to_fields, std::optional<bool>(true));
   // Without the iteration studies the entry stays greyed whatever the box says.
   EXPECT_FALSE(main_->mnuIterateExecute->isEnabled());
@@ -127,22 +128,22 @@ TEST_F(IterationBoxesTest, RunToFieldsFollowsTheScattererNumberBox) {
 
 TEST_F(IterationBoxesTest, ThePanelSettingTheBoxesChangesNothingElse) {
   shared().udtIterSettings.bytItParamMask = 0;
-  main_->txtInData[16]->setEnabled(false);
+  testing::PanelBox(*main_, 16)->setEnabled(false);
   MainMailbox().lblTemp.SetCaption("SKIP");
-  main_->chkIterate[0]->click();
+  testing::IterateBox(*main_, 0)->click();
   EXPECT_EQ(shared().udtIterSettings.bytItParamMask, 0);
-  EXPECT_FALSE(main_->txtInData[16]->isEnabled());
+  EXPECT_FALSE(testing::PanelBox(*main_, 16)->isEnabled());
   EXPECT_EQ(shared().udtPlotSettings.bytCritPlotRebuild, 1);
   MainMailbox().lblTemp.SetCaption("");
 }
 
 TEST_F(IterationBoxesTest, EnterMovesOnAndMoreRedrawsAfterTheSetUp) {
-  main_->chkIterate[0]->setFocus();
-  ASSERT_EQ(main_->focusWidget(), main_->chkIterate[0]);
+  testing::IterateBox(*main_, 0)->setFocus();
+  ASSERT_EQ(main_->focusWidget(), testing::IterateBox(*main_, 0));
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(main_->chkIterate[0], &enter);
-  EXPECT_NE(main_->focusWidget(), main_->chkIterate[0]);
-  EXPECT_FALSE(main_->chkIterate[0]->isChecked());
+  QApplication::sendEvent(testing::IterateBox(*main_, 0), &enter);
+  EXPECT_NE(main_->focusWidget(), testing::IterateBox(*main_, 0));
+  EXPECT_FALSE(testing::IterateBox(*main_, 0)->isChecked());
 
   // The set-up window is the iteration studies' own; the ranges it changed are read back
   // and drawn.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_lines.h"
+#include "panel/panel_controls_test_support.h"
 #include "platform/scripted_responder.h"
 #include "scenario/iteration/iteration_link.h"
 #include "scenario/iteration/iteration_run.h"
@@ -42,7 +43,7 @@ protected:
     const char* scenario = vor ? "run_vor_segments.dat" : "post_loc_two_element.dat";
     if (vor) {
       Vor(scenario, 2);
-      main_->lstPlotType->item(0)->setSelected(true);
+      testing::SegmentList(*main_)->item(0)->setSelected(true);
     } else {
       Ils(scenario);
     }
@@ -120,7 +121,7 @@ TEST_F(IterationRunTest, EveryCaseOfEitherFormRuns) {
     fs::remove_all(folder_ / "Data");
     fs::create_directories(folder_ / "Data");
     fs::remove_all(folder_ / "scratch");
-    main_->lstPlotType->clear();
+    testing::SegmentList(*main_)->clear();
     MessageForm().Unload();
     Study(c.vor, c.list, c.vor ? kVorCases : kIlsCases);
     shared().udtIterSettings.intItOptions = c.options;
@@ -169,7 +170,7 @@ TEST_F(IterationRunTest, EscapeEndsTheLoopAfterTheCurrentCase) {
     SCOPED_TRACE(vor ? "VOR" : "ILS");
     fs::remove_all(folder_ / "Data");
     fs::create_directories(folder_ / "Data");
-    main_->lstPlotType->clear();
+    testing::SegmentList(*main_)->clear();
     Study(vor, vor ? "iter_vor_set.itl" : "iter_ils_set.itl", vor ? kVorCases : kIlsCases);
     PollingResponder polls;
     bool pressed = false;
@@ -203,7 +204,7 @@ TEST_F(IterationRunTest, AFailingCaseEndsTheLoop) {
     SCOPED_TRACE(c.dialog);
     fs::remove_all(folder_ / "Data");
     fs::create_directories(folder_ / "Data");
-    main_->lstPlotType->clear();
+    testing::SegmentList(*main_)->clear();
     MessageForm().Unload();
     const std::string good = c.vor ? "run_vor_segments.dat" : "post_loc_two_element.dat";
     Study(c.vor, c.vor ? "iter_vor_set.itl" : "iter_ils_set.itl",
@@ -254,7 +255,7 @@ TEST_F(IterationRunTest, ListsWithoutCasesRunNothingAndSaySo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const bool vor : {false, true}) {
-      main_->lstPlotType->clear();
+      testing::SegmentList(*main_)->clear();
       Study(vor, "", kIlsCases);
       fs::remove(Data("study.itl"));
       if (c.bytes != nullptr)
@@ -295,7 +296,7 @@ protected:
 TEST_F(WrittenSetTest, RunFullRunsTheNewSetAndReturnsToTheScenario) {
   for (const bool vor : {false, true}) {
     SCOPED_TRACE(vor ? "VOR" : "ILS");
-    main_->lstPlotType->clear();
+    testing::SegmentList(*main_)->clear();
     Study(vor, "", vor ? kVorCases : kIlsCases);
     WriterOf(vor ? "iter_vor_set.itl" : "iter_ils_set.itl");
     Shared().udtSession.bytScenarioChanged = 1;

@@ -4,8 +4,6 @@
 #include <string>
 #include <system_error>
 
-#include <QListWidget>
-
 #include "common/file_resolver.h"
 #include "common/paths.h"
 #include "common/shared_state.h"
@@ -39,7 +37,9 @@ uint8_t& ErrorFlag() { return Shared().udtIterSettings.bytErrorFlag; }
 bool VorKind() { return IsVorKind(Shared().udtScenario.NavaidType); }
 
 // A VOR or TACAN run needs a chosen flight segment; with none chosen the first entry is.
-bool SegmentChosen(frmMain& main) { return SegmentTickedOrFirst(*main.lstPlotType); }
+// The flight segments a VOR or TACAN run and its plot take are the ticked entries of the
+// panel's segment list.
+bool SegmentChosen([[maybe_unused]] frmMain& main) { return ThePanel().TickFirstSegmentIfNone(); }
 
 void ShowCheckFailure(const std::string& text) {
   frmMessage& form = MessageForm();

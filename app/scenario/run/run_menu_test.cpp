@@ -10,9 +10,11 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_reset.h"
 #include "scenario/files/array_clearance.h"
 #include "scenario/files/file_menu.h"
@@ -24,7 +26,6 @@
 #include "scenario/run/run_test_support.h"
 #include "services/message_requests.h"
 #include "views/plan_view_frame.h"
-#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(RunMenuTest, F4RunsSavesAndPlotsEitherKind) {
     fs::remove_all(folder_ / "Data");
     fs::create_directories(folder_ / "Data");
     fs::remove_all(folder_ / "scratch");
-    main_->lstPlotType->clear();
+    testing::SegmentList(*main_)->clear();
     plots_opened_.clear();
     if (c.vor)
       Vor(c.fixture, 2);
@@ -147,7 +148,7 @@ TEST_F(RunMenuTest, OnlyTheLastFailingCheckSpeaks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     responder_.emplace();
-    main_->lstPlotType->clear();
+    testing::SegmentList(*main_)->clear();
     TableFrame().grdSelect->SetTextMatrix(1, 2, "");
     if (c.vor)
       Vor("run_vor_segments.dat", c.segments);
@@ -165,7 +166,7 @@ TEST_F(RunMenuTest, OnlyTheLastFailingCheckSpeaks) {
     EXPECT_EQ(MessagesShown(),
               fails ? std::vector<std::string>{c.shown} : std::vector<std::string>{});
     if (c.segments > 0 && c.scatterer) {
-      EXPECT_TRUE(main_->lstPlotType->item(0)->isSelected());
+      EXPECT_TRUE(testing::SegmentList(*main_)->item(0)->isSelected());
     }
     EXPECT_EQ(responder_->Pending(), 0u);
   }
@@ -194,7 +195,7 @@ TEST_F(RunMenuTest, TheSaveStepOfTheRunCommands) {
 
   // Run Full saves an unchanged scenario without asking, then runs it through.
   written_.clear();
-  main_->lstPlotType->clear();
+  testing::SegmentList(*main_)->clear();
   Ils("post_loc_two_element.dat");
   Shared().udtSession.bytScenarioChanged = 0;
   main_->mnuRunFull->trigger();

@@ -10,8 +10,11 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include "panel/panel_controls_test_support.h"
 #include "panel/panel_link_stub.h"
+#include "panel/panel_window.h"
 #include "platform/flex_grid.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/file_menu_test_support.h"
 #include "scenario/postprocess/localizer_test_traces.h"
 #include "scenario/run/run_commands.h"
@@ -46,12 +49,16 @@ protected:
     stub_panel_.calls.GetValues = [this](int flag) { panel_reads_.push_back(flag); };
     stub_panel_.calls.SegmentChoice = [this] {
       VorSegmentChoice choice;
-      for (int row = 0; row < main_->lstPlotType->count(); ++row)
-        choice.lstPlotTypeSelected.push_back(main_->lstPlotType->item(row)->isSelected());
+      for (int row = 0; row < testing::SegmentList(*main_)->count(); ++row)
+        choice.lstPlotTypeSelected.push_back(testing::SegmentList(*main_)->item(row)->isSelected());
       choice.bytEntrySegment = {1, 2};
       return choice;
     };
     stub_panel_.calls.FlightTypeOption = [](int index) { return index == 1; }; // Radial
+    // The segment list is the main window's own.
+    stub_panel_.calls.TickFirstSegmentIfNone = [] {
+      return MainWindowPanel().TickFirstSegmentIfNone();
+    };
     shared().udtRunSettings.sngVelocity = 140;
   }
 
@@ -68,7 +75,7 @@ protected:
     shared().udtPlotSettings.bytTraceOutput[1] = 3;
     shared().strCurrentDatFile = Data(fixture);
     for (int n = 1; n <= segments; ++n)
-      main_->lstPlotType->addItem(QString("Segment %1").arg(n));
+      testing::SegmentList(*main_)->addItem(QString("Segment %1").arg(n));
     if (TableFrame().grdSelect->Rows() < 3)
       TableFrame().grdSelect->SetRows(3);
     if (TableFrame().grdSelect->Cols() < 4)
