@@ -15,7 +15,6 @@
 #include "services/main_frame.h"
 #include "navaid/flight_editor_link.h"
 #include "panel/panel_link.h"
-#include "panel/panel_neighbour_links.h"
 
 namespace tessaly {
 namespace {

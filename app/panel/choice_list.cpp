@@ -18,7 +18,6 @@
 #include "panel/choice_list_entries.h"
 #include "panel/panel_command_links.h"
 #include "panel/panel_frame.h"
-#include "panel/panel_neighbour_links.h"
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"

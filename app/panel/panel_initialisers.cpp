@@ -14,6 +14,7 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "navaid/loc_placement.h"
 #include "panel/navaid_defaults.h"
 #include "panel/panel_record_rules.h"
 #include "panel/panel_window.h"
@@ -133,7 +134,7 @@ void ParameterPanel::InitLocalizerSteps(uint8_t bytPreserveValues, bool panel) {
   if (!panel)
     return;
   // The setback is counted from the runway's stop end.
-  ShowPlacement(-(s.RunwayLength + s.CourseArrayX));
+  ShowPlacement(SetbackOfArrayX(s.CourseArrayX, s.RunwayLength));
   Field(Box::DistanceUnits).setEnabled(false);
   EnablePlotParms();
 }

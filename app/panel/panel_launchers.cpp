@@ -7,9 +7,9 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "navaid/flight_editor_link.h"
+#include "navaid/loc_placement.h"
 #include "panel/panel_command_links.h"
 #include "panel/panel_frame.h"
-#include "panel/panel_neighbour_links.h"
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
@@ -47,7 +47,7 @@ std::string FieldText([[maybe_unused]] frmMain& main, Box box) {
 void ShowPlacement(ParameterPanel& panel, const ScenarioRecord& scenario) {
   const double setback = scenario.NavaidType == kNavaidGlideSlope
                              ? -scenario.CourseArrayX
-                             : -(scenario.RunwayLength + scenario.CourseArrayX);
+                             : SetbackOfArrayX(scenario.CourseArrayX, scenario.RunwayLength);
   panel.SetField(ils_box::AntennaSetback, FormatWithPattern(setback, "####0.00"));
   panel.SetField(ils_box::MainOffset, FormatWithPattern(scenario.CourseArrayY, "####0.00"));
   panel.SetField(ils_box::MainHeight, FormatWithPattern(scenario.CourseArrayZ, "####0.00"));

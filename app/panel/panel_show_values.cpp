@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
+#include "navaid/loc_placement.h"
 #include "platform/loaded_windows.h"
 #include "scatterers/scat_grid.h"
 #include "panel/panel_window.h"
@@ -46,7 +47,7 @@ void ParameterPanel::ShowFacilityValues(uint8_t bytSkipNavaid, uint8_t bytPreser
                   Box::FieldCalculation, Box::GroundPlane});
     SetField(ils_box::AntennaSetback,
              PanelNumber(navaid == kNavaidGlideSlope ? -s.CourseArrayX
-                                                     : -(s.CourseArrayX + s.RunwayLength)));
+                                                     : SetbackOfArrayX(s.CourseArrayX, s.RunwayLength)));
     SetField(ils_box::MainOffset, PanelNumber(s.CourseArrayY));
     SetField(ils_box::MainHeight, PanelNumber(s.CourseArrayZ));
     SetField(ils_box::ArrayRotation, PanelNumber(s.CourseArrayRotationDeg));

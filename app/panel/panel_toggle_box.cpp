@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/units.h"
+#include "navaid/loc_placement.h"
 #include "panel/navaid_defaults.h"
 #include "panel/panel_frame.h"
 #include "panel/panel_window.h"
@@ -187,7 +188,7 @@ void ParameterPanel::NavaidChange(uint8_t bytPreserveValues, std::string& text) 
     if (bytPreserveValues == 0)
       place_defaults(-11000, 0);
     // The setback is counted from the runway's stop end.
-    SetField(ils_box::AntennaSetback, PlacementText(-(s.RunwayLength + s.CourseArrayX)));
+    SetField(ils_box::AntennaSetback, PlacementText(SetbackOfArrayX(s.CourseArrayX, s.RunwayLength)));
     SetField(ils_box::MainOffset, PlacementText(s.CourseArrayY));
     s.CourseWidthDeg = 3.64;
     s.ClearanceCourseWidthDeg = 2.2;

@@ -320,7 +320,7 @@ void PanelTyping::ModifyFormat(int intIndex) {
         break;
       case ils_box::AntennaSetback:
         scenario.ClearanceArrayX =
-            IsLocalizerKind(navaid) ? -(value + scenario.RunwayLength) : value;
+            IsLocalizerKind(navaid) ? SetbackOfArrayX(value, scenario.RunwayLength) : value;
         break;
       case ils_box::MainOffset:
         scenario.ClearanceArrayY = value;

@@ -12,6 +12,7 @@
 #include "common/number_text.h"
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "navaid/loc_placement.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/files/dat_reader_folder.h"
 #include "scenario/files/dat_reader_run.h"
@@ -384,7 +385,7 @@ private:
     FlightLines();
     sc_.RunwayLength = run_.ToDisplay(runway_file_units * d_);
     run_.Box(ils_box::RunwayLength, FormatWithPattern(sc_.RunwayLength, "#####0.0#"));
-    const double setback = IsLocalizerKind(sc_.NavaidType) ? -(sc_.CourseArrayX + sc_.RunwayLength)
+    const double setback = IsLocalizerKind(sc_.NavaidType) ? SetbackOfArrayX(sc_.CourseArrayX, sc_.RunwayLength)
                                                            : -sc_.CourseArrayX;
     run_.Box(ils_box::AntennaSetback, FormatWithPattern(setback, "#####0.0#"));
   }
