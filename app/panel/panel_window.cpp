@@ -378,12 +378,7 @@ public:
   }
 
 private:
-  static frmMain& Main() {
-    auto* main = qobject_cast<frmMain*>(&TheMainFrame().Window());
-    if (main == nullptr)
-      throw MissingInterface("main window");
-    return *main;
-  }
+  static frmMain& Main() { return MainWindowOfFrame(); }
   static ParameterPanel& Panel() { return PanelOf(Main()); }
   static const ParameterPanel* ExistingPanel() {
     return Main().findChild<ParameterPanel*>("ParameterPanel", Qt::FindDirectChildrenOnly);

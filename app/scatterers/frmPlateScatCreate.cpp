@@ -720,7 +720,7 @@ class ScatEditorWindow final : public ScatEditorLink {
 public:
   void ShowScatEditor() override {
     // The editor still reads the panel through the main window.
-    ShowPlateScatEditor(dynamic_cast<frmMain&>(TheMainFrame()));
+    ShowPlateScatEditor(MainWindowOfFrame());
   }
 };
 

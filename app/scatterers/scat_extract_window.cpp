@@ -94,7 +94,7 @@ void InstallScatFileCommands() {
   public:
     // The reopen of the scenario goes through the main window.
     void ExtractScatterers() override {
-      mnuPullScats_Click(dynamic_cast<frmMain&>(TheMainFrame()));
+      mnuPullScats_Click(MainWindowOfFrame());
     }
   };
   static MenuExtraction extraction;

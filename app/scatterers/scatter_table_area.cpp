@@ -16,7 +16,7 @@ public:
   ScatterTableFrame& Frame() override { return TableFrame(); }
   void JoinTable() override {
     // The table's parts still read the panel through the main window.
-    frmMain& main = dynamic_cast<frmMain&>(TheMainFrame());
+    frmMain& main = MainWindowOfFrame();
     ScatterTableOf(main);
     JoinScatFileList(main);
     JoinScatRowTransforms(main);

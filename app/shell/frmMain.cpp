@@ -392,4 +392,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+frmMain& MainWindowOfFrame() {
+  auto* main = qobject_cast<frmMain*>(&TheMainFrame().Window());
+  if (main == nullptr)
+    throw MissingInterface("main window");
+  return *main;
+}
+
 } // namespace tessaly

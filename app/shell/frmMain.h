@@ -135,6 +135,10 @@ private:
   bool ended_ = false;
 };
 
+// The main window behind the installed frame, for the areas' procedures that still take it
+// as a parameter.
+frmMain& MainWindowOfFrame();
+
 // The main window's caption: "Zeb Sarovan v" and the version.
 std::string MainWindowCaption();
 

@@ -270,7 +270,7 @@ void optAutoZoom_Click(frmMain& main) {
 namespace {
 
 // The main window whose panel and table the plan still reads through it.
-frmMain& MainWindow() { return dynamic_cast<frmMain&>(TheMainFrame()); }
+frmMain& MainWindow() { return MainWindowOfFrame(); }
 
 class PlanViewArea final : public PlanView {
 public:

@@ -54,12 +54,7 @@ public:
   }
 
 private:
-  static frmMain& Main() {
-    auto* main = qobject_cast<frmMain*>(&TheMainFrame().Window());
-    if (main == nullptr)
-      throw MissingInterface("main window");
-    return *main;
-  }
+  static frmMain& Main() { return MainWindowOfFrame(); }
 };
 
 } // namespace
