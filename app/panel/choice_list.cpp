@@ -11,6 +11,7 @@
 
 #include "common/gs_array.h"
 #include "common/number_text.h"
+#include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
@@ -39,6 +40,8 @@ template <typename Step> void Guarded(Step&& step) {
   try {
     step();
   } catch (const std::exception&) {
+    // The step's error is handled here; left set, it would fail every later run.
+    ProgramError().Clear();
   }
 }
 
