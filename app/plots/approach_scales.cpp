@@ -11,7 +11,6 @@
 #include "services/mailbox.h"
 #include "services/message_codes.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -38,7 +37,7 @@ std::string AskUserFlightView() {
 
 } // namespace
 
-void SetScales([[maybe_unused]] frmMain& main, uint8_t& bytFlag) {
+void SetScales(uint8_t& bytFlag) {
   ScalePanelChoice panel;
   panel.vor_flight_type = ChosenVorFlightType();
   panel.strength_in_db = ThePanel().UnitsOption(1);

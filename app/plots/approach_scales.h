@@ -7,10 +7,8 @@
 
 namespace tessaly {
 
-class frmMain;
-
 // Recomputes titles and scales when the run settings ask for it; bytFlag becomes 1 when the
 // plot may be drawn.
-void SetScales(frmMain& main, uint8_t& bytFlag);
+void SetScales(uint8_t& bytFlag);
 
 } // namespace tessaly

@@ -26,7 +26,6 @@
 #include "services/frmMessage.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 
@@ -65,7 +64,7 @@ QWidget* LoadedWindow(const char* name) {
   return nullptr;
 }
 
-frmOutput::frmOutput(frmMain* main, SharedState& state)
+frmOutput::frmOutput(QWidget* main, SharedState& state)
     : QMainWindow(nullptr), plot(model, state, OutputPropertiesOfProgram()), main_(main),
       state_(state), other_import_(OtherTraceSeams(*this)) {
   setObjectName("frmOutput");
@@ -638,10 +637,10 @@ void frmOutput::CheckAnalysisMenu(int code) {
     mnuArrayTolerance[index]->setChecked(code == index + 5);
 }
 
-void ShowPlotWindow(frmMain& main) {
+void ShowPlotWindow() {
   if (auto* open = qobject_cast<frmOutput*>(LoadedWindow("frmOutput")))
     open->close();
-  auto* window = new frmOutput(&main);
+  auto* window = new frmOutput(&TheMainFrame().Window());
   platform::ShowModeless(*window);
 }
 

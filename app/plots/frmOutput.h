@@ -36,16 +36,16 @@ class PictureBox;
 namespace tessaly {
 
 class frmCreateFile;
-class frmMain;
 class frmPlotProperties;
 
 class frmOutput : public QMainWindow {
   Q_OBJECT
 
 public:
-  // Loads the window on strPtsFile: defaults, then the file read and drawn. `main` gives
-  // the flight segment list of the fix information; it may be null.
-  explicit frmOutput(frmMain* main = nullptr, SharedState& state = Shared());
+  // Loads the window on strPtsFile: defaults, then the file read and drawn. `main`, the main
+  // window the plot is opened from, gives the flight segment list of the fix information; it
+  // may be null.
+  explicit frmOutput(QWidget* main = nullptr, SharedState& state = Shared());
   ~frmOutput() override;
 
   // Controls.
@@ -225,7 +225,7 @@ private:
   void StartDragIfFar(Qt::MouseButtons buttons, float x, float y);
   void RunMouseEvent(int lngEvent, float x, float y);
 
-  frmMain* main_;
+  QWidget* main_;
   SharedState& state_;
   InspectionImport other_import_;
   bool drag_started_ = false; // a press went past the drag threshold
@@ -239,6 +239,6 @@ InspectionImportSeams OtherTraceSeams(frmOutput& window);
 QWidget* LoadedWindow(const char* name);
 
 // Shows the approach plot window on strPtsFile, replacing one that is open.
-void ShowPlotWindow(frmMain& main);
+void ShowPlotWindow();
 
 } // namespace tessaly

@@ -11,7 +11,6 @@
 #include "platform/text_1252.h"
 #include "plots/frmOutput.h"
 #include "plots/tolerance_vor_flight_info.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 
@@ -21,7 +20,7 @@ namespace {
 constexpr int kBearingErrorSegments = 5;
 
 // The text of the n-th selected entry (from 1) of the flight segment list; "" past the last.
-std::string SelectedSegmentText(frmMain* main, int n) {
+std::string SelectedSegmentText(QWidget* main, int n) {
   if (main == nullptr || !ThePanel.Installed())
     return {};
   const std::vector<std::string> texts = ThePanel().SelectedSegmentTexts();

@@ -154,7 +154,7 @@ void frmOutput::mnuPlotTitles_Click() {
   ShowPlotParamsDialog(main_, this);
   if (main_ != nullptr) {
     uint8_t bytFlag = 0;
-    SetScales(*main_, bytFlag);
+    SetScales(bytFlag);
   }
   CheckAnalysisMenu(state_.udtRunSettings.bytAnalysisCat);
   settings.bytOtherLoaded = static_cast<uint8_t>(LoadOtherTrace(0));
@@ -165,7 +165,7 @@ void frmOutput::mnuOtherParameters_Click() {
   ShowOtherParametersDialog();
   if (main_ != nullptr) {
     uint8_t bytFlag = 0;
-    SetScales(*main_, bytFlag);
+    SetScales(bytFlag);
   }
   ReloadPlotFile();
 }

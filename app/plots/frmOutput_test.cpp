@@ -475,8 +475,8 @@ TEST_F(PlotWindowTest, ThePlotCommandShowsOneWindowAndAFixFlightShowsItsSegments
         found.push_back(output);
     return found;
   };
-  ShowPlotWindow(main);
-  ShowPlotWindow(main);
+  ShowPlotWindow();
+  ShowPlotWindow();
   const std::vector<frmOutput*> open = windows();
   ASSERT_EQ(open.size(), 1u);
   window_ = open[0];

@@ -28,9 +28,8 @@
 #include "plots/approach_scales.h"
 #include "plots/plot_params_choices.h"
 #include "plots/plot_scales.h"
-#include "shell/frmMain.h"
-#include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -113,7 +112,7 @@ std::string DefaultPlotDate() {
   return date.substr(0, 8);
 }
 
-frmPlotParams::frmPlotParams(frmMain* main, SharedState& state, QWidget* parent)
+frmPlotParams::frmPlotParams(QWidget* main, SharedState& state, QWidget* parent)
     : QDialog(parent), main_(main), state_(state) {
   setObjectName("frmPlotParams");
   setWindowTitle("Plot Parameters");
@@ -380,7 +379,7 @@ void frmPlotParams::ShowChoice(int index) {
     SetChoiceText(index, ScaleModeWord(mode));
     if (mode == 2 && main_ != nullptr) {
       uint8_t flag = static_cast<uint8_t>(axis);
-      SetScales(*main_, flag);
+      SetScales(flag);
     }
     for (int i = index - 3; i < index; ++i)
       txtInData[i]->setEnabled(mode != 3 && (axis != 3 || p.bytYAxisCount != 1));
@@ -610,7 +609,7 @@ bool frmPlotParams::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void ShowPlotParamsDialog(frmMain* main, QWidget* parent) {
+void ShowPlotParamsDialog(QWidget* main, QWidget* parent) {
   auto* dialog = new frmPlotParams(main, Shared(), parent);
   platform::ShowModal(*dialog);
 }

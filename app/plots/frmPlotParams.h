@@ -23,8 +23,6 @@ class QRadioButton;
 
 namespace tessaly {
 
-class frmMain;
-
 // The number boxes of the axes: X left, right, increment, then top, bottom, increment of
 // Y axes 1 and 2.
 inline constexpr std::array<int, 9> kAxisNumberBoxes = {8, 9, 10, 13, 14, 15, 18, 19, 20};
@@ -33,9 +31,9 @@ class frmPlotParams : public QDialog {
   Q_OBJECT
 
 public:
-  // `main` gives the trace legends and marks, the unit option and the scatterer grid; it
-  // may be null.
-  explicit frmPlotParams(frmMain* main, SharedState& state = Shared(), QWidget* parent = nullptr);
+  // `main`, the main window the dialog is opened from, gives the trace legends and marks, the
+  // unit option and the scatterer grid; it may be null.
+  explicit frmPlotParams(QWidget* main, SharedState& state = Shared(), QWidget* parent = nullptr);
 
   std::array<QLineEdit*, 40> txtInData{};
   std::array<QCheckBox*, 5> chkTrace{}; // "Trace 1" … "Trace 4", "Other"
@@ -92,7 +90,7 @@ private:
   // The number in a box (0 when empty); nothing when the text is no number.
   std::optional<double> BoxNumber(int index) const;
 
-  frmMain* main_;
+  QWidget* main_;
   SharedState& state_;
   int intLastBox_ = 0;
 };
@@ -102,6 +100,6 @@ private:
 std::string DefaultPlotDate();
 
 // Opens the dialog modally from a plot-titles command.
-void ShowPlotParamsDialog(frmMain* main, QWidget* parent = nullptr);
+void ShowPlotParamsDialog(QWidget* main, QWidget* parent = nullptr);
 
 } // namespace tessaly

@@ -24,7 +24,6 @@
 #include "services/main_frame.h"
 #include "services/message_codes.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {

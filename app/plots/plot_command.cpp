@@ -11,32 +11,30 @@
 #include "common/paths.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "plots/approach_plot_commands.h"
 #include "plots/approach_scales.h"
 #include "plots/default_scales.h"
-#include "panel/panel_link.h"
 #include "plots/frmOutput.h"
 #include "plots/frmPlotParams.h"
 #include "plots/plot_seams.h"
 #include "scenario/files/sim_params.h"
 #include "scenario/run/run_menu.h"
-#include "shell/frmMain.h"
-#include "services/main_frame.h"
 #include "services/frmMessage.h"
+#include "services/main_frame.h"
 #include "services/message_codes.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
-#include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
 
-frmMain* OpenMainWindow() {
+bool MainWindowOpen() {
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* main = qobject_cast<frmMain*>(window))
-      return main;
-  return nullptr;
+    if (window->objectName() == "frmMain")
+      return true;
+  return false;
 }
 
 // The iteration processing window plots its own results; it is not asked about changes.
@@ -81,7 +79,7 @@ std::string PlotPointsBeside(const std::string& scenario) {
 
 enum class PlotOutcome { Shown, Stopped, FileMissing };
 
-PlotOutcome PlotCurrentScenario(frmMain& main) {
+PlotOutcome PlotCurrentScenario() {
   SharedState& shared = Shared();
   ThePanel().GetValues(0);
   rd_sim_params(shared, shared.strCurrentDatFile);
@@ -96,36 +94,34 @@ PlotOutcome PlotCurrentScenario(frmMain& main) {
   if (!std::filesystem::is_regular_file(shared.strPtsFile, ignored))
     return PlotOutcome::FileMissing;
   uint8_t bytFlag = 0;
-  SetScales(main, bytFlag);
+  SetScales(bytFlag);
   if (bytFlag == 1)
-    ShowPlotWindow(main);
+    ShowPlotWindow();
   return PlotOutcome::Shown;
 }
 
-void ShowPlotWhenScaled(frmMain& main) {
+void ShowPlotWhenScaled() {
   uint8_t bytFlag = 0;
-  SetScales(main, bytFlag);
+  SetScales(bytFlag);
   if (bytFlag == 1)
-    ShowPlotWindow(main);
+    ShowPlotWindow();
 }
 
 // Subsystem 11 redraws the scatterers of its plan view from their files at its next drawing.
-void RequestPlanOutlineRebuild([[maybe_unused]] frmMain& main) {
-  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
-}
+void RequestPlanOutlineRebuild() { ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0; }
 
-void ShowPlotParametersDialog(frmMain& main) {
-  ShowPlotParamsDialog(&main, &TheMainFrame().Window());
+void ShowPlotParametersDialog() {
+  ShowPlotParamsDialog(&TheMainFrame().Window(), &TheMainFrame().Window());
 }
 
 } // namespace
 
-void PlotClick(frmMain& main) {
+void PlotClick() {
   if (Shared().udtSession.bytScenarioChanged == 1 && !IterationProcessingShown() &&
       !PlotChangedScenarioAnyway())
     return;
   try {
-    if (PlotCurrentScenario(main) != PlotOutcome::FileMissing)
+    if (PlotCurrentScenario() != PlotOutcome::FileMissing)
       return;
   } catch (const std::exception&) {
     ProgramError().Clear();
@@ -133,21 +129,21 @@ void PlotClick(frmMain& main) {
   ReportPlotFileMissing();
 }
 
-void mnuPlotTitles_Click(frmMain& main) {
-  RequestPlanOutlineRebuild(main);
+void mnuPlotTitles_Click() {
+  RequestPlanOutlineRebuild();
   ThePanel().GetValues(0);
   uint8_t scale1 = 0, scale2 = 0;
   GetScale1and2(Shared(), scale1, scale2);
   uint8_t bytFlag = 0;
-  SetScales(main, bytFlag);
-  ShowPlotParametersDialog(main);
+  SetScales(bytFlag);
+  ShowPlotParametersDialog();
 }
 
 void InstallPlotCommand() {
   SetScalesHook() = [](SharedState&) {
-    if (frmMain* main = OpenMainWindow()) {
+    if (MainWindowOpen()) {
       uint8_t bytFlag = 0;
-      SetScales(*main, bytFlag);
+      SetScales(bytFlag);
     }
   };
 }
@@ -156,21 +152,21 @@ namespace {
 
 class PlotCommands final : public ApproachPlotCommands {
 public:
-  void Run(frmMain& main, PlotStep step) override {
+  void Run(frmMain&, PlotStep step) override {
     switch (step) {
     case PlotStep::SetScales: {
       uint8_t bytFlag = 0;
-      SetScales(main, bytFlag);
+      SetScales(bytFlag);
       break;
     }
     case PlotStep::PlotClick:
-      PlotClick(main);
+      PlotClick();
       break;
     case PlotStep::ShowPlotWindow:
-      ShowPlotWhenScaled(main);
+      ShowPlotWhenScaled();
       break;
     case PlotStep::PlotTitles:
-      mnuPlotTitles_Click(main);
+      mnuPlotTitles_Click();
       break;
     }
   }

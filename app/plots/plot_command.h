@@ -5,15 +5,14 @@
 namespace tessaly {
 
 class ApproachPlotCommands;
-class frmMain;
 
 // Plots the current scenario's plot-point file with its titles and scales, after the
 // question when the scenario changed since its last run; a missing or unreadable file is
 // reported.
-void PlotClick(frmMain& main);
+void PlotClick();
 
 // Parameters > "Plot Titles / Parameters": fresh scales, then the plot parameters dialog.
-void mnuPlotTitles_Click(frmMain& main);
+void mnuPlotTitles_Click();
 
 // The approach plot's steps; the shell installs them.
 ApproachPlotCommands& PlotCommandsOfTheMainWindow();

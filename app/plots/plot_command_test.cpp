@@ -1,6 +1,6 @@
+#include "panel/panel_link_stub.h"
 #include "plots/approach_scales.h"
 #include "plots/default_scales.h"
-#include "panel/panel_link_stub.h"
 #include "plots/plot_command.h"
 
 #include <QAction>
@@ -18,7 +18,6 @@
 #include "services/interface_slot_test_support.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "services/window_test_support.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_spy.h"
 
@@ -114,7 +113,7 @@ TEST_F(PlotCommandTest, F7FindsThePlotFileWhateverItsCaseAndShowsTheScaledPlot) 
 
 TEST_F(PlotCommandTest, AMissingPlotFileIsReported) {
   responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
-  PlotClick(*main_);
+  PlotClick();
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmMessage"});
   EXPECT_TRUE(ShowedText("Error:   Plot File Missing or Corrupt"));
 }
@@ -123,13 +122,13 @@ TEST_F(PlotCommandTest, AChangedScenarioIsPlottedOnlyAfterYes) {
   folder_.Write("approach.pts", OneTrace());
   Shared().udtSession.bytScenarioChanged = 1;
   responder_->Then({"frmMessage", "", {}, "cmdCancel"});
-  PlotClick(*main_);
+  PlotClick();
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmMessage"});
   EXPECT_TRUE(ShowedText("Current Data May Have Changed!"));
   EXPECT_EQ(panel_reads_, 0);
 
   responder_->Then({"frmMessage", "", {}, "cmdOK"});
-  PlotClick(*main_);
+  PlotClick();
   EXPECT_EQ(ShownWindows(), (std::vector<std::string>{"frmMessage", "frmMessage", "frmOutput"}));
 }
 
@@ -138,14 +137,14 @@ TEST_F(PlotCommandTest, AUserFlightClosedWithoutAChoiceIsPlottedAsAnApproach) {
   shared().udtRunSettings.bytRunType = 4;
   shared().udtPlotSettings.bytUserAnalyzeAs = 0;
   responder_->Then({"frmMessage", "", {}, ""});
-  PlotClick(*main_);
+  PlotClick();
   EXPECT_EQ(shared().udtPlotSettings.bytUserAnalyzeAs, 3);
   EXPECT_EQ(ShownWindows(), (std::vector<std::string>{"frmMessage", "frmOutput"}));
   EXPECT_EQ(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Localizer Low Approach");
 
   shared().udtRunSettings.bytScaleUpdate = 1;
   uint8_t flag = 0;
-  SetScales(*main_, flag); // asked once only
+  SetScales(flag); // asked once only
   EXPECT_EQ(flag, 1);
 }
 
@@ -160,7 +159,7 @@ TEST_F(PlotCommandTest, ThreeTraceFamiliesStopThePlotWithTheScaleError) {
   EXPECT_EQ(s1, 9);
   EXPECT_EQ(s2, 9);
   responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
-  PlotClick(*main_);
+  PlotClick();
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmMessage"});
   EXPECT_TRUE(ShowedText("    Cannot draw plot with more than "));
   EXPECT_TRUE(ShowedText("          two Y-axis Scales "));
@@ -169,7 +168,7 @@ TEST_F(PlotCommandTest, ThreeTraceFamiliesStopThePlotWithTheScaleError) {
 TEST_F(PlotCommandTest, NoScenarioPathAndNoFileLabelDoNothing) {
   shared().strCurrentDatFile.clear();
   main_->lblFilename->setText("  ");
-  PlotClick(*main_);
+  PlotClick();
   EXPECT_TRUE(responder_->Shown().empty());
   EXPECT_TRUE(shared().strCurrentDatFile.empty());
 }
@@ -177,7 +176,7 @@ TEST_F(PlotCommandTest, NoScenarioPathAndNoFileLabelDoNothing) {
 TEST_F(PlotCommandTest, ALevelRunWithoutADefaultOpensNoWindowAndSaysNothing) {
   folder_.Write("approach.pts", OneTrace());
   shared().udtRunSettings.bytRunType = 2;
-  PlotClick(*main_);
+  PlotClick();
   EXPECT_TRUE(responder_->Shown().empty());
 }
 

@@ -4,7 +4,7 @@
 #include "common/vector_intersections.h"
 #include "platform/picture_box.h"
 #include "render/pick_ray.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "views/camera_mouse.h"
 #include "views/plan_3d_mouse_cursors.h"
 #include "views/plan_mouse.h"
@@ -22,9 +22,7 @@ PictureScale3D ScaleOf(const platform::PictureBox& plotter) {
 
 } // namespace
 
-Plan3DMouse::Plan3DMouse(frmMain& main) : QObject(&main), main_(main) {
-  setObjectName("Plan3DMouse");
-}
+Plan3DMouse::Plan3DMouse() : QObject(&TheMainFrame().Window()) { setObjectName("Plan3DMouse"); }
 
 udtVector Plan3DMouse::GrabSpherePick(float x, float y) {
   PlanViewState& view = PlanFrame().udtPlanView;
@@ -115,16 +113,17 @@ void Plan3DMouse::ClearMouseIcon() {
   has_mouse_icon = false;
 }
 
-void Plan3DMouse::Redraw() { DrawAllCloseUp(main_); }
+void Plan3DMouse::Redraw() { DrawAllCloseUp(); }
 
-Plan3DMouse& Plan3DMouseOf(frmMain& main) {
-  if (auto* mouse = main.findChild<Plan3DMouse*>("Plan3DMouse", Qt::FindDirectChildrenOnly))
+Plan3DMouse& Plan3DMouseOf() {
+  if (auto* mouse = TheMainFrame().Window().findChild<Plan3DMouse*>("Plan3DMouse",
+                                                                    Qt::FindDirectChildrenOnly))
     return *mouse;
-  return *new Plan3DMouse(main);
+  return *new Plan3DMouse;
 }
 
-void Plotter3DMouse(frmMain& main, PlanMouseEvent event, int button, int shift, float x, float y) {
-  Plan3DMouse& mouse = Plan3DMouseOf(main);
+void Plotter3DMouse(PlanMouseEvent event, int button, int shift, float x, float y) {
+  Plan3DMouse& mouse = Plan3DMouseOf();
   switch (event) {
   case PlanMouseEvent::Down:
     mouse.MouseDown(button, shift, x, y);

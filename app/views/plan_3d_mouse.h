@@ -13,14 +13,12 @@
 
 namespace tessaly {
 
-class frmMain;
-
 // What the 3-D mouse keeps between events, one per main window, made on first use.
 class Plan3DMouse : public QObject {
   Q_OBJECT
 
 public:
-  explicit Plan3DMouse(frmMain& main);
+  Plan3DMouse();
 
   void MouseDown(int button, int shift, float x, float y);
   void MouseMove(int button, int shift, float x, float y);
@@ -40,10 +38,8 @@ private:
   void DragStep(int button);
   void ShowSteerPointer(float x, float y);
   void Redraw();
-
-  frmMain& main_;
 };
 
-Plan3DMouse& Plan3DMouseOf(frmMain& main);
+Plan3DMouse& Plan3DMouseOf();
 
 } // namespace tessaly

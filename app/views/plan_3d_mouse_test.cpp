@@ -36,14 +36,14 @@ protected:
     view().udtEye = VecMake(0, -1000, 300);
     view().udtAimPoint = VecMake(0, 0, 0);
     view().udtLookAt = view().udtAimPoint;
-    Toggle3DView(*main_);
+    Toggle3DView();
   }
-  ~Plan3DMouseTest() override { ReleasePlanOpenGL(*main_); }
+  ~Plan3DMouseTest() override { ReleasePlanOpenGL(); }
 
   void InstallShippedCursors() {
     fs::copy(STEERING_CURSORS, folder_ / "Graphics", fs::copy_options::recursive);
   }
-  Plan3DMouse& state() { return Plan3DMouseOf(*main_); }
+  Plan3DMouse& state() { return Plan3DMouseOf(); }
   QImage PointerImage() {
     return PlanFrame().Plotter->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
   }
@@ -185,7 +185,7 @@ TEST_F(Plan3DMouseTest, DollyWithoutAStepLengthIsReportedAndLeavesTheEye) {
 
 TEST_F(Plan3DMouseTest, CtrlClickAimsAtTheGroundAndSteerClickWaitsForTheGlide) {
   view().udtAimPoint = VecMake(0, 0, 100);
-  DrawAllCloseUp(*main_);
+  DrawAllCloseUp();
   mouse_->Plotter_MouseDown(kLeftButton, kCtrlKey, 200, 150);
   EXPECT_EQ(view().sngMouseDownX, 200);
   EXPECT_EQ(view().sngMouseDownY, 150);
@@ -210,7 +210,7 @@ TEST_F(Plan3DMouseTest, JoystickStopForgetsTheSteeringPointer) {
   view().bytCameraSpeed = kGliding;
   Move(390, 150);
   ASSERT_TRUE(state().has_mouse_icon);
-  Image5_MouseUp(*main_, 40, 80); // stop
+  Image5_MouseUp(40, 80); // stop
   EXPECT_FALSE(state().has_mouse_icon);
   Move(390, 150);
   EXPECT_EQ(PlanFrame().Plotter->cursor().shape(), Qt::ArrowCursor);

@@ -16,7 +16,7 @@
 #include "platform/picture_box.h"
 #include "render/gl_picture_target.h"
 #include "render/gl_textures.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "views/joystick.h"
 #include "views/joystick_picture.h"
 #include "views/plan_3d_mouse.h"
@@ -45,11 +45,11 @@ void StoreCamera(const Camera3D& camera, PlanViewState& view) {
 // The joystick's frame under the plan picture, and the picture inside it.
 class Plan3DControls : public QObject {
 public:
-  explicit Plan3DControls(frmMain& main) : QObject(&main), main_(main) {
+  Plan3DControls() : QObject(&TheMainFrame().Window()) {
     setObjectName("Plan3DControls");
-    if (auto* button = main.findChild<QToolButton*>("Image4"))
-      connect(button, &QToolButton::clicked, this, [this] { Toggle3DView(main_); });
-    if (auto* label = main.findChild<QLabel*>("lbl3DView"))
+    if (auto* button = TheMainFrame().Window().findChild<QToolButton*>("Image4"))
+      connect(button, &QToolButton::clicked, this, [] { Toggle3DView(); });
+    if (auto* label = TheMainFrame().Window().findChild<QLabel*>("lbl3DView"))
       label->installEventFilter(this);
     fraJoystick = new QFrame(PlanFrame().Plotter->parentWidget());
     fraJoystick->setObjectName("fraJoystick");
@@ -76,39 +76,36 @@ protected:
       return QObject::eventFilter(watched, event);
     if (watched == Image5) {
       const QPointF at = static_cast<QMouseEvent*>(event)->position();
-      Image5_MouseUp(main_, at.x(), at.y());
+      Image5_MouseUp(at.x(), at.y());
       return true;
     }
     if (watched->objectName() == "lbl3DView") {
-      Toggle3DView(main_);
+      Toggle3DView();
       return true;
     }
     return QObject::eventFilter(watched, event);
   }
-
-private:
-  frmMain& main_;
 };
 
-Plan3DControls& ControlsOf(frmMain& main) {
-  if (auto* controls =
-          main.findChild<Plan3DControls*>("Plan3DControls", Qt::FindDirectChildrenOnly))
+Plan3DControls& ControlsOf() {
+  if (auto* controls = TheMainFrame().Window().findChild<Plan3DControls*>(
+          "Plan3DControls", Qt::FindDirectChildrenOnly))
     return *controls;
-  return *new Plan3DControls(main);
+  return *new Plan3DControls;
 }
 
-void SetViewCaption(frmMain& main, const char* caption) {
-  if (auto* label = main.findChild<QLabel*>("lbl3DView"))
+void SetViewCaption(const char* caption) {
+  if (auto* label = TheMainFrame().Window().findChild<QLabel*>("lbl3DView"))
     label->setText(caption);
 }
 
-void RedrawAfterSwitch(frmMain& main) {
+void RedrawAfterSwitch() {
   ThePanel().GetValues(0);
   PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
-  DrawAllCloseUp(main);
+  DrawAllCloseUp();
 }
 
-void SwitchOn(frmMain& main) {
+void SwitchOn() {
   PlanViewState& view = PlanFrame().udtPlanView;
   if (VecDistance(view.udtEye, view.udtLookAt) == 0) {
     view.udtEye = VecMake(500, 500, 500);
@@ -117,24 +114,24 @@ void SwitchOn(frmMain& main) {
   // A view that cannot draw is no use: stay in 2-D; EnableOpenGL's box has said why.
   if (!ThePlanTargetMaker().MakeTarget(*PlanFrame().Plotter, view.udtGLTarget))
     return;
-  SetViewCaption(main, kUse2D);
+  SetViewCaption(kUse2D);
   view.bytView3D = 1;
-  ShowPreviousViewButtons(main, false);
-  ControlsOf(main).fraJoystick->setVisible(true);
+  ShowPreviousViewButtons(false);
+  ControlsOf().fraJoystick->setVisible(true);
   view.lngTextureIds.clear();
   view.lngTextureCount = LoadTextures(Shared().strAppPath, view.lngTextureIds);
-  RedrawAfterSwitch(main);
+  RedrawAfterSwitch();
 }
 
-void SwitchOff(frmMain& main) {
+void SwitchOff() {
   PlanViewState& view = PlanFrame().udtPlanView;
   PlanFrame().Plotter->unsetCursor();
-  SetViewCaption(main, kUse3D);
-  ControlsOf(main).fraJoystick->setVisible(false);
+  SetViewCaption(kUse3D);
+  ControlsOf().fraJoystick->setVisible(false);
   view.bytView3D = 0;
-  ShowPreviousViewButtons(main, true);
+  ShowPreviousViewButtons(true);
   ReleasePlanSceneResources(view);
-  RedrawAfterSwitch(main);
+  RedrawAfterSwitch();
 }
 
 } // namespace
@@ -155,19 +152,19 @@ PlanTargetMaker& OpenGlPlanTargets() {
   return maker;
 }
 
-void Toggle3DView(frmMain& main) {
+void Toggle3DView() {
   if (PlanFrame().udtPlanView.bytView3D != 1)
-    SwitchOn(main);
+    SwitchOn();
   else
-    SwitchOff(main);
+    SwitchOff();
 }
 
-void Image5_MouseUp(frmMain& main, double x_px, double y_px) {
+void Image5_MouseUp(double x_px, double y_px) {
   Camera3D camera = CameraOf(PlanFrame().udtPlanView);
   const JoystickOutcome outcome = ApplyJoystick(JoystickRegionAt(x_px, y_px), camera);
   StoreCamera(camera, PlanFrame().udtPlanView);
   if (outcome.stopped) {
-    Plan3DMouseOf(main).ClearMouseIcon();
+    Plan3DMouseOf().ClearMouseIcon();
     PlanFrame().Plotter->setCursor(Qt::IBeamCursor);
   }
   if (outcome.speed_row) {
@@ -178,34 +175,34 @@ void Image5_MouseUp(frmMain& main, double x_px, double y_px) {
   }
   if (outcome.redraw) {
     ThePanel().GetValues(0);
-    DrawAllCloseUp(main);
+    DrawAllCloseUp();
   }
 }
 
-void Timer1_Timer(frmMain& main) {
+void Timer1_Timer() {
   try {
     Camera3D camera = CameraOf(PlanFrame().udtPlanView);
     if (!GlideStep(camera))
       return;
     StoreCamera(camera, PlanFrame().udtPlanView);
-    DrawAllCloseUp(main);
+    DrawAllCloseUp();
   } catch (const std::exception&) {
     ProgramError().Clear();
   }
 }
 
-void SetEyeLocationFromPlan(frmMain&, double x, double y) {
+void SetEyeLocationFromPlan(double x, double y) {
   PlanFrame().udtPlanView.udtEye = VecMake(static_cast<float>(x), static_cast<float>(y), 250);
 }
 
-void SetLookAtFromPlan(frmMain&, double x, double y) {
+void SetLookAtFromPlan(double x, double y) {
   PlanFrame().udtPlanView.udtAimPoint = VecMake(static_cast<float>(x), static_cast<float>(y), 0);
 }
 
-void ReleasePlanOpenGL(frmMain&) { ReleasePlanSceneResources(PlanFrame().udtPlanView); }
+void ReleasePlanOpenGL() { ReleasePlanSceneResources(PlanFrame().udtPlanView); }
 
-void ShowPreviousViewButtons(frmMain& main, bool visible) {
-  auto* column = main.findChild<QWidget*>("fraPlotButtons");
+void ShowPreviousViewButtons(bool visible) {
+  auto* column = TheMainFrame().Window().findChild<QWidget*>("fraPlotButtons");
   if (column == nullptr)
     return;
   for (const char* name : {"Image3", "Label2"})
@@ -213,6 +210,6 @@ void ShowPreviousViewButtons(frmMain& main, bool visible) {
       control->setVisible(visible);
 }
 
-void JoinPlan3DControls(frmMain& main) { ControlsOf(main); }
+void JoinPlan3DControls() { ControlsOf(); }
 
 } // namespace tessaly

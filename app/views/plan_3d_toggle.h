@@ -10,8 +10,6 @@ class PictureBox;
 }
 
 namespace tessaly {
-
-class frmMain;
 struct GlTarget;
 
 // How the switch makes the view's off-screen target at the picture's size. Tests put a
@@ -31,28 +29,28 @@ PlanTargetMaker& OpenGlPlanTargets();
 // Image4 and lbl3DView: switches between the 2-D plan and the 3-D scene. Switching on makes
 // the off-screen target at the picture's size; when that fails the view stays in 2-D and
 // the message box says why.
-void Toggle3DView(frmMain& main);
+void Toggle3DView();
 
 // Image5's mouse-up at a pixel of the joystick picture.
-void Image5_MouseUp(frmMain& main, double x_px, double y_px);
+void Image5_MouseUp(double x_px, double y_px);
 
 // Timer1: one glide step and a redraw while the camera moves.
-void Timer1_Timer(frmMain& main);
+void Timer1_Timer();
 
 // "Set as Eye Location" and "Set As 'Look-at' Point" at the plan point picked with the
 // mouse (display length units). Neither redraws: the next redraw shows the change.
-void SetEyeLocationFromPlan(frmMain& main, double x, double y);
-void SetLookAtFromPlan(frmMain& main, double x, double y);
+void SetEyeLocationFromPlan(double x, double y);
+void SetLookAtFromPlan(double x, double y);
 
 // The main window's exit: the texture and the off-screen target go.
-void ReleasePlanOpenGL(frmMain& main);
+void ReleasePlanOpenGL();
 
 // The previous-view caption and button (Label2, Image3) of the panel buttons beside the
 // picture; they are hidden in 3-D.
-void ShowPreviousViewButtons(frmMain& main, bool visible);
+void ShowPreviousViewButtons(bool visible);
 
 // Joins the switch, the joystick and the glide timer to the main window when its start-up
 // lays the scatterer table out.
-void JoinPlan3DControls(frmMain& main);
+void JoinPlan3DControls();
 
 } // namespace tessaly

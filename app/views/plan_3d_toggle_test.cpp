@@ -58,7 +58,7 @@ protected:
     shared().udtPlotSettings.bytDarkOnWhite = 0;
   }
   ~Plan3DToggleTest() override {
-    ReleasePlanOpenGL(*main_);
+    ReleasePlanOpenGL();
     main_.reset();
     Platform() = PlatformHooks();
     fs::remove_all(folder_);
@@ -117,7 +117,7 @@ TEST_F(Plan3DToggleTest, SwitchingOffDrawsThePlanAgainAndReleasesTheTarget) {
   EXPECT_NE(PlanFrame().Plotter->ScaleWidth(), 400); // the plan's world window again
   const QImage plan = PlanFrame().Plotter->Image().copy();
   EXPECT_FALSE(plan == scene);
-  DrawAllCloseUp(*main_);
+  DrawAllCloseUp();
   EXPECT_TRUE(PlanFrame().Plotter->Image() == plan);
 }
 
@@ -168,8 +168,8 @@ TEST_F(Plan3DToggleTest, JoystickDrivesTheGlideTimer) {
 
 TEST_F(Plan3DToggleTest, DrawMenuPointsWaitForTheNextRedraw) {
   PlanViewState& view = PlanFrame().udtPlanView;
-  SetEyeLocationFromPlan(*main_, 120.5, -40);
-  SetLookAtFromPlan(*main_, 10, 20);
+  SetEyeLocationFromPlan(120.5, -40);
+  SetLookAtFromPlan(10, 20);
   EXPECT_EQ(view.udtEye, VecMake(120.5f, -40, 250));
   EXPECT_EQ(view.udtAimPoint, VecMake(10, 20, 0));
   EXPECT_NE(view.udtLookAt, view.udtAimPoint);

@@ -137,9 +137,9 @@ void PlanMouse::txtFlyout_KeyPress(int key_ascii) {
   PlanFrame().Plotter->Refresh();
 }
 
-void ReplayAnnotations(frmMain& main) {
+void ReplayAnnotations() {
   if (PlanFrame().udtPlanView.bytAnnotationCount != 0)
-    PlanMouseOf(main).ReplayAnnotations();
+    PlanMouseOf().ReplayAnnotations();
 }
 
 } // namespace tessaly

@@ -57,7 +57,7 @@ TEST_F(PlanAnnotationsTest, TheColourFollowsDarkOnWhiteAtEveryReplay) {
   RightDrag(-100, -100, 100, 50, "mnuLine");
   EXPECT_EQ(Pixel(0, -25), kPaleYellow);
   shared().udtPlotSettings.bytDarkOnWhite = 1;
-  DrawAllCloseUp(*main_);
+  DrawAllCloseUp();
   EXPECT_EQ(Pixel(0, -25), kBlue);
 }
 

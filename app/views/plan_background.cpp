@@ -31,7 +31,7 @@ void DrawLines(platform::PictureBox& plotter, const std::vector<PlanLine>& lines
     plotter.Line(line.x1, line.y1, line.x2, line.y2);
 }
 
-void DrawLocalizerBackground(frmMain&, const PlanPalette& palette) {
+void DrawLocalizerBackground(const PlanPalette& palette) {
   SharedState& shared = Shared();
   platform::PictureBox& plotter = *PlanFrame().Plotter;
   const PlanScale window = WindowOf(plotter);
@@ -60,7 +60,7 @@ void DrawLocalizerBackground(frmMain&, const PlanPalette& palette) {
              static_cast<float>(shared.udtRunSettings.dblFeetPerUnit));
 }
 
-void DrawVorBackground(frmMain&, const PlanPalette& palette) {
+void DrawVorBackground(const PlanPalette& palette) {
   const double feet_per_unit = Shared().udtRunSettings.dblFeetPerUnit;
   platform::PictureBox& plotter = *PlanFrame().Plotter;
   plotter.DrawWidth(1);
@@ -73,18 +73,18 @@ void DrawVorBackground(frmMain&, const PlanPalette& palette) {
 
 } // namespace
 
-void DrawPlanBackground(frmMain& main) {
+void DrawPlanBackground() {
   const SharedState& shared = Shared();
   const PlanPalette palette = PlanPaletteFor(shared.udtPlotSettings.bytDarkOnWhite);
   switch (shared.udtScenario.NavaidType) {
   case kNavaidLocalizer:
   case kNavaidGlideSlope:
   case kNavaidOffsetLocalizer:
-    DrawLocalizerBackground(main, palette);
+    DrawLocalizerBackground(palette);
     break;
   case kNavaidVor:
   case kNavaidTacan:
-    DrawVorBackground(main, palette);
+    DrawVorBackground(palette);
     break;
   default:
     break;

@@ -33,7 +33,7 @@ TEST_F(PlanBackgroundTest, MetreGridWithItsLegendAndDashDotAxes) {
   shared().udtRunSettings.dblFeetPerUnit = 3.28083989501;
   shared().udtPlotSettings.strRwyDesig = " L";
   Window(-2000, 2250, 6000); // 4500 m high
-  DrawPlanBackground(*main_);
+  DrawPlanBackground();
   EXPECT_EQ(PlanFrame().lblPlotScale->text().toStdString(), "1 = 1000m");
   EXPECT_EQ(plotter().Point(1000, 500), kGuideOnDark);
   EXPECT_EQ(plotter().Point(-1000, -1500), kGuideOnDark);
@@ -50,7 +50,7 @@ TEST_F(PlanBackgroundTest, RunwaySideLetterIsTrimmedAndStoredBack) {
   shared().udtPlotSettings.strRwyDesig = " L";
   shared().udtScenario.RunwayDesignator.clear();
   Window(-200, 75, 200);
-  DrawPlanBackground(*main_);
+  DrawPlanBackground();
   EXPECT_EQ(shared().udtPlotSettings.strRwyDesig.Padded(), "L ");
   EXPECT_EQ(shared().udtScenario.RunwayDesignator, "27L");
   EXPECT_EQ(PlanFrame().lblPlotScale->text().toStdString(), "1 = 20ft");
@@ -67,7 +67,7 @@ TEST_F(PlanBackgroundTest, VorRoseLeavesTheLegendAlone) {
   shared().udtRunSettings.dblFeetPerUnit = 6076;
   PlanFrame().lblPlotScale->setText("1 = 5ft");
   Window(-1, 0.75, 2);
-  DrawPlanBackground(*main_);
+  DrawPlanBackground();
   EXPECT_EQ(PlanFrame().lblPlotScale->text().toStdString(), "1 = 5ft");
   EXPECT_EQ(plotter().DrawWidth(), 1);
   EXPECT_EQ(plotter().DrawStyle(), platform::kDrawDashDot);
@@ -81,7 +81,7 @@ TEST_F(PlanBackgroundTest, VorRoseLeavesTheLegendAlone) {
 
   shared().udtRunSettings.dblFeetPerUnit = 0;
   try {
-    DrawPlanBackground(*main_);
+    DrawPlanBackground();
     ADD_FAILURE() << "no error";
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.Number(), kErrDivisionByZero);

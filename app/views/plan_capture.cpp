@@ -21,9 +21,9 @@
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
 #include "render/dib_qimage.h"
+#include "services/main_frame.h"
 #include "services/message_answers.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 #include "views/plan_capture_paths.h"
 #include "views/plan_view.h"
 #include "views/plan_view_frame.h"
@@ -40,13 +40,12 @@ constexpr std::size_t kGifColours = 256;
 // the user's settings back whatever happens.
 class ReportFormatRedraw {
 public:
-  explicit ReportFormatRedraw(frmMain& main)
-      : plot_(Shared().udtPlotSettings), dir_line_(plot_.bytShowDirLine) {
+  ReportFormatRedraw() : plot_(Shared().udtPlotSettings), dir_line_(plot_.bytShowDirLine) {
     plot_.bytDarkOnWhite = 1;
     plot_.bytShowDirLine = 0;
     ThePanel().GetValues(0);
     PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
-    DrawAllCloseUp(main);
+    DrawAllCloseUp();
   }
   ~ReportFormatRedraw() {
     plot_.bytDarkOnWhite = 0;
@@ -60,7 +59,7 @@ private:
   uint8_t dir_line_;
 };
 
-bool ReportFormatWanted(frmMain& /*main*/) {
+bool ReportFormatWanted() {
   frmMessage& form = MessageForm();
   form.ClearAllLabels();
   form.HideAllButtons();
@@ -76,7 +75,7 @@ bool ReportFormatWanted(frmMain& /*main*/) {
   return MainMailbox().lblTemp.Caption() == ansYes;
 }
 
-void ShowCapturingNotice(frmMain& /*main*/) {
+void ShowCapturingNotice() {
   MainMailbox().lblTemp.SetCaption("Capturing Plot...");
   frmMessage& form = MessageForm();
   form.UpdateMessage();
@@ -143,13 +142,14 @@ bool MayWriteTo(const fs::path& gif_path, const std::string& chosen_path) {
 
 } // namespace
 
-void Image2_Click(frmMain& main) {
+void Image2_Click() {
   platform::FileDialogRequest request;
   request.file_name = CaptureProposedName(Shared().strCurrentDatFile);
   request.filter = "*.gif|*.gif";
   request.save = true;
   request.confirm_overwrite = true;
-  const std::optional<std::string> chosen = platform::AskFileName(&main, request);
+  const std::optional<std::string> chosen =
+      platform::AskFileName(&TheMainFrame().Window(), request);
   if (!chosen || chosen->empty())
     return;
   const fs::path gif_path = CaptureGifPath(*chosen);
@@ -157,9 +157,9 @@ void Image2_Click(frmMain& main) {
     return;
   try {
     std::optional<ReportFormatRedraw> report_format;
-    if (Shared().udtPlotSettings.bytDarkOnWhite == 0 && ReportFormatWanted(main))
-      report_format.emplace(main);
-    ShowCapturingNotice(main);
+    if (Shared().udtPlotSettings.bytDarkOnWhite == 0 && ReportFormatWanted())
+      report_format.emplace();
+    ShowCapturingNotice();
     PlanFrame().Plotter->Refresh();
     platform::LetEventsRun();
     WritePictureAsGif(PlanFrame().Plotter->Image(), gif_path);
@@ -169,7 +169,7 @@ void Image2_Click(frmMain& main) {
     platform::ShowMessageBox("'" + std::string(failure.what()) + "' in Image2/Click", "");
   }
   PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
-  DrawAllCloseUp(main);
+  DrawAllCloseUp();
 }
 
 } // namespace tessaly

@@ -81,9 +81,9 @@ void PlanMouse::BuildDrawMenu() {
   // The 3-D camera moves to the last press on the plan.
   const PlanViewState& view = PlanFrame().udtPlanView;
   connect(mnuSetEyeLocation, &QAction::triggered, this,
-          [this, &view] { SetEyeLocationFromPlan(main_, view.sngMouseDownX, view.sngMouseDownY); });
+          [&view] { SetEyeLocationFromPlan(view.sngMouseDownX, view.sngMouseDownY); });
   connect(mnuSetLookAtPoint, &QAction::triggered, this,
-          [this, &view] { SetLookAtFromPlan(main_, view.sngMouseDownX, view.sngMouseDownY); });
+          [&view] { SetLookAtFromPlan(view.sngMouseDownX, view.sngMouseDownY); });
 }
 
 void PlanMouse::ChooseDrawMode(QAction* item, uint8_t mode) {

@@ -11,8 +11,6 @@ class QMenu;
 
 namespace tessaly {
 
-class frmMain;
-
 // Shows a popup menu at a screen point and returns once the chosen item's action has run
 // or the menu was dismissed. While no user answers (tests), the installed answerer stands
 // in for the user: it may trigger one of the menu's actions or none.

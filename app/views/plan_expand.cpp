@@ -17,6 +17,7 @@
 #include "panel/panel_link.h"
 #include "platform/picture_box.h"
 #include "render/gl_textures.h"
+#include "services/main_frame.h"
 #include "services/quick_help.h"
 #include "shell/frmMain.h"
 #include "views/plan_3d_toggle.h"
@@ -43,7 +44,7 @@ constexpr const char* kCoveredFrames[] = {"fraScatter", "fraDefineTraces"};
 // placeholder and is laid over the panel.
 class PlanPanelButtons : public QObject {
 public:
-  explicit PlanPanelButtons(frmMain& main) : QObject(&main), main_(main) {
+  PlanPanelButtons() : QObject(&TheMainFrame().Window()) {
     setObjectName("PlanPanelButtons");
     QWidget* plot_frame = PlanFrame().Plotter->parentWidget();
     auto* column = new QWidget(plot_frame);
@@ -58,9 +59,9 @@ public:
     Image3 = AddButton(column, "Image3", style->standardIcon(QStyle::SP_ArrowBack));
     Label2 = AddCaption(column, "Label2", "Prev. View");
     stack->addStretch(1);
-    connect(Image1, &QToolButton::clicked, this, [this] { Image1_Click(main_); });
-    connect(Image2, &QToolButton::clicked, this, [this] { Image2_Click(main_); });
-    connect(Image3, &QToolButton::clicked, this, [this] { Image3_Click(main_); });
+    connect(Image1, &QToolButton::clicked, this, [] { Image1_Click(); });
+    connect(Image2, &QToolButton::clicked, this, [] { Image2_Click(); });
+    connect(Image3, &QToolButton::clicked, this, [] { Image3_Click(); });
 
     // The picture and the buttons share the row the picture had in its frame.
     if (auto* rows = qobject_cast<QVBoxLayout*>(plot_frame->layout())) {
@@ -129,11 +130,10 @@ private:
   }
   void ShowCoveredFrames(bool visible) {
     for (const char* name : kCoveredFrames)
-      if (auto* frame = main_.findChild<QGroupBox*>(name))
+      if (auto* frame = TheMainFrame().Window().findChild<QGroupBox*>(name))
         frame->setVisible(visible);
   }
 
-  frmMain& main_;
   QWidget* placeholder_;
   bool enlarged_ = false;
   int row_ = 0, col_ = 0, row_span_ = 1, col_span_ = 1;
@@ -156,13 +156,13 @@ void PlanPanelButtons::Enlarge() {
   QWidget* plot_frame = plotter.parentWidget();
   QWidget* window_area = plot_frame->parentWidget();
   QGridLayout* grid = WindowGrid();
-  auto* facility = main_.findChild<QGroupBox*>("fraFacility");
+  auto* facility = TheMainFrame().Window().findChild<QGroupBox*>("fraFacility");
   if (grid == nullptr || facility == nullptr || grid->indexOf(plot_frame) < 0)
     return;
   // Twips of the main window become pixels with the picture's own conversion.
   const QPoint corner = facility->mapTo(window_area, QPoint(0, 0));
   const EnlargedPlotPlace place =
-      EnlargedPlotLayout(ToTwips(plotter, main_.height(), false),
+      EnlargedPlotLayout(ToTwips(plotter, TheMainFrame().Window().height(), false),
                          ToTwips(plotter, corner.x(), true), ToTwips(plotter, corner.y(), false));
   Label60->setText(kCollapseCaption);
   grid->getItemPosition(grid->indexOf(plot_frame), &row_, &col_, &row_span_, &col_span_);
@@ -185,7 +185,7 @@ void PlanPanelButtons::Enlarge() {
   Shape2->show();
   Shape2->stackUnder(plot_frame);
   ShowCoveredFrames(false);
-  ShowQuickHelp(main_, kEnlargedPlotHelp, kQuickHelpPanel);
+  ShowQuickHelp(MainWindowOfFrame(), kEnlargedPlotHelp, kQuickHelpPanel);
 }
 
 void PlanPanelButtons::Restore() {
@@ -202,27 +202,27 @@ void PlanPanelButtons::Restore() {
   enlarged_ = false;
   Shape2->hide();
   ShowCoveredFrames(true);
-  if (auto* tip = main_.findChild<QLabel*>("lblTip")) {
+  if (auto* tip = TheMainFrame().Window().findChild<QLabel*>("lblTip")) {
     tip->clear();
     tip->repaint();
   }
 }
 
-PlanPanelButtons& ButtonsOf(frmMain& main) {
-  if (auto* buttons =
-          main.findChild<PlanPanelButtons*>("PlanPanelButtons", Qt::FindDirectChildrenOnly))
+PlanPanelButtons& ButtonsOf() {
+  if (auto* buttons = TheMainFrame().Window().findChild<PlanPanelButtons*>(
+          "PlanPanelButtons", Qt::FindDirectChildrenOnly))
     return *buttons;
-  return *new PlanPanelButtons(main);
+  return *new PlanPanelButtons;
 }
 
 // The view's target, texture and matrices made again at the picture's new size. A target
 // that cannot be made leaves the view in 2-D, as the switch does.
-bool RemakeTargetAtNewSize(frmMain& main) {
+bool RemakeTargetAtNewSize() {
   PlanViewState& view = PlanFrame().udtPlanView;
   platform::PictureBox& plotter = *PlanFrame().Plotter;
   ReleasePlanSceneResources(view);
   if (!ThePlanTargetMaker().MakeTarget(plotter, view.udtGLTarget)) {
-    Toggle3DView(main);
+    Toggle3DView();
     return false;
   }
   view.lngTextureCount = LoadTextures(Shared().strAppPath, view.lngTextureIds);
@@ -234,10 +234,10 @@ bool RemakeTargetAtNewSize(frmMain& main) {
 
 } // namespace
 
-bool PlotIsEnlarged(frmMain& main) { return ButtonsOf(main).Enlarged(); }
+bool PlotIsEnlarged() { return ButtonsOf().Enlarged(); }
 
-void Image1_Click(frmMain& main) {
-  PlanPanelButtons& buttons = ButtonsOf(main);
+void Image1_Click() {
+  PlanPanelButtons& buttons = ButtonsOf();
   if (buttons.Enlarged())
     buttons.Restore();
   else
@@ -245,13 +245,13 @@ void Image1_Click(frmMain& main) {
   if (QLayout* layout = PlanFrame().Plotter->parentWidget()->parentWidget()->layout())
     layout->activate();
   QApplication::processEvents();
-  if (PlanFrame().udtPlanView.bytView3D == 1 && !RemakeTargetAtNewSize(main))
+  if (PlanFrame().udtPlanView.bytView3D == 1 && !RemakeTargetAtNewSize())
     return;
   ThePanel().GetValues(0);
   PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
-  DrawAllCloseUp(main);
+  DrawAllCloseUp();
 }
 
-void JoinPlanPanelButtons(frmMain& main) { ButtonsOf(main); }
+void JoinPlanPanelButtons() { ButtonsOf(); }
 
 } // namespace tessaly

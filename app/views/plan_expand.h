@@ -7,17 +7,15 @@
 
 namespace tessaly {
 
-class frmMain;
-
 // Image1: enlarges the picture, or brings an enlarged one back to its place among the
 // frames. In 3-D the view's target is made anew at the new size. Redraws with the
 // scatterers read again.
-void Image1_Click(frmMain& main);
+void Image1_Click();
 
 // Whether the picture is laid over the frames.
-bool PlotIsEnlarged(frmMain& main);
+bool PlotIsEnlarged();
 
 // Puts the buttons beside the picture when the start-up lays the scatterer table out.
-void JoinPlanPanelButtons(frmMain& main);
+void JoinPlanPanelButtons();
 
 } // namespace tessaly

@@ -36,7 +36,7 @@ TEST_F(PlanExpandTest, EnlargingLaysThePictureOverTheFramesAndCollapsingPutsItBa
   EXPECT_EQ(Text("Label60"), "Expand Plot");
 
   Press("Image1");
-  EXPECT_TRUE(PlotIsEnlarged(*main_));
+  EXPECT_TRUE(PlotIsEnlarged());
   EXPECT_EQ(Text("Label60"), "Collapse Plot");
   const QRect enlarged = PlotterInWindow();
   EXPECT_EQ(enlarged.topLeft(),
@@ -53,7 +53,7 @@ TEST_F(PlanExpandTest, EnlargingLaysThePictureOverTheFramesAndCollapsingPutsItBa
   EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 1) << "the scatterers were read again";
 
   Press("Image1");
-  EXPECT_FALSE(PlotIsEnlarged(*main_));
+  EXPECT_FALSE(PlotIsEnlarged());
   EXPECT_EQ(Text("Label60"), "Expand Plot");
   EXPECT_EQ(PlotterInWindow(), normal);
   EXPECT_TRUE(Control("fraScatter")->isVisible());

@@ -15,9 +15,9 @@
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
-#include "scenario/interface_stand_ins_test_support.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_test_support.h"
+#include "scenario/interface_stand_ins_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
@@ -58,7 +58,7 @@ protected:
     shared().udtPlotSettings.bytShowDirLine = 1;
   }
   ~PlanPanelButtonsTest() override {
-    ReleasePlanOpenGL(*main_);
+    ReleasePlanOpenGL();
     main_.reset();
     Platform() = PlatformHooks();
     std::filesystem::remove_all(folder_);
@@ -72,7 +72,7 @@ protected:
   QWidget* Control(const char* name) { return main_->findChild<QWidget*>(name); }
   void Redraw() {
     PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
-    DrawAllCloseUp(*main_);
+    DrawAllCloseUp();
   }
 
   testing::QuietStartUpNeighbours quiet_neighbours_;

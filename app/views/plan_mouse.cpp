@@ -20,7 +20,7 @@
 #include "platform/overlay_line.h"
 #include "platform/picture_box.h"
 #include "platform/windows_colour.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "views/plan_mouse_readout.h"
 #include "views/plan_view.h"
 #include "views/plan_view_frame.h"
@@ -77,7 +77,7 @@ void PlanZoomBoxShape::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-PlanMouse::PlanMouse(frmMain& main) : QObject(&main), main_(main) {
+PlanMouse::PlanMouse() : QObject(&TheMainFrame().Window()) {
   setObjectName("PlanMouse");
   BuildControls();
   BuildDrawMenu();
@@ -106,7 +106,7 @@ void PlanMouse::BuildControls() {
   connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
 
   // The readout and the zoom buttons sit in the row under the picture.
-  auto* row_owner = main_.findChild<QWidget*>("frmAutoZoom");
+  auto* row_owner = TheMainFrame().Window().findChild<QWidget*>("frmAutoZoom");
   QWidget* owner = row_owner != nullptr ? row_owner : plotter.parentWidget();
   auto* row = qobject_cast<QHBoxLayout*>(owner->layout());
   QLabel* heading = NewLabel(owner, nullptr, "Cursor Location:");
@@ -171,7 +171,7 @@ bool PlanMouse::eventFilter(QObject* watched, QEvent* event) {
 void PlanMouse::Plotter_MouseDown(int button, int shift, float x, float y) {
   PlanViewState& view = PlanFrame().udtPlanView;
   if (view.bytView3D == 1) {
-    Plotter3DMouse(main_, PlanMouseEvent::Down, button, shift, x, y);
+    Plotter3DMouse(PlanMouseEvent::Down, button, shift, x, y);
     return;
   }
   if (view.bytView3D != 0)
@@ -188,7 +188,7 @@ void PlanMouse::Plotter_MouseMove(int button, int shift, float x, float y) {
   try {
     PlanViewState& view = PlanFrame().udtPlanView;
     if (view.bytView3D == 1) {
-      Plotter3DMouse(main_, PlanMouseEvent::Move, button, shift, x, y);
+      Plotter3DMouse(PlanMouseEvent::Move, button, shift, x, y);
       return;
     }
     if (view.bytView3D != 0)
@@ -223,7 +223,7 @@ void PlanMouse::Plotter_MouseMove(int button, int shift, float x, float y) {
 void PlanMouse::Plotter_MouseUp(int button, int shift, float x, float y) {
   PlanViewState& view = PlanFrame().udtPlanView;
   if (view.bytView3D == 1) {
-    Plotter3DMouse(main_, PlanMouseEvent::Up, button, shift, x, y);
+    Plotter3DMouse(PlanMouseEvent::Up, button, shift, x, y);
   } else if (view.bytView3D == 0) {
     if (button == kLeftButton) {
       if (!shpBox->isHidden())
@@ -339,12 +339,13 @@ void PlanMouse::StorePlotterScale() {
   view.dblPrevViewBottom = plotter.ScaleTop() + plotter.ScaleHeight();
 }
 
-void PlanMouse::Redraw() { DrawAllCloseUp(main_); }
+void PlanMouse::Redraw() { DrawAllCloseUp(); }
 
-PlanMouse& PlanMouseOf(frmMain& main) {
-  if (auto* mouse = main.findChild<PlanMouse*>("PlanMouse", Qt::FindDirectChildrenOnly))
+PlanMouse& PlanMouseOf() {
+  if (auto* mouse =
+          TheMainFrame().Window().findChild<PlanMouse*>("PlanMouse", Qt::FindDirectChildrenOnly))
     return *mouse;
-  return *new PlanMouse(main);
+  return *new PlanMouse;
 }
 
 } // namespace tessaly

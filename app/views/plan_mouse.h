@@ -26,8 +26,6 @@ class OverlayLine;
 
 namespace tessaly {
 
-class frmMain;
-
 // Mouse buttons as the mouse events give them.
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
@@ -54,7 +52,7 @@ class PlanMouse : public QObject {
   Q_OBJECT
 
 public:
-  explicit PlanMouse(frmMain& main);
+  PlanMouse();
 
   // Mouse events of Plotter: button bits (1 left, 2 right, 4 middle), modifier bits (1 Shift,
   // 2 Ctrl, 4 Alt), the position in the picture's scale.
@@ -115,16 +113,14 @@ private:
                     float y2, float* angle_out);
   void DrawFlyout(platform::DrawingSurface& surface, float x1, float y1, float x2, float y2,
                   uint8_t number);
-
-  frmMain& main_;
 };
 
 // The plan's mouse and keys of the main window, made on first use.
-PlanMouse& PlanMouseOf(frmMain& main);
+PlanMouse& PlanMouseOf();
 
 // The 3-D view's mouse navigation (plan_3d_mouse.cpp): every mouse event of Plotter while
 // the plan shows the 3-D scene.
 enum class PlanMouseEvent { Down, Move, Up };
-void Plotter3DMouse(frmMain& main, PlanMouseEvent event, int button, int shift, float x, float y);
+void Plotter3DMouse(PlanMouseEvent event, int button, int shift, float x, float y);
 
 } // namespace tessaly

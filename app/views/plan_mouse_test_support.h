@@ -29,7 +29,7 @@ protected:
     PlanFrame().udtPlanView.bytCameraSpeed = kCameraAtRest;
     PlanFrame().udtPlanView.sngZoomFactor = 1;
     shared().udtPlotSettings.bytDarkOnWhite = 0;
-    mouse_ = &PlanMouseOf(*main_);
+    mouse_ = &PlanMouseOf();
     previous_answerer_ = InstallMenuAnswerer([this](QMenu& menu) { AnswerMenu(menu); });
     Window(-500, 375, 1000);
     PlanFrame().chkAutoZoom->setChecked(false); // freezes this window and redraws

@@ -10,10 +10,10 @@
 
 namespace tessaly {
 
-void Image3_Click(frmMain& main) {
+void Image3_Click() {
   PlanViewState& view = PlanFrame().udtPlanView;
   platform::PictureBox& plotter = *PlanFrame().Plotter;
-  PlanMouse& mouse = PlanMouseOf(main);
+  PlanMouse& mouse = PlanMouseOf();
   const double centre_x = view.dblViewCentreX;
   const double centre_y = view.dblViewCentreY;
   const double left = view.dblPrevViewLeft;
@@ -38,7 +38,7 @@ void Image3_Click(frmMain& main) {
     return;
   plotter.ScaleWidth(right - left);
   view.bytOutlinesLoaded = 1;
-  DrawAllCloseUp(main);
+  DrawAllCloseUp();
 }
 
 } // namespace tessaly

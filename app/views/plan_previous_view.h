@@ -4,10 +4,8 @@
 
 namespace tessaly {
 
-class frmMain;
-
 // AutoZoom is switched off. A stored window of no height or no width restores nothing
 // further and draws nothing.
-void Image3_Click(frmMain& main);
+void Image3_Click();
 
 } // namespace tessaly

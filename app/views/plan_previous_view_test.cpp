@@ -36,7 +36,7 @@ protected:
     view.dblViewCentreY = 0;
     PlanFrame().Plotter->ScaleWidth(13000);
     Redraw();
-    PlanMouseOf(*main_).StorePlotterScale();
+    PlanMouseOf().StorePlotterScale();
   }
   PictureWindow Window() const {
     const platform::PictureBox& plotter = *PlanFrame().Plotter;
@@ -44,7 +44,7 @@ protected:
   }
   // A click that re-centres the manual view on a plan point, storing the view it leaves.
   void ClickPlan(float x, float y) {
-    PlanMouse& mouse = PlanMouseOf(*main_);
+    PlanMouse& mouse = PlanMouseOf();
     mouse.Plotter_MouseDown(kLeftButton, 0, x, y);
     mouse.Plotter_MouseUp(kLeftButton, 0, x, y);
   }

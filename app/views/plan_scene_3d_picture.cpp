@@ -31,7 +31,7 @@ QImage FrameImage(const GlTarget& target) {
 
 } // namespace
 
-void DrawPlanScene3D(frmMain&) {
+void DrawPlanScene3D() {
   platform::PictureBox& plotter = *PlanFrame().Plotter;
   if (!plotter.isVisible()) {
     plotter.setVisible(true);

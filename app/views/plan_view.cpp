@@ -21,7 +21,6 @@
 #include "scatterers/scatterer_row.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 #include "views/outline_drawing.h"
 #include "views/outline_gathering.h"
 #include "views/plan_3d_toggle.h"
@@ -41,7 +40,7 @@ namespace {
 // cut off or leaves a margin.
 class PlanRedrawOnResize : public QObject {
 public:
-  explicit PlanRedrawOnResize(frmMain& main) : QObject(&main), main_(main) {
+  PlanRedrawOnResize() : QObject(&TheMainFrame().Window()) {
     setObjectName(kName);
     PlanFrame().Plotter->installEventFilter(this);
   }
@@ -54,28 +53,28 @@ protected:
       QTimer::singleShot(0, this, [this] {
         pending_ = false;
         if (PlanFrame().Plotter->isVisible())
-          DrawAllCloseUp(main_);
+          DrawAllCloseUp();
       });
     }
     return false;
   }
 
 private:
-  frmMain& main_;
   bool pending_ = false;
 };
 
-void RedrawOnResize(frmMain& main) {
-  if (main.findChild<QObject*>(PlanRedrawOnResize::kName, Qt::FindDirectChildrenOnly) == nullptr)
-    new PlanRedrawOnResize(main);
+void RedrawOnResize() {
+  if (TheMainFrame().Window().findChild<QObject*>(PlanRedrawOnResize::kName,
+                                                  Qt::FindDirectChildrenOnly) == nullptr)
+    new PlanRedrawOnResize;
 }
 
 constexpr const char* kNotFound = "[Not Found]";
 // The iteration option "Step Through Selected Scatterers" shows unused rows in grey.
 constexpr int16_t kGreyUnusedOutlines = 1024;
 
-bool FileListOpen(frmMain& main) {
-  const auto* list = main.findChild<QWidget*>("lstScat");
+bool FileListOpen() {
+  const auto* list = TheMainFrame().Window().findChild<QWidget*>("lstScat");
   return list != nullptr && list->isVisible();
 }
 
@@ -117,7 +116,7 @@ void ShowNotVorScatterer(const std::string& path) {
 
 // A missing file shows "[Not Found]" in the row's description; the description itself
 // stays in the cell and shows again once the file is there.
-void GatherOutlines(frmMain&, int rows) {
+void GatherOutlines(int rows) {
   SharedState& shared = Shared();
   udtOutlineStore& store = PlanFrame().udtPlanView.udtPlanOutlines;
   PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
@@ -147,7 +146,7 @@ void GatherOutlines(frmMain&, int rows) {
   }
 }
 
-void DrawScattererOutlines(frmMain&, const PlanPalette& palette, double window_width) {
+void DrawScattererOutlines(const PlanPalette& palette, double window_width) {
   const SharedState& shared = Shared();
   platform::PictureBox& plotter = *PlanFrame().Plotter;
   OutlineStyle style;
@@ -169,7 +168,7 @@ void DrawScattererOutlines(frmMain&, const PlanPalette& palette, double window_w
 }
 
 // Returns false when the window was rejected: no layer is drawn.
-bool DrawPlan2D(frmMain& main, const PlanPalette& palette) {
+bool DrawPlan2D(const PlanPalette& palette) {
   SharedState& shared = Shared();
   platform::PictureBox& plotter = *PlanFrame().Plotter;
   PlanViewState& view = PlanFrame().udtPlanView;
@@ -191,27 +190,27 @@ bool DrawPlan2D(frmMain& main, const PlanPalette& palette) {
   plotter.ScaleWidth(scale->width);
   plotter.ScaleTop(scale->top);
   plotter.ScaleHeight(scale->height);
-  DrawPlanBackground(main);
-  DrawIterationGrid(main);
-  DrawScattererOutlines(main, palette, scale->width / 1.2);
-  DrawCompassRose(main);
-  DrawAxisLegend(main);
-  DrawDirectionLine(main);
-  DrawAntennaMarkers(main);
+  DrawPlanBackground();
+  DrawIterationGrid();
+  DrawScattererOutlines(palette, scale->width / 1.2);
+  DrawCompassRose();
+  DrawAxisLegend();
+  DrawDirectionLine();
+  DrawAntennaMarkers();
   return true;
 }
 
 // Setting the controls runs their click actions at once, each a complete redraw of its
 // own; once they hold these values no further redraw nests.
-void SwitchToScatAutoZoom(frmMain&) {
+void SwitchToScatAutoZoom() {
   PlanFrame().chkAutoZoom->setChecked(true);
   PlanFrame().optAutoZoom[0]->setChecked(true);
 }
 
 } // namespace
 
-void DrawAllCloseUp(frmMain& main) {
-  if (PlanFrame().bytSuppressPlanDraw != 0 || FileListOpen(main))
+void DrawAllCloseUp() {
+  if (PlanFrame().bytSuppressPlanDraw != 0 || FileListOpen())
     return;
   PlanViewState& view = PlanFrame().udtPlanView;
   platform::FlexGrid& grid = *TheScatterTable().Frame().grdSelect;
@@ -233,25 +232,25 @@ void DrawAllCloseUp(frmMain& main) {
       EmptyOutlineStore(view.udtPlanOutlines, shared.udtScenario.CourseArrayX);
     } else {
       if (view.bytOutlinesLoaded != 1)
-        GatherOutlines(main, rows);
+        GatherOutlines(rows);
       plotter.AutoRedraw(true);
     }
     if (view.bytView3D == 0) {
-      if (DrawPlan2D(main, palette))
-        ReplayAnnotations(main);
+      if (DrawPlan2D(palette))
+        ReplayAnnotations();
     } else if (view.bytView3D == 1) {
-      DrawPlanScene3D(main);
+      DrawPlanScene3D();
     }
   } catch (const std::exception&) {
     ProgramError().Clear();
-    SwitchToScatAutoZoom(main);
+    SwitchToScatAutoZoom();
   }
   plotter.Refresh();
   if (freeze)
     grid.SetRedraw(true);
 }
 
-void chkAutoZoom_Click(frmMain& main) {
+void chkAutoZoom_Click() {
   const SharedState& shared = Shared();
   if (!PlanFrame().chkAutoZoom->isChecked() && (shared.lngStateBits & kStateZoomedByHand) == 0) {
     const platform::PictureBox& plotter = *PlanFrame().Plotter;
@@ -259,38 +258,34 @@ void chkAutoZoom_Click(frmMain& main) {
     PlanFrame().udtPlanView.dblViewCentreY = plotter.ScaleTop() + plotter.ScaleHeight() / 2;
   }
   ThePanel().GetValues(0);
-  DrawAllCloseUp(main);
+  DrawAllCloseUp();
 }
 
-void optAutoZoom_Click(frmMain& main) {
+void optAutoZoom_Click() {
   PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
-  DrawAllCloseUp(main);
+  DrawAllCloseUp();
 }
 
 namespace {
-
-// The main window whose panel and table the plan still reads through it.
-frmMain& MainWindow() { return MainWindowOfFrame(); }
 
 class PlanViewArea final : public PlanView {
 public:
   PlanViewFrame& Frame() override { return PlanFrame(); }
   void DrawAllCloseUp() override {
-    frmMain& main = MainWindow();
     // The picture's mouse, keys and draw tools join the window with its first redraw.
-    PlanMouseOf(main);
-    RedrawOnResize(main);
-    tessaly::DrawAllCloseUp(main);
+    PlanMouseOf();
+    RedrawOnResize();
+    tessaly::DrawAllCloseUp();
   }
-  void StorePlotterScale() override { PlanMouseOf(MainWindow()).StorePlotterScale(); }
-  void AutoZoomClick() override { chkAutoZoom_Click(MainWindow()); }
-  void AutoZoomOptionClick() override { optAutoZoom_Click(MainWindow()); }
-  void CameraTick() override { Timer1_Timer(MainWindow()); }
+  void StorePlotterScale() override { PlanMouseOf().StorePlotterScale(); }
+  void AutoZoomClick() override { chkAutoZoom_Click(); }
+  void AutoZoomOptionClick() override { optAutoZoom_Click(); }
+  void CameraTick() override { Timer1_Timer(); }
   void JoinControls() override {
-    JoinPlan3DControls(MainWindow());
-    JoinPlanPanelButtons(MainWindow());
+    JoinPlan3DControls();
+    JoinPlanPanelButtons();
   }
-  void ReleaseOpenGL() override { ReleasePlanOpenGL(MainWindow()); }
+  void ReleaseOpenGL() override { ReleasePlanOpenGL(); }
 };
 
 } // namespace

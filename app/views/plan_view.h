@@ -4,19 +4,17 @@
 
 namespace tessaly {
 
-class frmMain;
-
 // Gathers the listed scatterers (only when bytOutlinesLoaded is 0), fits the window and
 // draws the plan. Skipped while a run command is busy or the scatterer file list is open.
 // A run-time error is not reported: the drawing stops and AutoZoom "Scat" is switched on.
-void DrawAllCloseUp(frmMain& main);
+void DrawAllCloseUp();
 
 // AutoZoom switched on or off: switched off, the picture's current centre becomes the
 // manual centre (unless the view was just zoomed by hand); then the panel is read and the
 // plan redrawn.
-void chkAutoZoom_Click(frmMain& main);
+void chkAutoZoom_Click();
 // "Scat" or "Full" chosen: the outlines are gathered again and the plan redrawn.
-void optAutoZoom_Click(frmMain& main);
+void optAutoZoom_Click();
 
 // Installs the plan view into ThePlanView.
 void InstallPlanView();

@@ -67,7 +67,7 @@ PlanPicture PictureOf(const platform::PictureBox& plotter) {
 
 } // namespace
 
-void DrawIterationGrid(frmMain&) {
+void DrawIterationGrid() {
   const SharedState& shared = Shared();
   // The grid moves with the table's first scatterer; an empty table places it at 0.
   const std::vector<udtScatOutline>& outlines = PlanFrame().udtPlanView.udtPlanOutlines.udtOutlines;
@@ -77,7 +77,7 @@ void DrawIterationGrid(frmMain&) {
                      first.dblOffsetX, first.dblOffsetY, PlanFrame().Plotter->ScaleHeight());
 }
 
-void DrawCompassRose(frmMain&) {
+void DrawCompassRose() {
   const SharedState& shared = Shared();
   if (shared.udtPlotSettings.bytShowCompass != 1)
     return;
@@ -86,7 +86,7 @@ void DrawCompassRose(frmMain&) {
                   shared.udtScenario.RunwayHeadingDeg);
 }
 
-void DrawAxisLegend(frmMain&) {
+void DrawAxisLegend() {
   const SharedState& shared = Shared();
   if (shared.udtPlotSettings.bytShowAxisLegend != 1)
     return;
@@ -94,7 +94,7 @@ void DrawAxisLegend(frmMain&) {
   DrawAxisLegend(canvas, PictureOf(*PlanFrame().Plotter), shared.udtScenario.NavaidType);
 }
 
-void DrawDirectionLine(frmMain&) {
+void DrawDirectionLine() {
   const SharedState& shared = Shared();
   if (shared.udtPlotSettings.bytShowDirLine != 1)
     return;
@@ -102,7 +102,7 @@ void DrawDirectionLine(frmMain&) {
   DrawDirectionLine(canvas, WindowOf(*PlanFrame().Plotter), shared.udtScenario);
 }
 
-void DrawAntennaMarkers(frmMain&) {
+void DrawAntennaMarkers() {
   const SharedState& shared = Shared();
   SurfacePlanCanvas canvas(*PlanFrame().Plotter);
   DrawAntennaMarkers(canvas, WindowOf(*PlanFrame().Plotter), shared.udtScenario,

@@ -7,15 +7,13 @@
 
 namespace tessaly {
 
-class frmMain;
-
-void DrawPlanBackground(frmMain& main);
-void DrawIterationGrid(frmMain& main);
-void DrawCompassRose(frmMain& main);
-void DrawAxisLegend(frmMain& main);
-void DrawDirectionLine(frmMain& main);
-void DrawAntennaMarkers(frmMain& main);
-void DrawPlanScene3D(frmMain& main);
-void ReplayAnnotations(frmMain& main);
+void DrawPlanBackground();
+void DrawIterationGrid();
+void DrawCompassRose();
+void DrawAxisLegend();
+void DrawDirectionLine();
+void DrawAntennaMarkers();
+void DrawPlanScene3D();
+void ReplayAnnotations();
 
 } // namespace tessaly

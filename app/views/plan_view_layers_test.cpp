@@ -28,9 +28,9 @@ protected:
     shared().udtPlotSettings.bytShowArrows = 0;
   }
   void Aids() {
-    DrawCompassRose(*main_);
-    DrawAxisLegend(*main_);
-    DrawDirectionLine(*main_);
+    DrawCompassRose();
+    DrawAxisLegend();
+    DrawDirectionLine();
   }
   // Course array at (600, 500) turned 0, clearance array at (300, 300) turned 90, station at
   // (600, 500); arrows of size 2. In a window 1200 wide the squares have a half size of 9
@@ -122,7 +122,7 @@ TEST_F(PlanViewLayersTest, DirectionLineAloneAndEveryAidSwitchedOff) {
 TEST_F(PlanViewLayersTest, MarkerArrowsFollowTheArrayRotation) {
   MarkerSite(kNavaidLocalizer);
   plotter().DrawWidth(1);
-  DrawAntennaMarkers(*main_);
+  DrawAntennaMarkers();
   EXPECT_EQ(plotter().Point(600, 500), kRed);
   EXPECT_EQ(plotter().Point(700, 500), kRed); // rotation 0: along +x
   EXPECT_EQ(plotter().Point(600, 600), 0x000000);
@@ -134,7 +134,7 @@ TEST_F(PlanViewLayersTest, MarkerArrowsFollowTheArrayRotation) {
 
 TEST_F(PlanViewLayersTest, MarkersWithoutArrowsAndTheVorStation) {
   MarkerSite(kNavaidVor);
-  DrawAntennaMarkers(*main_);
+  DrawAntennaMarkers();
   EXPECT_EQ(Count(kOrange), 0);
   EXPECT_EQ(plotter().Point(600, 500), kRed);
   EXPECT_EQ(Count(kRed), Count(kRed, QRect(197, 163, 7, 8))); // the square alone, no arrow
@@ -142,7 +142,7 @@ TEST_F(PlanViewLayersTest, MarkersWithoutArrowsAndTheVorStation) {
   plotter().Cls();
   MarkerSite(kNavaidGlideSlope);
   shared().udtPlotSettings.bytShowArrows = 0;
-  DrawAntennaMarkers(*main_);
+  DrawAntennaMarkers();
   EXPECT_EQ(Count(kRed), Count(kRed, QRect(197, 163, 7, 8)));
   EXPECT_EQ(Count(kOrange), Count(kOrange, QRect(97, 230, 7, 8)));
 }
@@ -151,7 +151,7 @@ TEST_F(PlanViewLayersTest, MarkerOutsideTheWindowIsClippedByThePicture) {
   MarkerSite(kNavaidLocalizer);
   shared().udtScenario.CaptureEffect = 0;
   shared().udtScenario.CourseArrayX = -60;
-  DrawAntennaMarkers(*main_);
+  DrawAntennaMarkers();
   EXPECT_EQ(plotter().Point(30, 500), kRed); // the arrow reaches into the window
 }
 
@@ -169,7 +169,7 @@ TEST_F(PlanViewLayersTest, IterationGridCellsAndCornerDots) {
   Window(-30, 110, 160);
   plotter().ForeColor(kLeftByBackground);
   plotter().DrawStyle(platform::kDrawDashDot);
-  DrawIterationGrid(*main_);
+  DrawIterationGrid();
   EXPECT_EQ(plotter().Point(12.5, 0), kCell);
   EXPECT_EQ(plotter().Point(100, 62.5), kCell);
   EXPECT_EQ(plotter().Point(62.5, 62.5), 0x000000);
@@ -182,13 +182,13 @@ TEST_F(PlanViewLayersTest, IterationGridCellsAndCornerDots) {
   udtScatOutline first;
   first.dblOffsetX = 10;
   PlanFrame().udtPlanView.udtPlanOutlines.udtOutlines = {first};
-  DrawIterationGrid(*main_);
+  DrawIterationGrid();
   EXPECT_EQ(plotter().Point(22.5, 0), kCell);
   EXPECT_EQ(plotter().Point(12.5, 62.5), 0x000000);
 
   plotter().Cls();
   it.bytItParamMask = 16;
-  DrawIterationGrid(*main_);
+  DrawIterationGrid();
   EXPECT_EQ(Count(0x000000), 400 * 300);
 }
 

@@ -67,7 +67,7 @@ protected:
   }
   void Redraw() {
     PlanFrame().udtPlanView.bytOutlinesLoaded = 0;
-    DrawAllCloseUp(*main_);
+    DrawAllCloseUp();
   }
   int64_t Pixel(double x, double y) { return PlanFrame().Plotter->Point(x, y); }
   // A slanted line passes within a pixel of its exact points.
