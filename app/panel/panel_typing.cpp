@@ -182,7 +182,7 @@ void PanelTyping::txtInData_GotFocus(int index) {
   runway_kept_from_.reset();
   if (index == kRunwayField)
     runway_kept_from_ = dblFocusValue;
-  ShowQuickHelp(main_, index, kQuickHelpPanel);
+  ShowQuickHelp(index, kQuickHelpPanel);
 }
 
 bool PanelTyping::txtInData_KeyDown(int index, const QKeyEvent& key) {

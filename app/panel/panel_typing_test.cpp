@@ -291,7 +291,7 @@ TEST_F(PanelTypingTest, QuickHelpOnFocusKeepsThePreviousSentenceWhereThereIsNone
   Field(27)->setEnabled(true);
   Focus(27);
   EXPECT_EQ(Tip(), " Enter array setback from threshold (+ = towards stop end)");
-  ShowQuickHelp(*main_, 26, kQuickHelpPanel);
+  ShowQuickHelp(26, kQuickHelpPanel);
   EXPECT_EQ(Tip(), " Click 'Expand Plot' button to return to Normal View");
 }
 

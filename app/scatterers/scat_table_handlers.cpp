@@ -82,7 +82,7 @@ double FeetPerTableUnit() {
 
 } // namespace
 
-void ShowTableQuickHelp(frmMain& main, int column) { ShowQuickHelp(main, column, kQuickHelpTable); }
+void ShowTableQuickHelp(int column) { ShowQuickHelp(column, kQuickHelpTable); }
 
 ScatTableHandlers::ScatTableHandlers(frmMain& main) : QObject(&main), main_(main) {
   setObjectName("ScatTableHandlers");
@@ -131,7 +131,7 @@ void ScatTableHandlers::grdSelect_Click() {
 }
 
 void ScatTableHandlers::grdSelect_EnterCell() {
-  ShowTableQuickHelp(main_, TableFrame().grdSelect->Col());
+  ShowTableQuickHelp(TableFrame().grdSelect->Col());
 }
 
 void ScatTableHandlers::grdSelect_GotFocus() {
@@ -141,7 +141,7 @@ void ScatTableHandlers::grdSelect_GotFocus() {
   platform::WalkTabStops(main_, nullptr, false);
   if (Shared().udtScenario.ArrayCode != kArrayCodeWithoutPlanRedraw)
     RedrawPlan();
-  ShowTableQuickHelp(main_, TableFrame().grdSelect->Col());
+  ShowTableQuickHelp(TableFrame().grdSelect->Col());
 }
 
 void ScatTableHandlers::grdSelect_LostFocus() {
@@ -251,7 +251,7 @@ void ScatTableHandlers::grdSelect_MouseUp(Qt::MouseButton button, Qt::KeyboardMo
       if (grid.Col() == kScatColUse && grid.Row() >= 1)
         ToggleUseFlag(grid.Row());
     }
-    ShowTableQuickHelp(main_, grid.Col());
+    ShowTableQuickHelp(grid.Col());
     return;
   }
   SetEditCellToCurrent();

@@ -76,6 +76,6 @@ ScatTableHandlers& ScatTableHandlersOf(frmMain& main);
 void FindScatsInRange(frmMain& main, double limit);
 
 // The quick-help line of the main window for a column of the table.
-void ShowTableQuickHelp(frmMain& main, int column);
+void ShowTableQuickHelp(int column);
 
 } // namespace tessaly

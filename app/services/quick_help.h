@@ -8,7 +8,6 @@
 
 namespace tessaly {
 
-class frmMain;
 
 constexpr int kQuickHelpPanel = 1; // key: panel field index
 constexpr int kQuickHelpTable = 2; // key: scatterer table column
@@ -21,6 +20,6 @@ const char* QuickHelpSentence(uint8_t navaid_type, int index, int panel);
 std::string PanelFieldToolTip(uint8_t navaid_type, int index);
 
 // Writes the sentence into the main window's help line `lblTip`, or leaves it.
-void ShowQuickHelp(frmMain& main, int index, int panel);
+void ShowQuickHelp(int index, int panel);
 
 } // namespace tessaly

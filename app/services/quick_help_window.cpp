@@ -8,7 +8,7 @@
 
 namespace tessaly {
 
-void ShowQuickHelp(frmMain& /*main*/, int index, int panel) {
+void ShowQuickHelp(int index, int panel) {
   const char* sentence = QuickHelpSentence(Shared().udtScenario.NavaidType, index, panel);
   if (sentence == nullptr || !TheMainFrame.Installed())
     return;

@@ -19,7 +19,6 @@
 #include "render/gl_textures.h"
 #include "services/main_frame.h"
 #include "services/quick_help.h"
-#include "shell/frmMain.h"
 #include "views/plan_3d_toggle.h"
 #include "views/plan_capture.h"
 #include "views/plan_expand_layout.h"
@@ -185,7 +184,7 @@ void PlanPanelButtons::Enlarge() {
   Shape2->show();
   Shape2->stackUnder(plot_frame);
   ShowCoveredFrames(false);
-  ShowQuickHelp(MainWindowOfFrame(), kEnlargedPlotHelp, kQuickHelpPanel);
+  ShowQuickHelp(kEnlargedPlotHelp, kQuickHelpPanel);
 }
 
 void PlanPanelButtons::Restore() {
