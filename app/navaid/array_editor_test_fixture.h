@@ -58,7 +58,7 @@ protected:
   frmLocArrayEdit& Open(uint8_t navaid, const std::string& name, uint8_t dist_units = 0) {
     shared().udtScenario.NavaidType = navaid;
     shared().udtRunSettings.bytDistUnits = dist_units;
-    editor_ = std::make_unique<frmLocArrayEdit>(*main_, name);
+    editor_ = std::make_unique<frmLocArrayEdit>(name);
     return *editor_;
   }
   std::string Cell(int grid, int row, int col) const {

@@ -6,15 +6,14 @@
 
 #include <QLineEdit>
 
+#include "navaid/flight_editor_link.h"
 #include "navaid/frmILS1Parms.h"
 #include "navaid/frmILS2Parms.h"
 #include "navaid/frmILS3Parms.h"
 #include "navaid/frmUserParms.h"
-#include "platform/modal.h"
-#include "shell/frmMain.h"
-#include "services/main_frame.h"
-#include "navaid/flight_editor_link.h"
 #include "panel/panel_link.h"
+#include "platform/modal.h"
+#include "services/main_frame.h"
 
 namespace tessaly {
 namespace {
@@ -34,7 +33,7 @@ std::unique_ptr<IlsFlightDialog> IlsFlightDialogFor(uint8_t run_type, QWidget* p
 
 } // namespace
 
-void EditFlightParams(frmMain& main) {
+void EditFlightParams() {
   RunSettings& run = Shared().udtRunSettings;
   double feet_per_unit = 1;
   run.dblFeetPerUnit = ConvertLengthValue(feet_per_unit, run.bytDistUnits, 0);
@@ -42,18 +41,18 @@ void EditFlightParams(frmMain& main) {
   run.dblSpeedToFtPerSec = ConvertSpeedValue(speed_factor, run.bytSpeedUnits, 0);
   const uint8_t navaid = Shared().udtScenario.NavaidType;
   if (navaid == kNavaidVor || navaid == kNavaidTacan)
-    ShowVorFlightWindow(main);
+    ShowVorFlightWindow();
   else if (run.bytRunType == kRunTypeUserDefined)
-    ShowUserFlightEditor(main);
+    ShowUserFlightEditor();
   else if (run.bytRunType >= 1 && run.bytRunType <= 3)
-    ShowIlsFlightDialog(main, run.bytRunType);
+    ShowIlsFlightDialog(run.bytRunType);
 }
 
 namespace {
 
 class MainWindowFlightEditorLink final : public FlightEditorLink {
 public:
-  void imgFlightType_Click(frmMain& main) override { EditFlightParams(main); }
+  void imgFlightType_Click() override { EditFlightParams(); }
 };
 
 } // namespace
@@ -63,7 +62,7 @@ FlightEditorLink& MainWindowFlightEditor() {
   return editor;
 }
 
-void ShowIlsFlightDialog([[maybe_unused]] frmMain& main, uint8_t run_type) {
+void ShowIlsFlightDialog(uint8_t run_type) {
   std::unique_ptr<IlsFlightDialog> dialog = IlsFlightDialogFor(run_type, &TheMainFrame().Window());
   // Over the panel's flight field, where the flight values are shown.
   const ScreenPoint corner = ThePanel().FieldScreenCorner(BoxAt(kFlightFieldBox));

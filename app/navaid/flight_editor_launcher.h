@@ -7,19 +7,17 @@
 
 namespace tessaly {
 
-class frmMain;
-
-void EditFlightParams(frmMain& main);
+void EditFlightParams();
 
 class FlightEditorLink;
 // EditFlightParams, behind the panel's flight image.
 FlightEditorLink& MainWindowFlightEditor();
 
 // The VOR/TACAN segment window; the segment list of the panel is filled again after it.
-void ShowVorFlightWindow(frmMain& main);
+void ShowVorFlightWindow();
 
 // The approach (1), level-run (2) or orbit (3) dialog of the run type, placed over the
 // panel's flight field and shown modally.
-void ShowIlsFlightDialog(frmMain& main, uint8_t run_type);
+void ShowIlsFlightDialog(uint8_t run_type);
 
 } // namespace tessaly

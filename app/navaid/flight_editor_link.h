@@ -5,13 +5,11 @@
 
 namespace tessaly {
 
-class frmMain;
-
 class FlightEditorLink {
 public:
   virtual ~FlightEditorLink() = default;
   // The flight window of the navaid and the run type, shown modally.
-  virtual void imgFlightType_Click(frmMain& main) = 0;
+  virtual void imgFlightType_Click() = 0;
 };
 
 inline InterfaceSlot<FlightEditorLink> TheFlightEditor{"flight editor"};

@@ -347,7 +347,7 @@ TEST_F(IlsFlightDialogTest, FlightLauncherShowsTheDialogOfTheRunType) {
   for (const auto& [run_type, name] : dialogs) {
     shared().udtRunSettings.bytRunType = run_type;
     responder_->Then({name, "", {}, "cmdCancel"});
-    EditFlightParams(main);
+    EditFlightParams();
     EXPECT_EQ(responder_->Shown().back().window, name);
   }
   std::filesystem::remove_all(folder);

@@ -27,7 +27,6 @@
 #include "scenario/files/array_clearance.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "services/entry_numbers.h"
-#include "shell/frmMain.h"
 #include "services/main_frame.h"
 
 namespace tessaly {
@@ -49,7 +48,7 @@ QToolButton* Tool(QWidget* parent, const QString& name, const char* text) {
 
 } // namespace
 
-frmLocArrParms::frmLocArrParms(frmMain& main, QWidget* parent) : QDialog(parent), main_(main) {
+frmLocArrParms::frmLocArrParms(QWidget* parent) : QDialog(parent) {
   setObjectName("frmLocArrParms");
   setWindowTitle("Localizer Parameters");
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -401,18 +400,18 @@ void frmLocArrParms::Image1_Click() { EditElementPattern(kLocCourseElementBox); 
 
 void frmLocArrParms::imgNewArrayType_Click() {
   if (PanelEditors().ShowArrayFileEditor)
-    PanelEditors().ShowArrayFileEditor(main_, TrimBlanks(BoxText(kLocArrayBox)));
+    PanelEditors().ShowArrayFileEditor(TrimBlanks(BoxText(kLocArrayBox)));
 }
 
 void frmLocArrParms::imgDropList_Click(int index) { ShowLocChoiceList(index); }
 
 void frmLocArrParms::EditElementPattern(int intIndex) {
   if (PanelEditors().ShowElementEditor)
-    PanelEditors().ShowElementEditor(main_, TrimBlanks(BoxText(intIndex)));
+    PanelEditors().ShowElementEditor(TrimBlanks(BoxText(intIndex)));
 }
 
-void ShowLocArrParms(frmMain& main) {
-  frmLocArrParms window(main, &TheMainFrame().Window());
+void ShowLocArrParms() {
+  frmLocArrParms window(&TheMainFrame().Window());
   const ScreenPoint corner = ThePanel().FieldScreenCorner(Box::Facility3);
   window.move(corner.x, corner.y);
   platform::ShowModal(window);
@@ -420,12 +419,10 @@ void ShowLocArrParms(frmMain& main) {
 
 void InstallArrayEditorLaunchers() {
   PanelEditorHooks& editors = PanelEditors();
-  editors.ShowLocArrParms = [](frmMain& main) { ShowLocArrParms(main); };
-  editors.ShowArrayFileEditor = [](frmMain& main, const std::string& array_name) {
-    ShowArrayEditor(main, array_name);
-  };
-  editors.ShowTacanArrayEditor = [](frmMain& main) { ShowTacanArrayEditor(main); };
-  editors.ShowElementEditor = [](frmMain&, const std::string& name) {
+  editors.ShowLocArrParms = [] { ShowLocArrParms(); };
+  editors.ShowArrayFileEditor = [](const std::string& array_name) { ShowArrayEditor(array_name); };
+  editors.ShowTacanArrayEditor = [] { ShowTacanArrayEditor(); };
+  editors.ShowElementEditor = [](const std::string& name) {
     ShowElementEditor(&TheMainFrame().Window(), name);
   };
 }

@@ -19,14 +19,13 @@ class QToolButton;
 
 namespace tessaly {
 
-class frmMain;
 struct ScenarioRecord;
 
 class frmLocArrParms : public QDialog {
   Q_OBJECT
 
 public:
-  explicit frmLocArrParms(frmMain& main, QWidget* parent = nullptr);
+  explicit frmLocArrParms(QWidget* parent = nullptr);
 
   // Event handlers, as the window system calls them; tests call them directly. Key codes
   // as the keyboard gives them (13 Enter, 27 Escape, 70 F, 77 M, 78 N, 114 F3); the
@@ -91,7 +90,6 @@ private:
   void SetBoxText(int index, const std::string& text);
   std::string BoxText(int index) const;
 
-  frmMain& main_;
   ChoiceFields loaded_;
   int list_box_ = 0;
   int focused_box_ = 0;
@@ -99,7 +97,7 @@ private:
 };
 
 // Shows the dialog modally with its top-left corner on the panel's element box.
-void ShowLocArrParms(frmMain& main);
+void ShowLocArrParms();
 
 // Puts the array, element and placement editors behind the panel's launchers.
 void InstallArrayEditorLaunchers();

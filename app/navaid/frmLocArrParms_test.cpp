@@ -41,9 +41,7 @@ protected:
     s.strAppPath = folder_.string();
     s.udtScenario.NavaidType = kNavaidLocalizer;
     PanelOf(*main_).GetLELandLDU();
-    PanelEditors().ShowElementEditor = [this](frmMain&, const std::string& name) {
-      opened_.push_back(name);
-    };
+    PanelEditors().ShowElementEditor = [this](const std::string& name) { opened_.push_back(name); };
     ScenarioRecord& r = s.udtScenario;
     r.NavaidFrequencyMHz = 110.1f;
     r.RunwayLength = 10000;
@@ -68,7 +66,7 @@ protected:
     std::ofstream(folder_ / "para" / name, std::ios::binary) << bytes;
   }
   frmLocArrParms& Open() {
-    dialog_ = std::make_unique<frmLocArrParms>(*main_);
+    dialog_ = std::make_unique<frmLocArrParms>();
     return *dialog_;
   }
   QLineEdit* Box(int i) { return dialog_->txtInData[static_cast<std::size_t>(i)]; }

@@ -28,7 +28,6 @@
 #include "services/main_frame.h"
 #include "services/message_answers.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -46,9 +45,8 @@ bool IsBuiltInName(const std::string& name) {
 
 } // namespace
 
-frmLocArrayEdit::frmLocArrayEdit(frmMain& main, const std::string& opener_array_name,
-                                 QWidget* parent)
-    : QDialog(parent), main_(main), shared_(Shared()) {
+frmLocArrayEdit::frmLocArrayEdit(const std::string& opener_array_name, QWidget* parent)
+    : QDialog(parent), shared_(Shared()) {
   setObjectName("frmLocArrayEdit");
   BuildControls();
   Form_Load(opener_array_name);
@@ -302,8 +300,8 @@ void frmLocArrayEdit::Unload(int result) {
   done(result);
 }
 
-void ShowArrayEditor(frmMain& main, const std::string& opener_array_name) {
-  frmLocArrayEdit window(main, opener_array_name, &TheMainFrame().Window());
+void ShowArrayEditor(const std::string& opener_array_name) {
+  frmLocArrayEdit window(opener_array_name, &TheMainFrame().Window());
   platform::ShowModal(window);
 }
 

@@ -30,7 +30,6 @@ class FlexGrid;
 
 namespace tessaly {
 
-class frmMain;
 struct SharedState;
 
 class frmLocArrayEdit : public QDialog {
@@ -39,7 +38,7 @@ class frmLocArrayEdit : public QDialog {
 public:
   // `opener_array_name` is the array field of the window that opens the editor: the main
   // window's txtInData(2) for a glide slope, frmLocArrParms.txtInData(0) for a localizer.
-  frmLocArrayEdit(frmMain& main, const std::string& opener_array_name, QWidget* parent = nullptr);
+  frmLocArrayEdit(const std::string& opener_array_name, QWidget* parent = nullptr);
 
   // Event handlers, as the window system calls them; tests call them directly.
   void Form_Activate();
@@ -195,7 +194,6 @@ private:
   bool FilterValueBoxEvent(int index, QEvent* event);
   bool FilterCellEditorEvent(QEvent* event);
 
-  frmMain& main_;
   SharedState& shared_;
   // Amplitude and phase words of each block as read, so dB and radians stay labelled.
   std::array<uint8_t, 3> amp_units_{0, kAmpMagnitude, kAmpMagnitude};
@@ -210,6 +208,6 @@ private:
 
 // Shows the editor modally over the main window; the launchers of the parameter panel and
 // the localizer placement dialog call it with their array field.
-void ShowArrayEditor(frmMain& main, const std::string& opener_array_name);
+void ShowArrayEditor(const std::string& opener_array_name);
 
 } // namespace tessaly

@@ -15,7 +15,6 @@
 #include "platform/flex_grid.h"
 #include "platform/text_1252.h"
 #include "scenario/files/file_menu_messages.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {

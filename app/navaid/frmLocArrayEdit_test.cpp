@@ -60,7 +60,7 @@ TEST_F(ArrayEditorTest, OpensTheOpenersArrayInTheDisplayUnit) {
 TEST_F(ArrayEditorTest, LaunchersShowItModally) {
   shared().udtScenario.NavaidType = kGlideSlope;
   responder_->Then({"frmLocArrayEdit", "", {}, "cmdOK"});
-  ShowArrayEditor(*main_, "CAPT_EFF");
+  ShowArrayEditor("CAPT_EFF");
   ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_EQ(responder_->Shown()[0].caption, "Edit Glideslope Array");
   EXPECT_EQ(responder_->Shown()[0].texts.at("txtInData(3)"), "0.70");

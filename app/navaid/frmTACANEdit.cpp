@@ -25,7 +25,6 @@
 #include "platform/text_1252.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -84,7 +83,7 @@ std::optional<TacanEditKey> EditKeyOf(int key_code) {
 
 } // namespace
 
-frmTACANEdit::frmTACANEdit(frmMain& main, QWidget* parent) : QDialog(parent), main_(main) {
+frmTACANEdit::frmTACANEdit(QWidget* parent) : QDialog(parent) {
   setObjectName("frmTACANEdit");
   setWindowTitle("Edit TACAN Array");
   auto* layout = new QVBoxLayout(this);
@@ -370,8 +369,8 @@ void frmTACANEdit::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void ShowTacanArrayEditor(frmMain& main) {
-  frmTACANEdit window(main, &TheMainFrame().Window());
+void ShowTacanArrayEditor() {
+  frmTACANEdit window(&TheMainFrame().Window());
   platform::ShowModal(window);
 }
 

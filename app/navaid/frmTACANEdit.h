@@ -21,14 +21,12 @@ class FlexGrid;
 
 namespace tessaly {
 
-class frmMain;
-
 class frmTACANEdit : public QDialog {
   Q_OBJECT
 
 public:
   // Loads the array that the panel's array field names, when its file exists.
-  explicit frmTACANEdit(frmMain& main, QWidget* parent = nullptr);
+  explicit frmTACANEdit(QWidget* parent = nullptr);
 
   void InitTACANGrid();
 
@@ -75,7 +73,6 @@ private:
   std::filesystem::path ParaFolder() const;
   std::string ArrayName() const;
 
-  frmMain& main_;
   uint8_t changed_ = 0;
   int edit_row_ = 1;
   int edit_col_ = 1;
@@ -83,6 +80,6 @@ private:
 };
 
 // Shows the editor modally over the main window (the panel's TACAN array launcher).
-void ShowTacanArrayEditor(frmMain& main);
+void ShowTacanArrayEditor();
 
 } // namespace tessaly

@@ -39,7 +39,7 @@ protected:
   }
 
   frmTACANEdit& Open() {
-    editor_ = std::make_unique<frmTACANEdit>(*main_);
+    editor_ = std::make_unique<frmTACANEdit>();
     return *editor_;
   }
   fs::path Para() const { return folder_ / "para"; }

@@ -50,7 +50,7 @@ protected:
     run.dblRangeAtIntercept = 24304;
     run.dblAltAtThreshold = 55;
     run.dblMinAltitude = 20;
-    editor_ = std::make_unique<frmUserParms>(*main_);
+    editor_ = std::make_unique<frmUserParms>();
   }
   ~ProfileApproachTest() override {
     dialog_.reset();

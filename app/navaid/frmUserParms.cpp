@@ -28,7 +28,6 @@
 #include "platform/text_1252.h"
 #include "scenario/files/array_definition.h"
 #include "services/main_frame.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -54,8 +53,7 @@ bool IsChoiceBox(int index) { return index == 1 || index == 2; }
 
 } // namespace
 
-frmUserParms::frmUserParms(frmMain& main, QWidget* parent)
-    : QDialog(parent), main_(main), shared_(Shared()) {
+frmUserParms::frmUserParms(QWidget* parent) : QDialog(parent), shared_(Shared()) {
   BuildControls();
   ConnectControls();
   Form_Load();
@@ -393,9 +391,9 @@ void frmUserParms::Unload() {
   done(QDialog::Accepted);
 }
 
-void ShowUserFlightEditor(frmMain& main) {
+void ShowUserFlightEditor() {
   QWidget& frame = TheMainFrame().Window();
-  frmUserParms window(main, &frame);
+  frmUserParms window(&frame);
   const QRect outer = frame.frameGeometry();
   window.move(outer.left() + outer.width() / 2 - window.width() / 2,
               outer.top() + static_cast<int>(0.3 * outer.height()) - window.height() / 2);

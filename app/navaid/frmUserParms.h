@@ -28,14 +28,13 @@ class FlexGrid;
 
 namespace tessaly {
 
-class frmMain;
 struct SharedState;
 
 class frmUserParms : public QDialog {
   Q_OBJECT
 
 public:
-  explicit frmUserParms(frmMain& main, QWidget* parent = nullptr);
+  explicit frmUserParms(QWidget* parent = nullptr);
 
   // Reads a profile into the window: the file's name, step and speed into the boxes, its
   // waypoints (Parameters view) or generated points (Generated Points view) into the grid.
@@ -140,7 +139,6 @@ private:
   double FeetPerUnit() const;
   void Unload();
 
-  frmMain& main_;
   SharedState& shared_;
   std::string opened_flight_file_; // what Escape puts back
   bool unloaded_ = false;
@@ -148,7 +146,7 @@ private:
 
 // Places the editor like the VOR flight window (centred horizontally on the main window,
 // its middle at 30 % of the main window's height) and shows it modally.
-void ShowUserFlightEditor(frmMain& main);
+void ShowUserFlightEditor();
 
 // Base on ILS Approach: the approach-over-a-runway-profile dialog (frmUserILS3), shown
 // modally over the editor, which fills the grid with Cartesian waypoints.

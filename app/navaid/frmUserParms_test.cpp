@@ -72,7 +72,7 @@ protected:
   }
 
   frmUserParms& Open() {
-    editor_ = std::make_unique<frmUserParms>(*main_);
+    editor_ = std::make_unique<frmUserParms>();
     editor_->show();
     QApplication::setActiveWindow(editor_.get());
     return *editor_;
@@ -493,7 +493,7 @@ TEST_F(UserFlightEditorTest, LauncherPlacesTheEditorForUserFlights) {
   shared().udtRunSettings.bytDistUnits = kMetres;
   shared().udtRunSettings.dblFeetPerUnit = 0;
   responder_->Then({"frmUserParms", "", {{"txtInData(0)", "run7"}}, "cmdCancel"});
-  EditFlightParams(*main_);
+  EditFlightParams();
   ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_EQ(responder_->Shown()[0].caption, "User-Defined Parameters");
   EXPECT_DOUBLE_EQ(shared().udtRunSettings.dblFeetPerUnit, 3.280839895013123);

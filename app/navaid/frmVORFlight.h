@@ -28,8 +28,6 @@ namespace tessaly {
 
 struct SharedState;
 
-class frmMain;
-
 class frmVORFlight : public QDialog {
   Q_OBJECT
 

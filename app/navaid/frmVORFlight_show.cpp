@@ -7,7 +7,7 @@
 
 namespace tessaly {
 
-void ShowVorFlightWindow(frmMain& /*main*/) {
+void ShowVorFlightWindow() {
   {
     QWidget& frame = TheMainFrame().Window();
     frmVORFlight window(&frame);

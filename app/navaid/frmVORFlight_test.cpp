@@ -368,14 +368,14 @@ TEST_F(VorFlightWindowTest, PanelOpensTheWindowAndRereadsItsSegmentList) {
   shared().udtRunSettings.bytDistUnits = kMetres;
   shared().udtRunSettings.bytSpeedUnits = 2;
   responder_->Then({"frmVORFlight", "", {}, "cmdCancel"});
-  EditFlightParams(main);
+  EditFlightParams();
   ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_EQ(responder_->Shown()[0].texts.at("lblTitle"), "VOR Flight Parameters");
   EXPECT_EQ(refills, std::vector<std::string>{""});
   EXPECT_EQ(shared().udtRunSettings.dblSpeedToFtPerSec, 1.68780986);
 
   shared().udtScenario.NavaidType = 0; // an ILS flight: not this window
-  EditFlightParams(main);
+  EditFlightParams();
   EXPECT_EQ(responder_->Shown().size(), 1u);
 }
 

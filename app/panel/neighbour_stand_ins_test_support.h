@@ -27,7 +27,7 @@ public:
 class FlightEditorStandIn final : public FlightEditorLink {
 public:
   explicit FlightEditorStandIn(std::function<void()> opened) : opened_(std::move(opened)) {}
-  void imgFlightType_Click(frmMain&) override { opened_(); }
+  void imgFlightType_Click() override { opened_(); }
 
 private:
   std::function<void()> opened_;

@@ -206,9 +206,8 @@ QWidget* PanelFrame::BuildFacilityFrames(QWidget* parent) {
   auto* flight_grid = new QGridLayout(flight);
   flight_grid->setVerticalSpacing(3);
   auto* flight_editor = EditorButton(flight, "imgFlightType", "Edit the flight");
-  connect(flight_editor, &QToolButton::clicked, this, [this] {
-    TheFlightEditor().imgFlightType_Click(main_);
-  });
+  connect(flight_editor, &QToolButton::clicked, this,
+          [this] { TheFlightEditor().imgFlightType_Click(); });
   add_row(flight_grid, 0, Caption(flight, "Label14", "Flight Type :"), 9, flight_editor);
   add_row(flight_grid, 1, Caption(flight, "Label10", "Approach :"), 10);
   add_row(flight_grid, 2, Caption(flight, "Label13", "Distance Units :"), 11);

@@ -59,9 +59,9 @@ bool IsBuiltInGsArray(const std::string& upper_name) {
   return upper_name == "NULL_REF" || upper_name == "CAPT_EFF" || upper_name == "SB_REF";
 }
 
-void ShowElementEditorHook(frmMain& main, const std::string& name) {
+void ShowElementEditorHook(const std::string& name) {
   if (PanelEditors().ShowElementEditor)
-    PanelEditors().ShowElementEditor(main, name);
+    PanelEditors().ShowElementEditor(name);
 }
 
 } // namespace
@@ -76,18 +76,18 @@ void ShowArrayEditor(frmMain& main) {
   ScenarioRecord& scenario = shared.udtScenario;
   if (IsLocalizerKind(scenario.NavaidType)) {
     if (PanelEditors().ShowLocArrParms)
-      PanelEditors().ShowLocArrParms(main);
+      PanelEditors().ShowLocArrParms();
   } else if (scenario.NavaidType == kNavaidGlideSlope) {
     // The hidden glide-slope placement dialog's one lasting effect: an unset array becomes
     // the first of the glide-slope catalogue.
     if (scenario.ArrayCode == 0)
       scenario.ArrayCode = 1;
     if (PanelEditors().ShowArrayFileEditor)
-      PanelEditors().ShowArrayFileEditor(main, FieldText(main, ils_box::ArrayType));
+      PanelEditors().ShowArrayFileEditor(FieldText(main, ils_box::ArrayType));
     PanelOf(main).GetLELandLDU();
   } else if (scenario.NavaidType == kNavaidTacan) {
     if (PanelEditors().ShowTacanArrayEditor)
-      PanelEditors().ShowTacanArrayEditor(main);
+      PanelEditors().ShowTacanArrayEditor();
   }
 }
 
@@ -123,7 +123,7 @@ void EditArrayParams(frmMain& main) {
 void EditElementParams(frmMain& main) {
   const uint8_t navaid = Shared().udtScenario.NavaidType;
   if (IsLocalizerKind(navaid) || navaid == kNavaidTacan) {
-    ShowElementEditorHook(main, FieldText(main, Box::Facility3)); // a localizer's or a TACAN's
+    ShowElementEditorHook(FieldText(main, Box::Facility3)); // a localizer's or a TACAN's
   } else if (navaid == kNavaidGlideSlope) {
     // These two elements are computed by the program, not read from a pattern file.
     const std::string name = UpperCase1252(FieldText(main, ils_box::ElementType));
@@ -134,7 +134,7 @@ void EditElementParams(frmMain& main) {
                                "Cannot Edit Element");
       return;
     }
-    ShowElementEditorHook(main, name);
+    ShowElementEditorHook(name);
   }
 }
 
@@ -145,7 +145,7 @@ void LaunchByControlKey(frmMain& main, int key_ascii) {
     if (IsLocalizerKind(Shared().udtScenario.NavaidType))
       EditElementParams(main);
   } else if (key_ascii == kCtrlF) {
-    TheFlightEditor().imgFlightType_Click(main);
+    TheFlightEditor().imgFlightType_Click();
   }
 }
 

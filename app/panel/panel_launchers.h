@@ -15,13 +15,13 @@ class frmMain;
 // iteration studies. Until their owner installs one, opening it shows nothing.
 struct PanelEditorHooks {
   // The localizer placement dialog, placed beside the panel's element box.
-  std::function<void(frmMain&)> ShowLocArrParms;
+  std::function<void()> ShowLocArrParms;
   // The course and clearance array editor on the array `array_name` (the glide-slope
   // launcher and the localizer placement dialog open it).
-  std::function<void(frmMain&, const std::string& array_name)> ShowArrayFileEditor;
-  std::function<void(frmMain&)> ShowTacanArrayEditor;
+  std::function<void(const std::string& array_name)> ShowArrayFileEditor;
+  std::function<void()> ShowTacanArrayEditor;
   // The element pattern editor on the element `name` (handed over in the mailbox).
-  std::function<void(frmMain&, const std::string& name)> ShowElementEditor;
+  std::function<void(const std::string& name)> ShowElementEditor;
   // The options dialog of the iteration studies.
   std::function<void(frmMain&)> ShowOtherParameters;
 };

@@ -26,14 +26,14 @@ protected:
     TheFlightEditor.Install(&flight_editor_);
     for (int field : {16, 17, 18, 19, 20, 21, 22, 23, 24, 43, 44, 45})
       SetText(field, "1");
-    PanelEditors().ShowElementEditor = [this](frmMain&, const std::string& name) {
+    PanelEditors().ShowElementEditor = [this](const std::string& name) {
       opened_.push_back("element " + name);
     };
-    PanelEditors().ShowLocArrParms = [this](frmMain&) { opened_.push_back("placement"); };
-    PanelEditors().ShowArrayFileEditor = [this](frmMain&, const std::string& name) {
+    PanelEditors().ShowLocArrParms = [this]() { opened_.push_back("placement"); };
+    PanelEditors().ShowArrayFileEditor = [this](const std::string& name) {
       opened_.push_back("array " + name + " " + MainMailbox().lblTemp.Caption());
     };
-    PanelEditors().ShowTacanArrayEditor = [this](frmMain&) { opened_.push_back("tacan"); };
+    PanelEditors().ShowTacanArrayEditor = [this]() { opened_.push_back("tacan"); };
   }
   void Navaid(const char* kind_text, uint8_t kind) {
     SetText(0, kind_text);
@@ -135,7 +135,7 @@ TEST_F(PanelLaunchersTest, ControlFReachesTheFlightLauncherAndControlAInVorChang
 
 TEST_F(PanelLaunchersTest, ArrayLauncherShowsTheEditedPlacement) {
   Localizer("10000", "1000");
-  PanelEditors().ShowLocArrParms = [this](frmMain&) {
+  PanelEditors().ShowLocArrParms = [this]() {
     // The placement dialog stores into the record only.
     ScenarioRecord& scenario = shared().udtScenario;
     scenario.ArrayCode = 1;
@@ -165,7 +165,7 @@ TEST_F(PanelLaunchersTest, GlideSlopeArrayStartsFromTheFirstCatalogueEntry) {
 
 TEST_F(PanelLaunchersTest, TacanArrayCodeFollowsTheNameTheEditorLeft) {
   Navaid("TACAN", kNavaidTacan);
-  PanelEditors().ShowTacanArrayEditor = [this](frmMain&) { SetText(2, "TACAN"); };
+  PanelEditors().ShowTacanArrayEditor = [this]() { SetText(2, "TACAN"); };
   EditArrayParams(*main_);
   EXPECT_EQ(shared().udtScenario.ArrayCode, 1);
 }

@@ -280,9 +280,9 @@ void PanelF3Command(frmMain& main, int index) {
     const std::string name = TrimBlanks(PanelOf(main).FieldText(ils_box::ElementType));
     MainMailbox().lblTemp.SetCaption(name);
     if (PanelEditors().ShowElementEditor)
-      PanelEditors().ShowElementEditor(main, name);
+      PanelEditors().ShowElementEditor(name);
   } else if (index == Index(Box::FlightType)) {
-    TheFlightEditor().imgFlightType_Click(main);
+    TheFlightEditor().imgFlightType_Click();
   }
 }
 

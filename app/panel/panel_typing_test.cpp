@@ -36,7 +36,7 @@ protected:
     for (int field : {16, 17, 19, 20, 22, 23})
       SetText(field, "0");
     Localizer("10000", "1000");
-    PanelEditors().ShowArrayFileEditor = [this](frmMain&, const std::string& name) {
+    PanelEditors().ShowArrayFileEditor = [this](const std::string& name) {
       opened_.push_back("array " + name + " " + MainMailbox().lblTemp.Caption());
     };
   }
