@@ -18,12 +18,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "panel/panel_boxes.h"
 #include "navaid/flight_editor_link.h"
+#include "panel/panel_boxes.h"
 #include "panel/panel_command_links.h"
 #include "scatterers/scatter_area_links.h"
-#include "scenario/iteration/iteration_box_link.h"
 #include "scenario/files/scenario_files.h"
+#include "scenario/iteration/iteration_box_link.h"
 #include "services/interface_slot.h"
 
 namespace tessaly {
@@ -180,14 +180,12 @@ QWidget* PanelFrame::BuildFacilityFrames(QWidget* parent) {
     QWidget* extra = nullptr;
     if (n == 3) {
       extra = EditorButton(facility, "imgArrayType", "Edit the array");
-      connect(static_cast<QToolButton*>(extra), &QToolButton::clicked, this, [this] {
-        ThePanelLaunchers().imgArrayType_Click(main_);
-      });
+      connect(static_cast<QToolButton*>(extra), &QToolButton::clicked, this,
+              [this] { ThePanelLaunchers().imgArrayType_Click(main_); });
     } else if (n == 4) {
       extra = EditorButton(facility, "imgElementType", "Edit the element pattern");
-      connect(static_cast<QToolButton*>(extra), &QToolButton::clicked, this, [this] {
-        ThePanelLaunchers().imgElementType_Click(main_);
-      });
+      connect(static_cast<QToolButton*>(extra), &QToolButton::clicked, this,
+              [this] { ThePanelLaunchers().imgElementType_Click(main_); });
     }
     add_row(facility_grid, n - 1,
             Caption(facility, Indexed("lblFacData", n), captions[static_cast<std::size_t>(n - 1)]),
@@ -250,9 +248,8 @@ void PanelFrame::BuildScatterRows(QWidget& scatter_frame, QVBoxLayout& panel_row
     chkIterate[static_cast<std::size_t>(i)] = new QCheckBox(kIterateCaptions[i], scatter);
     QCheckBox* box = chkIterate[static_cast<std::size_t>(i)];
     box->setObjectName(Indexed("chkIterate", i));
-    connect(box, &QCheckBox::clicked, this, [this, i] {
-      TheIterationBoxes().chkIterate_Click(main_, i);
-    });
+    connect(box, &QCheckBox::clicked, this,
+            [this, i] { TheIterationBoxes().chkIterate_Click(main_, i); });
     box->installEventFilter(new IterateBoxKeys(main_, i, box));
     iteration->addWidget(box, i + 1, 0);
     for (int k = 0; k < 3; ++k) {
@@ -263,9 +260,8 @@ void PanelFrame::BuildScatterRows(QWidget& scatter_frame, QVBoxLayout& panel_row
     }
   }
   auto* more = Button(scatter, "cmdMoreIt", "More");
-  connect(more, &QPushButton::clicked, this, [this] {
-    TheIterationBoxes().cmdMoreIt_Click(main_);
-  });
+  connect(more, &QPushButton::clicked, this,
+          [this] { TheIterationBoxes().cmdMoreIt_Click(main_); });
   iteration->addWidget(more, 0, 4);
   txtInData[25]->setParent(scatter);
   iteration->addWidget(txtInData[25], 1, 4);
@@ -277,9 +273,8 @@ void PanelFrame::BuildScatterRows(QWidget& scatter_frame, QVBoxLayout& panel_row
        {std::pair{"cmdSysFlip", "Sys Flip"}, std::pair{"cmdMoveTh", "Move TH"},
         std::pair{"Command5", "Flip/Move TH"}, std::pair{"Command6", "AC Ovrly"}}) {
     QPushButton* button = Button(scatter, name, caption);
-    connect(button, &QPushButton::clicked, this, [this, name] {
-      TheScatterButtons().ScatterButton_Click(main_, name);
-    });
+    connect(button, &QPushButton::clicked, this,
+            [name] { TheScatterButtons().ScatterButton_Click(name); });
     buttons->addWidget(button);
   }
   auto* view3d = EditorButton(scatter, "Image4", "Use 3D View");
@@ -361,9 +356,8 @@ QWidget* PanelFrame::BuildTraceFrame(QWidget* parent) {
     if (n == 6) {
       cmdCalcWidth = Button(traces, "cmdCalcWidth", "Calc");
       cmdCalcWidth->setFixedWidth(44);
-      connect(cmdCalcWidth, &QPushButton::clicked, this, [this] {
-        ThePanelLaunchers().cmdCalcWidth_Click(main_);
-      });
+      connect(cmdCalcWidth, &QPushButton::clicked, this,
+              [this] { ThePanelLaunchers().cmdCalcWidth_Click(main_); });
       definition->addWidget(cmdCalcWidth, row, 3);
     }
     ++row;

@@ -29,7 +29,7 @@ void Tell(const std::string& text) {
 
 } // namespace
 
-void AddAircraftOverlayRows(frmMain& main) {
+void AddAircraftOverlayRows() {
   const SharedState& shared = Shared();
   platform::FlexGrid& grid = *TableFrame().grdSelect;
   const int current_row = grid.Row();
@@ -77,7 +77,7 @@ void AddAircraftOverlayRows(frmMain& main) {
            " aircraft were not placed. To place them, remove the rows just added, free rows "
            "below the plate row and press \"AC Ovrly\" again.");
   }
-  RedrawAfterRowChange(main);
+  RedrawAfterRowChange();
 }
 
 } // namespace tessaly

@@ -49,7 +49,6 @@
 #include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "services/scatter_grid_links.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -86,8 +85,7 @@ void CloseFlightPlotWindow() {}
 void CloseImportScatWindow() {}
 } // namespace
 
-frmPlateScatCreate::frmPlateScatCreate(frmMain& main, QWidget* parent)
-    : QWidget(parent, Qt::Window), main_(main) {
+frmPlateScatCreate::frmPlateScatCreate(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("frmPlateScatCreate");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Create Plate Scatterer");
@@ -693,15 +691,15 @@ std::filesystem::path frmPlateScatCreate::ScratchFolder() const {
 
 frmPlateScatCreate* OpenScatEditor() { return EditorSlot().data(); }
 
-void ShowPlateScatEditor(frmMain& main) {
+void ShowPlateScatEditor() {
   if (EditorSlot().isNull())
-    EditorSlot() = new frmPlateScatCreate(main);
+    EditorSlot() = new frmPlateScatCreate();
   platform::ShowModeless(*EditorSlot());
   EditorSlot()->activateWindow();
 }
 
-void ScatEditorTestCommand(frmMain& main) {
-  ShowPlateScatEditor(main);
+void ScatEditorTestCommand() {
+  ShowPlateScatEditor();
   uint8_t count = EditorSlot()->CheckPlateScatterer();
   uint8_t flags = 255;
   if (count > 0)
@@ -718,10 +716,7 @@ namespace {
 
 class ScatEditorWindow final : public ScatEditorLink {
 public:
-  void ShowScatEditor() override {
-    // The editor still reads the panel through the main window.
-    ShowPlateScatEditor(MainWindowOfFrame());
-  }
+  void ShowScatEditor() override { ShowPlateScatEditor(); }
 };
 
 // The calculator's two grids, both the scatterer area's: the editor's while it is shown,

@@ -12,11 +12,11 @@
 
 #include <QWidget>
 
-#include "services/interface_slot.h"
-#include "render/gl_target.h"
 #include "common/vector3.h"
+#include "render/gl_target.h"
 #include "scatterers/cell_entry.h"
 #include "services/grid_calculator.h"
+#include "services/interface_slot.h"
 
 class QCheckBox;
 class QKeyEvent;
@@ -35,7 +35,6 @@ class PictureBox;
 
 namespace tessaly {
 
-class frmMain;
 class frmPlateScatCreate;
 
 // The scatterer file reader and writer behind the editor's file commands.
@@ -76,7 +75,7 @@ class frmPlateScatCreate : public QWidget {
 
 public:
   // Runs the load: the mode from the mailbox, the site file, the crash check.
-  explicit frmPlateScatCreate(frmMain& main, QWidget* parent = nullptr);
+  explicit frmPlateScatCreate(QWidget* parent = nullptr);
   ~frmPlateScatCreate() override;
 
   void Form_Activate();
@@ -212,7 +211,6 @@ private:
   void VorPlateKeyPress(int& ascii);
   void PlainColumnKeyPress(int& ascii, bool box_first);
 
-  frmMain& main_;
   GlTarget gl_;
   std::vector<uint32_t> textures_;
   bool unloaded_ = false;
@@ -226,10 +224,10 @@ private:
 void UpdateSiteReference(frmPlateScatCreate& editor);
 
 // Shows the one editor without waiting, loading it first when it is not open.
-void ShowPlateScatEditor(frmMain& main);
+void ShowPlateScatEditor();
 // The main window's test command: the editor shown without touching the mailbox, its
 // complete rows counted and drawn.
-void ScatEditorTestCommand(frmMain& main);
+void ScatEditorTestCommand();
 // The array editor's unload of an open editor; the editor's close routine runs as for
 // any close. False when the user kept it open.
 bool UnloadScatEditor();

@@ -185,7 +185,7 @@ TEST_F(ScatEditorWindowTest, CalculatorWorksOnTheEditorGridWhileItIsOpen) {
 
 TEST_F(ScatEditorWindowTest, TestCommandOpensTheEditorWithoutTouchingTheMailbox) {
   mailbox().lblTemp.SetCaption("Hangar|North wall");
-  ScatEditorTestCommand(*main_);
+  ScatEditorTestCommand();
   frmPlateScatCreate* editor = OpenScatEditor();
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->EditorMode, kEditorIlsPlate);

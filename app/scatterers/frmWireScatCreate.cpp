@@ -27,9 +27,9 @@
 #include "scatterers/older_wire_file.h"
 #include "scatterers/older_wire_sketch.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_dialog.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -118,10 +118,9 @@ std::string AskSaveBeforeClosing() {
 
 } // namespace
 
-frmWireScatCreate::frmWireScatCreate(frmMain& main)
-    : QWidget(&main, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      main_(main) {
+frmWireScatCreate::frmWireScatCreate(QWidget& parent)
+    : QWidget(&parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
   setObjectName("frmWireScatCreate");
   setWindowTitle("Create Wire Scatterer");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -645,8 +644,8 @@ bool frmWireScatCreate::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-frmWireScatCreate* ShowWireScatEditor(frmMain& main) {
-  auto* window = new frmWireScatCreate(main);
+frmWireScatCreate* ShowWireScatEditor() {
+  auto* window = new frmWireScatCreate(TheMainFrame().Window());
   window->show();
   window->raise();
   window->activateWindow();

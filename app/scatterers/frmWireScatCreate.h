@@ -23,12 +23,10 @@ class PictureBox;
 
 namespace tessaly {
 
-class frmMain;
-
 class frmWireScatCreate : public QWidget {
   Q_OBJECT
 public:
-  explicit frmWireScatCreate(frmMain& main);
+  explicit frmWireScatCreate(QWidget& parent);
 
   void cmdNew_Click();
   void cmdLoad_Click();
@@ -86,13 +84,12 @@ private:
   void ConvertSiteBox(int index);
   void UpdateRunwayFromSite(const char* bearing_format);
 
-  frmMain& main_;
   bool activated_ = false;
   older_wire::WireTable saved_rows_{};
 };
 
 // Shows the older wire editor without waiting. A path in the mailbox is loaded when the
 // window first becomes active. The window deletes itself when closed.
-frmWireScatCreate* ShowWireScatEditor(frmMain& main);
+frmWireScatCreate* ShowWireScatEditor();
 
 } // namespace tessaly

@@ -61,7 +61,7 @@ protected:
   }
   frmWireScatCreate& Show(const fs::path& mailbox_path = {}) {
     mailbox().lblTemp.SetCaption(mailbox_path.string());
-    window_ = ShowWireScatEditor(*main_);
+    window_ = ShowWireScatEditor();
     return *window_;
   }
   fs::path Copy(const char* fixture) {

@@ -16,7 +16,7 @@
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table_frame.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -43,7 +43,7 @@ std::optional<CommitKey> CommitKeyOf(int qt_key) {
 
 } // namespace
 
-ScatCellEditor::ScatCellEditor(frmMain& main) : QObject(&main), main_(main) {
+ScatCellEditor::ScatCellEditor(QWidget& window) : QObject(&window), window_(window) {
   setObjectName("ScatCellEditor");
   txtData = new QLineEdit(TableFrame().grdSelect->viewport());
   txtData->setObjectName("txtData");
@@ -89,7 +89,7 @@ bool ScatCellEditor::txtData_KeyPress(int qt_key) {
   case Qt::Key_Enter: {
     const int col = TableFrame().grdSelect->Col();
     if (col >= kScatColKind && col <= kScatColDescription)
-      TheScatFileList().RefreshScatFileList(main_);
+      TheScatFileList().RefreshScatFileList();
     Close();
     return true;
   }
@@ -136,10 +136,12 @@ bool ScatCellEditor::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-ScatCellEditor& ScatCellEditorOf(frmMain& main) {
-  if (auto* editor = main.findChild<ScatCellEditor*>("ScatCellEditor", Qt::FindDirectChildrenOnly))
+ScatCellEditor& ScatCellEditorOf() {
+  QWidget& window = TheMainFrame().Window();
+  if (auto* editor =
+          window.findChild<ScatCellEditor*>("ScatCellEditor", Qt::FindDirectChildrenOnly))
     return *editor;
-  return *new ScatCellEditor(main);
+  return *new ScatCellEditor(window);
 }
 
 } // namespace tessaly

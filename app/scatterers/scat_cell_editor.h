@@ -7,16 +7,17 @@
 
 class QLineEdit;
 
+class QWidget;
+
 namespace tessaly {
 
-class frmMain;
 enum class CommitKey;
 
 class ScatCellEditor : public QObject {
   Q_OBJECT
 
 public:
-  explicit ScatCellEditor(frmMain& main);
+  explicit ScatCellEditor(QWidget& window);
 
   // Places the box over cell (row, col), sized to it, holding `typed` (a character the
   // user typed, caret after it) or, when `typed` is 0, the cell's text all selected, and
@@ -41,10 +42,10 @@ private:
   void Commit(CommitKey key);
   void Close();
 
-  frmMain& main_;
+  QWidget& window_;
 };
 
 // The main window's cell editor, created on first use.
-ScatCellEditor& ScatCellEditorOf(frmMain& main);
+ScatCellEditor& ScatCellEditorOf();
 
 } // namespace tessaly

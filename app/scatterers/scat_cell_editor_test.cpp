@@ -9,15 +9,15 @@
 #include <unistd.h>
 
 #include "platform/flex_grid.h"
+#include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table.h"
-#include "scenario/interface_stand_ins_test_support.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_test_support.h"
+#include "scenario/interface_stand_ins_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
 #include "views/plan_view_spy.h"
-#include "scatterers/scatter_area_links.h"
 
 namespace tessaly {
 namespace {
@@ -38,12 +38,12 @@ protected:
     stub_panel_.calls.GetValues = [this](int) { ++panel_reads_; };
     main_ = std::make_unique<frmMain>(folder_, "");
     TableFrame().grdSelect->SetRows(12);
-    ScatterTableOf(*main_);
-    ScatterTableOf(*main_).ClearScatGrid();
-    ScatterTableOf(*main_).SetScatGridHeader();
+    ScatterTableOf();
+    ScatterTableOf().ClearScatGrid();
+    ScatterTableOf().SetScatGridHeader();
     TableFrame().grdSelect->SetRows(12);
     main_->show();
-    editor_ = &ScatCellEditorOf(*main_);
+    editor_ = &ScatCellEditorOf();
   }
   ~ScatCellEditorTest() override {
     main_.reset();
@@ -74,7 +74,7 @@ private:
   class CountedFileList final : public ScatFileListLink {
   public:
     explicit CountedFileList(int& refreshes) : refreshes_(refreshes) {}
-    void RefreshScatFileList(frmMain&) override { ++refreshes_; }
+    void RefreshScatFileList() override { ++refreshes_; }
 
   private:
     int& refreshes_;

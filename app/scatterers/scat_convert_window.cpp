@@ -48,8 +48,8 @@ std::string BaseNameOf(const std::string& path) {
 
 } // namespace
 
-void ConvertScatFile(frmMain&, ScatSourceKind kind, std::string& source_path,
-                     std::string& target_path, std::string& description) {
+void ConvertScatFile(ScatSourceKind kind, std::string& source_path, std::string& target_path,
+                     std::string& description) {
   const std::string extension = ScatFileExtension(kind);
   source_path += extension;
   platform::FileDialogRequest request;
@@ -92,8 +92,7 @@ void ConvertScatFile(frmMain&, ScatSourceKind kind, std::string& source_path,
   description = converted.description;
 }
 
-void CreateOneScatFromAnother(frmMain& main, std::string& path, std::string& kind_code,
-                              std::string& description) {
+void CreateOneScatFromAnother(std::string& path, std::string& kind_code, std::string& description) {
   const std::optional<ScatConversion> conversion = ScatConversionOf(kind_code);
   if (!conversion) {
     ReportConversionFailure("'" + kind_code + "' is not a scatterer kind that converts",
@@ -107,7 +106,7 @@ void CreateOneScatFromAnother(frmMain& main, std::string& path, std::string& kin
       (source.parent_path() / (source.filename().string() + conversion->suffix)).string();
   std::string source_path = path;
   std::string taken = description;
-  ConvertScatFile(main, conversion->kind, source_path, target, taken);
+  ConvertScatFile(conversion->kind, source_path, target, taken);
   path = target.empty() ? std::string() : BaseNameOf(target);
   if (!target.empty())
     description = taken;

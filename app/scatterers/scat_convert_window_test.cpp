@@ -14,7 +14,7 @@ protected:
   };
   Outcome Convert(const char* code, const std::string& base) {
     Outcome outcome{(scat() / base).string(), code, "before"};
-    CreateOneScatFromAnother(*main_, outcome.path, outcome.code, outcome.description);
+    CreateOneScatFromAnother(outcome.path, outcome.code, outcome.description);
     return outcome;
   }
 };

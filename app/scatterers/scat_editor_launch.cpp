@@ -1,10 +1,9 @@
 #include "scatterers/scat_editor_launch.h"
 
 #include "common/shared_state.h"
-#include "services/mailbox.h"
-#include "scatterers/scatter_area_links.h"
 #include "panel/panel_link.h"
-#include "shell/frmMain.h"
+#include "scatterers/scatter_area_links.h"
+#include "services/mailbox.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -25,12 +24,12 @@ void DrawEditorCloseUp(uint8_t count, uint8_t flag) {
     ScatEditorNeighbours().DrawCloseUp(count, flag);
 }
 
-void ShowWindTurbinePreset(frmMain& main, const std::vector<PresetBoxText>& boxes) {
+void ShowWindTurbinePreset(const std::vector<PresetBoxText>& boxes) {
   if (ScatEditorNeighbours().ShowWindTurbinePreset)
-    ScatEditorNeighbours().ShowWindTurbinePreset(main, boxes);
+    ScatEditorNeighbours().ShowWindTurbinePreset(boxes);
 }
 
-void NewScatterer_Click(frmMain& /*main*/, NewScatButton button) {
+void NewScatterer_Click(NewScatButton button) {
   ThePanel().GetValues(0);
   MainMailbox().lblTemp.SetCaption(ScatEditorModeCode(Shared().udtScenario.NavaidType, button));
   TheScatEditor().ShowScatEditor();
@@ -38,9 +37,9 @@ void NewScatterer_Click(frmMain& /*main*/, NewScatButton button) {
   ThePlanView().DrawAllCloseUp();
 }
 
-void Command1_Click(frmMain& main) {
+void Command1_Click() {
   TheScatEditor().ShowScatEditor();
-  ShowWindTurbinePreset(main, WindTurbinePresetBoxes());
+  ShowWindTurbinePreset(WindTurbinePresetBoxes());
   const uint8_t rows = CheckEditorPlateRows();
   if (rows != 0)
     DrawEditorCloseUp(rows, 255);

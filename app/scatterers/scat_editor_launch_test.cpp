@@ -55,8 +55,7 @@ TEST_F(ScatEditorLaunchTest, ButtonsOpenTheEditorInTheNavaidsMode) {
 
 TEST_F(ScatEditorLaunchTest, HiddenTestButtonAddsTheWindTurbineAndDrawsTheEditorsRows) {
   uint8_t rows = 7;
-  ScatEditorNeighbours().ShowWindTurbinePreset = [this](frmMain&,
-                                                        const std::vector<PresetBoxText>& boxes) {
+  ScatEditorNeighbours().ShowWindTurbinePreset = [this](const std::vector<PresetBoxText>& boxes) {
     calls_.push_back("preset box " + std::to_string(boxes.front().box) + " " + boxes.front().text);
   };
   ScatEditorNeighbours().CheckPlateScatterer = [this, &rows] {
@@ -76,21 +75,21 @@ TEST_F(ScatEditorLaunchTest, HiddenTestButtonAddsTheWindTurbineAndDrawsTheEditor
   // An empty editor table is not drawn.
   rows = 0;
   calls_.clear();
-  Command1_Click(*main_);
+  Command1_Click();
   EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "preset box 0 334.5", "check"}));
 }
 
 TEST_F(ScatEditorLaunchTest, WithoutTheGeneratorTheTestButtonOnlyOpensTheEditor) {
   MainMailbox().lblTemp.SetCaption("keep");
-  Command1_Click(*main_);
+  Command1_Click();
   EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep"}));
   EXPECT_TRUE(responder_->Shown().empty());
 }
 
 TEST_F(ScatEditorLaunchTest, WithoutTheEditorTheButtonsNameItAndTheViewIsNotRedrawn) {
   TheScatEditor.Install(nullptr);
-  EXPECT_THROW(Command1_Click(*main_), MissingInterface);
-  EXPECT_THROW(NewScatterer_Click(*main_, NewScatButton::Plate), MissingInterface);
+  EXPECT_THROW(Command1_Click(), MissingInterface);
+  EXPECT_THROW(NewScatterer_Click(NewScatButton::Plate), MissingInterface);
   EXPECT_EQ(calls_, (std::vector<std::string>{"GetValues"}));
   EXPECT_TRUE(responder_->Shown().empty());
 }

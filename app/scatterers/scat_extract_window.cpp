@@ -34,7 +34,7 @@ bool OverwriteAllowed(const std::string& name) {
 
 // Reopening the scenario replaces the table; edits not yet saved are given up only when
 // the user says so.
-void ReopenScenario(frmMain& main) {
+void ReopenScenario() {
   if (Shared().udtSession.bytScenarioChanged != 0 &&
       !platform::ShowYesNoMessageBox(
           "The scenario has changes that are not saved. Open it again from its file, "
@@ -43,14 +43,15 @@ void ReopenScenario(frmMain& main) {
     ShowPlainMessageOK("The new scatterer files are in " + Shared().strScatDir + ".");
     return;
   }
-  TheScenarioFiles().Run(main, ScenarioStep::GoOpenFile, "");
+  // The scenario files still open through the main window.
+  TheScenarioFiles().Run(MainWindowOfFrame(), ScenarioStep::GoOpenFile, "");
   Shared().udtSession.bytScenarioChanged = 0;
   ThePanel().PromptMoveGSAntennas();
 }
 
 } // namespace
 
-void mnuPullScats_Click(frmMain& main) {
+void mnuPullScats_Click() {
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
   const SharedState& shared = Shared();
   const std::string& scenario = shared.strCurrentDatFile;
@@ -86,16 +87,13 @@ void mnuPullScats_Click(frmMain& main) {
   }
   ShowPlainMessageOK(FormatWithPattern(created, "##0") + " Scat Files Created.", failures);
   if (created != 0)
-    ReopenScenario(main);
+    ReopenScenario();
 }
 
 void InstallScatFileCommands() {
   class MenuExtraction final : public ScatterExtraction {
   public:
-    // The reopen of the scenario goes through the main window.
-    void ExtractScatterers() override {
-      mnuPullScats_Click(MainWindowOfFrame());
-    }
+    void ExtractScatterers() override { mnuPullScats_Click(); }
   };
   static MenuExtraction extraction;
   TheScatterExtraction.Install(&extraction);

@@ -5,9 +5,7 @@
 
 namespace tessaly {
 
-class frmMain;
-
-void mnuPullScats_Click(frmMain& main);
+void mnuPullScats_Click();
 
 // Puts the extraction behind its menu item.
 void InstallScatFileCommands();

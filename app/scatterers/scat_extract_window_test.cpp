@@ -42,7 +42,7 @@ TEST_F(ScatExtractWindowTest, EveryBlockBecomesAFileAndTheScenarioOpensAgain) {
 TEST_F(ScatExtractWindowTest, NoAtTheOverwriteQuestionKeepsTheFileAndIsNotCounted) {
   ASSERT_EQ(WriteTextLines(scat() / "hangar.psc", {"old"}), "");
   responder_->Then(MessageDialog("cmdCancel")).Then(MessageDialog("cmdOKMid"));
-  mnuPullScats_Click(*main_);
+  mnuPullScats_Click();
   ASSERT_EQ(responder_->Shown().size(), 2u);
   EXPECT_EQ(Text(0, "lblmessage(0)"), "Scatter File hangar.psc");
   EXPECT_EQ(Count(), "2 Scat Files Created.");
@@ -55,7 +55,7 @@ TEST_F(ScatExtractWindowTest, NoBlocksNoReopen) {
                                                   "CM  late.psc   After the end", "CM  1"}),
             "");
   responder_->Then(MessageDialog("cmdOKMid"));
-  mnuPullScats_Click(*main_);
+  mnuPullScats_Click();
   EXPECT_EQ(Count(), "0 Scat Files Created.");
   EXPECT_TRUE(steps_.empty());
   EXPECT_TRUE(fs::is_empty(scat()));
@@ -66,7 +66,7 @@ TEST_F(ScatExtractWindowTest, FailedBlockIsNamedAndTheOthersWritten) {
   site.resize(17); // the hangar's card loses its value line
   ASSERT_EQ(WriteTextLines(folder_ / "site.dat", site), "");
   responder_->Then(MessageDialog("cmdOKMid"));
-  mnuPullScats_Click(*main_);
+  mnuPullScats_Click();
   EXPECT_EQ(Count(), "1 Scat Files Created.");
   EXPECT_EQ(Text(0, "lblmessage(2)"),
             "hangar.psc: the scenario file ends in the middle of its card 'SP  roof'");
@@ -82,7 +82,7 @@ TEST_F(ScatExtractWindowTest, UnsavedEditsAreGivenUpOnlyOnYes) {
     responder_->Then(MessageDialog("cmdOKMid")).Then(MessageBox(give_up ? "Yes" : "No"));
     if (!give_up)
       responder_->Then(MessageDialog("cmdOKMid"));
-    mnuPullScats_Click(*main_);
+    mnuPullScats_Click();
     EXPECT_EQ(steps_, give_up ? kReopen : std::vector<std::string>{});
     EXPECT_EQ(Shared().udtSession.bytScenarioChanged, give_up ? 0 : 1);
     if (!give_up) {
@@ -95,7 +95,7 @@ TEST_F(ScatExtractWindowTest, UnsavedEditsAreGivenUpOnlyOnYes) {
 
 TEST_F(ScatExtractWindowTest, MissingScenarioDoesNothing) {
   shared().strCurrentDatFile = (folder_ / "gone.dat").string();
-  mnuPullScats_Click(*main_);
+  mnuPullScats_Click();
   EXPECT_TRUE(responder_->Shown().empty());
 }
 

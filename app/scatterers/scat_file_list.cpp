@@ -20,7 +20,7 @@
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatterer_row.h"
 #include "scenario/files/scenario_save.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 
 namespace tessaly {
 namespace {
@@ -32,9 +32,9 @@ constexpr int kLastTypeAheadCode = 126;
 
 } // namespace
 
-ScatFileList::ScatFileList(frmMain& main) : QObject(&main), main_(main) {
+ScatFileList::ScatFileList(QWidget& window) : QObject(&window), window_(window) {
   setObjectName("ScatFileList");
-  lstScat = new QListWidget(&main);
+  lstScat = new QListWidget(&window);
   lstScat->setObjectName("lstScat");
   lstScat->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // Kind, name and comment are padded into columns.
@@ -64,7 +64,7 @@ void ScatFileList::ShowScatFileList(uint8_t family_only) {
   const int width = grid.columnWidth(kScatColKind) + grid.columnWidth(kScatColName) +
                     grid.columnWidth(kScatColDescription) + kExtraWidthPx;
   const int height = grid.CellHeight() * ListHeightInRows(lstScat->count());
-  const QPoint top_left = grid.viewport()->mapTo(&main_, QPoint(grid.CellLeft(), grid.CellTop()));
+  const QPoint top_left = grid.viewport()->mapTo(&window_, QPoint(grid.CellLeft(), grid.CellTop()));
   lstScat->setGeometry(top_left.x(), top_left.y(), width, height);
   lstScat->show();
   lstScat->raise();
@@ -96,7 +96,7 @@ bool ScatFileList::CreateCompatibleCopy(int entry, std::string& kind_code, std::
   std::string path =
       (std::filesystem::path(Shared().strScatDir) / strScatListNames[entry + 1].Trimmed()).string();
   description.clear();
-  CreateOneScatFromAnother(main_, path, kind_code, description);
+  CreateOneScatFromAnother(path, kind_code, description);
   name = path;
   return !name.empty();
 }
@@ -230,10 +230,11 @@ bool ScatFileList::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-ScatFileList& ScatFileListOf(frmMain& main) {
-  if (auto* list = main.findChild<ScatFileList*>("ScatFileList", Qt::FindDirectChildrenOnly))
+ScatFileList& ScatFileListOf() {
+  QWidget& window = TheMainFrame().Window();
+  if (auto* list = window.findChild<ScatFileList*>("ScatFileList", Qt::FindDirectChildrenOnly))
     return *list;
-  return *new ScatFileList(main);
+  return *new ScatFileList(window);
 }
 
 } // namespace tessaly

@@ -14,16 +14,17 @@
 
 class QListWidget;
 
+class QWidget;
+
 namespace tessaly {
 
-class frmMain;
 struct ListPlacement;
 
 class ScatFileList : public QObject {
   Q_OBJECT
 
 public:
-  explicit ScatFileList(frmMain& main);
+  explicit ScatFileList(QWidget& window);
 
   // Fills the list, places it over the current cell, shows and focuses it. A non-zero
   // `family_only` lists the scenario's family only; zero lists every kind while the state
@@ -60,12 +61,12 @@ private:
                             std::string& description);
   void CloseList();
 
-  frmMain& main_;
+  QWidget& window_;
   std::vector<std::string> entries_; // the list's texts, Windows-1252
   std::vector<std::string> codes_;   // the kind code of each listed file
 };
 
 // The main window's file list, created on first use.
-ScatFileList& ScatFileListOf(frmMain& main);
+ScatFileList& ScatFileListOf();
 
 } // namespace tessaly

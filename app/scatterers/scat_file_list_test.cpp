@@ -106,7 +106,7 @@ TEST_F(ScatFileListTest, EnterAndRightButtonSkipTheOtherFamily) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScatterTableOf(*main_).ClearScatGrid();
+    ScatterTableOf().ClearScatGrid();
     Show(2);
     Select({4, 5, 6});
     c.take(*list_);
@@ -151,7 +151,7 @@ TEST_F(ScatFileListTest, DoubleClickOnTheOtherFamilyOffersACompatibleCopy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScatterTableOf(*main_).ClearScatGrid();
+    ScatterTableOf().ClearScatGrid();
     fs::remove(scat() / "ROOF_VOR.PSC");
     for (const platform::ScriptedAnswer& answer : c.answers)
       responder_->Then(answer);
@@ -234,7 +234,7 @@ TEST_F(ScatFileListTest, FamilyOnlyOrStateBitDecideWhatIsListed) {
   EXPECT_EQ(list_->intFileItemCount, 10);
   // The cell editor's refill after a file cell is this scan.
   shared().udtScenario.NavaidType = kNavaidVor;
-  TheScatFileList().RefreshScatFileList(*main_);
+  TheScatFileList().RefreshScatFileList();
   EXPECT_EQ(list().item(5)->text().left(7), "P  ROOF");
 }
 

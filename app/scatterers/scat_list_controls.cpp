@@ -22,7 +22,7 @@
 #include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scenario/files/file_menu_messages.h"
-#include "shell/frmMain.h"
+#include "services/main_frame.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -53,9 +53,9 @@ void RedrawFromFiles() {
 
 } // namespace
 
-ScatListControls::ScatListControls(frmMain& main) : QObject(&main), main_(main) {
+ScatListControls::ScatListControls(QWidget& window) : QObject(&window), window_(window) {
   setObjectName("ScatListControls");
-  QWidget* frame = main.findChild<QGroupBox*>("fraScatter");
+  QWidget* frame = window.findChild<QGroupBox*>("fraScatter");
   imgChangeScatDir = ToolButton(frame, "imgChangeScatDir", "Scat Dir -");
   imgChangeScatDir->setIcon(imgChangeScatDir->style()->standardIcon(QStyle::SP_DirOpenIcon));
   imgChangeScatDir->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -85,20 +85,20 @@ ScatListControls::ScatListControls(frmMain& main) : QObject(&main), main_(main) 
   }
   connect(imgChangeScatDir, &QToolButton::clicked, this, &ScatListControls::imgChangeScatDir_Click);
   connect(imgPlateScatCreate, &QToolButton::clicked, this,
-          [this] { NewScatterer_Click(main_, NewScatButton::Plate); });
+          [] { NewScatterer_Click(NewScatButton::Plate); });
   connect(imgWireScatCreate, &QToolButton::clicked, this,
-          [this] { NewScatterer_Click(main_, NewScatButton::Wire); });
-  if (auto* cylinder = main.findChild<QToolButton*>("imgCylScatCreate"))
+          [] { NewScatterer_Click(NewScatButton::Wire); });
+  if (auto* cylinder = window.findChild<QToolButton*>("imgCylScatCreate"))
     connect(cylinder, &QToolButton::clicked, this,
-            [this] { NewScatterer_Click(main_, NewScatButton::Cylinder); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(main_); });
+            [] { NewScatterer_Click(NewScatButton::Cylinder); });
+  connect(Command1, &QPushButton::clicked, this, [] { Command1_Click(); });
   TableFrame().lblScatRefPoint->installEventFilter(this);
 }
 
 void ScatListControls::imgChangeScatDir_Click() {
   SharedState& shared = Shared();
   const std::string chosen =
-      platform::BrowseForFolder(&main_, "Select New Scat Directory", shared.strScatDir);
+      platform::BrowseForFolder(&window_, "Select New Scat Directory", shared.strScatDir);
   if (chosen.empty()) {
     ShowPlainMessageOK("Invalid Directory");
     return;
@@ -127,23 +127,24 @@ bool ScatListControls::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-ScatListControls& ScatListControlsOf(frmMain& main) {
+ScatListControls& ScatListControlsOf() {
+  QWidget& window = TheMainFrame().Window();
   if (auto* controls =
-          main.findChild<ScatListControls*>("ScatListControls", Qt::FindDirectChildrenOnly))
+          window.findChild<ScatListControls*>("ScatListControls", Qt::FindDirectChildrenOnly))
     return *controls;
-  return *new ScatListControls(main);
+  return *new ScatListControls(window);
 }
 
-void JoinScatFileList(frmMain& main) {
-  ScatListControlsOf(main);
-  ScatFileListOf(main);
+void JoinScatFileList() {
+  ScatListControlsOf();
+  ScatFileListOf();
 }
 
 namespace {
 
 class MainWindowScatFileList final : public ScatFileListLink {
 public:
-  void RefreshScatFileList(frmMain& main) override { ScatFileListOf(main).FillScatFileList(0); }
+  void RefreshScatFileList() override { ScatFileListOf().FillScatFileList(0); }
 };
 
 } // namespace

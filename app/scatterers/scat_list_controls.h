@@ -7,15 +7,15 @@
 class QToolButton;
 class QPushButton;
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 class ScatListControls : public QObject {
   Q_OBJECT
 
 public:
-  explicit ScatListControls(frmMain& main);
+  explicit ScatListControls(QWidget& window);
 
   // Chooses a new scatterer folder; a cancelled choice keeps the old one.
   void imgChangeScatDir_Click();
@@ -31,15 +31,15 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  frmMain& main_;
+  QWidget& window_;
 };
 
 // The main window's controls, created on first use.
-ScatListControls& ScatListControlsOf(frmMain& main);
+ScatListControls& ScatListControlsOf();
 
 // Joins the controls and the file list to the main window's table when the start-up lays it
 // out.
-void JoinScatFileList(frmMain& main);
+void JoinScatFileList();
 class ScatFileListLink;
 // The file list as the table's cell editor refills it.
 ScatFileListLink& MainWindowScatFileListLink();

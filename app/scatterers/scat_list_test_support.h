@@ -92,15 +92,15 @@ protected:
     stub_panel_.calls.GetValues = [this](int) { calls_.push_back("GetValues"); };
     main_ = std::make_unique<frmMain>(folder_, "");
     Shared().udtSession.bytFirstActivation = 1; // the start-up's defaults are not under test
-    ScatterTableOf(*main_);
-    JoinScatFileList(*main_);
-    ScatterTableOf(*main_).ClearScatGrid();
-    ScatterTableOf(*main_).SetScatGridHeader();
+    ScatterTableOf();
+    JoinScatFileList();
+    ScatterTableOf().ClearScatGrid();
+    ScatterTableOf().SetScatGridHeader();
     main_->show();
     PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
     shared().strScatDir = scat().string();
     shared().udtScenario.NavaidType = kNavaidVor;
-    list_ = &ScatFileListOf(*main_);
+    list_ = &ScatFileListOf();
   }
   ~ScatListWindowTest() override {
     main_.reset();
@@ -117,7 +117,7 @@ protected:
 
   fs::path scat() const { return folder_ / "scat"; }
   platform::FlexGrid& grid() { return *TableFrame().grdSelect; }
-  ScatListControls& controls() { return ScatListControlsOf(*main_); }
+  ScatListControls& controls() { return ScatListControlsOf(); }
   std::string Text(std::size_t show, const char* control) {
     return responder_->Shown().at(show).texts.at(control);
   }

@@ -17,9 +17,9 @@
 #include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table_frame.h"
 #include "services/entry_numbers.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "services/relative_values.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -57,7 +57,7 @@ private:
 
 // Asks the message dialog for the layout `code`; the answer left in the mailbox, nothing
 // when the dialog closed without one (the request still stands).
-std::optional<std::string> AskMessageDialog(frmMain& /*main*/, MessageCode code) {
+std::optional<std::string> AskMessageDialog(MessageCode code) {
   MainMailbox().lblTemp.SetRequest(code);
   MessageForm().UpdateMessage();
   ShowMessageModal();
@@ -74,7 +74,7 @@ void TellUnchangedRows(const std::vector<int>& rows, const char* title) {
 
 // After the rows moved to new places, the user may carry the scatterer iteration with
 // them: the X and Y iteration boxes change sign.
-void AskToReverseIteration([[maybe_unused]] frmMain& main) {
+void AskToReverseIteration() {
   frmMessage& form = MessageForm();
   form.ClearAllLabels();
   form.HideAllButtons();
@@ -96,94 +96,93 @@ void AskToReverseIteration([[maybe_unused]] frmMain& main) {
 // Changes the selected rows, names those it had to leave, asks about the iteration boxes
 // when the rows moved to new places, redraws and gives the table its selection back.
 void ChangeSelectedRows(
-    frmMain& main, const char* title, bool ask_iteration,
+    const char* title, bool ask_iteration,
     const std::function<std::vector<int>(const GridCellAccess&, ScatRowRange)>& change) {
   platform::FlexGrid& grid = *TableFrame().grdSelect;
   RowSelection selection(grid);
   TellUnchangedRows(change(CellsOf(grid), selection.Range()), title);
   if (ask_iteration)
-    AskToReverseIteration(main);
-  RedrawAfterRowChange(main);
+    AskToReverseIteration();
+  RedrawAfterRowChange();
   selection.Restore();
 }
 
-void RunScatterButton(frmMain& main, const char* button) {
+void RunScatterButton(const char* button) {
   if (std::strcmp(button, "cmdMoveTh") == 0)
-    MoveSelectedScatterers(main);
+    MoveSelectedScatterers();
   else if (std::strcmp(button, "cmdSysFlip") == 0)
-    FlipScatterers(main);
+    FlipScatterers();
   else if (std::strcmp(button, "Command5") == 0)
-    FlipThenMoveScatterers(main);
+    FlipThenMoveScatterers();
   else if (std::strcmp(button, "Command6") == 0)
-    AddAircraftOverlayRows(main);
+    AddAircraftOverlayRows();
 }
 
-void AddTurnButton(frmMain& main) {
-  QWidget* frame = main.findChild<QGroupBox*>("fraScatter");
+void AddTurnButton() {
+  QWidget& window = TheMainFrame().Window();
+  QWidget* frame = window.findChild<QGroupBox*>("fraScatter");
   if (frame == nullptr || frame->findChild<QPushButton*>("Command8") != nullptr)
     return;
   auto* turn = new QPushButton("RA", frame);
   turn->setObjectName("Command8");
   turn->setAutoDefault(false);
   turn->setVisible(false);
-  QObject::connect(turn, &QPushButton::clicked, &main, [&main] { TransformSelectedScats(main); });
+  QObject::connect(turn, &QPushButton::clicked, &window, [] { TransformSelectedScats(); });
 }
 
 } // namespace
 
-void RedrawAfterRowChange(frmMain&) {
+void RedrawAfterRowChange() {
   if (CountGridScatterers(*TableFrame().grdSelect) == 0)
     return;
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
   ThePlanView().DrawAllCloseUp();
 }
 
-void MoveSelectedScatterers(frmMain& main) {
-  const std::optional<std::string> answer = AskMessageDialog(main, msgRelativeXYZ);
+void MoveSelectedScatterers() {
+  const std::optional<std::string> answer = AskMessageDialog(msgRelativeXYZ);
   const auto shift = answer ? ReadRelativeValues(*answer, ',') : std::nullopt;
   if (!shift)
     return;
-  ChangeSelectedRows(main, "Move TH", false, [&](const GridCellAccess& cells, ScatRowRange rows) {
+  ChangeSelectedRows("Move TH", false, [&](const GridCellAccess& cells, ScatRowRange rows) {
     return MoveScatRows(cells, rows, {(*shift)[0], (*shift)[1], (*shift)[2]});
   });
 }
 
-void FlipScatterers(frmMain& main) {
+void FlipScatterers() {
   StoreFeetPerUnit();
   const std::optional<double> length =
       FlipRunwayLength(ThePanel().FieldText(BoxAt(kRunwayLengthBox)));
   if (!length)
     return;
-  ChangeSelectedRows(main, "Sys Flip", true, [&](const GridCellAccess& cells, ScatRowRange rows) {
+  ChangeSelectedRows("Sys Flip", true, [&](const GridCellAccess& cells, ScatRowRange rows) {
     return FlipScatRows(cells, rows, *length);
   });
 }
 
-void FlipThenMoveScatterers(frmMain& main) {
-  FlipScatterers(main);
-  MoveSelectedScatterers(main);
+void FlipThenMoveScatterers() {
+  FlipScatterers();
+  MoveSelectedScatterers();
 }
 
-void TransformSelectedScats(frmMain& main) {
+void TransformSelectedScats() {
   StoreFeetPerUnit();
-  const std::optional<std::string> answer = AskMessageDialog(main, msgNumClrElements);
+  const std::optional<std::string> answer = AskMessageDialog(msgNumClrElements);
   const auto angle = answer ? TryReadLocaleNumber(*answer) : std::nullopt;
   if (!angle)
     return;
-  ChangeSelectedRows(main, "RA", true, [&](const GridCellAccess& cells, ScatRowRange rows) {
+  ChangeSelectedRows("RA", true, [&](const GridCellAccess& cells, ScatRowRange rows) {
     return TurnScatRows(cells, rows, *angle);
   });
 }
 
-void JoinScatRowTransforms(frmMain& main) { AddTurnButton(main); }
+void JoinScatRowTransforms() { AddTurnButton(); }
 
 namespace {
 
 class RowTransformButtonLink final : public ScatterButtons {
 public:
-  void ScatterButton_Click(frmMain& main, const char* button) override {
-    RunScatterButton(main, button);
-  }
+  void ScatterButton_Click(const char* button) override { RunScatterButton(button); }
 };
 
 } // namespace

@@ -6,26 +6,24 @@
 
 namespace tessaly {
 
-class frmMain;
-
 // "Move TH": asks for the shift of the reference point and moves the selected rows by it.
-void MoveSelectedScatterers(frmMain& main);
+void MoveSelectedScatterers();
 // "Sys Flip": moves the selected rows to the other runway end. Nothing happens, and nothing
 // is asked, while the runway length box is empty or 0.
-void FlipScatterers(frmMain& main);
+void FlipScatterers();
 // "Flip/Move TH": the flip, then the move.
-void FlipThenMoveScatterers(frmMain& main);
+void FlipThenMoveScatterers();
 // "RA": asks for an angle and turns the selected rows about the fixed point by it.
-void TransformSelectedScats(frmMain& main);
+void TransformSelectedScats();
 // "AC Ovrly": aircraft rows from the plate file of the current row.
-void AddAircraftOverlayRows(frmMain& main);
+void AddAircraftOverlayRows();
 
 // After the table's rows changed: the plan view rereads the files and redraws, while the
 // table lists any scatterer.
-void RedrawAfterRowChange(frmMain& main);
+void RedrawAfterRowChange();
 
 // Adds the hidden "RA" button to the scatterer frame when the start-up lays the table out.
-void JoinScatRowTransforms(frmMain& main);
+void JoinScatRowTransforms();
 class ScatterButtons;
 // The buttons joined to their operations.
 ScatterButtons& RowTransformButtons();

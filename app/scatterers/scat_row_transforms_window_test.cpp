@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <unistd.h>
 
-#include "scatterers/scatter_area_links.h"
-#include "services/interface_slot_test_support.h"
 #include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
 #include "scatterers/scat_grid.h"
+#include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatterer_row.h"
+#include "services/interface_slot_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
@@ -55,10 +55,10 @@ protected:
     shared().udtScenario.NavaidType = kNavaidLocalizer;
     main_ = std::make_unique<frmMain>(folder_, "");
     Shared().udtSession.bytFirstActivation = 1;
-    ScatterTableOf(*main_);
-    JoinScatRowTransforms(*main_);
-    ScatterTableOf(*main_).ClearScatGrid();
-    ScatterTableOf(*main_).SetScatGridHeader();
+    ScatterTableOf();
+    JoinScatRowTransforms();
+    ScatterTableOf().ClearScatGrid();
+    ScatterTableOf().SetScatGridHeader();
     main_->show();
     PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
     shared().strScatDir = (folder_ / "scat").string();

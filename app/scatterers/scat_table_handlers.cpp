@@ -33,9 +33,9 @@
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatterer_row.h"
 #include "services/frmCalculator.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "services/quick_help.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -84,7 +84,7 @@ double FeetPerTableUnit() {
 
 void ShowTableQuickHelp(int column) { ShowQuickHelp(column, kQuickHelpTable); }
 
-ScatTableHandlers::ScatTableHandlers(frmMain& main) : QObject(&main), main_(main) {
+ScatTableHandlers::ScatTableHandlers(QWidget& window) : QObject(&window), window_(window) {
   setObjectName("ScatTableHandlers");
   platform::FlexGrid& grid = *TableFrame().grdSelect;
   // The table is typed into only through its own cell editor, never the grid's.
@@ -98,11 +98,11 @@ ScatTableHandlers::ScatTableHandlers(frmMain& main) : QObject(&main), main_(main
             if (row != old_row || col != old_col)
               grdSelect_EnterCell();
           });
-  mnuMath = new QMenu("Math", &main);
+  mnuMath = new QMenu("Math", &window);
   mnuMath->setObjectName("mnuMath");
   mnuAdd = mnuMath->addAction("Add");
   mnuAdd->setObjectName("mnuAdd");
-  main.installEventFilter(this);
+  window.installEventFilter(this);
 }
 
 void ScatTableHandlers::ReadPanel() { ThePanel().GetValues(0); }
@@ -130,28 +130,26 @@ void ScatTableHandlers::grdSelect_Click() {
   RedrawPlan();
 }
 
-void ScatTableHandlers::grdSelect_EnterCell() {
-  ShowTableQuickHelp(TableFrame().grdSelect->Col());
-}
+void ScatTableHandlers::grdSelect_EnterCell() { ShowTableQuickHelp(TableFrame().grdSelect->Col()); }
 
 void ScatTableHandlers::grdSelect_GotFocus() {
   MarkOutlinesStale();
   ReadPanel();
   // Tab stops off, so that Tab moves within the table instead of leaving it.
-  platform::WalkTabStops(main_, nullptr, false);
+  platform::WalkTabStops(window_, nullptr, false);
   if (Shared().udtScenario.ArrayCode != kArrayCodeWithoutPlanRedraw)
     RedrawPlan();
   ShowTableQuickHelp(TableFrame().grdSelect->Col());
 }
 
 void ScatTableHandlers::grdSelect_LostFocus() {
-  if (!ScatCellEditorOf(main_).txtData->isVisible())
-    platform::WalkTabStops(main_, nullptr, true);
+  if (!ScatCellEditorOf().txtData->isVisible())
+    platform::WalkTabStops(window_, nullptr, true);
 }
 
 bool ScatTableHandlers::grdSelect_KeyDown(int qt_key, Qt::KeyboardModifiers modifiers) {
   platform::FlexGrid& grid = *TableFrame().grdSelect;
-  const bool editor_shown = ScatCellEditorOf(main_).txtData->isVisible();
+  const bool editor_shown = ScatCellEditorOf().txtData->isVisible();
   switch (qt_key) {
   case Qt::Key_Apostrophe:
     if (modifiers.testFlag(Qt::ShiftModifier))
@@ -163,12 +161,12 @@ bool ScatTableHandlers::grdSelect_KeyDown(int qt_key, Qt::KeyboardModifiers modi
   case Qt::Key_F2:
     if (!IsFileColumn(grid.Col()) || editor_shown)
       return false;
-    ScatFileListOf(main_).ShowScatFileList(0);
+    ScatFileListOf().ShowScatFileList(0);
     return true;
   case Qt::Key_Space:
     SetEditCellToCurrent();
     if (IsOffsetColumn(grid.Col()) && !editor_shown)
-      ScatCellEditorOf(main_).OpenCellEditor(grid.Row(), grid.Col(), 0);
+      ScatCellEditorOf().OpenCellEditor(grid.Row(), grid.Col(), 0);
     return true;
   case Qt::Key_Delete:
     DeleteGridRows();
@@ -216,7 +214,7 @@ bool ScatTableHandlers::grdSelect_KeyPress(int character_code) {
       ToggleUseFlag(row);
     return true;
   }
-  ScatCellEditor& editor = ScatCellEditorOf(main_);
+  ScatCellEditor& editor = ScatCellEditorOf();
   if (editor.txtData->isVisible())
     return character_code == kCharEnter || character_code == kCharTab;
   if (character_code == kCharTab) {
@@ -237,7 +235,7 @@ void ScatTableHandlers::grdSelect_MouseUp(Qt::MouseButton button, Qt::KeyboardMo
                                           QPoint point) {
   platform::FlexGrid& grid = *TableFrame().grdSelect;
   MarkScenarioChanged();
-  ScatCellEditor& editor = ScatCellEditorOf(main_);
+  ScatCellEditor& editor = ScatCellEditorOf();
   if (button == Qt::LeftButton) {
     const QModelIndex clicked = grid.indexAt(point);
     if (clicked.isValid() && (clicked.row() != grid.Row() || clicked.column() != grid.Col()))
@@ -262,17 +260,17 @@ void ScatTableHandlers::grdSelect_MouseUp(Qt::MouseButton button, Qt::KeyboardMo
     else if (!editor.txtData->isVisible())
       editor.OpenCellEditor(grid.Row(), col, 0);
   } else if (IsFileColumn(col)) {
-    ScatFileListOf(main_).ShowScatFileList(modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0);
+    ScatFileListOf().ShowScatFileList(modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0);
   } else if (col == kScatColUse) {
     AskDistanceLimit();
   }
 }
 
 void ScatTableHandlers::ShowCalculatorAt(QPoint viewport_point) {
-  for (const frmCalculator* shown : main_.findChildren<frmCalculator*>())
+  for (const frmCalculator* shown : window_.findChildren<frmCalculator*>())
     if (shown->isVisible())
       return;
-  frmCalculator calculator(&main_);
+  frmCalculator calculator(&window_);
   calculator.move(TableFrame().grdSelect->viewport()->mapToGlobal(viewport_point));
   platform::ShowModal(calculator);
 }
@@ -384,12 +382,12 @@ bool ScatTableHandlers::TakesShortcut(int qt_key, Qt::KeyboardModifiers modifier
   if (control && (qt_key == Qt::Key_C || qt_key == Qt::Key_V))
     return true;
   return qt_key == Qt::Key_F2 && IsFileColumn(TableFrame().grdSelect->Col()) &&
-         !ScatCellEditorOf(main_).txtData->isVisible();
+         !ScatCellEditorOf().txtData->isVisible();
 }
 
 bool ScatTableHandlers::eventFilter(QObject* watched, QEvent* event) {
   platform::FlexGrid& grid = *TableFrame().grdSelect;
-  if (watched == &main_) {
+  if (watched == &window_) {
     if (event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       Form_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
@@ -457,15 +455,14 @@ bool ScatTableHandlers::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-ScatTableHandlers& ScatTableHandlersOf(frmMain& main) {
+ScatTableHandlers& ScatTableHandlersOf() {
+  QWidget& window = TheMainFrame().Window();
   if (auto* handlers =
-          main.findChild<ScatTableHandlers*>("ScatTableHandlers", Qt::FindDirectChildrenOnly))
+          window.findChild<ScatTableHandlers*>("ScatTableHandlers", Qt::FindDirectChildrenOnly))
     return *handlers;
-  return *new ScatTableHandlers(main);
+  return *new ScatTableHandlers(window);
 }
 
-void FindScatsInRange(frmMain& main, double limit) {
-  ScatTableHandlersOf(main).FindScatsInRange(limit);
-}
+void FindScatsInRange(double limit) { ScatTableHandlersOf().FindScatsInRange(limit); }
 
 } // namespace tessaly

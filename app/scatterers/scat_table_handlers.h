@@ -11,15 +11,15 @@
 class QAction;
 class QMenu;
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 class ScatTableHandlers : public QObject {
   Q_OBJECT
 
 public:
-  explicit ScatTableHandlers(frmMain& main);
+  explicit ScatTableHandlers(QWidget& window);
 
   // Events of grdSelect, as the window system calls them; tests call them directly. Keys
   // are Qt key codes with their modifiers, characters their Windows-1252 codes (Ctrl+C 3,
@@ -66,14 +66,14 @@ private:
   void ShowCalculatorAt(QPoint viewport_point);
   bool TakesShortcut(int qt_key, Qt::KeyboardModifiers modifiers) const;
 
-  frmMain& main_;
+  QWidget& window_;
 };
 
 // The main window's table handlers, created on first use.
-ScatTableHandlers& ScatTableHandlersOf(frmMain& main);
+ScatTableHandlers& ScatTableHandlersOf();
 
 // Distance selection for the iteration studies.
-void FindScatsInRange(frmMain& main, double limit);
+void FindScatsInRange(double limit);
 
 // The quick-help line of the main window for a column of the table.
 void ShowTableQuickHelp(int column);

@@ -40,7 +40,7 @@ protected:
     Platform().ReadClipboardText = [this] { return clipboard_; };
     Platform().WriteClipboardText = [this](const std::string& text) { clipboard_ = text; };
     TheScatEditor.Install(this);
-    handlers_ = &ScatTableHandlersOf(*main_);
+    handlers_ = &ScatTableHandlersOf();
     grid().SetCurrentCell(1, 1);
     ResetMarks();
   }
@@ -76,7 +76,7 @@ protected:
   void Fill(int row, const ScattererRow& scatterer) {
     WriteScattererRow(CellsOf(grid()), row, scatterer);
   }
-  QLineEdit* editor() { return ScatCellEditorOf(*main_).txtData; }
+  QLineEdit* editor() { return ScatCellEditorOf().txtData; }
   void ResetMarks() {
     calls_.clear();
     PlanFrame().udtPlanView.bytOutlinesLoaded = 1;

@@ -7,8 +7,6 @@
 
 namespace tessaly {
 
-class frmMain;
-
 class ScatEditorLink {
 public:
   virtual ~ScatEditorLink() = default;
@@ -32,7 +30,7 @@ class ScatterButtons {
 public:
   virtual ~ScatterButtons() = default;
   // The scatterer frame's button captioned `button` ("Sys Flip", "Move TH" ...).
-  virtual void ScatterButton_Click(frmMain& main, const char* button) = 0;
+  virtual void ScatterButton_Click(const char* button) = 0;
 };
 
 inline InterfaceSlot<ScatterButtons> TheScatterButtons{"scatterer buttons"};
@@ -42,7 +40,7 @@ public:
   virtual ~ScatFileListLink() = default;
   // After an Enter in the table's kind, file or description column: the file list is
   // scanned again.
-  virtual void RefreshScatFileList(frmMain& main) = 0;
+  virtual void RefreshScatFileList() = 0;
 };
 
 inline InterfaceSlot<ScatFileListLink> TheScatFileList{"scatterer file list"};

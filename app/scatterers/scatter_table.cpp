@@ -21,9 +21,9 @@
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table_frame.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "services/scatter_grid_links.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -66,9 +66,9 @@ platform::FileDialogRequest ListDialog(const char* title, const std::string& pro
 RedrawPause::RedrawPause(platform::FlexGrid& grid) : grid_(grid) { grid_.SetRedraw(false); }
 RedrawPause::~RedrawPause() { grid_.SetRedraw(true); }
 
-ScatterTable::ScatterTable(frmMain& main) : QObject(&main), main_(main) {
+ScatterTable::ScatterTable(QWidget& window) : QObject(&window), window_(window) {
   setObjectName("ScatterTable");
-  QWidget* frame = main.findChild<QGroupBox*>("fraScatter");
+  QWidget* frame = window.findChild<QGroupBox*>("fraScatter");
   cmdSave = ListButton(frame, "cmdSave", "Save");
   cmdLoad = ListButton(frame, "cmdLoad", "Load");
   cmdNew = ListButton(frame, "cmdNew", "Clear");
@@ -117,8 +117,8 @@ void ScatterTable::cmdSave_Click() {
   RedrawPause pause(grid);
   const std::string name = ListName();
   const std::optional<std::string> chosen = platform::AskFileName(
-      &main_, ListDialog("Save Multiscatterer File",
-                         name.empty() || name == "(none)" ? "NoName" : name, true));
+      &window_, ListDialog("Save Multiscatterer File",
+                           name.empty() || name == "(none)" ? "NoName" : name, true));
   if (!chosen)
     return;
   Shared().strMsfFile = *chosen;
@@ -143,8 +143,9 @@ void ScatterTable::cmdLoad_Click() {
   {
     RedrawPause pause(grid);
     const std::string name = ListName();
-    if (const std::optional<std::string> chosen = platform::AskFileName(
-            &main_, ListDialog("Load Multiscatterer File", name == "(none)" ? "*" : name, false))) {
+    if (const std::optional<std::string> chosen =
+            platform::AskFileName(&window_, ListDialog("Load Multiscatterer File",
+                                                       name == "(none)" ? "*" : name, false))) {
       Shared().strMsfFile = *chosen;
       ThePanel().SetField(Box::ScattererListFile, ListBaseName(*chosen));
       if (std::filesystem::exists(*chosen)) {
@@ -176,10 +177,11 @@ void ScatterTable::RedrawPlanView() {
   ThePlanView().DrawAllCloseUp();
 }
 
-ScatterTable& ScatterTableOf(frmMain& main) {
-  if (auto* table = main.findChild<ScatterTable*>("ScatterTable", Qt::FindDirectChildrenOnly))
+ScatterTable& ScatterTableOf() {
+  QWidget& window = TheMainFrame().Window();
+  if (auto* table = window.findChild<ScatterTable*>("ScatterTable", Qt::FindDirectChildrenOnly))
     return *table;
-  return *new ScatterTable(main);
+  return *new ScatterTable(window);
 }
 
 } // namespace tessaly

@@ -1,6 +1,6 @@
 // The main window's scatterer table as a whole: its set-up for the navaid kind, the
 // scans the scenario and run code use, and the list file buttons "Save", "Load" and
-// "Clear". frmMain owns one; the start-up creates it through the scatter-table seam.
+// "Clear". The main window owns one; the start-up creates it through the scatter-table seam.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,9 @@ namespace platform {
 class FlexGrid;
 }
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 // Switches a table's repainting off for the life of an operation.
 class RedrawPause {
@@ -34,7 +34,7 @@ class ScatterTable : public QObject {
   Q_OBJECT
 
 public:
-  explicit ScatterTable(frmMain& main);
+  explicit ScatterTable(QWidget& window);
 
   void SetScatGridHeader();
   void ClearScatGrid();
@@ -55,10 +55,10 @@ private:
   bool OverwriteConfirmed();
   std::string ListName() const;
 
-  frmMain& main_;
+  QWidget& window_;
 };
 
 // The table of the main window, created on first use.
-ScatterTable& ScatterTableOf(frmMain& main);
+ScatterTable& ScatterTableOf();
 
 } // namespace tessaly

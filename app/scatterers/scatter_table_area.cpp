@@ -5,8 +5,6 @@
 #include "scatterers/scat_table_handlers.h"
 #include "scatterers/scatter_table.h"
 #include "scatterers/scatter_table_frame.h"
-#include "services/main_frame.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -15,12 +13,10 @@ class MainWindowTable final : public ScatterTableArea {
 public:
   ScatterTableFrame& Frame() override { return TableFrame(); }
   void JoinTable() override {
-    // The table's parts still read the panel through the main window.
-    frmMain& main = MainWindowOfFrame();
-    ScatterTableOf(main);
-    JoinScatFileList(main);
-    JoinScatRowTransforms(main);
-    ScatTableHandlersOf(main);
+    ScatterTableOf();
+    JoinScatFileList();
+    JoinScatRowTransforms();
+    ScatTableHandlersOf();
   }
 };
 

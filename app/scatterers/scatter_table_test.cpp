@@ -46,8 +46,8 @@ protected:
     main_ = std::make_unique<frmMain>(folder_, "");
     TableFrame().grdSelect->SetRows(101);
     TableFrame().strListDelimiter = ",";
-    ScatterTableOf(*main_);
-    table_ = &ScatterTableOf(*main_);
+    ScatterTableOf();
+    table_ = &ScatterTableOf();
     table_->ClearScatGrid();
     table_->SetScatGridHeader();
   }
