@@ -10,10 +10,8 @@
 #include "scenario/files/array_extraction.h"
 #include "scenario/files/capture_effect.h"
 #include "scenario/files/dat_writer_window.h"
-#include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 
@@ -30,13 +28,13 @@ void ShowCaptureEffectMessage(const std::string& text) {
   form.Unload();
 }
 
-uint8_t CheckCaptureEffect(frmMain& main, const std::string& strFile) {
-  ClearancePanelTexts panel = ReadClearancePanel(main);
+uint8_t CheckCaptureEffect(const std::string& strFile) {
+  ClearancePanelTexts panel = ReadClearancePanel();
   SharedState& shared = Shared();
   const CaptureEffectResult outcome = CheckCaptureEffect(
       strFile, {shared.udtScenario, shared.udtPlotSettings, panel, TheMainFrame().ProgramFolder(),
                 ThePanel().Filling(), platform::IsFormLoaded("frmValidate")});
-  WriteClearancePanel(main, panel);
+  WriteClearancePanel(panel);
   if (!outcome.message.empty())
     ShowCaptureEffectMessage(outcome.message);
   return outcome.result;
@@ -47,14 +45,11 @@ namespace {
 class MainWindowCheck : public ArrayClearance {
 public:
   uint8_t CheckCaptureEffect(const std::string& array_name) override {
-    return tessaly::CheckCaptureEffect(Main(), array_name);
+    return tessaly::CheckCaptureEffect(array_name);
   }
   void ReadLocArrayInfo(const std::string& array_name) override {
     tessaly::ReadLocArrayInfo(Shared(), array_name);
   }
-
-private:
-  static frmMain& Main() { return MainWindowOfFrame(); }
 };
 
 } // namespace

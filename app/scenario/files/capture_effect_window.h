@@ -7,14 +7,12 @@
 
 namespace tessaly {
 
-class frmMain;
-
 // Shows a notice as a plain message with only the middle OK button, then unloads the
 // message dialog.
 void ShowCaptureEffectMessage(const std::string& text);
 
 // 1 when the array `strFile` has a clearance block. While `bytPanelFill` is 1 (a newly
 // chosen array being applied) the array's clearance values become the panel's.
-uint8_t CheckCaptureEffect(frmMain& main, const std::string& strFile);
+uint8_t CheckCaptureEffect(const std::string& strFile);
 
 } // namespace tessaly

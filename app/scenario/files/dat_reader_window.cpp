@@ -3,22 +3,21 @@
 #include <QLabel>
 
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
 #include "scatterers/scat_grid.h"
-#include "scenario/files/dat_reader.h"
-#include "panel/panel_link.h"
-#include "shell/frmMain.h"
-#include "views/plan_view_area.h"
-#include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scenario/files/dat_reader.h"
+#include "views/plan_view_area.h"
 
 namespace tessaly {
 namespace {
 
-void ShowWhatWasRead(frmMain& /*main*/, const DatReadOutcome& outcome) {
+void ShowWhatWasRead(const DatReadOutcome& outcome) {
   if (outcome.grid_header_kind)
     SetScatGridHeader(*TheScatterTable().Frame().grdSelect, *outcome.grid_header_kind);
   for (const BoxWrite& write : outcome.boxes)
@@ -33,7 +32,7 @@ void ShowWhatWasRead(frmMain& /*main*/, const DatReadOutcome& outcome) {
 }
 
 // A VOR or TACAN file that failed leaves that navaid's defaults and a redrawn plan view.
-void ResetNavaidPanel([[maybe_unused]] frmMain& main, uint8_t navaid_type) {
+void ResetNavaidPanel(uint8_t navaid_type) {
   if (navaid_type == kNavaidVor)
     PanelInitVOR(0);
   else
@@ -45,14 +44,14 @@ void ResetNavaidPanel([[maybe_unused]] frmMain& main, uint8_t navaid_type) {
 
 } // namespace
 
-void ReadDatFile(frmMain& main, std::string& strFile) {
+void ReadDatFile(std::string& strFile) {
   SharedState& shared = Shared();
   DatReaderContext context;
   context.validation_loaded = platform::IsFormLoaded("frmValidate");
   context.GetLELandLDU = [] { ThePanel().GetLELandLDU(); };
   const DatReadOutcome outcome = ReadDatFileRecords(shared, strFile, context);
 
-  ShowWhatWasRead(main, outcome);
+  ShowWhatWasRead(outcome);
   if (!context.validation_loaded)
     SetRefPointLabel(*TheScatterTable().Frame().lblScatRefPoint,
                      shared.udtIterSettings.intScatRefBits);
@@ -63,7 +62,7 @@ void ReadDatFile(frmMain& main, std::string& strFile) {
     return;
   shared.udtSession.bytFileBeingOpened = 0;
   if (!context.validation_loaded)
-    ResetNavaidPanel(main, shared.udtScenario.NavaidType);
+    ResetNavaidPanel(shared.udtScenario.NavaidType);
 }
 
 } // namespace tessaly

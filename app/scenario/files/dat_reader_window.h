@@ -8,8 +8,6 @@
 
 namespace tessaly {
 
-class frmMain;
-
-void ReadDatFile(frmMain& main, std::string& strFile);
+void ReadDatFile(std::string& strFile);
 
 } // namespace tessaly

@@ -58,7 +58,7 @@ protected:
     fs::copy_file(testing::FixturePath(fixture), path, fs::copy_options::overwrite_existing);
     shared().strCurrentDatFile = path.string();
     std::string file = path.string();
-    ReadDatFile(*main_, file);
+    ReadDatFile(file);
     return file;
   }
 
@@ -133,7 +133,7 @@ TEST_F(ReadDatFileWindowTest, FailedVorFileResetsTheVorPanel) {
   Shared().udtSession.bytFileBeingOpened = 1;
   responder_->Then({"MsgBox", "", {}, "OK"});
   shared().strCurrentDatFile = (folder_ / "cut.dat").string();
-  ReadDatFile(*main_, shared().strCurrentDatFile);
+  ReadDatFile(shared().strCurrentDatFile);
   EXPECT_EQ(shared().strCurrentDatFile, "");
   EXPECT_EQ(Shared().udtSession.bytFileBeingOpened, 0);
   EXPECT_EQ(calls, (std::vector<std::string>{"InitVOR", "InitVOR", "MainScreenSetup 2",

@@ -2,16 +2,15 @@
 
 #include <QLabel>
 
+#include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/text_1252.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/capture_effect_window.h"
-#include "panel/panel_link.h"
-#include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -40,13 +39,13 @@ bool AskContinueWithoutTrack() {
 
 } // namespace
 
-ClearancePanelTexts ReadClearancePanel(const frmMain& /*main*/) {
+ClearancePanelTexts ReadClearancePanel() {
   const PanelLink& panel = ThePanel();
   return {panel.FieldText(Box::ClearanceWidth), panel.FieldText(Box::ClearanceSeparation),
           platform::ToWindows1252(TheScatterTable().Frame().lblScatDir->text())};
 }
 
-void WriteClearancePanel(frmMain& /*main*/, const ClearancePanelTexts& panel) {
+void WriteClearancePanel(const ClearancePanelTexts& panel) {
   if (!platform::IsFormLoaded("frmValidate")) {
     ThePanel().SetField(Box::ClearanceWidth, panel.clearance_width);
     ThePanel().SetField(Box::ClearanceSeparation, panel.clearance_separation);
@@ -56,7 +55,7 @@ void WriteClearancePanel(frmMain& /*main*/, const ClearancePanelTexts& panel) {
 
 bool WriteDatFile(frmMain& main, const std::filesystem::path& strdatFile,
                   const DatFileSteps& steps) {
-  ClearancePanelTexts panel = ReadClearancePanel(main);
+  ClearancePanelTexts panel = ReadClearancePanel();
   DatWriterInput input{Shared(),
                        ThePanel().FieldText(Box::Facility2),
                        panel,
@@ -71,7 +70,7 @@ bool WriteDatFile(frmMain& main, const std::filesystem::path& strdatFile,
                        SignalUnitOfPanel(),
                        ChosenSegmentNumbers(PanelSegmentChoice())};
   const bool written = WriteDatFile(strdatFile, input);
-  WriteClearancePanel(main, panel);
+  WriteClearancePanel(panel);
   return written;
 }
 

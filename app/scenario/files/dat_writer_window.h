@@ -12,9 +12,9 @@ namespace tessaly {
 
 class frmMain;
 
-ClearancePanelTexts ReadClearancePanel(const frmMain& main);
+ClearancePanelTexts ReadClearancePanel();
 // The boxes are left alone while the self-validation runs.
-void WriteClearancePanel(frmMain& main, const ClearancePanelTexts& panel);
+void WriteClearancePanel(const ClearancePanelTexts& panel);
 
 // Writes the scenario file for one case; false when it was not written (the user has
 // been told why and `bytErrorFlag` is 1).

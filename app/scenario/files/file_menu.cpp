@@ -18,6 +18,8 @@
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
 #include "scatterers/scat_grid.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/array_extraction.h"
 #include "scenario/files/array_extraction_window.h"
 #include "scenario/files/capture_effect_window.h"
@@ -32,11 +34,8 @@
 #include "scenario/files/scenario_writer.h"
 #include "scenario/files/sim_params.h"
 #include "scenario/iteration/iteration_link.h"
-#include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "views/plan_view_area.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -85,7 +84,7 @@ void ReadScenario(frmMain& main, const std::string& strFilename) {
   if (!IsCommandFormFirstLine(FirstLineOf(strFilename))) {
     navaid = kNavaidVor;
     shared.udtIterSettings.intScatRefBits = 0;
-    ReadDatFile(main, shared.strCurrentDatFile);
+    ReadDatFile(shared.strCurrentDatFile);
     PanelMainScreenSetup(navaid);
     if (!shared.strCurrentDatFile.empty())
       ShowOpenedScenario(main, strFilename, 0);
@@ -93,7 +92,7 @@ void ReadScenario(frmMain& main, const std::string& strFilename) {
   }
   navaid = kNavaidLocalizer; // the system block names the kind
   ThePanel().GetLELandLDU();
-  ReadDatFile(main, shared.strCurrentDatFile);
+  ReadDatFile(shared.strCurrentDatFile);
   PanelMainScreenSetup(navaid);
   if (const char* text = NavaidBoxText(navaid))
     ThePanel().SetField(Box::NavaidType, text);

@@ -7,10 +7,8 @@
 #include "panel/panel_link.h"
 #include "platform/message_box.h"
 #include "services/main_frame.h"
-#include "shell/frmMain.h"
 #include "platform/text_1252.h"
 #include "services/settings_file.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 

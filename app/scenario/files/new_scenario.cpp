@@ -17,26 +17,25 @@
 #include "navaid/vor_segment_file.h"
 #include "panel/panel_link.h"
 #include "panel/panel_record_rules.h"
+#include "panel/panel_window.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_reset.h"
 #include "scenario/files/catalogue_lookup.h"
-#include "panel/panel_window.h"
 #include "scenario/files/new_scenario_commands.h"
 #include "services/main_frame.h"
-#include "shell/frmMain.h"
-#include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
 
 // The plan view opens on the runway's surroundings: x from -12000 to +1000 ft, y from
 // +5000 ft at the top down to -5000 ft.
-void SetInitialPlanExtent([[maybe_unused]] frmMain& main) {
+void SetInitialPlanExtent() {
   ThePlanView().Frame().Plotter->ScaleWidth(13000);
   ThePlanView().Frame().Plotter->ScaleLeft(-12000);
   ThePlanView().Frame().Plotter->ScaleTop(5000);
@@ -60,12 +59,12 @@ void ResetForNewIls(SharedState& s, bool preserve_values) {
   UpdateFeetPerUnit(s.udtRunSettings);
 }
 
-void NumberScatGridRows([[maybe_unused]] frmMain& main) {
+void NumberScatGridRows() {
   for (int row = 1; row < TheScatterTable().Frame().grdSelect->Rows(); ++row)
     TheScatterTable().Frame().grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
 }
 
-void SetIlsModelOptions(SharedState& s, frmMain& /*main*/, uint8_t field_calc) {
+void SetIlsModelOptions(SharedState& s, uint8_t field_calc) {
   IterSettings& iteration = s.udtIterSettings;
   iteration.intItOptions = 159;
   iteration.intScatRefBits = 0;
@@ -81,8 +80,8 @@ void SetIlsModelOptions(SharedState& s, frmMain& /*main*/, uint8_t field_calc) {
 
 std::string FirstCatalogueEntry(const NameCatalogue& catalogue) { return catalogue[1].Trimmed(); }
 
-void SelectFullZoom(frmMain& main) {
-  if (auto* full = main.findChild<QRadioButton*>("optAutoZoom(1)"))
+void SelectFullZoom() {
+  if (auto* full = TheMainFrame().Window().findChild<QRadioButton*>("optAutoZoom(1)"))
     full->setChecked(true);
 }
 
@@ -101,15 +100,15 @@ struct NewIlsKind {
 };
 
 // The steps both ILS New commands share up to the kind's own placement defaults.
-void StartNewIls(frmMain& main, bool preserve_values, const NewIlsKind& kind) {
+void StartNewIls(bool preserve_values, const NewIlsKind& kind) {
   SharedState& s = Shared();
   s.udtPlotSettings.bytOtherReload = 1;
   ResetForNewIls(s, preserve_values);
   s.udtScenario.NavaidType = kind.navaid_type;
   s.udtRunSettings.bytScaleUpdate = 1;
   s.udtRunSettings.bytRunType = 1;
-  NumberScatGridRows(main);
-  SetIlsModelOptions(s, main, kind.field_calc);
+  NumberScatGridRows();
+  SetIlsModelOptions(s, kind.field_calc);
 }
 
 // The panel and the table for the new kind, before its initialiser runs. Only a localizer
@@ -124,27 +123,27 @@ void LayOutNewIls(PanelLink& panel, uint8_t navaid_type, uint8_t preserve_scatte
 }
 
 // The steps both ILS New commands share after the kind's initialiser ran.
-void FinishNewIls(frmMain& main, PanelLink& panel, uint8_t preserve_values) {
+void FinishNewIls(PanelLink& panel, uint8_t preserve_values) {
   SharedState& s = Shared();
   panel.ShowTraceValues();
   s.strCurrentDatFile.clear();
   s.strItlFile.clear();
   panel.ShowFacilityValues(0, preserve_values);
-  SelectFullZoom(main);
+  SelectFullZoom();
   TheScatterTableReset().SetScatGridHeader();
   panel.SetFilling(false);
 }
 
 } // namespace
 
-void NewLocalizerClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_scatterers) {
+void NewLocalizerClick(uint8_t preserve_values, uint8_t preserve_scatterers) {
   SharedState& s = Shared();
   PanelLink& panel = ThePanel();
-  StartNewIls(main, preserve_values != 0, {kNavaidLocalizer, 0});
+  StartNewIls(preserve_values != 0, {kNavaidLocalizer, 0});
   ScenarioRecord& scenario = s.udtScenario;
   const double luf = scenario.LengthUnitFactor;
   ThePlanView().Frame().udtPlanView.sngZoomFactor = 1;
-  SetInitialPlanExtent(main);
+  SetInitialPlanExtent();
   panel.SetFilling(true);
   s.udtSession.bytScenarioFlags |= kScenarioFromNoFile;
   if (preserve_values == 0) {
@@ -168,18 +167,18 @@ void NewLocalizerClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_
   }
   LayOutNewIls(panel, kNavaidLocalizer, preserve_scatterers);
   panel.InitLocalizer(0, preserve_values);
-  FinishNewIls(main, panel, preserve_values);
+  FinishNewIls(panel, preserve_values);
 }
 
-void NewGlideSlopeClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_scatterers) {
+void NewGlideSlopeClick(uint8_t preserve_values, uint8_t preserve_scatterers) {
   SharedState& s = Shared();
   PanelLink& panel = ThePanel();
   s.udtPlotSettings.bytOtherReload = 1;
   RefreshBuiltInGsArrays(TheMainFrame().ProgramFolder());
-  StartNewIls(main, preserve_values != 0, {kNavaidGlideSlope, 3});
+  StartNewIls(preserve_values != 0, {kNavaidGlideSlope, 3});
   ScenarioRecord& scenario = s.udtScenario;
   const double luf = scenario.LengthUnitFactor;
-  SetInitialPlanExtent(main);
+  SetInitialPlanExtent();
   panel.GetLELandLDU();
   panel.SetFilling(true);
   s.udtSession.bytScenarioFlags |= kScenarioFromNoFile;
@@ -207,14 +206,14 @@ void NewGlideSlopeClick(frmMain& main, uint8_t preserve_values, uint8_t preserve
   LayOutNewIls(panel, kNavaidGlideSlope, preserve_scatterers);
   panel.InitGlideslope(preserve_values);
   PrepareGsArray(scenario.ArrayName, scenario, s.udtAntennaArray);
-  FinishNewIls(main, panel, preserve_values);
+  FinishNewIls(panel, preserve_values);
 }
 
-void NewVORClick(frmMain& main, uint8_t preserve_values) {
+void NewVORClick(uint8_t preserve_values) {
   SharedState& s = Shared();
   PanelLink& panel = ThePanel();
   s.udtPlotSettings.bytOtherReload = 1;
-  if (auto* lda = main.findChild<QLabel*>("lblLDA"))
+  if (auto* lda = TheMainFrame().Window().findChild<QLabel*>("lblLDA"))
     lda->setVisible(false);
   const ScenarioRecord looked_up = s.udtScenario;
   panel.ShowCalcWidth(false);
@@ -258,7 +257,7 @@ void NewVORClick(frmMain& main, uint8_t preserve_values) {
   ThePlanView().DrawAllCloseUp();
 }
 
-void ResetScenario(frmMain& /*main*/) {
+void ResetScenario() {
   Shared().bytSuppressInit = 0;
   ResetScenarioSession(Shared().udtSession);
   ThePanel().SetFilling(false);
@@ -297,27 +296,24 @@ namespace {
 class MainWindowCommands : public NewScenarioCommands {
 public:
   void NewLocalizer(uint8_t preserve_values, uint8_t preserve_scatterers) override {
-    NewLocalizerClick(Main(), preserve_values, preserve_scatterers);
+    NewLocalizerClick(preserve_values, preserve_scatterers);
   }
   void NewGlideSlope(uint8_t preserve_values, uint8_t preserve_scatterers) override {
-    NewGlideSlopeClick(Main(), preserve_values, preserve_scatterers);
+    NewGlideSlopeClick(preserve_values, preserve_scatterers);
   }
-  void NewVOR(uint8_t preserve_values) override { NewVORClick(Main(), preserve_values); }
+  void NewVOR(uint8_t preserve_values) override { NewVORClick(preserve_values); }
   void SwitchToLocalizer() override {
     if (Shared().udtScenario.NavaidType == kNavaidGlideSlope)
-      NewLocalizerClick(Main(), 0, 1);
+      NewLocalizerClick(0, 1);
   }
   void SwitchToGlideSlope() override {
     if (Shared().udtScenario.NavaidType == kNavaidLocalizer)
-      NewGlideSlopeClick(Main(), 0, 1);
+      NewGlideSlopeClick(0, 1);
   }
-  void ResetScenario() override { tessaly::ResetScenario(Main()); }
+  void ResetScenario() override { tessaly::ResetScenario(); }
   void WriteDefaultGSArrayFiles() override {
     WriteDefaultGSArrayFilesShown(TheMainFrame().ProgramFolder());
   }
-
-private:
-  static frmMain& Main() { return MainWindowOfFrame(); }
 };
 
 } // namespace

@@ -8,17 +8,15 @@
 
 namespace tessaly {
 
-class frmMain;
-
 // `preserve_values` non-zero keeps the scenario record (a looked-up facility or a switch
 // of kind); `preserve_scatterers` non-zero keeps the scatterer table.
-void NewLocalizerClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_scatterers);
-void NewGlideSlopeClick(frmMain& main, uint8_t preserve_values, uint8_t preserve_scatterers);
+void NewLocalizerClick(uint8_t preserve_values, uint8_t preserve_scatterers);
+void NewGlideSlopeClick(uint8_t preserve_values, uint8_t preserve_scatterers);
 // 1 restores the looked-up reference point, ground elevation, VOR type and frequency.
-void NewVORClick(frmMain& main, uint8_t preserve_values);
+void NewVORClick(uint8_t preserve_values);
 
 // The window's own scenario state after the shell has zeroed the records and paths.
-void ResetScenario(frmMain& main);
+void ResetScenario();
 
 // Copies each built-in glide-slope array's factory text over its .gdu file; a missing
 // factory text is written instead and its .gdu kept this time. A file that cannot be

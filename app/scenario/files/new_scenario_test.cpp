@@ -9,10 +9,10 @@
 #include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "common/units.h"
-#include "scenario/files/new_scenario.h"
 #include "panel/panel_values_test_support.h"
-#include "scenario/testdata_path_test_support.h"
 #include "scatterers/scatter_table_frame.h"
+#include "scenario/files/new_scenario.h"
+#include "scenario/testdata_path_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -101,7 +101,7 @@ TEST_F(NewScenarioTest, NewVorFromTheLookupKeepsTheSixValues) {
   scenario.NavaidFrequencyMHz = 113.1F;
   scenario.ArrayName = "Doppler";
   scenario.StationNorth = 55;
-  NewVORClick(*main_, 1);
+  NewVORClick(1);
   const ScenarioRecord& after = shared().udtScenario;
   EXPECT_EQ(after.ReferenceLat, 47.5);
   EXPECT_EQ(after.ReferenceLon, -122.25);

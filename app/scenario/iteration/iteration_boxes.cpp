@@ -10,7 +10,6 @@
 #include "scenario/iteration/iteration_link.h"
 #include "scenario/iteration/iteration_list.h"
 #include "panel/panel_link.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
 #include "services/main_frame.h"
 #include "scenario/iteration/iteration_box_link.h"

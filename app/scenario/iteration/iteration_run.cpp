@@ -23,7 +23,6 @@
 #include "scenario/files/scenario_save.h"
 #include "scenario/files/sim_params.h"
 #include "scenario/run/vor_output_dialogs.h"
-#include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"

@@ -20,7 +20,6 @@
 #include "scenario/run/vor_output_dialogs.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
 #include "scatterers/scatter_table_frame.h"

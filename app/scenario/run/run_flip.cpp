@@ -20,7 +20,6 @@
 #include "scenario/run/run_flip_files.h"
 #include "scenario/run/run_menu.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_area.h"
 

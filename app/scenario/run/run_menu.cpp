@@ -27,7 +27,6 @@
 #include "scenario/run/run_flip.h"
 #include "scenario/validation/self_validation.h"
 #include "services/critical_area_link.h"
-#include "shell/frmMain.h"
 #include "services/main_frame.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"

@@ -1,25 +1,16 @@
 #include "scenario/run/vor_output_dialogs.h"
 
-#include <QApplication>
-
+#include "panel/panel_link.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
-#include "panel/panel_link.h"
 #include "scenario/run/run_model.h"
 #include "scenario/run/vor_output_files.h"
-#include "shell/frmMain.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 
 namespace tessaly {
 namespace {
-
-const frmMain* MainWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->objectName() == "frmMain")
-      return dynamic_cast<const frmMain*>(widget);
-  return nullptr;
-}
 
 // A plain message in the message dialog, shown modally unless the dialog is on the screen.
 void ShowPlainMessage(const char* text, bool with_ok) {
@@ -49,7 +40,7 @@ VorOutputPanel ReadVorOutputPanel() {
   for (int option = 0; option < 4; ++option)
     panel.optFlightTYpe[static_cast<std::size_t>(option)] = PanelFlightTypeOption(option);
   panel.decibels = PanelUnitsOption(1);
-  if (MainWindow() != nullptr) {
+  if (TheMainFrame.Installed()) {
     for (std::size_t trace = 0; trace < 4; ++trace) {
       panel.legend_texts[trace] = ThePanel().FieldText(Legend(static_cast<int>(trace) + 1));
       panel.output_texts[trace] = ThePanel().FieldText(TraceOutput(static_cast<int>(trace) + 1));

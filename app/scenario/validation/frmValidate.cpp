@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,11 +14,10 @@
 #include "common/text_basics.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
-#include "shell/frmMain.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "services/main_frame.h"
 #include "services/settings_file.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -43,10 +41,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, double po
 
 } // namespace
 
-frmValidate::frmValidate(frmMain& main)
+frmValidate::frmValidate()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      main_(&main) {
+      main_(&TheMainFrame().Window()) {
   // No parent: the window outlives the main window when the validation closes the program.
   setObjectName("frmValidate");
   setWindowTitle(" Automated Validation  ");
@@ -141,13 +139,9 @@ void frmValidate::closeEvent(QCloseEvent* event) {
 }
 
 void ShowSelfValidation() {
-  frmMain* main = nullptr;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->objectName() == QLatin1String("frmMain"))
-      main = qobject_cast<frmMain*>(widget);
-  if (main == nullptr)
+  if (!TheMainFrame.Installed())
     return;
-  frmValidate window(*main);
+  frmValidate window;
   if (!window.Loaded()) {
     Shared().udtIterSettings.bytErrorFlag = 1; // the program ends
     return;

@@ -23,15 +23,13 @@ class QTextEdit;
 
 namespace tessaly {
 
-class frmMain;
-
 class frmValidate : public QDialog {
   Q_OBJECT
 
 public:
   // Opening: keeps what the run changes and reads the file dates and the flag. Without the
   // ILS library beside the program it says so and Loaded() is false.
-  explicit frmValidate(frmMain& main);
+  frmValidate();
 
   bool Loaded() const { return loaded_; }
   void Form_Activate();
@@ -68,7 +66,8 @@ private:
   void AppendLog(const std::string& text);
   void ShowVerdict(int failures, const std::string& tested);
 
-  QPointer<frmMain> main_;
+  // The main window, while it lives: the run may outlast it.
+  QPointer<QWidget> main_;
   bool loaded_ = false;
   bool activated_ = false;
   bool files_missing_ = false;

@@ -23,7 +23,6 @@
 #include "scenario/validation/frmValidate.h"
 #include "scenario/validation/plot_comparison.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -192,7 +191,7 @@ void frmValidate::RunFullPlot() {
   ErrorFlag() = 0;
   std::string current = shared.strCurrentDatFile;
   if (main_)
-    ReadDatFile(*main_, current);
+    ReadDatFile(current);
   ScenarioRecord& scenario = shared.udtScenario;
   if (!IsLocalizerKind(scenario.NavaidType)) {
     PrepareGsArray(scenario.ArrayName, scenario, shared.udtAntennaArray);

@@ -26,17 +26,17 @@
 #include "panel/panel_link.h"
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_reset.h"
+#include "scatterers/scatter_table_test_support.h"
+#include "scenario/files/array_clearance.h"
 #include "scenario/files/file_menu.h"
 #include "scenario/hook_tables_test_support.h"
-#include "scatterers/scatter_table_reset.h"
-#include "scenario/files/array_clearance.h"
 #include "scenario/run/run_menu.h"
 #include "services/service_dialog_hooks.h"
 #include "services/settings_file.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -117,7 +117,7 @@ protected:
   // Opens the window, lets the run finish and presses OK; `before_ok` looks at the window
   // while the verdict shows.
   void Validate(const std::function<void(frmValidate&)>& before_ok) {
-    frmValidate window(*main_);
+    frmValidate window;
     ASSERT_TRUE(window.Loaded());
     responder_->Then({"frmValidate", "", {}, "cmdOK"});
     platform::ShowModal(window);
