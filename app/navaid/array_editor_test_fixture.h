@@ -32,7 +32,7 @@ constexpr uint8_t kGlideSlope = 1;
 class ArrayEditorTest : public testing::WindowTest {
 protected:
   // The editor rebuilds the panel's catalogues when it closes.
-  testing::ScopedInstall<PanelLink> panel_slot_{ThePanel, MainWindowPanel()};
+  testing::SlotInstall<PanelLink> panel_slot_{ThePanel, MainWindowPanel()};
   ArrayEditorTest() : folder_(testing::FreshProgramFolder("array_editor")) {
     InstallSet("Normal");
     main_ = std::make_unique<frmMain>(folder_, "");

@@ -73,8 +73,8 @@ protected:
   std::string Text(int i) { return Box(i)->text().toStdString(); }
   ScenarioRecord& Record() { return shared().udtScenario; }
 
-  testing::ScopedInstall<PanelLink> panel_slot_{ThePanel, MainWindowPanel()};
-  testing::ScopedInstall<ArrayClearance> clearance_slot_{TheArrayClearance,
+  testing::SlotInstall<PanelLink> panel_slot_{ThePanel, MainWindowPanel()};
+  testing::SlotInstall<ArrayClearance> clearance_slot_{TheArrayClearance,
                                                          MainWindowArrayClearance()};
   fs::path folder_;
   std::unique_ptr<frmMain> main_;

@@ -274,7 +274,7 @@ TEST_F(SetToggleBoxTest, NavaidChangeUnchecksTheIterationBoxesBehindSkip) {
   boxes.click = [&](frmMain&, int index) {
     seen.push_back(std::to_string(index) + " " + mailbox().lblTemp.Caption());
   };
-  testing::ScopedInstall<IterationBoxLink> installed(TheIterationBoxes, boxes);
+  testing::SlotInstall<IterationBoxLink> installed(TheIterationBoxes, boxes);
   MainPanelFrame().chkIterate[1]->setChecked(true);
   MainPanelFrame().chkIterate[3]->setChecked(true);
   shared().udtIterSettings.bytItParamMask = 5;

@@ -299,9 +299,9 @@ TEST_F(PanelTypingTest, F3InAFieldIsTheFieldsCommandNotTheMenu) {
   int menu = 0;
   testing::PanelLaunchersStandIn launchers;
   launchers.other_params_menu = [&] { ++menu; };
-  testing::ScopedInstall<PanelLaunchers> launchers_slot(ThePanelLaunchers, launchers);
+  testing::SlotInstall<PanelLaunchers> launchers_slot(ThePanelLaunchers, launchers);
   testing::FlightEditorStandIn flight([this] { opened_.push_back("flight"); });
-  testing::ScopedInstall<FlightEditorLink> flight_slot(TheFlightEditor, flight);
+  testing::SlotInstall<FlightEditorLink> flight_slot(TheFlightEditor, flight);
   Field(9)->setEnabled(true);
   Focus(9);
   PressKey(Field(9), Qt::Key_F3);

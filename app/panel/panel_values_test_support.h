@@ -50,7 +50,7 @@ struct ScriptedClearance : ArrayClearance {
 class PanelValuesTest : public testing::ScenarioLayerWindowTest {
 protected:
   ScriptedClearance clearance_;
-  testing::ScopedInstall<ArrayClearance> clearance_slot_{TheArrayClearance, clearance_};
+  testing::SlotInstall<ArrayClearance> clearance_slot_{TheArrayClearance, clearance_};
   PanelValuesTest() {
     folder_ = fs::temp_directory_path() /
               ("panel_values_" + std::to_string(::getpid()) + "_" +

@@ -79,7 +79,7 @@ private:
   private:
     int& refreshes_;
   } file_list_{list_refreshes_};
-  testing::ScopedInstall<ScatFileListLink> file_list_slot_{TheScatFileList, file_list_};
+  testing::SlotInstall<ScatFileListLink> file_list_slot_{TheScatFileList, file_list_};
 };
 
 TEST_F(ScatCellEditorTest, CommitWritesReadsThePanelRedrawsAndMoves) {

@@ -73,11 +73,11 @@ class KeptHookTables {
   // quietly; whatever a test installs goes when it ends.
   StubPanel panel_{StubPanel::BoxesOf{MainWindowPanel()}};
   QuietArrayClearance array_clearance_;
-  ScopedInstall<ArrayClearance> array_clearance_slot_{TheArrayClearance, array_clearance_};
+  SlotInstall<ArrayClearance> array_clearance_slot_{TheArrayClearance, array_clearance_};
   QuietScatterTableReset scatter_table_;
-  ScopedInstall<ScatterTableReset> scatter_table_slot_{TheScatterTableReset, scatter_table_};
+  SlotInstall<ScatterTableReset> scatter_table_slot_{TheScatterTableReset, scatter_table_};
   QuietToleranceZoneReset tolerance_zones_;
-  ScopedInstall<ToleranceZoneReset> tolerance_zones_slot_{TheToleranceZoneReset, tolerance_zones_};
+  SlotInstall<ToleranceZoneReset> tolerance_zones_slot_{TheToleranceZoneReset, tolerance_zones_};
   KeptSlot<NewScenarioCommands> new_scenario_{TheNewScenario};
 };
 

@@ -28,15 +28,11 @@ public:
   SlotInstall(InterfaceSlot<Interface>& slot, Interface* implementation) : kept_(slot) {
     slot.Install(implementation);
   }
+  SlotInstall(InterfaceSlot<Interface>& slot, Interface& implementation)
+      : SlotInstall(slot, &implementation) {}
 
 private:
   KeptSlot<Interface> kept_;
-};
-
-template <class Interface> class ScopedInstall : public SlotInstall<Interface> {
-public:
-  ScopedInstall(InterfaceSlot<Interface>& slot, Interface& implementation)
-      : SlotInstall<Interface>(slot, &implementation) {}
 };
 
 } // namespace tessaly::testing

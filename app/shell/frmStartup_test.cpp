@@ -38,7 +38,7 @@ protected:
   // The panel records what the start-up writes into its boxes.
   testing::StubPanel panel_;
   testing::QuietNewScenario new_scenario_;
-  testing::ScopedInstall<NewScenarioCommands> new_scenario_slot_{TheNewScenario, new_scenario_};
+  testing::SlotInstall<NewScenarioCommands> new_scenario_slot_{TheNewScenario, new_scenario_};
   StartupWindowTest() {
     folder_ = fs::temp_directory_path() /
               ("startup_window_test_" + std::to_string(::getpid()) + "_" +

@@ -128,7 +128,7 @@ TEST_F(Plan3DToggleTest, ATargetThatCannotBeMadeKeepsThePlanAndSaysWhy) {
       return EnableOpenGL(target, 0, 0); // a picture with no area
     }
   } area_less;
-  std::optional<testing::ScopedInstall<PlanTargetMaker>> installed;
+  std::optional<testing::SlotInstall<PlanTargetMaker>> installed;
   installed.emplace(ThePlanTargetMaker, area_less);
   responder_->Then({"MsgBox", "", {}, "OK"});
   ClickSwitchButton();

@@ -39,7 +39,7 @@ protected:
   std::string Bytes(const fs::path& path) { return ReadWholeFile(path).value_or("<missing>"); }
   int grid_clears_ = 0;
   CountedTableReset table_{grid_clears_};
-  testing::ScopedInstall<ScatterTableReset> table_slot_{TheScatterTableReset, table_};
+  testing::SlotInstall<ScatterTableReset> table_slot_{TheScatterTableReset, table_};
 };
 
 TEST_F(NewScenarioTest, NewLocalizerInMetresKeepsTheUnits) {
