@@ -20,7 +20,7 @@
 #include "platform/flex_grid.h"
 #include "services/interface_slot_test_support.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly::testing {
 
@@ -35,7 +35,7 @@ protected:
   testing::SlotInstall<PanelLink> panel_slot_{ThePanel, MainWindowPanel()};
   ArrayEditorTest() : folder_(testing::FreshProgramFolder("array_editor")) {
     InstallSet("Normal");
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     shared().strAppPath = folder_.string();
     shared().udtScenario.NavaidFrequencyMHz = 110.1f;
   }
@@ -112,7 +112,7 @@ protected:
   std::string Bytes(const fs::path& path) const { return ReadWholeFile(path).value_or("<none>"); }
 
   fs::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   std::unique_ptr<frmLocArrayEdit> editor_;
 };
 

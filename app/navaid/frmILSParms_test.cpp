@@ -15,8 +15,8 @@
 #include "navaid/frmILS2Parms.h"
 #include "navaid/frmILS3Parms.h"
 #include "navaid/navaid_test_support.h"
-#include "shell/frmMain.h"
 #include "services/window_test_support.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -341,7 +341,7 @@ TEST_F(IlsFlightDialogTest, OrbitAzimuthsAndLetters) {
 
 TEST_F(IlsFlightDialogTest, FlightLauncherShowsTheDialogOfTheRunType) {
   const auto folder = testing::FreshProgramFolder("ils_flight_launcher");
-  frmMain main(folder, "");
+  std::unique_ptr<QMainWindow> main = testing::MakeMainWindow(folder);
   const std::pair<uint8_t, const char*> dialogs[] = {
       {1, "frmILS3Parms"}, {2, "frmILS2Parms"}, {3, "frmILS1Parms"}};
   for (const auto& [run_type, name] : dialogs) {

@@ -14,13 +14,13 @@
 #include "navaid/navaid_test_support.h"
 #include "panel/panel_launchers.h"
 #include "panel/panel_window.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 #include "scenario/files/array_clearance.h"
 #include "scenario/files/capture_effect_window.h"
 #include "services/interface_slot_test_support.h"
 #include "services/window_test_support.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -36,7 +36,7 @@ protected:
     Write("ALF.lel", "CM  ALF\r\n");
     Write("LPD.lel", "CM  LPD\r\n");
     testing::InstallScatterTableFrame();
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     SharedState& s = shared();
     s.strAppPath = folder_.string();
     s.udtScenario.NavaidType = kNavaidLocalizer;
@@ -75,9 +75,9 @@ protected:
 
   testing::SlotInstall<PanelLink> panel_slot_{ThePanel, MainWindowPanel()};
   testing::SlotInstall<ArrayClearance> clearance_slot_{TheArrayClearance,
-                                                         MainWindowArrayClearance()};
+                                                       MainWindowArrayClearance()};
   fs::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   std::unique_ptr<frmLocArrParms> dialog_;
   std::vector<std::string> opened_;
 };

@@ -15,11 +15,11 @@
 #include "navaid/array_editor_test_fixture.h"
 #include "navaid/array_file_access.h"
 #include "navaid/navaid_test_support.h"
-#include "platform/flex_grid.h"
 #include "panel/panel_window.h"
-#include "shell/frmMain.h"
+#include "platform/flex_grid.h"
 #include "services/message_codes.h"
 #include "services/window_test_support.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {

@@ -15,7 +15,7 @@
 #include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 class TacanEditorTest : public testing::WindowTest {
 protected:
   TacanEditorTest() : folder_(testing::FreshProgramFolder("tacan_editor")) {
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     shared().strAppPath = folder_.string();
     testing::PanelBox(*main_, 2)->setText("T1");
   }
@@ -58,7 +58,7 @@ protected:
   }
 
   fs::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   std::unique_ptr<frmTACANEdit> editor_;
 };
 

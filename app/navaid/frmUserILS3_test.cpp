@@ -13,9 +13,9 @@
 #include "navaid/navaid_test_support.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
-#include "shell/frmMain.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -33,7 +33,7 @@ class ProfileApproachTest : public testing::WindowTest {
 protected:
   ProfileApproachTest() : folder_(testing::FreshProgramFolder("profile_approach")) {
     InstallServiceDialogHooks();
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     shared().strDataDir = folder_.string();
     ScenarioRecord& scenario = shared().udtScenario;
     scenario.LengthUnitFactor = 1;
@@ -104,7 +104,7 @@ protected:
   }
 
   fs::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   std::unique_ptr<frmUserParms> editor_;
   std::unique_ptr<frmUserILS3> dialog_;
 };

@@ -21,7 +21,7 @@
 #include "services/message_requests.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -37,7 +37,7 @@ class UserFlightEditorTest : public testing::WindowTest {
 protected:
   UserFlightEditorTest() : folder_(testing::FreshProgramFolder("user_flight_editor")) {
     InstallServiceDialogHooks();
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     fs::create_directories(DataFolder());
     shared().strDataDir = DataFolder().string();
     Units(kFeet, kFeetPerSecond);
@@ -114,7 +114,7 @@ protected:
   }
 
   fs::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   std::unique_ptr<frmUserParms> editor_;
   std::string clipboard_;
 };

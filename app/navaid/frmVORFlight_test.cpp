@@ -19,7 +19,7 @@
 #include "platform/flex_grid.h"
 #include "platform/text_1252.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -361,7 +361,7 @@ TEST_F(VorFlightWindowTest, OkRefusesACellItCannotWriteAndTouchesNoFile) {
 }
 
 TEST_F(VorFlightWindowTest, PanelOpensTheWindowAndRereadsItsSegmentList) {
-  frmMain main(folder_, "");
+  std::unique_ptr<QMainWindow> main = testing::MakeMainWindow(folder_);
   std::vector<std::string> refills;
   testing::StubPanel panel;
   panel.calls.FillVORFlightTypeList = [&](const std::string& name) { refills.push_back(name); };

@@ -7,11 +7,11 @@
 
 #include "navaid/navaid_test_support.h"
 #include "navaid/user_flight_commands.h"
-#include "shell/frmMain.h"
 #include "services/frmMessage.h"
 #include "services/message_requests.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -20,7 +20,7 @@ class UserFlightMessagesTest : public testing::WindowTest {
 protected:
   UserFlightMessagesTest() : folder_(testing::FreshProgramFolder("user_flight_messages")) {
     InstallServiceDialogHooks();
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
   }
   ~UserFlightMessagesTest() override {
     main_.reset();
@@ -28,7 +28,7 @@ protected:
   }
 
   std::filesystem::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
 };
 
 TEST_F(UserFlightMessagesTest, PlainTextWithTheMiddleOkOnly) {

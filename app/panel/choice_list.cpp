@@ -27,7 +27,6 @@
 #include "scenario/files/array_clearance.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/files/choice_texts.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -70,7 +69,7 @@ void TakeCaptureEffect(uint8_t check_result) {
 
 } // namespace
 
-ChoiceList::ChoiceList(frmMain& main) : QObject(&main), main_(main) {
+ChoiceList::ChoiceList(QWidget& main) : QObject(&main), main_(main) {
   setObjectName("ChoiceList");
   lstToggle = new QListWidget(&main);
   lstToggle->setObjectName("lstToggle");
@@ -498,13 +497,13 @@ void ChoiceList::ChooseVorOutput(int n, int i) {
   Panel().SetField(Legend(trace), CodeText(kVorTraceLegendTexts, i));
 }
 
-ChoiceList& ChoiceListOf(frmMain& main) {
+ChoiceList& ChoiceListOf(QWidget& main) {
   if (auto* list = main.findChild<ChoiceList*>("ChoiceList", Qt::FindDirectChildrenOnly))
     return *list;
   return *new ChoiceList(main);
 }
 
-void HideChoiceList(frmMain& main) {
+void HideChoiceList(QWidget& main) {
   if (auto* list = main.findChild<ChoiceList*>("ChoiceList", Qt::FindDirectChildrenOnly))
     list->Hide();
 }
@@ -513,7 +512,7 @@ namespace {
 
 class MainWindowChoiceLists final : public ChoiceLists {
 public:
-  void OpenChoiceList(frmMain& main, int field) override {
+  void OpenChoiceList(QWidget& main, int field) override {
     ChoiceListOf(main).imgDropList_Click(field);
   }
 };

@@ -7,17 +7,17 @@
 #include <QObject>
 
 class QListWidget;
+class QWidget;
 
 namespace tessaly {
 
-class frmMain;
 class ParameterPanel;
 
 class ChoiceList : public QObject {
   Q_OBJECT
 
 public:
-  explicit ChoiceList(frmMain& main);
+  explicit ChoiceList(QWidget& main);
 
   // A click on the drop arrow of field `n`.
   void imgDropList_Click(int n);
@@ -49,15 +49,15 @@ private:
   void MarkOutlinesStale();
   ParameterPanel& Panel();
 
-  frmMain& main_;
+  QWidget& main_;
   bool filling_ = false;
 };
 
 // The choice list of a main window, created on first use.
-ChoiceList& ChoiceListOf(frmMain& main);
+ChoiceList& ChoiceListOf(QWidget& main);
 
 // Hides the main window's choice list when one is open (a panel field took the focus).
-void HideChoiceList(frmMain& main);
+void HideChoiceList(QWidget& main);
 
 class ChoiceLists;
 // The choice lists behind the panel's drop arrows.

@@ -14,14 +14,14 @@ namespace tessaly::testing {
 
 class IterationBoxesStandIn final : public IterationBoxLink {
 public:
-  std::function<void(frmMain&, int index)> click;
+  std::function<void(QWidget&, int index)> click;
 
-  void chkIterate_Click(frmMain& main, int index) override {
+  void chkIterate_Click(QWidget& main, int index) override {
     if (click)
       click(main, index);
   }
-  void chkIterate_KeyDown(frmMain&, int, int) override {}
-  void cmdMoreIt_Click(frmMain&) override {}
+  void chkIterate_KeyDown(QWidget&, int, int) override {}
+  void cmdMoreIt_Click(QWidget&) override {}
 };
 
 class FlightEditorStandIn final : public FlightEditorLink {
@@ -37,12 +37,12 @@ class PanelLaunchersStandIn final : public PanelLaunchers {
 public:
   std::function<void()> other_params_menu;
 
-  void imgArrayType_Click(frmMain&) override {}
-  void imgElementType_Click(frmMain&) override {}
-  void cmdCalcWidth_Click(frmMain&) override {}
-  void Form_KeyPress(frmMain&, int) override {}
-  void mnuUnits_Click(frmMain&) override {}
-  void mnuOtherParams_Click(frmMain&) override {
+  void imgArrayType_Click(QWidget&) override {}
+  void imgElementType_Click(QWidget&) override {}
+  void cmdCalcWidth_Click(QWidget&) override {}
+  void Form_KeyPress(QWidget&, int) override {}
+  void mnuUnits_Click(QWidget&) override {}
+  void mnuOtherParams_Click(QWidget&) override {
     if (other_params_menu)
       other_params_menu();
   }

@@ -5,15 +5,15 @@
 
 #include "services/interface_slot.h"
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 class ChoiceLists {
 public:
   virtual ~ChoiceLists() = default;
   // imgDropList(field): the list of the values field `field` takes.
-  virtual void OpenChoiceList(frmMain& main, int field) = 0;
+  virtual void OpenChoiceList(QWidget& main, int field) = 0;
 };
 
 inline InterfaceSlot<ChoiceLists> TheChoiceLists{"panel's choice lists"};
@@ -21,14 +21,14 @@ inline InterfaceSlot<ChoiceLists> TheChoiceLists{"panel's choice lists"};
 class PanelLaunchers {
 public:
   virtual ~PanelLaunchers() = default;
-  virtual void imgArrayType_Click(frmMain& main) = 0;
-  virtual void imgElementType_Click(frmMain& main) = 0;
-  virtual void cmdCalcWidth_Click(frmMain& main) = 0;
+  virtual void imgArrayType_Click(QWidget& main) = 0;
+  virtual void imgElementType_Click(QWidget& main) = 0;
+  virtual void cmdCalcWidth_Click(QWidget& main) = 0;
   // The window's key preview: every character typed anywhere in it, before its control
   // gets it (the control still does).
-  virtual void Form_KeyPress(frmMain& main, int key_ascii) = 0;
-  virtual void mnuUnits_Click(frmMain& main) = 0;
-  virtual void mnuOtherParams_Click(frmMain& main) = 0;
+  virtual void Form_KeyPress(QWidget& main, int key_ascii) = 0;
+  virtual void mnuUnits_Click(QWidget& main) = 0;
+  virtual void mnuOtherParams_Click(QWidget& main) = 0;
 };
 
 inline InterfaceSlot<PanelLaunchers> ThePanelLaunchers{"panel's launchers"};

@@ -71,7 +71,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
 // Hands the key presses of an iteration check box to run control, which owns its keys.
 class IterateBoxKeys : public QObject {
 public:
-  IterateBoxKeys(frmMain& main, int index, QObject* box)
+  IterateBoxKeys(QWidget& main, int index, QObject* box)
       : QObject(box), main_(main), index_(index) {}
 
   bool eventFilter(QObject*, QEvent* event) override {
@@ -85,7 +85,7 @@ public:
   }
 
 private:
-  frmMain& main_;
+  QWidget& main_;
   int index_;
 };
 
@@ -109,7 +109,7 @@ QToolButton* EditorButton(QWidget* parent, const char* name, const char* tip) {
 } // namespace
 
 // The frame outlives the controls: the main window takes down its central widget first.
-PanelFrame::PanelFrame(frmMain& main, QWidget& parent) : QObject(parent.window()), main_(main) {
+PanelFrame::PanelFrame(QWidget& main, QWidget& parent) : QObject(parent.window()), main_(main) {
   current_frame = this;
   setObjectName("PanelFrame");
   Command4 = Button(&parent, "Command4", "LOC");

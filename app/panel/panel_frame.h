@@ -22,8 +22,6 @@ class QWidget;
 
 namespace tessaly {
 
-class frmMain;
-
 class PanelFrame : public QObject {
   Q_OBJECT
 
@@ -31,7 +29,7 @@ public:
   // Makes the header's "LOC" button, then the boxes and their drop arrows as children of
   // `parent`; the parts below take them into their frames. The order of creation is the
   // panel's tab order.
-  PanelFrame(frmMain& main, QWidget& parent);
+  PanelFrame(QWidget& main, QWidget& parent);
   ~PanelFrame() override;
 
   // The parts, in the order the main window asks for them.
@@ -55,7 +53,7 @@ public:
   QPushButton* Command4 = nullptr; // LOC: obstacle list to KML, in the window's header
 
 private:
-  frmMain& main_;
+  QWidget& main_;
 };
 
 // The panel frame of the program's main window (the one made last).

@@ -27,9 +27,7 @@
 #include "scenario/files/array_definition.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/files/choice_texts.h"
-#include "panel/panel_window.h"
 #include "services/main_frame.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {

@@ -21,14 +21,13 @@
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
 #include "scatterers/scat_grid.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/array_clearance.h"
 #include "scenario/files/array_definition.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/postprocess/carrier_wave_numbers.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {

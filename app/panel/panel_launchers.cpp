@@ -21,7 +21,6 @@
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/postprocess/course_width.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -39,7 +38,7 @@ std::string CatalogueName(const NameCatalogue& catalogue, uint8_t count, uint8_t
   return catalogue[code].Trimmed();
 }
 
-std::string FieldText([[maybe_unused]] frmMain& main, Box box) {
+std::string FieldText([[maybe_unused]] QWidget& main, Box box) {
   return TrimBlanks(platform::ToWindows1252(
       MainPanelFrame().txtInData[static_cast<std::size_t>(Index(box))]->text()));
 }
@@ -71,7 +70,7 @@ PanelEditorHooks& PanelEditors() {
   return hooks;
 }
 
-void ShowArrayEditor(frmMain& main) {
+void ShowArrayEditor(QWidget& main) {
   SharedState& shared = Shared();
   ScenarioRecord& scenario = shared.udtScenario;
   if (IsLocalizerKind(scenario.NavaidType)) {
@@ -91,7 +90,7 @@ void ShowArrayEditor(frmMain& main) {
   }
 }
 
-void EditArrayParams(frmMain& main) {
+void EditArrayParams(QWidget& main) {
   platform::LetEventsRun();
   ParameterPanel& panel = PanelOf(main);
   int last = 0;
@@ -120,7 +119,7 @@ void EditArrayParams(frmMain& main) {
   shared.bytSuppressInit = 0;
 }
 
-void EditElementParams(frmMain& main) {
+void EditElementParams(QWidget& main) {
   const uint8_t navaid = Shared().udtScenario.NavaidType;
   if (IsLocalizerKind(navaid) || navaid == kNavaidTacan) {
     ShowElementEditorHook(FieldText(main, Box::Facility3)); // a localizer's or a TACAN's
@@ -138,7 +137,7 @@ void EditElementParams(frmMain& main) {
   }
 }
 
-void LaunchByControlKey(frmMain& main, int key_ascii) {
+void LaunchByControlKey(QWidget& main, int key_ascii) {
   if (key_ascii == kCtrlA) {
     EditArrayParams(main);
   } else if (key_ascii == kCtrlE) {
@@ -149,7 +148,7 @@ void LaunchByControlKey(frmMain& main, int key_ascii) {
   }
 }
 
-void cmdCalcWidth_Click(frmMain& main) {
+void cmdCalcWidth_Click(QWidget& main) {
   SharedState& shared = Shared();
   if (shared.udtScenario.ArrayCode == 1)
     return;
@@ -170,7 +169,7 @@ void cmdCalcWidth_Click(frmMain& main) {
   PanelOf(main).SetField(Box::CourseWidth, FormatWithPattern(width_deg, "#0.00"));
 }
 
-void PromptMoveGSAntennas(frmMain& main) {
+void PromptMoveGSAntennas(QWidget& main) {
   if (Shared().udtScenario.NavaidType != kNavaidGlideSlope ||
       FieldText(main, ils_box::AntennaSetback).empty() ||
       FieldText(main, ils_box::MainOffset).empty() ||
@@ -179,7 +178,7 @@ void PromptMoveGSAntennas(frmMain& main) {
   AskToMoveGSAntennas(main);
 }
 
-void AskToMoveGSAntennas(frmMain& main) {
+void AskToMoveGSAntennas(QWidget& main) {
   Mailbox& mailbox = MainMailbox();
   mailbox.lblTemp.SetCaption("25");
   MessageForm().UpdateMessage();
@@ -192,14 +191,14 @@ void AskToMoveGSAntennas(frmMain& main) {
   EditArrayParams(main);
 }
 
-void mnuUnits_Click(frmMain& /*main*/) {
+void mnuUnits_Click(QWidget& /*main*/) {
   MainMailbox().lblTemp.SetCaption("4");
   MessageForm().UpdateMessage();
   ShowMessageModal();
   MessageForm().Unload();
 }
 
-void mnuOtherParams_Click(frmMain& main) {
+void mnuOtherParams_Click(QWidget& main) {
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
   if (PanelEditors().ShowOtherParameters)
     PanelEditors().ShowOtherParameters(main);
@@ -213,12 +212,12 @@ namespace {
 
 class MainWindowLaunchers final : public PanelLaunchers {
 public:
-  void imgArrayType_Click(frmMain& main) override { EditArrayParams(main); }
-  void imgElementType_Click(frmMain& main) override { EditElementParams(main); }
-  void cmdCalcWidth_Click(frmMain& main) override { tessaly::cmdCalcWidth_Click(main); }
-  void Form_KeyPress(frmMain& main, int key_ascii) override { LaunchByControlKey(main, key_ascii); }
-  void mnuUnits_Click(frmMain& main) override { tessaly::mnuUnits_Click(main); }
-  void mnuOtherParams_Click(frmMain& main) override { tessaly::mnuOtherParams_Click(main); }
+  void imgArrayType_Click(QWidget& main) override { EditArrayParams(main); }
+  void imgElementType_Click(QWidget& main) override { EditElementParams(main); }
+  void cmdCalcWidth_Click(QWidget& main) override { tessaly::cmdCalcWidth_Click(main); }
+  void Form_KeyPress(QWidget& main, int key_ascii) override { LaunchByControlKey(main, key_ascii); }
+  void mnuUnits_Click(QWidget& main) override { tessaly::mnuUnits_Click(main); }
+  void mnuOtherParams_Click(QWidget& main) override { tessaly::mnuOtherParams_Click(main); }
 };
 
 } // namespace

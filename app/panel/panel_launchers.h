@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 // The dialogs the launchers open, which belong to the array and element editors and to the
 // iteration studies. Until their owner installs one, opening it shows nothing.
@@ -23,30 +23,30 @@ struct PanelEditorHooks {
   // The element pattern editor on the element `name` (handed over in the mailbox).
   std::function<void(const std::string& name)> ShowElementEditor;
   // The options dialog of the iteration studies.
-  std::function<void(frmMain&)> ShowOtherParameters;
+  std::function<void(QWidget&)> ShowOtherParameters;
 };
 
 PanelEditorHooks& PanelEditors();
 
 // Opens the array dialog of the navaid kind.
-void ShowArrayEditor(frmMain& main);
+void ShowArrayEditor(QWidget& main);
 // Reads the panel, opens the array dialog and shows what it changed in fields 2 to 7 (the
 // TACAN array's name becomes the array code).
-void EditArrayParams(frmMain& main);
+void EditArrayParams(QWidget& main);
 // The element image: the element pattern editor on field 3's element.
-void EditElementParams(frmMain& main);
+void EditElementParams(QWidget& main);
 // The control keys of the main window's key preview: 1 array, 5 element (localizers
 // only), 6 flight. Other characters do nothing here.
-void LaunchByControlKey(frmMain& main, int key_ascii);
+void LaunchByControlKey(QWidget& main, int key_ascii);
 // "Calc": proposes the course width of the current trace in field 35.
-void cmdCalcWidth_Click(frmMain& main);
+void cmdCalcWidth_Click(QWidget& main);
 // After a glide-slope scenario with a built-in array has been opened: offers to move its
 // antennas for the scenario's frequency and path angle.
-void PromptMoveGSAntennas(frmMain& main);
+void PromptMoveGSAntennas(QWidget& main);
 // Asks "Glide Slope Moved" and, on Yes, lets the array editor move the antennas.
-void AskToMoveGSAntennas(frmMain& main);
-void mnuUnits_Click(frmMain& main);
-void mnuOtherParams_Click(frmMain& main);
+void AskToMoveGSAntennas(QWidget& main);
+void mnuUnits_Click(QWidget& main);
+void mnuOtherParams_Click(QWidget& main);
 
 class PanelLaunchers;
 // The launchers behind the panel's images, keys, button and menu entries.

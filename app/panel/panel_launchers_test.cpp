@@ -6,13 +6,13 @@
 
 #include <QLabel>
 
-#include "panel/panel_values_test_support.h"
-#include "services/message_requests.h"
-#include "views/plan_view_frame.h"
-#include "scatterers/scatter_table_frame.h"
 #include "navaid/flight_editor_link.h"
 #include "panel/neighbour_stand_ins_test_support.h"
 #include "panel/panel_command_links.h"
+#include "panel/panel_values_test_support.h"
+#include "scatterers/scatter_table_frame.h"
+#include "services/message_requests.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -249,16 +249,16 @@ TEST_F(PanelLaunchersTest, UnitsWithoutAValueStoreOne) {
     SCOPED_TRACE(typed);
     shared().udtIterSettings.dblUserUnitScale = 5;
     responder_->Then({"frmMessage", "4", {{"txtInput", typed}}, "cmdOKMid"});
-    main_->mnuUnits->trigger();
+    testing::MainMenuEntry(*main_, {"Parameters", "Units"})->trigger();
     EXPECT_EQ(shared().udtIterSettings.dblUserUnitScale, 1);
   }
 }
 
 TEST_F(PanelLaunchersTest, OtherParametersShowTheReferencePointAfterward) {
-  PanelEditors().ShowOtherParameters = [this](frmMain&) {
+  PanelEditors().ShowOtherParameters = [this](QWidget&) {
     shared().udtIterSettings.intScatRefBits = 10; // bits 1 to 4 hold 5
   };
-  main_->mnuOtherParams->trigger();
+  testing::MainMenuEntry(*main_, {"Parameters", "Other Parameters and Options"})->trigger();
   EXPECT_EQ(TableFrame().lblScatRefPoint->text(), "Center");
   EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 0);
 }

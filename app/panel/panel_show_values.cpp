@@ -11,12 +11,11 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "navaid/loc_placement.h"
+#include "panel/panel_window.h"
 #include "platform/loaded_windows.h"
 #include "scatterers/scat_grid.h"
-#include "panel/panel_window.h"
-#include "shell/frmMain.h"
-#include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -46,8 +45,9 @@ void ParameterPanel::ShowFacilityValues(uint8_t bytSkipNavaid, uint8_t bytPreser
                   Box::FlightType, Box::Approach, Box::DistanceUnits, Box::VelocityUnits,
                   Box::FieldCalculation, Box::GroundPlane});
     SetField(ils_box::AntennaSetback,
-             PanelNumber(navaid == kNavaidGlideSlope ? -s.CourseArrayX
-                                                     : SetbackOfArrayX(s.CourseArrayX, s.RunwayLength)));
+             PanelNumber(navaid == kNavaidGlideSlope
+                             ? -s.CourseArrayX
+                             : SetbackOfArrayX(s.CourseArrayX, s.RunwayLength)));
     SetField(ils_box::MainOffset, PanelNumber(s.CourseArrayY));
     SetField(ils_box::MainHeight, PanelNumber(s.CourseArrayZ));
     SetField(ils_box::ArrayRotation, PanelNumber(s.CourseArrayRotationDeg));

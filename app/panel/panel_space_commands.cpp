@@ -10,22 +10,19 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
-#include "platform/text_1252.h"
-#include "plots/default_scales.h"
-#include "scenario/files/catalogue_lookup.h"
+#include "navaid/flight_editor_link.h"
 #include "panel/choice_list_cycle.h"
 #include "panel/panel_launchers.h"
-#include "navaid/flight_editor_link.h"
 #include "panel/panel_typing.h"
 #include "panel/panel_window.h"
-#include "services/mailbox.h"
 #include "platform/text_1252.h"
+#include "plots/default_scales.h"
 #include "scatterers/scatter_table_reset.h"
 #include "scenario/files/array_clearance.h"
 #include "scenario/files/catalogue_lookup.h"
-#include "shell/frmMain.h"
-#include "views/plan_view_frame.h"
+#include "services/mailbox.h"
 #include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -77,7 +74,7 @@ void ArraySpace(ParameterPanel& panel) {
   }
 }
 
-void Refresh([[maybe_unused]] frmMain& main) {
+void Refresh([[maybe_unused]] QWidget& main) {
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
   ThePlanView().DrawAllCloseUp();
 }
@@ -87,7 +84,7 @@ constexpr std::array<float, 4> kDefaultFrequencyMHz = {108.10f, 329.15f, 108.00f
 // The TACAN base height of a fresh scenario, in feet.
 constexpr double kTacanBaseHeightFt = 18.3045;
 
-void NavaidSpace(frmMain& main, ParameterPanel& panel) {
+void NavaidSpace(QWidget& main, ParameterPanel& panel) {
   SharedState& shared = Shared();
   ScenarioRecord& s = shared.udtScenario;
   if (auto* lda = main.findChild<QLabel*>("lblLDA"))
@@ -165,7 +162,7 @@ constexpr uint8_t kCdiDigital = 0;
 constexpr uint8_t kFirstSignalStrength = 3;
 constexpr uint8_t kDegreesUnit = 3;
 
-void TraceParameterSpace(frmMain& /*main*/, ParameterPanel& panel) {
+void TraceParameterSpace(QWidget& /*main*/, ParameterPanel& panel) {
   SharedState& shared = Shared();
   PlotSettings& plot = shared.udtPlotSettings;
   const int c = plot.bytCurTrace;
@@ -210,7 +207,7 @@ void TraceParameterSpace(frmMain& /*main*/, ParameterPanel& panel) {
 
 } // namespace
 
-void PanelSpaceCommand(frmMain& main, int index) {
+void PanelSpaceCommand(QWidget& main, int index) {
   ParameterPanel& panel = PanelOf(main);
   RunSettings& run = Shared().udtRunSettings;
   const Box box = BoxAt(index);
@@ -272,7 +269,7 @@ void PanelSpaceCommand(frmMain& main, int index) {
   }
 }
 
-void PanelF3Command(frmMain& main, int index) {
+void PanelF3Command(QWidget& main, int index) {
   if (index == Index(Box::Facility2)) {
     ShowArrayEditor(main);
   } else if (index == Index(ils_box::ElementType) &&

@@ -3,11 +3,11 @@
 // element and flight fields. Other fields ignore both keys.
 #pragma once
 
+class QWidget;
+
 namespace tessaly {
 
-class frmMain;
-
-void PanelSpaceCommand(frmMain& main, int index);
-void PanelF3Command(frmMain& main, int index);
+void PanelSpaceCommand(QWidget& main, int index);
+void PanelF3Command(QWidget& main, int index);
 
 } // namespace tessaly

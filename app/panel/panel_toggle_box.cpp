@@ -20,7 +20,6 @@
 #include "scenario/files/choice_texts.h"
 #include "scenario/iteration/iteration_box_link.h"
 #include "services/mailbox.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 
 namespace tessaly {
@@ -188,7 +187,8 @@ void ParameterPanel::NavaidChange(uint8_t bytPreserveValues, std::string& text) 
     if (bytPreserveValues == 0)
       place_defaults(-11000, 0);
     // The setback is counted from the runway's stop end.
-    SetField(ils_box::AntennaSetback, PlacementText(SetbackOfArrayX(s.CourseArrayX, s.RunwayLength)));
+    SetField(ils_box::AntennaSetback,
+             PlacementText(SetbackOfArrayX(s.CourseArrayX, s.RunwayLength)));
     SetField(ils_box::MainOffset, PlacementText(s.CourseArrayY));
     s.CourseWidthDeg = 3.64;
     s.ClearanceCourseWidthDeg = 2.2;

@@ -271,7 +271,7 @@ TEST_F(SetToggleBoxTest, NavaidChangePlacesTheArrayInTheDisplayUnit) {
 TEST_F(SetToggleBoxTest, NavaidChangeUnchecksTheIterationBoxesBehindSkip) {
   std::vector<std::string> seen;
   testing::IterationBoxesStandIn boxes;
-  boxes.click = [&](frmMain&, int index) {
+  boxes.click = [&](QWidget&, int index) {
     seen.push_back(std::to_string(index) + " " + mailbox().lblTemp.Caption());
   };
   testing::SlotInstall<IterationBoxLink> installed(TheIterationBoxes, boxes);

@@ -16,7 +16,6 @@
 #include "panel/panel_window.h"
 #include "plots/approach_plot_commands.h"
 #include "plots/plot_scales.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 
 namespace tessaly {

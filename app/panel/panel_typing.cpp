@@ -25,7 +25,6 @@
 #include "platform/virtual_key.h"
 #include "scenario/files/array_clearance.h"
 #include "services/quick_help.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -60,7 +59,7 @@ std::optional<double> LocaleValue(const std::string& text) {
   }
 }
 
-PanelTyping::PanelTyping(frmMain& main) : QObject(&main), main_(main) {
+PanelTyping::PanelTyping(QWidget& main) : QObject(&main), main_(main) {
   setObjectName("PanelTyping");
   for (int i = 0; i < kFieldCount; ++i) {
     QLineEdit* field = MainPanelFrame().txtInData[static_cast<std::size_t>(i)];
@@ -470,7 +469,7 @@ void PanelTyping::txtInData_Change(int index) {
         TheArrayClearance().CheckCaptureEffect(TrimBlanks(Text(index)));
 }
 
-PanelTyping& PanelTypingOf(frmMain& main) {
+PanelTyping& PanelTypingOf(QWidget& main) {
   if (auto* typing = main.findChild<PanelTyping*>("PanelTyping", Qt::FindDirectChildrenOnly))
     return *typing;
   return *new PanelTyping(main);

@@ -10,16 +10,15 @@
 #include <QObject>
 
 class QKeyEvent;
+class QWidget;
 
 namespace tessaly {
-
-class frmMain;
 
 class PanelTyping : public QObject {
   Q_OBJECT
 
 public:
-  explicit PanelTyping(frmMain& main);
+  explicit PanelTyping(QWidget& main);
 
   // Handlers of the fields, by field index.
   void txtInData_GotFocus(int index);
@@ -57,7 +56,7 @@ private:
   std::string Text(int index) const;
   int IndexOf(QObject* watched) const;
 
-  frmMain& main_;
+  QWidget& main_;
   // The runway length the clearance array was last kept in step with while field 8 has
   // the focus; nothing once it has been kept with the field's new value.
   std::optional<double> runway_kept_from_;
@@ -66,7 +65,7 @@ private:
 };
 
 // The typing of a main window, created on first use.
-PanelTyping& PanelTypingOf(frmMain& main);
+PanelTyping& PanelTypingOf(QWidget& main);
 
 // The value of a text in the user locale, nothing for one that is not a number.
 std::optional<double> LocaleValue(const std::string& text);

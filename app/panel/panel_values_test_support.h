@@ -21,7 +21,7 @@
 #include "scenario/files/new_scenario_commands.h"
 #include "scenario/hook_tables_test_support.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly::panel_test {
@@ -63,7 +63,7 @@ protected:
     InstallServiceDialogHooks();
     ThePanel.Install(&MainWindowPanel());
     TheNewScenario.Install(&MainWindowNewScenario());
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     SharedState& s = shared();
     s.strAppPath = folder_.string();
     s.udtScenario.LengthUnitFactor = 1;
@@ -92,7 +92,7 @@ protected:
 
   fs::path folder_;
   testing::PlanViewSpy plan_view_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   ParameterPanel* panel_ = nullptr;
 };
 

@@ -33,7 +33,6 @@
 #include "services/main_frame.h"
 #include "services/message_requests.h"
 #include "services/quick_help.h"
-#include "shell/frmMain.h"
 
 namespace tessaly {
 namespace {
@@ -60,7 +59,7 @@ void ApplyToAction(QAction& action, const ControlChange& change) {
 
 } // namespace
 
-ParameterPanel::ParameterPanel(frmMain& main) : QObject(&main), main_(main) {
+ParameterPanel::ParameterPanel(QWidget& main) : QObject(&main), main_(main) {
   setObjectName("ParameterPanel");
   ApplyPlan(PanelCreationPlan());
   PanelTypingOf(main_);
@@ -378,7 +377,7 @@ public:
   }
 
 private:
-  static frmMain& Main() { return MainWindowOfFrame(); }
+  static QWidget& Main() { return TheMainFrame().Window(); }
   static ParameterPanel& Panel() { return PanelOf(Main()); }
   static const ParameterPanel* ExistingPanel() {
     return Main().findChild<ParameterPanel*>("ParameterPanel", Qt::FindDirectChildrenOnly);
@@ -390,7 +389,7 @@ private:
 
 } // namespace
 
-ParameterPanel& PanelOf(frmMain& main) {
+ParameterPanel& PanelOf(QWidget& main) {
   if (auto* panel = main.findChild<ParameterPanel*>("ParameterPanel", Qt::FindDirectChildrenOnly))
     return *panel;
   return *new ParameterPanel(main);

@@ -19,15 +19,15 @@ class QToolButton;
 #include "panel/panel_link.h"
 #include "panel/vor_segment_tables.h"
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 class ParameterPanel : public QObject {
   Q_OBJECT
 
 public:
-  explicit ParameterPanel(frmMain& main);
+  explicit ParameterPanel(QWidget& main);
   ~ParameterPanel() override;
 
   void MainScreenSetup(uint8_t bytFlag);
@@ -126,7 +126,7 @@ private:
   uint8_t ChosenFlightType() const;
   void ShowTacanFlightMissing();
 
-  frmMain& main_;
+  QWidget& main_;
   VorSegmentTables tables_;
   uint8_t selected_segments_ = 0;
   bool filling_list_ = false;
@@ -135,7 +135,7 @@ private:
 };
 
 // The panel of a main window, created on first use.
-ParameterPanel& PanelOf(frmMain& main);
+ParameterPanel& PanelOf(QWidget& main);
 
 // The panel of the program's main window as the other areas ask for it; the shell installs
 // it in ThePanel.

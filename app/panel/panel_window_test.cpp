@@ -22,7 +22,7 @@
 #include "panel/panel_link.h"
 #include "scenario/hook_tables_test_support.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly {
@@ -52,7 +52,7 @@ protected:
     fs::create_directories(folder_ / "Scratch");
     InstallServiceDialogHooks();
     ThePanel.Install(&MainWindowPanel());
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     main_->installEventFilter(&close_watch_);
     shared().strAppPath = folder_.string();
     panel_ = &PanelOf(*main_);
@@ -86,7 +86,7 @@ protected:
   fs::path folder_;
   CloseWatch close_watch_;
   testing::PlanViewSpy plan_view_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   ParameterPanel* panel_ = nullptr;
 };
 

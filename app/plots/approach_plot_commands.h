@@ -4,9 +4,9 @@
 
 #include "services/interface_slot.h"
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 // ShowPlotWindow: SetScales with a flag starting at 0, then, when it comes back 1, the plot
 // window frmOutput shown modeless on strPtsFile. PlotTitles: Parameters > "Plot Titles /
@@ -17,7 +17,7 @@ class ApproachPlotCommands {
 public:
   virtual ~ApproachPlotCommands() = default;
 
-  virtual void Run(frmMain& main, PlotStep step) = 0;
+  virtual void Run(QWidget& main, PlotStep step) = 0;
 };
 
 inline InterfaceSlot<ApproachPlotCommands> TheApproachPlot{"approach plot"};

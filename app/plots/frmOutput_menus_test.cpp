@@ -8,9 +8,9 @@
 #include "platform/picture_box.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_test_files.h"
-#include "shell/frmMain.h"
 #include "services/frmToolTip.h"
 #include "services/window_test_support.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -50,7 +50,7 @@ protected:
   }
   frmOutput& Open(bool with_main = false) {
     if (with_main)
-      main_ = new frmMain(folder_.Path(), "");
+      main_ = testing::MakeMainWindow(folder_.Path()).release();
     window_ = new frmOutput(main_);
     window_->resize(640, 480);
     window_->show();
@@ -62,7 +62,7 @@ protected:
 
   ScratchFolder folder_;
   std::string pts_;
-  QPointer<frmMain> main_;
+  QPointer<QMainWindow> main_;
   QPointer<frmOutput> window_;
 };
 

@@ -18,7 +18,7 @@
 #include "plots/frmOutputProperties.h"
 #include "plots/plot_test_files.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -456,12 +456,12 @@ TEST_F(PlotWindowTest, AColourPickedInThePropertiesDrawsTheTrace) {
 
 TEST_F(PlotWindowTest, ThePlotCommandShowsOneWindowAndAFixFlightShowsItsSegments) {
   delete window_;
-  frmMain main(folder_.Path(), "");
+  std::unique_ptr<QMainWindow> main = testing::MakeMainWindow(folder_.Path());
   testing::StubPanel panel(&MainWindowPanel()); // the window's own panel answers
-  testing::SegmentList(main)->setSelectionMode(QAbstractItemView::MultiSelection);
-  testing::SegmentList(main)->addItems({"Fix north", "Orbit", "Fix south"});
-  testing::SegmentList(main)->item(0)->setSelected(true);
-  testing::SegmentList(main)->item(2)->setSelected(true);
+  testing::SegmentList(*main)->setSelectionMode(QAbstractItemView::MultiSelection);
+  testing::SegmentList(*main)->addItems({"Fix north", "Orbit", "Fix south"});
+  testing::SegmentList(*main)->item(0)->setSelected(true);
+  testing::SegmentList(*main)->item(2)->setSelected(true);
   PlotSettings& plot = shared().udtPlotSettings;
   plot.bytVorFlightType = 3;
   plot.bytVorSegments = 2;

@@ -21,7 +21,7 @@
 #include "plots/plot_test_files.h"
 #include "scenario/files/plot_params_block.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -45,7 +45,7 @@ protected:
   }
   ~PlotParamsDialogTest() override { delete dialog_; }
 
-  frmPlotParams& Open(frmMain* main = nullptr) {
+  frmPlotParams& Open(QMainWindow* main = nullptr) {
     delete dialog_;
     dialog_ = new frmPlotParams(main, shared());
     dialog_->show();
@@ -261,10 +261,10 @@ TEST_F(PlotParamsDialogTest, OkInTacanWritesThePlotParameterFile) {
   shared().strCurrentDatFile = scenario.string();
   for (const bool db : {true, false}) {
     SCOPED_TRACE(db);
-    frmMain main(folder_.Path(), "");
+    std::unique_ptr<QMainWindow> main = testing::MakeMainWindow(folder_.Path());
     testing::StubPanel panel(&MainWindowPanel()); // the window's own panel answers
-    testing::UnitsButton(main, db ? 1 : 2)->setChecked(true);
-    Open(&main);
+    testing::UnitsButton(*main, db ? 1 : 2)->setChecked(true);
+    Open(main.get());
     Box(22)->setText("Bearing");
     dialog_->cmdOK->click();
     const std::optional<std::vector<std::string>> lines =
@@ -272,10 +272,10 @@ TEST_F(PlotParamsDialogTest, OkInTacanWritesThePlotParameterFile) {
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ((*lines)[7], " 1  1  0 2  0");
     EXPECT_EQ(lines->back(), db ? " 1" : " 2");
-    EXPECT_EQ(testing::PanelBox(main, 26)->text().toStdString(), "Bearing    ");
-    EXPECT_FALSE(testing::PanelBox(main, 27)->isEnabled());
-    EXPECT_FALSE(main.findChild<QWidget*>("imgCheck(1)")->isHidden());
-    EXPECT_TRUE(main.findChild<QWidget*>("imgCheck(2)")->isHidden());
+    EXPECT_EQ(testing::PanelBox(*main, 26)->text().toStdString(), "Bearing    ");
+    EXPECT_FALSE(testing::PanelBox(*main, 27)->isEnabled());
+    EXPECT_FALSE(main->findChild<QWidget*>("imgCheck(1)")->isHidden());
+    EXPECT_TRUE(main->findChild<QWidget*>("imgCheck(2)")->isHidden());
 
     PlotSettings read;
     RunSettings run;

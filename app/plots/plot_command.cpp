@@ -152,7 +152,7 @@ namespace {
 
 class PlotCommands final : public ApproachPlotCommands {
 public:
-  void Run(frmMain&, PlotStep step) override {
+  void Run(QWidget&, PlotStep step) override {
     switch (step) {
     case PlotStep::SetScales: {
       uint8_t bytFlag = 0;

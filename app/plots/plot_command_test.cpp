@@ -16,8 +16,9 @@
 #include "plots/plot_seams.h"
 #include "plots/plot_test_files.h"
 #include "services/interface_slot_test_support.h"
+#include "services/main_frame.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_spy.h"
 
@@ -52,7 +53,7 @@ protected:
     shared().udtRunSettings.bytScaleUpdate = 1;
     shared().udtScenario.NavaidType = kNavaidLocalizer;
     shared().udtScenario.CourseArrayX = -1000;
-    main_ = new frmMain(folder_.Path(), "");
+    main_ = testing::MakeMainWindow(folder_.Path()).release();
     InstallPlotCommand();
     stub_panel_.calls.GetValues = [this](int) { ++panel_reads_; };
     shared().strCurrentDatFile = (folder_.Path() / "approach.v2.dat").string();
@@ -94,14 +95,14 @@ protected:
   testing::SlotInstall<ApproachPlotCommands> plot_commands_{TheApproachPlot,
                                                             &PlotCommandsOfTheMainWindow()};
   testing::PlanViewSpy plan_view_;
-  frmMain* main_ = nullptr;
+  QMainWindow* main_ = nullptr;
   int panel_reads_ = 0;
 };
 
 TEST_F(PlotCommandTest, F7FindsThePlotFileWhateverItsCaseAndShowsTheScaledPlot) {
   const std::string pts = folder_.Write("APPROACH.PTS", OneTrace());
-  EXPECT_EQ(main_->mnuPlot->shortcut(), QKeySequence(Qt::Key_F7));
-  main_->mnuPlot->trigger();
+  EXPECT_EQ(testing::MainMenuEntry(*main_, {"Run", "Plot"})->shortcut(), QKeySequence(Qt::Key_F7));
+  testing::MainMenuEntry(*main_, {"Run", "Plot"})->trigger();
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmOutput"});
   EXPECT_EQ(shared().strPtsFile, pts);
   EXPECT_EQ(panel_reads_, 1);
@@ -167,7 +168,7 @@ TEST_F(PlotCommandTest, ThreeTraceFamiliesStopThePlotWithTheScaleError) {
 
 TEST_F(PlotCommandTest, NoScenarioPathAndNoFileLabelDoNothing) {
   shared().strCurrentDatFile.clear();
-  main_->lblFilename->setText("  ");
+  TheMainFrame().ShowScenarioPath("  ");
   PlotClick();
   EXPECT_TRUE(responder_->Shown().empty());
   EXPECT_TRUE(shared().strCurrentDatFile.empty());
@@ -182,9 +183,10 @@ TEST_F(PlotCommandTest, ALevelRunWithoutADefaultOpensNoWindowAndSaysNothing) {
 
 TEST_F(PlotCommandTest, PlotTitlesRefreshesTheScalesAndOpensTheDialogWithoutAPlot) {
   PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
-  EXPECT_EQ(main_->mnuPlotTitles->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_EQ(testing::MainMenuEntry(*main_, {"Parameters", "Plot Titles / Parameters"})->shortcut(),
+            QKeySequence(Qt::Key_F2));
   responder_->Then({"frmPlotParams", "", {}, ""});
-  main_->mnuPlotTitles->trigger();
+  testing::MainMenuEntry(*main_, {"Parameters", "Plot Titles / Parameters"})->trigger();
   EXPECT_EQ(panel_reads_, 1);
   EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 0);
   EXPECT_EQ(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Localizer Low Approach");

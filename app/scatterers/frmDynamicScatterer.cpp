@@ -47,7 +47,7 @@ QString SpeedOptionCaption(int speed_unit) {
 using platform::NamedButton;
 using platform::NamedLabel;
 
-frmDynamicScatterer::frmDynamicScatterer(frmMain& main, QWidget* parent)
+frmDynamicScatterer::frmDynamicScatterer(QWidget& main, QWidget* parent)
     : QDialog(parent), main_(main), shared_(Shared()) {
   BuildControls();
   ConnectControls();
@@ -321,7 +321,7 @@ void frmDynamicScatterer::Unload() {
   done(QDialog::Accepted);
 }
 
-void ShowTrackEditor(frmMain& main) {
+void ShowTrackEditor(QWidget& main) {
   frmDynamicScatterer window(main, &TheMainFrame().Window());
   platform::ShowModal(window);
 }

@@ -27,16 +27,17 @@ namespace platform {
 class FlexGrid;
 }
 
+class QWidget;
+
 namespace tessaly {
 
-class frmMain;
 struct SharedState;
 
 class frmDynamicScatterer : public QDialog {
   Q_OBJECT
 
 public:
-  explicit frmDynamicScatterer(frmMain& main, QWidget* parent = nullptr);
+  explicit frmDynamicScatterer(QWidget& main, QWidget* parent = nullptr);
 
   // Clears the node grid and sets its speed unit (from the option on) and its header.
   void InitPointsGrid();
@@ -109,7 +110,7 @@ private:
   bool SaveUnderChosenName();
   void Unload();
 
-  frmMain& main_;
+  QWidget& main_;
   SharedState& shared_;
   std::vector<int> item_rows_; // the main-list row of each lstScats item
   bool filling_list_ = false;
@@ -119,7 +120,7 @@ private:
 };
 
 // Shows the track editor modally; the iteration set-up's "Change" button calls it.
-void ShowTrackEditor(frmMain& main);
+void ShowTrackEditor(QWidget& main);
 
 // A message of the track editor on the program's message dialog with one OK button: three
 // lines read from the top, shorter ones start on the main line.

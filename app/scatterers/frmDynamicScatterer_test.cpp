@@ -20,7 +20,7 @@
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/track_test_support.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -35,7 +35,7 @@ constexpr uint8_t kFeetPerSecond = 0, kMetresPerSecond = 1, kKnots = 2;
 class TrackEditorTest : public testing::WindowTest {
 protected:
   TrackEditorTest() : folder_(testing::FreshProgramFolder("track_editor")) {
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     platform::FlexGrid& list = *TableFrame().grdSelect;
     list.SetRows(8);
     if (list.Cols() < 4)
@@ -120,7 +120,7 @@ protected:
   }
 
   fs::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   std::unique_ptr<frmDynamicScatterer> editor_;
   std::string clipboard_;
 };

@@ -12,9 +12,9 @@
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_editor_window_fixture.h"
-#include "shell/frmMain.h"
 #include "services/scatter_grid_links.h"
 #include "services/service_dialog_hooks.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {

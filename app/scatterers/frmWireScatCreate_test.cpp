@@ -19,7 +19,7 @@
 #include "platform/windows_colour.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -45,7 +45,7 @@ protected:
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     InstallServiceDialogHooks();
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     shared().strScatDir = folder_.string();
     shared().udtScenario.NavaidFrequencyMHz = 110.1f;
   }
@@ -84,7 +84,7 @@ protected:
   std::string Bytes(const fs::path& path) { return ReadWholeFile(path).value_or("<none>"); }
 
   fs::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   QPointer<frmWireScatCreate> window_;
 };
 

@@ -16,7 +16,7 @@
 #include "scenario/interface_stand_ins_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly {
@@ -36,7 +36,7 @@ protected:
     testing::InstallScatterTableFrame(); // the start-up's table, should a dialog activate it
     plan_view_.redrawn = [this] { ++redraws_; };
     stub_panel_.calls.GetValues = [this](int) { ++panel_reads_; };
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     TableFrame().grdSelect->SetRows(12);
     ScatterTableOf();
     ScatterTableOf().ClearScatGrid();
@@ -64,7 +64,7 @@ protected:
   testing::QuietStartUpNeighbours quiet_neighbours_;
   fs::path folder_;
   testing::PlanViewSpy plan_view_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   ScatCellEditor* editor_ = nullptr;
   int redraws_ = 0;
   int panel_reads_ = 0;

@@ -15,7 +15,7 @@
 #include "services/scatter_grid_links.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly::testing {
@@ -43,7 +43,7 @@ protected:
     std::filesystem::create_directories(folder_ / "scratch");
     InstallServiceDialogHooks();
     InstallScatEditor();
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     shared().strAppPath = folder_.string();
     shared().udtIterSettings.dblUserUnitScale = 1;
   }
@@ -79,7 +79,7 @@ protected:
   testing::PlanViewSpy plan_view_;
   // Installed by a test that gives the editor's files itself.
   ScatEditorFilesStandIn files_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
 };
 
 } // namespace tessaly::testing

@@ -16,7 +16,6 @@
 #include "services/mailbox.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
-#include "shell/frmMain.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -44,7 +43,7 @@ void ReopenScenario() {
     return;
   }
   // The scenario files still open through the main window.
-  TheScenarioFiles().Run(MainWindowOfFrame(), ScenarioStep::GoOpenFile, "");
+  TheScenarioFiles().Run(TheMainFrame().Window(), ScenarioStep::GoOpenFile, "");
   Shared().udtSession.bytScenarioChanged = 0;
   ThePanel().PromptMoveGSAntennas();
 }

@@ -25,7 +25,7 @@ protected:
 TEST_F(ScatExtractWindowTest, EveryBlockBecomesAFileAndTheScenarioOpensAgain) {
   Shared().udtSession.bytScenarioChanged = 0;
   responder_->Then(MessageDialog("cmdOKMid"));
-  main_->mnuPullScats->trigger();
+  testing::MainMenuEntry(*main_, {"Tools", "Extract from Data File", "Scatterers"})->trigger();
   EXPECT_EQ(Count(), "3 Scat Files Created.");
   EXPECT_EQ(responder_->Shown().back().texts.count("cmdOK"), 0u);
   EXPECT_EQ(responder_->Shown().back().texts.count("cmdCancel"), 0u);

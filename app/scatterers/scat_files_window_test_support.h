@@ -22,7 +22,7 @@ protected:
   // The main window's panel, but for the offer to move the glide-slope antennas.
   testing::StubPanel stub_panel_{&MainWindowPanel()};
   ScatFilesWindowTest() {
-    reopen_.run = [this](frmMain&, ScenarioStep step, const std::string&) {
+    reopen_.run = [this](QWidget&, ScenarioStep step, const std::string&) {
       steps_.push_back(step == ScenarioStep::GoOpenFile ? "GoOpenFile" : "other");
     };
     TheScenarioFiles.Install(&reopen_);

@@ -24,7 +24,7 @@
 #include "services/interface_slot_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_spy.h"
 
@@ -90,7 +90,7 @@ protected:
                        std::to_string(PlanFrame().udtPlanView.bytOutlinesLoaded));
     };
     stub_panel_.calls.GetValues = [this](int) { calls_.push_back("GetValues"); };
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     Shared().udtSession.bytFirstActivation = 1; // the start-up's defaults are not under test
     ScatterTableOf();
     JoinScatFileList();
@@ -124,7 +124,7 @@ protected:
 
   fs::path folder_;
   testing::PlanViewSpy plan_view_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   ScatFileList* list_ = nullptr;
   std::vector<std::string> calls_; // the panel reads and plan redraws, in order
 };

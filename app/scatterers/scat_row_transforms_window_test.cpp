@@ -17,7 +17,7 @@
 #include "services/interface_slot_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/outline_gathering.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_spy.h"
@@ -53,7 +53,7 @@ protected:
     InstallServiceDialogHooks();
     plan_view_.redrawn = [this] { redraws_.push_back(PlanFrame().udtPlanView.bytOutlinesLoaded); };
     shared().udtScenario.NavaidType = kNavaidLocalizer;
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     Shared().udtSession.bytFirstActivation = 1;
     ScatterTableOf();
     JoinScatRowTransforms();
@@ -97,7 +97,7 @@ protected:
   testing::SlotInstall<ScatterButtons> buttons_{TheScatterButtons, &RowTransformButtons()};
   fs::path folder_;
   testing::PlanViewSpy plan_view_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   std::vector<int> redraws_; // bytOutlinesLoaded at each plan redraw
 };
 

@@ -19,7 +19,7 @@
 #include "services/frmCalculator.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_spy.h"
 
@@ -43,7 +43,7 @@ protected:
     InstallServiceDialogHooks();
     plan_view_.redrawn = [this] { ++redraws_; };
     stub_panel_.calls.GetValues = [this](int) { ++panel_reads_; };
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     TableFrame().grdSelect->SetRows(101);
     TableFrame().strListDelimiter = ",";
     ScatterTableOf();
@@ -78,7 +78,7 @@ protected:
   fs::path folder_;
   testing::PlanViewSpy plan_view_;
   testing::TableGridLinks grid_links_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   ScatterTable* table_ = nullptr;
   int redraws_ = 0;
   int panel_reads_ = 0;

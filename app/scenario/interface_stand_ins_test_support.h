@@ -21,23 +21,23 @@ namespace tessaly::testing {
 // Stand-ins that a test gives as functions, for the interfaces the scenario layer calls.
 class ScenarioFilesStandIn final : public ScenarioFiles {
 public:
-  std::function<void(frmMain&, ScenarioStep, const std::string&)> run = [](frmMain&, ScenarioStep,
+  std::function<void(QWidget&, ScenarioStep, const std::string&)> run = [](QWidget&, ScenarioStep,
                                                                            const std::string&) {};
-  std::function<bool(frmMain&)> query_unload = [](frmMain&) { return true; };
+  std::function<bool(QWidget&)> query_unload = [](QWidget&) { return true; };
 
-  void Run(frmMain& main, ScenarioStep step, const std::string& path) override {
+  void Run(QWidget& main, ScenarioStep step, const std::string& path) override {
     run(main, step, path);
   }
-  bool QueryUnload(frmMain& main) override { return query_unload(main); }
+  bool QueryUnload(QWidget& main) override { return query_unload(main); }
 };
 
 class ScenarioWriterStandIn final : public ScenarioWriter {
 public:
-  using Function = std::function<bool(frmMain&, const std::filesystem::path&, uint8_t,
+  using Function = std::function<bool(QWidget&, const std::filesystem::path&, uint8_t,
                                       const std::vector<uint8_t>&)>;
   explicit ScenarioWriterStandIn(Function write) : write_(std::move(write)) {}
 
-  bool Write(frmMain& main, const std::filesystem::path& path, uint8_t array_code,
+  bool Write(QWidget& main, const std::filesystem::path& path, uint8_t array_code,
              const std::vector<uint8_t>& use) override {
     return write_(main, path, array_code, use);
   }
@@ -48,22 +48,22 @@ private:
 
 class ApproachPlotStandIn final : public ApproachPlotCommands {
 public:
-  explicit ApproachPlotStandIn(std::function<void(frmMain&, PlotStep)> run)
+  explicit ApproachPlotStandIn(std::function<void(QWidget&, PlotStep)> run)
       : run_(std::move(run)) {}
-  void Run(frmMain& main, PlotStep step) override { run_(main, step); }
+  void Run(QWidget& main, PlotStep step) override { run_(main, step); }
 
 private:
-  std::function<void(frmMain&, PlotStep)> run_;
+  std::function<void(QWidget&, PlotStep)> run_;
 };
 
 class RunCommandsStandIn final : public RunCommands {
 public:
-  explicit RunCommandsStandIn(std::function<void(frmMain&, RunCommand)> run)
+  explicit RunCommandsStandIn(std::function<void(QWidget&, RunCommand)> run)
       : run_(std::move(run)) {}
-  void Run(frmMain& main, RunCommand command) override { run_(main, command); }
+  void Run(QWidget& main, RunCommand command) override { run_(main, command); }
 
 private:
-  std::function<void(frmMain&, RunCommand)> run_;
+  std::function<void(QWidget&, RunCommand)> run_;
 };
 
 class SelfValidationStandIn final : public SelfValidation {
@@ -81,7 +81,7 @@ private:
 class QuietStartUpNeighbours {
 private:
   ScenarioFilesStandIn files_;
-  ApproachPlotStandIn plot_{[](frmMain&, PlotStep) {}};
+  ApproachPlotStandIn plot_{[](QWidget&, PlotStep) {}};
   SlotInstall<ScenarioFiles> files_slot_{TheScenarioFiles, &files_};
   SlotInstall<ApproachPlotCommands> plot_slot_{TheApproachPlot, &plot_};
 };

@@ -18,7 +18,7 @@ public:
 
   virtual bool ScatEditorVisible() = 0;         // frmPlateScatCreate.Visible
   virtual platform::FlexGrid* EditorGrid() = 0; // frmPlateScatCreate.grdScat
-  virtual platform::FlexGrid* MainGrid() = 0;   // frmMain.grdSelect
+  virtual platform::FlexGrid* MainGrid() = 0;   // the main window's scatterer table
 };
 
 inline InterfaceSlot<ScatterGridLinks> TheScatterGrids{"calculator's scatterer grids"};

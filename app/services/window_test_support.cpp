@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "platform/test_application.h"
 #include "services/message_requests.h"
@@ -71,6 +73,22 @@ WindowTest::~WindowTest() {
   TheScatterGrids.Install(nullptr);
   responder_.reset();
   locale_.reset();
+}
+
+QAction* MenuEntryUnder(QMenuBar& bar, const std::vector<QString>& captions) {
+  QList<QAction*> actions = bar.actions();
+  for (std::size_t level = 0; level < captions.size(); ++level) {
+    QAction* found = nullptr;
+    for (QAction* action : actions)
+      if (action->text().remove('&') == captions[level])
+        found = action;
+    if (found == nullptr || level + 1 == captions.size())
+      return found;
+    if (found->menu() == nullptr)
+      return nullptr;
+    actions = found->menu()->actions();
+  }
+  return nullptr;
 }
 
 } // namespace tessaly::testing

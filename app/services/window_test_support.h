@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,9 @@
 #include "platform/scripted_responder.h"
 #include "services/mailbox.h"
 
+class QAction;
+class QMenuBar;
+
 namespace tessaly::testing {
 
 void EnsureApplication();
@@ -22,6 +26,10 @@ void EnsureApplication();
 // single keys (Enter, Esc, Ctrl+A).
 void TypeText(QWidget* control, const QString& text);
 void PressKey(QWidget* control, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The menu entry a user reaches through the captions of a menu bar ("&" marks dropped), for
+// example {"Run", "Plot"}; null when there is no such entry.
+QAction* MenuEntryUnder(QMenuBar& bar, const std::vector<QString>& captions);
 
 // The user's locale as the environment names it (LC_ALL), which the computation libraries
 // read and write numbers with, for one test.

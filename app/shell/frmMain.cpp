@@ -16,17 +16,17 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "panel/panel_command_links.h"
 #include "common/shared_state.h"
+#include "panel/panel_command_links.h"
 #include "platform/flex_grid.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
 #include "plots/approach_plot_commands.h"
-#include "scenario/files/scenario_files.h"
-#include "scenario/run/run_commands.h"
 #include "scatterers/scatter_area_links.h"
 #include "scenario/files/new_scenario_commands.h"
+#include "scenario/files/scenario_files.h"
+#include "scenario/run/run_commands.h"
 #include "services/message_requests.h"
 #include "shell/frmAbout.h"
 #include "shell/program_version.h"
@@ -390,13 +390,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
   }
   EndExit();
   event->accept();
-}
-
-frmMain& MainWindowOfFrame() {
-  auto* main = qobject_cast<frmMain*>(&TheMainFrame().Window());
-  if (main == nullptr)
-    throw MissingInterface("main window");
-  return *main;
 }
 
 } // namespace tessaly

@@ -135,10 +135,6 @@ private:
   bool ended_ = false;
 };
 
-// The main window behind the installed frame, for the areas' procedures that still take it
-// as a parameter.
-frmMain& MainWindowOfFrame();
-
 // The main window's caption: "Zeb Sarovan v" and the version.
 std::string MainWindowCaption();
 

@@ -22,23 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The entry a user reaches through the menu titles, as the menu bar shows them.
-QAction* EntryUnder(QMenuBar& bar, const std::vector<QString>& path) {
-  QList<QAction*> actions = bar.actions();
-  for (std::size_t level = 0; level < path.size(); ++level) {
-    QAction* found = nullptr;
-    for (QAction* action : actions)
-      if (action->text().remove('&') == path[level])
-        found = action;
-    if (found == nullptr || level + 1 == path.size())
-      return found;
-    if (found->menu() == nullptr)
-      return nullptr;
-    actions = found->menu()->actions();
-  }
-  return nullptr;
-}
-
 struct CommandCase {
   MenuCommand command;
   std::vector<QString> path;
@@ -120,7 +103,7 @@ TEST_F(MainFrameTest, EachCommandSwitchesItsOwnEntryAndOnlyThat) {
   QMenuBar& bar = *main_->menuBar();
   for (const CommandCase& c : Commands()) {
     SCOPED_TRACE(PathText(c.path).toStdString());
-    QAction* entry = EntryUnder(bar, c.path);
+    QAction* entry = testing::MenuEntryUnder(bar, c.path);
     ASSERT_NE(entry, nullptr);
     ASSERT_EQ(entry->isEnabled(), c.available);
 
@@ -130,7 +113,7 @@ TEST_F(MainFrameTest, EachCommandSwitchesItsOwnEntryAndOnlyThat) {
     for (const CommandCase& other : Commands())
       if (other.command != c.command) {
         SCOPED_TRACE("other: " + PathText(other.path).toStdString());
-        EXPECT_EQ(EntryUnder(bar, other.path)->isEnabled(), other.available);
+        EXPECT_EQ(testing::MenuEntryUnder(bar, other.path)->isEnabled(), other.available);
       }
 
     TheMainFrame().EnableCommand(c.command, true);
@@ -140,10 +123,10 @@ TEST_F(MainFrameTest, EachCommandSwitchesItsOwnEntryAndOnlyThat) {
 }
 
 TEST_F(MainFrameTest, AConnectedCommandRunsWhenChosenAndNotWhileGreyed) {
-  QAction* entry = EntryUnder(*main_->menuBar(), {"Run", "Open Plot"});
+  QAction* entry = testing::MenuEntryUnder(*main_->menuBar(), {"Run", "Open Plot"});
   ASSERT_NE(entry, nullptr);
   // The window's own handler of the entry goes to the run commands: a quiet one here.
-  testing::RunCommandsStandIn run_commands([](frmMain&, RunCommand) {});
+  testing::RunCommandsStandIn run_commands([](QWidget&, RunCommand) {});
   testing::SlotInstall<RunCommands> installed(TheRunCommands, &run_commands);
   int runs = 0;
   TheMainFrame().ConnectCommand(MenuCommand::OpenPlot, [&runs] { ++runs; });

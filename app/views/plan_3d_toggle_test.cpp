@@ -20,7 +20,7 @@
 #include "services/interface_slot_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
@@ -45,7 +45,7 @@ protected:
     InstallServiceDialogHooks();
     InstallPlanView();
     testing::InstallScatterTableFrame();
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     PlanFrame().Plotter->setFixedSize(400, 300);
     ThePlanView().JoinControls(); // the start-up's step that joins the 3-D controls
     TableFrame().grdSelect->SetRows(101);
@@ -84,7 +84,7 @@ protected:
   }
 
   fs::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
 };
 
 TEST_F(Plan3DToggleTest, SwitchingOnResetsACoincidentEyeAndLooksAtTheAimPoint) {

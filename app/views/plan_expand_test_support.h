@@ -20,7 +20,7 @@
 #include "scenario/interface_stand_ins_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_3d_toggle.h"
 #include "views/plan_view.h"
 #include "views/plan_view_area.h"
@@ -41,7 +41,7 @@ protected:
     InstallServiceDialogHooks();
     InstallPlanView();
     testing::InstallScatterTableFrame();
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     ThePlanView().JoinControls(); // the start-up's step that puts the buttons beside the picture
     TableFrame().grdSelect->SetRows(101);
     TableFrame().grdSelect->SetCols(9);
@@ -77,7 +77,7 @@ protected:
 
   testing::QuietStartUpNeighbours quiet_neighbours_;
   std::filesystem::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
 };
 
 } // namespace tessaly

@@ -13,7 +13,7 @@
 #include "scatterers/scatter_table_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view_frame.h"
 
 namespace tessaly::testing {
@@ -27,7 +27,7 @@ protected:
     std::filesystem::create_directories(folder_);
     InstallServiceDialogHooks();
     testing::InstallScatterTableFrame();
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     PlanFrame().Plotter->setFixedSize(400, 300);
     PlanFrame().Plotter->BackColor(0x000000);
     PlanFrame().Plotter->Cls();
@@ -45,7 +45,7 @@ protected:
   platform::PictureBox& plotter() { return *PlanFrame().Plotter; }
 
   std::filesystem::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
 };
 
 } // namespace tessaly::testing

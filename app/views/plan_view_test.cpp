@@ -14,7 +14,7 @@
 #include "scatterers/scatter_table_test_support.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view_frame.h"
 
 namespace tessaly {
@@ -40,7 +40,7 @@ protected:
     InstallServiceDialogHooks();
     InstallPlanView();
     testing::InstallScatterTableFrame();
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     PlanFrame().Plotter->setFixedSize(400, 300);
     TableFrame().grdSelect->SetRows(101);
     TableFrame().grdSelect->SetCols(9);
@@ -82,7 +82,7 @@ protected:
   }
 
   fs::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
 };
 
 // RECT's west face runs from (0, 50) to (0, 0) feet and its north face to (100, 50); SHED's

@@ -26,7 +26,7 @@ bool OverwriteAllowed(const std::string& name) {
 
 } // namespace
 
-void mnuExtractArray_Click(frmMain&) {
+void mnuExtractArray_Click(QWidget&) {
   const SharedState& shared = Shared();
   const std::string& scenario = shared.strCurrentDatFile;
   std::optional<std::vector<std::string>> lines;

@@ -3,10 +3,10 @@
 // catalogue.
 #pragma once
 
+class QWidget;
+
 namespace tessaly {
 
-class frmMain;
-
-void mnuExtractArray_Click(frmMain& main);
+void mnuExtractArray_Click(QWidget& main);
 
 } // namespace tessaly

@@ -18,7 +18,7 @@ protected:
 TEST_F(ArrayExtractionWindowTest, CourseAndClearanceBlocksBecomeALocalizerArrayFile) {
   shared().strCurrentDatFile = Copy("file_loc_arrays.dat", "wide.dat");
   responder_->Then(MessageDialog("cmdOKMid"));
-  main_->mnuExtractArray->trigger();
+  testing::MainMenuEntry(*main_, {"Tools", "Extract from Data File", "Array"})->trigger();
   EXPECT_EQ(FinalMessage(), "Array File MK14_WIDE Created.");
   EXPECT_EQ(Bytes(folder_ / "para" / "MK14_WIDE.ldu"),
             Bytes(testing::FixturePath("file_loc_arrays.ldu")));

@@ -26,7 +26,7 @@ struct CaptureEffectContext {
   PlotSettings& plot;
   ClearancePanelTexts& panel;
   std::filesystem::path program_folder;
-  bool new_array_chosen = false; // frmMain::bytPanelFill
+  bool new_array_chosen = false; // the panel was filled for a new array
   bool validate_loaded = false;  // frmValidate is loaded: the boxes are left alone
 };
 

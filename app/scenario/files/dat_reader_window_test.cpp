@@ -18,7 +18,7 @@
 #include "scenario/hook_tables_test_support.h"
 #include "scenario/testdata_path_test_support.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly {
@@ -43,7 +43,7 @@ protected:
     fs::create_directories(folder_ / "para");
     fs::create_directories(folder_ / "scratch");
     InstallServiceDialogHooks();
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     shared().strAppPath = folder_.string();
     shared().strScatDir = (folder_ / "para").string();
   }
@@ -63,7 +63,7 @@ protected:
   }
 
   fs::path folder_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
 };
 
 TEST_F(ReadDatFileWindowTest, DamagedLineEndsRepairedOnYes) {

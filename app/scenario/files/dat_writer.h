@@ -25,7 +25,7 @@ struct DatWriterInput {
   ClearancePanelTexts& panel;  // boxes 38 and 41 and lblScatDir, refreshed by the SY block
   std::filesystem::path program_folder;
   DatFileSteps steps;
-  bool new_array_chosen = false; // frmMain::bytPanelFill
+  bool new_array_chosen = false; // the panel was filled for a new array
   bool validate_loaded = false;
   // Shows a capture-effect notice on frmMessage while the SY block is composed.
   std::function<void(const std::string&)> show_capture_effect_message;

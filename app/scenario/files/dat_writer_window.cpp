@@ -17,7 +17,7 @@ namespace {
 
 // The table's rows from row 1 to its last; every form stops at its first row without a
 // scatterer name.
-std::vector<ScatGridRow> ReadScatterTable([[maybe_unused]] const frmMain& main) {
+std::vector<ScatGridRow> ReadScatterTable([[maybe_unused]] const QWidget& main) {
   const platform::FlexGrid& grid = *TheScatterTable().Frame().grdSelect;
   const auto cell = [&grid](int r, int column) {
     return column < grid.Cols() ? grid.TextMatrix(r, column) : std::string();
@@ -53,7 +53,7 @@ void WriteClearancePanel(const ClearancePanelTexts& panel) {
   TheScatterTable().Frame().lblScatDir->setText(platform::FromWindows1252(panel.scatter_folder));
 }
 
-bool WriteDatFile(frmMain& main, const std::filesystem::path& strdatFile,
+bool WriteDatFile(QWidget& main, const std::filesystem::path& strdatFile,
                   const DatFileSteps& steps) {
   ClearancePanelTexts panel = ReadClearancePanel();
   DatWriterInput input{Shared(),

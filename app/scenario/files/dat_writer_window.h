@@ -8,9 +8,9 @@
 #include "scenario/files/capture_effect.h"
 #include "scenario/files/dat_writer.h"
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 ClearancePanelTexts ReadClearancePanel();
 // The boxes are left alone while the self-validation runs.
@@ -18,7 +18,7 @@ void WriteClearancePanel(const ClearancePanelTexts& panel);
 
 // Writes the scenario file for one case; false when it was not written (the user has
 // been told why and `bytErrorFlag` is 1).
-bool WriteDatFile(frmMain& main, const std::filesystem::path& strdatFile,
+bool WriteDatFile(QWidget& main, const std::filesystem::path& strdatFile,
                   const DatFileSteps& steps);
 
 } // namespace tessaly

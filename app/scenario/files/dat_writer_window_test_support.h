@@ -7,10 +7,10 @@
 
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/dat_writer_test_support.h"
 #include "scenario/hook_tables_test_support.h"
-#include "shell/frmMain.h"
-#include "scatterers/scatter_table_frame.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly::testing {
 
@@ -19,7 +19,7 @@ protected:
   MainWindowTest() {
     platform::InstallPlatformHooks();
     ThePanel.Install(&MainWindowPanel());
-    main_ = new frmMain(folder_.path(), "");
+    main_ = testing::MakeMainWindow(folder_.path()).release();
     ThePanel().SetField(Box::ClearanceWidth, "2.20");
     ThePanel().SetField(Box::ClearanceSeparation, "-18.00");
     TableFrame().lblScatDir->setText("/scat");
@@ -27,7 +27,7 @@ protected:
   ~MainWindowTest() override { delete main_.data(); }
 
   ProgramFolder folder_;
-  QPointer<frmMain> main_;
+  QPointer<QMainWindow> main_;
 };
 
 } // namespace tessaly::testing

@@ -70,7 +70,7 @@ const char* NavaidBoxText(uint8_t navaid_type) {
 
 // What every successful read does after the reader: the panel, the iteration settings
 // beside the file, the plan view and the recent list.
-void ShowOpenedScenario(frmMain& main, const std::string& strFilename, uint8_t skip_navaid) {
+void ShowOpenedScenario(QWidget& main, const std::string& strFilename, uint8_t skip_navaid) {
   SharedState& shared = Shared();
   PanelShowFacilityValues(skip_navaid, 0);
   ReadItParamsFromDataFile(strFilename);
@@ -78,7 +78,7 @@ void ShowOpenedScenario(frmMain& main, const std::string& strFilename, uint8_t s
   UpdateRecentList(main, shared.strCurrentDatFile);
 }
 
-void ReadScenario(frmMain& main, const std::string& strFilename) {
+void ReadScenario(QWidget& main, const std::string& strFilename) {
   SharedState& shared = Shared();
   uint8_t& navaid = shared.udtScenario.NavaidType;
   if (!IsCommandFormFirstLine(FirstLineOf(strFilename))) {
@@ -105,7 +105,7 @@ void ReadScenario(frmMain& main, const std::string& strFilename) {
 uint8_t VorFlag() { return IsVorKind(Shared().udtScenario.NavaidType) ? 1 : 0; }
 
 // After an open from the menu the scenario is the file as read, unless the read failed.
-void AfterMenuOpen(frmMain& /*main*/) {
+void AfterMenuOpen(QWidget& /*main*/) {
   if (!Shared().strCurrentDatFile.empty())
     Shared().udtSession.bytScenarioChanged = 0;
   ThePanel().PromptMoveGSAntennas();
@@ -113,7 +113,7 @@ void AfterMenuOpen(frmMain& /*main*/) {
 
 } // namespace
 
-void GoOpenFile(frmMain& main, uint8_t bytNoDialog) {
+void GoOpenFile(QWidget& main, uint8_t bytNoDialog) {
   SharedState& shared = Shared();
   try {
     // A new scenario, or none, has no file to re-open.
@@ -152,7 +152,7 @@ void GoOpenFile(frmMain& main, uint8_t bytNoDialog) {
   }
 }
 
-void OpenFile(frmMain& main, const std::string& strFilename) {
+void OpenFile(QWidget& main, const std::string& strFilename) {
   SharedState& shared = Shared();
   try {
     PanelResetFlightInitState();
@@ -187,7 +187,7 @@ void OpenFile(frmMain& main, const std::string& strFilename) {
   }
 }
 
-std::string GetScattererDirectory([[maybe_unused]] frmMain& main) {
+std::string GetScattererDirectory([[maybe_unused]] QWidget& main) {
   const SharedState& shared = Shared();
   const std::string folder = ScattererDirectoryOf(shared.strCurrentDatFile, shared.strAppPath);
   if (!platform::IsFormLoaded("frmValidate"))
@@ -195,23 +195,23 @@ std::string GetScattererDirectory([[maybe_unused]] frmMain& main) {
   return folder;
 }
 
-void mnuFileOpen_Click(frmMain& main) {
+void mnuFileOpen_Click(QWidget& main) {
   GoOpenFile(main, 0);
   AfterMenuOpen(main);
 }
 
-void mnuFileRecent_Click(frmMain& main, const std::string& path) {
+void mnuFileRecent_Click(QWidget& main, const std::string& path) {
   OpenFile(main, TrimBlanks(path));
   Shared().udtSession.bytFileBeingOpened = 0;
   AfterMenuOpen(main);
 }
 
-void mnuFileSave_Click(frmMain& main, uint8_t bytMode) {
+void mnuFileSave_Click(QWidget& main, uint8_t bytMode) {
   if (SaveFile(main, bytMode, VorFlag(), 0, 0) == 1)
     Shared().udtSession.bytScenarioChanged = 0;
 }
 
-bool Form_QueryUnload(frmMain& main) {
+bool Form_QueryUnload(QWidget& main) {
   if (!platform::ShowYesNoMessageBox("Save file before exiting?", "Save Request"))
     return true;
   if (SaveFile(main, 0, VorFlag(), 0, 0) != 1)
@@ -224,7 +224,7 @@ namespace {
 
 class FileMenu final : public ScenarioFiles {
 public:
-  void Run(frmMain& main, ScenarioStep step, const std::string& path) override {
+  void Run(QWidget& main, ScenarioStep step, const std::string& path) override {
     switch (step) {
     case ScenarioStep::GoOpenFile:
       GoOpenFile(main, 1);
@@ -252,12 +252,12 @@ public:
       break;
     }
   }
-  bool QueryUnload(frmMain& main) override { return Form_QueryUnload(main); }
+  bool QueryUnload(QWidget& main) override { return Form_QueryUnload(main); }
 };
 
 class DatFileWriter final : public ScenarioWriter {
 public:
-  bool Write(frmMain& main, const std::filesystem::path& path, uint8_t array_code,
+  bool Write(QWidget& main, const std::filesystem::path& path, uint8_t array_code,
              const std::vector<uint8_t>& use) override {
     DatFileSteps steps;
     steps.bytItFacType = array_code;

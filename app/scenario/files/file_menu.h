@@ -6,32 +6,33 @@
 #include <cstdint>
 #include <string>
 
+class QWidget;
+
 namespace tessaly {
 
-class frmMain;
 class ScenarioFiles;
 class ScenarioWriter;
 
 // Opens a scenario through the Open dialog (bytNoDialog 0) or re-opens the current one.
-void GoOpenFile(frmMain& main, uint8_t bytNoDialog);
+void GoOpenFile(QWidget& main, uint8_t bytNoDialog);
 
 // Loads one scenario file. On success strCurrentDatFile names it. A missing file leaves
 // it empty; a file that could not be read leaves it empty too and marks the scenario
 // changed, so the next save asks for a name instead of overwriting the file.
-void OpenFile(frmMain& main, const std::string& strFilename);
+void OpenFile(QWidget& main, const std::string& strFilename);
 
 // The scatterer folder named by the current scenario file, shown in lblScatDir unless
 // the self-validation runs.
-std::string GetScattererDirectory(frmMain& main);
+std::string GetScattererDirectory(QWidget& main);
 
 // The menu commands: Open, a recent entry, Save and Save Iterative.
-void mnuFileOpen_Click(frmMain& main);
-void mnuFileRecent_Click(frmMain& main, const std::string& path);
-void mnuFileSave_Click(frmMain& main, uint8_t bytMode);
+void mnuFileOpen_Click(QWidget& main);
+void mnuFileRecent_Click(QWidget& main, const std::string& path);
+void mnuFileSave_Click(QWidget& main, uint8_t bytMode);
 
 // "Save file before exiting?": true when the window may close. Yes saves; a save the user
 // wanted that did not happen (cancelled or failed) keeps the window open.
-bool Form_QueryUnload(frmMain& main);
+bool Form_QueryUnload(QWidget& main);
 
 // The file layer as the main window calls it, and the scenario file writer as the save
 // calls it; the shell installs both.

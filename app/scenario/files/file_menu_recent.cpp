@@ -1,22 +1,22 @@
 #include "scenario/files/file_menu_recent.h"
 
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "common/shared_state.h"
 #include "panel/panel_link.h"
 #include "platform/message_box.h"
-#include "services/main_frame.h"
 #include "platform/text_1252.h"
+#include "services/main_frame.h"
 #include "services/settings_file.h"
 
 namespace tessaly {
 
-void ShowCurrentFile(frmMain& /*main*/) {
+void ShowCurrentFile(QWidget& /*main*/) {
   TheMainFrame().ShowScenarioPath(Shared().strCurrentDatFile);
 }
 
-void UpdateRecentList(frmMain& /*main*/, const std::string& path) {
+void UpdateRecentList(QWidget& /*main*/, const std::string& path) {
   const RecentFilesUpdate recent =
       PreviousMenuUpdate(TheMainFrame().ProgramFolder(), path, 0, Shared());
   if (recent.distance_box)

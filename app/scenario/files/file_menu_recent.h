@@ -4,15 +4,15 @@
 
 #include <string>
 
+class QWidget;
+
 namespace tessaly {
 
-class frmMain;
-
 // lblFilename shows strCurrentDatFile.
-void ShowCurrentFile(frmMain& main);
+void ShowCurrentFile(QWidget& main);
 
 // Puts the path at the top of the recent list (a name already listed keeps its place),
 // rebuilds the menu entries and takes the stored distance unit into the panel.
-void UpdateRecentList(frmMain& main, const std::string& path);
+void UpdateRecentList(QWidget& main, const std::string& path);
 
 } // namespace tessaly

@@ -12,6 +12,7 @@
 #include "scenario/files/file_menu_recent.h"
 #include "scenario/files/file_menu_test_support.h"
 #include "scenario/files/scenario_save.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
 
 namespace tessaly {
@@ -19,9 +20,9 @@ namespace {
 
 using namespace file_menu_test;
 
-std::vector<std::string> RecentCaptions(const frmMain& main) {
+std::vector<std::string> RecentCaptions(QMainWindow& main) {
   std::vector<std::string> captions;
-  for (const QAction* action : main.mnuRecent)
+  for (const QAction* action : testing::RecentScenarioEntries(main))
     captions.push_back(action->text().toStdString());
   return captions;
 }
@@ -30,7 +31,7 @@ TEST_F(FileMenuWindowTest, OpenFillsRecordsPanelAndTable) {
   const std::string path = Copy("read_loc_feet.dat", "approach.dat");
   responder_->Then(FileDialog(path));
   Shared().udtSession.bytScenarioChanged = 1;
-  main_->mnuOpen->trigger();
+  testing::MainMenuEntry(*main_, {"File", "Open"})->trigger();
 
   ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_EQ(Shown(0).texts.at("Filter"), "*.dat|*.dat");
@@ -38,7 +39,7 @@ TEST_F(FileMenuWindowTest, OpenFillsRecordsPanelAndTable) {
   EXPECT_EQ(shared().strDataDir, folder_.string());
   EXPECT_EQ(shared().strItlFile, (folder_ / "approach.itl").string());
   EXPECT_EQ(shared().udtScenario.NavaidType, kNavaidLocalizer);
-  EXPECT_EQ(main_->lblFilename->text().toStdString(), path);
+  EXPECT_EQ(TheMainFrame().ScenarioPathShown().toStdString(), path);
   EXPECT_EQ(TableFrame().lblScatDir->text().toStdString(), (folder_ / "para").string());
   EXPECT_EQ(testing::PanelBox(*main_, 0)->text(), "Localizer");
   EXPECT_EQ(testing::PanelBox(*main_, 4)->text(), "1000.00"); // the panel's "####0.00"
@@ -54,7 +55,7 @@ TEST_F(FileMenuWindowTest, MissingFileIsReportedTwiceAndLeavesNoCurrentFile) {
   responder_->Then(FileDialog(missing))
       .Then(MessageDialog("cmdOKMid"))
       .Then(MessageDialog("cmdOKMid"));
-  main_->mnuOpen->trigger();
+  testing::MainMenuEntry(*main_, {"File", "Open"})->trigger();
   ASSERT_EQ(responder_->Shown().size(), 3u);
   EXPECT_EQ(Shown(1).texts.at("lblmessage(1)"), "File Not Found Error");
   EXPECT_EQ(Shown(2).texts.at("lblmessage(1)"), "Error Opening File");
@@ -63,7 +64,7 @@ TEST_F(FileMenuWindowTest, MissingFileIsReportedTwiceAndLeavesNoCurrentFile) {
     EXPECT_EQ(Shown(i).texts.count("cmdCancel"), 0u);
   }
   EXPECT_EQ(shared().strCurrentDatFile, "");
-  EXPECT_TRUE(main_->mnuRecent.empty());
+  EXPECT_TRUE(testing::RecentScenarioEntries(*main_).empty());
 }
 
 TEST_F(FileMenuWindowTest, CancelledOpenOpensNothing) {
@@ -79,7 +80,7 @@ TEST_F(FileMenuWindowTest, SaveUnderANewNameThroughTheDialog) {
   const std::string target = (folder_ / "copy.dat").string();
   responder_->Then(FileDialog(target));
   Shared().udtSession.bytScenarioChanged = 1;
-  main_->mnuSave->trigger();
+  testing::MainMenuEntry(*main_, {"File", "Save"})->trigger();
 
   ASSERT_EQ(responder_->Shown().size(), 2u); // the dialog and the progress line
   EXPECT_EQ(Shown(0).caption, "Save");
@@ -88,7 +89,7 @@ TEST_F(FileMenuWindowTest, SaveUnderANewNameThroughTheDialog) {
   EXPECT_EQ(written_, std::vector<std::string>{target});
   EXPECT_EQ(Bytes(target), "stand-in scenario, rows 151");
   EXPECT_EQ(shared().strCurrentDatFile, target);
-  EXPECT_EQ(main_->lblFilename->text().toStdString(), target);
+  EXPECT_EQ(TheMainFrame().ScenarioPathShown().toStdString(), target);
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
   EXPECT_EQ(RecentCaptions(*main_).front(), target);
   EXPECT_FALSE(MessageForm().isVisible());
@@ -145,10 +146,10 @@ TEST_F(FileMenuWindowTest, FailedWriteIsNoSave) {
   writer_fails_ = true;
   Shared().udtSession.bytScenarioChanged = 1;
   responder_->Then(FileDialog(current)).Then(MessageBox("Yes"));
-  main_->mnuSave->trigger();
+  testing::MainMenuEntry(*main_, {"File", "Save"})->trigger();
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 1);
   EXPECT_EQ(shared().udtIterSettings.bytErrorFlag, 0);
-  EXPECT_TRUE(main_->mnuRecent.empty());
+  EXPECT_TRUE(testing::RecentScenarioEntries(*main_).empty());
   EXPECT_EQ(Bytes(current), Bytes(testing::FixturePath("read_loc_feet.dat")));
 }
 
@@ -232,7 +233,7 @@ TEST_F(FileMenuWindowTest, FailedReadIsNeverSavedSilentlyOverTheFile) {
   EXPECT_EQ(Shown(0).texts.at("qt_msgbox_label").find("in ReadDatFile") != std::string::npos, true);
   EXPECT_EQ(Shown(1).texts.at("lblmessage(1)"), "Error Opening File");
   EXPECT_EQ(shared().strCurrentDatFile, "");
-  EXPECT_EQ(main_->lblFilename->text(), "");
+  EXPECT_EQ(TheMainFrame().ScenarioPathShown(), "");
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 1);
 
   // The run commands save silently only an unchanged scenario; this one asks for a name.
@@ -259,7 +260,7 @@ TEST_F(FileMenuWindowTest, CloseQuestion) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     fs::remove(current);
     writer_fails_ = c.writer_fails;
     for (const platform::ScriptedAnswer& answer : c.answers)
@@ -286,21 +287,21 @@ TEST_F(FileMenuWindowTest, RecentEntriesAllOpenAndKeepTheirOrder) {
 
   TableFrame().grdSelect->SetTextMatrix(1, 3, "edited");
   Shared().udtSession.bytScenarioChanged = 1;
-  main_->mnuRecent[1]->trigger();
+  testing::RecentScenarioEntries(*main_)[1]->trigger();
   EXPECT_EQ(shared().strCurrentDatFile, paths[4]);
   EXPECT_EQ(TableFrame().grdSelect->TextMatrix(1, 3), "fence");
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
   EXPECT_EQ(RecentCaptions(*main_), newest_first);
 
-  main_->mnuRecent[0]->trigger();
+  testing::RecentScenarioEntries(*main_)[0]->trigger();
   EXPECT_EQ(shared().strCurrentDatFile, paths[5]);
 }
 
 TEST_F(FileMenuWindowTest, RecentEntriesFollowExitBelowASeparator) {
   UpdateRecentList(*main_, (folder_ / "R&D.dat").string());
   UpdateRecentList(*main_, (folder_ / "plain.dat").string());
-  const QList<QAction*> entries = main_->mnuFile->actions();
-  const qsizetype exit = entries.indexOf(main_->mnuExit);
+  const QList<QAction*> entries = testing::MainMenuEntry(*main_, {"File"})->menu()->actions();
+  const qsizetype exit = entries.indexOf(testing::MainMenuEntry(*main_, {"File", "Exit"}));
   ASSERT_EQ(entries.size(), exit + 4);
   EXPECT_TRUE(entries[exit + 1]->isSeparator());
   EXPECT_EQ(entries[exit + 1]->objectName(), "mnuFile(9)");
@@ -310,7 +311,7 @@ TEST_F(FileMenuWindowTest, RecentEntriesFollowExitBelowASeparator) {
 
   // An empty list leaves no separator behind.
   TheMainFrame().ShowRecentScenarios({});
-  EXPECT_EQ(main_->mnuFile->actions().size(), exit + 1);
+  EXPECT_EQ(testing::MainMenuEntry(*main_, {"File"})->menu()->actions().size(), exit + 1);
 }
 
 } // namespace

@@ -19,7 +19,7 @@
 #include "scenario/iteration/iteration_link.h"
 #include "scenario/testdata_path_test_support.h"
 #include "services/service_dialog_hooks.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly::file_menu_test {
@@ -46,7 +46,7 @@ protected:
     // array reader, tested on their own, would only report them missing; they stay quiet.
     ThePanel.Install(&MainWindowPanel());
     TheNewScenario.Install(&MainWindowNewScenario());
-    main_ = std::make_unique<frmMain>(folder_, "");
+    main_ = testing::MakeMainWindow(folder_);
     shared().strAppPath = folder_.string();
     shared().strScatDir = (folder_ / "para").string();
     shared().udtPlotSettings.bytCurTrace = 1; // as the start-up leaves it
@@ -76,11 +76,11 @@ protected:
 
   fs::path folder_;
   testing::PlanViewSpy plan_view_;
-  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<QMainWindow> main_;
   std::vector<std::string> written_;
   bool writer_fails_ = false;
   testing::ScenarioWriterStandIn writer_{
-      [this](frmMain&, const fs::path& path, uint8_t, const std::vector<uint8_t>& use) {
+      [this](QWidget&, const fs::path& path, uint8_t, const std::vector<uint8_t>& use) {
         written_.push_back(path.string());
         if (writer_fails_) {
           shared().udtIterSettings.bytErrorFlag = 1;

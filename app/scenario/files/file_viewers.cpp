@@ -22,11 +22,11 @@ void ShowViewer(const std::string& what) {
 
 } // namespace
 
-void mnuViewInputFile_Click(frmMain& /*main*/) { ShowViewer(Shared().strCurrentDatFile); }
+void mnuViewInputFile_Click(QWidget& /*main*/) { ShowViewer(Shared().strCurrentDatFile); }
 
-void mnuViewOutputFile_Click(frmMain& /*main*/) { ShowViewer(Shared().strPtsFile); }
+void mnuViewOutputFile_Click(QWidget& /*main*/) { ShowViewer(Shared().strPtsFile); }
 
-void mnuViewItList_Click(frmMain& /*main*/) {
+void mnuViewItList_Click(QWidget& /*main*/) {
   const SharedState& shared = Shared();
   if (!shared.strItlFile.empty()) {
     ShowViewer(shared.strItlFile);
@@ -35,6 +35,6 @@ void mnuViewItList_Click(frmMain& /*main*/) {
   ShowViewer(ScenarioSibling(shared.strCurrentDatFile, ".itl"));
 }
 
-void mnuViewOther_Click(frmMain& /*main*/) { ShowViewer("-=ASK=-"); }
+void mnuViewOther_Click(QWidget& /*main*/) { ShowViewer("-=ASK=-"); }
 
 } // namespace tessaly

@@ -2,13 +2,13 @@
 // file the viewer asks for.
 #pragma once
 
+class QWidget;
+
 namespace tessaly {
 
-class frmMain;
-
-void mnuViewInputFile_Click(frmMain& main);
-void mnuViewOutputFile_Click(frmMain& main);
-void mnuViewItList_Click(frmMain& main);
-void mnuViewOther_Click(frmMain& main);
+void mnuViewInputFile_Click(QWidget& main);
+void mnuViewOutputFile_Click(QWidget& main);
+void mnuViewItList_Click(QWidget& main);
+void mnuViewOther_Click(QWidget& main);
 
 } // namespace tessaly

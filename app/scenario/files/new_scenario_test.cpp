@@ -45,7 +45,7 @@ protected:
 TEST_F(NewScenarioTest, NewLocalizerInMetresKeepsTheUnits) {
   InMetres();
   shared().udtRunSettings.bytSpeedUnits = 2;
-  main_->mnuNewLoc->trigger();
+  testing::MainMenuEntry(*main_, {"File", "New", "Localizer"})->trigger();
   const SharedState& s = shared();
   EXPECT_NEAR(s.udtScenario.CourseArrayX, -3352.8, 1e-9);
   EXPECT_NEAR(s.udtScenario.RunwayLength, 3048, 1e-9);
@@ -65,11 +65,11 @@ TEST_F(NewScenarioTest, NewLocalizerInMetresKeepsTheUnits) {
 }
 
 TEST_F(NewScenarioTest, NewLocalizerInFeetTwiceGivesEqualRecords) {
-  main_->mnuNewLoc->trigger();
+  testing::MainMenuEntry(*main_, {"File", "New", "Localizer"})->trigger();
   const SharedState first = shared();
   EXPECT_EQ(first.udtScenario.CourseArrayX, -11000);
   EXPECT_EQ(first.udtScenario.NavaidFrequencyMHz, 109.7F);
-  main_->mnuNewLoc->trigger();
+  testing::MainMenuEntry(*main_, {"File", "New", "Localizer"})->trigger();
   EXPECT_EQ(shared().udtScenario.CourseArrayX, first.udtScenario.CourseArrayX);
   EXPECT_EQ(shared().udtScenario.ArrayName, first.udtScenario.ArrayName);
   EXPECT_EQ(shared().udtScenario.RunwayLength, first.udtScenario.RunwayLength);
@@ -82,7 +82,7 @@ TEST_F(NewScenarioTest, NewVorStartsFromTheVorDefaults) {
   Write(fs::path("Scratch") / "VORFlight.tmp", "old flight\r\n");
   shared().udtScenario.ArrayName = "Doppler";
   shared().udtScenario.NavaidFrequencyMHz = 113.1F;
-  main_->mnuNewVOR->trigger();
+  testing::MainMenuEntry(*main_, {"File", "New", "VOR"})->trigger();
   const SharedState& s = shared();
   EXPECT_EQ(s.udtScenario.NavaidType, kNavaidVor);
   EXPECT_EQ(TrimBlanks(s.udtScenario.ArrayName), "Conventional");
@@ -115,20 +115,22 @@ TEST_F(NewScenarioTest, NewVorFromTheLookupKeepsTheSixValues) {
 TEST_F(NewScenarioTest, SwitchOnlyFromTheOtherIlsKindAndKeepsTheTable) {
   struct Case {
     uint8_t kind;
-    QAction* frmMain::*command;
+    std::vector<QString> command;
     uint8_t expected;
   };
-  for (const Case& c : std::vector<Case>{{kNavaidOffsetLocalizer, &frmMain::mnuSwitchGS, 4},
-                                         {kNavaidVor, &frmMain::mnuSwitchGS, 2},
-                                         {kNavaidVor, &frmMain::mnuSwitchLoc, 2},
-                                         {kNavaidLocalizer, &frmMain::mnuSwitchLoc, 0},
-                                         {kNavaidLocalizer, &frmMain::mnuSwitchGS, 1},
-                                         {kNavaidGlideSlope, &frmMain::mnuSwitchLoc, 0}}) {
+  for (const Case& c : std::vector<Case>{
+           {kNavaidOffsetLocalizer, std::vector<QString>{"File", "Switch to", "Glide Slope"}, 4},
+           {kNavaidVor, std::vector<QString>{"File", "Switch to", "Glide Slope"}, 2},
+           {kNavaidVor, std::vector<QString>{"File", "Switch to", "Localizer"}, 2},
+           {kNavaidLocalizer, std::vector<QString>{"File", "Switch to", "Localizer"}, 0},
+           {kNavaidLocalizer, std::vector<QString>{"File", "Switch to", "Glide Slope"}, 1},
+           {kNavaidGlideSlope, std::vector<QString>{"File", "Switch to", "Localizer"}, 0}}) {
     SCOPED_TRACE(int(c.kind));
     shared().udtScenario.NavaidType = c.kind;
     shared().udtScenario.RunwayLength = 1234;
-    (main_.get()->*c.command)->setEnabled(true);
-    (main_.get()->*c.command)->trigger();
+    QAction* entry = testing::MainMenuEntry(*main_, c.command);
+    entry->setEnabled(true);
+    entry->trigger();
     EXPECT_EQ(shared().udtScenario.NavaidType, c.expected);
   }
   EXPECT_EQ(grid_clears_, 0);
@@ -141,7 +143,7 @@ TEST_F(NewScenarioTest, NewGlideSlopeRefreshesTheBuiltInArrays) {
   Write(fs::path("para") / "CAPT_EFF.gdu", "CM  changed by the user\r\n");
   fs::remove(Para("SB_REF_DEFAULT.txt"));
   Write(fs::path("para") / "SB_REF.gdu", "CM  own sideband\r\n");
-  main_->mnuNewGS->trigger();
+  testing::MainMenuEntry(*main_, {"File", "New", "GlideSlope"})->trigger();
   EXPECT_EQ(Bytes(Para("CAPT_EFF.gdu")), Bytes(kFactoryCaptEff));
   EXPECT_EQ(Bytes(Para("CAPT_EFF_DEFAULT.txt")), Bytes(kFactoryCaptEff));
   EXPECT_EQ(Bytes(Para("SB_REF.gdu")), "CM  own sideband\r\n");
@@ -157,7 +159,7 @@ TEST_F(NewScenarioTest, UnwritableArrayFileIsNamedAndTheOthersAreRefreshed) {
   Write(fs::path("para") / "CAPT_EFF.gdu" / "keep.txt", "kept");
   Write(fs::path("para") / "NULL_REF.gdu", "CM  changed\r\n");
   responder_->Then({"MsgBox", "", {}, "OK"});
-  main_->mnuNewGS->trigger();
+  testing::MainMenuEntry(*main_, {"File", "New", "GlideSlope"})->trigger();
   ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_NE(responder_->Shown()[0].texts.at("qt_msgbox_label").find("CAPT_EFF.gdu"),
             std::string::npos);

@@ -14,7 +14,7 @@
 
 namespace tessaly {
 
-void Command4_Click(frmMain& /*main*/) {
+void Command4_Click(QWidget& /*main*/) {
   platform::FileDialogRequest open;
   open.title = "Obstacle List";
   open.initial_folder = Shared().strDataDir;

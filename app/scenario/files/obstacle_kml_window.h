@@ -2,10 +2,10 @@
 // file chosen in the Save dialog.
 #pragma once
 
+class QWidget;
+
 namespace tessaly {
 
-class frmMain;
-
-void Command4_Click(frmMain& main);
+void Command4_Click(QWidget& main);
 
 } // namespace tessaly

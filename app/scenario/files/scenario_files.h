@@ -7,9 +7,9 @@
 
 #include "services/interface_slot.h"
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 enum class ScenarioStep {
   GoOpenFile, // re-open the current scenario (start-up, after the scatterers were pulled)
@@ -27,9 +27,9 @@ public:
   virtual ~ScenarioFiles() = default;
 
   // `path` is read by OpenFile and OpenRecent only.
-  virtual void Run(frmMain& main, ScenarioStep step, const std::string& path) = 0;
+  virtual void Run(QWidget& main, ScenarioStep step, const std::string& path) = 0;
   // Asked when the main window closes; false keeps it open.
-  virtual bool QueryUnload(frmMain& main) = 0;
+  virtual bool QueryUnload(QWidget& main) = 0;
 };
 
 inline InterfaceSlot<ScenarioFiles> TheScenarioFiles{"scenario files"};

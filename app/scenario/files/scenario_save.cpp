@@ -15,6 +15,8 @@
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
 #include "scatterers/scat_grid.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/file_menu_messages.h"
 #include "scenario/files/file_menu_paths.h"
 #include "scenario/files/file_menu_recent.h"
@@ -23,8 +25,6 @@
 #include "services/mailbox.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 // The name the user chose, or nothing when the dialog was cancelled. A name beginning with
 // "*" is the filter left in the name box: no name.
-std::optional<std::string> AskSavePath(frmMain& /*main*/, const std::string& proposal) {
+std::optional<std::string> AskSavePath(QWidget& /*main*/, const std::string& proposal) {
   platform::FileDialogRequest request;
   request.title = "Save";
   request.file_name = TrimBlanks(proposal).empty() ? "temp.dat" : proposal;
@@ -47,7 +47,7 @@ std::optional<std::string> AskSavePath(frmMain& /*main*/, const std::string& pro
 
 // The path to write, after the dialog and the overwrite question; nothing when the user
 // gave none.
-std::optional<std::string> ChooseSavePath(frmMain& main, std::string path, uint8_t bytNoDialog) {
+std::optional<std::string> ChooseSavePath(QWidget& main, std::string path, uint8_t bytNoDialog) {
   bool ask = bytNoDialog == 0;
   for (;;) {
     if (ask) {
@@ -68,7 +68,7 @@ std::optional<std::string> ChooseSavePath(frmMain& main, std::string path, uint8
 
 // A VOR or TACAN file needs a chosen flight segment: the first one when the list has
 // some. With an empty list the user may only rename the scenario; false then.
-bool EnsureSegmentChosen([[maybe_unused]] frmMain& main, const std::string& path) {
+bool EnsureSegmentChosen([[maybe_unused]] QWidget& main, const std::string& path) {
   if (ThePanel().TickFirstSegmentIfNone())
     return true;
   frmMessage& form = MessageForm();
@@ -90,7 +90,7 @@ bool EnsureSegmentChosen([[maybe_unused]] frmMain& main, const std::string& path
   return false;
 }
 
-bool WriteIterative(frmMain& main, const std::string& path, const IterationSetWriter& write_set) {
+bool WriteIterative(QWidget& main, const std::string& path, const IterationSetWriter& write_set) {
   SharedState& shared = Shared();
   ShowWritingProgress(msgWritingIterativeFiles);
   shared.strCurrentDatFile = path;
@@ -108,7 +108,7 @@ bool WriteIterative(frmMain& main, const std::string& path, const IterationSetWr
   return written;
 }
 
-bool WritePlain(frmMain& main, const std::string& path) {
+bool WritePlain(QWidget& main, const std::string& path) {
   SharedState& shared = Shared();
   ShowWritingProgress(msgWritingFile);
   shared.strCurrentDatFile = path;
@@ -121,7 +121,7 @@ bool WritePlain(frmMain& main, const std::string& path) {
   return false;
 }
 
-int32_t SaveChosen(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,
+int32_t SaveChosen(QWidget& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,
                    const IterationSetWriter& write_set) {
   SharedState& shared = Shared();
   shared.strDataDir = SaveDataFolder(shared.strDataDir, shared.strAppPath);
@@ -146,7 +146,7 @@ int32_t SaveChosen(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNo
 
 } // namespace
 
-int32_t SaveFile(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,
+int32_t SaveFile(QWidget& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,
                  uint8_t bytKeepMessage, const IterationSetWriter& write_set) {
   int32_t result = 0;
   try {

@@ -7,9 +7,9 @@
 #include "common/records_scenario.h"
 #include "scenario/iteration/iteration_link.h"
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 inline bool IsVorKind(uint8_t navaid_type) {
   return navaid_type == kNavaidVor || navaid_type == kNavaidTacan;
@@ -22,7 +22,7 @@ inline bool IsVorKind(uint8_t navaid_type) {
 //   other values skip the dialog but ask before overwriting.
 // bytKeepMessage: non-zero leaves the message dialog loaded for the caller.
 // write_set: the writer of the iteration set (bytMode 1).
-int32_t SaveFile(frmMain& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,
+int32_t SaveFile(QWidget& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,
                  uint8_t bytKeepMessage, const IterationSetWriter& write_set = WriteIterationSet);
 
 } // namespace tessaly

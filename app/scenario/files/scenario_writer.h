@@ -9,9 +9,9 @@
 
 #include "services/interface_slot.h"
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 class ScenarioWriter {
 public:
@@ -20,7 +20,7 @@ public:
   // Writes the current scenario to the path as a plain save: every iteration step 0, the
   // scenario's array code, the use flags of the scatterer table rows (index 0 unused).
   // False when nothing was written; the writer has then told the user why.
-  virtual bool Write(frmMain& main, const std::filesystem::path& strdatFile, uint8_t array_code,
+  virtual bool Write(QWidget& main, const std::filesystem::path& strdatFile, uint8_t array_code,
                      const std::vector<uint8_t>& bytUse) = 0;
 };
 

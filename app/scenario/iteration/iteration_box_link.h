@@ -4,16 +4,16 @@
 
 #include "services/interface_slot.h"
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 class IterationBoxLink {
 public:
   virtual ~IterationBoxLink() = default;
-  virtual void chkIterate_Click(frmMain& main, int index) = 0;
-  virtual void chkIterate_KeyDown(frmMain& main, int index, int key_code) = 0;
-  virtual void cmdMoreIt_Click(frmMain& main) = 0;
+  virtual void chkIterate_Click(QWidget& main, int index) = 0;
+  virtual void chkIterate_KeyDown(QWidget& main, int index, int key_code) = 0;
+  virtual void cmdMoreIt_Click(QWidget& main) = 0;
 };
 
 inline InterfaceSlot<IterationBoxLink> TheIterationBoxes{"iteration boxes"};

@@ -6,13 +6,13 @@
 
 #include "common/shared_state.h"
 #include "common/text_basics.h"
+#include "panel/panel_link.h"
 #include "platform/text_1252.h"
+#include "scenario/iteration/iteration_box_link.h"
 #include "scenario/iteration/iteration_link.h"
 #include "scenario/iteration/iteration_list.h"
-#include "panel/panel_link.h"
 #include "services/mailbox.h"
 #include "services/main_frame.h"
-#include "scenario/iteration/iteration_box_link.h"
 #include "views/plan_view_area.h"
 
 namespace tessaly {
@@ -31,7 +31,7 @@ std::array<bool, 4> CheckedBoxes() {
 
 } // namespace
 
-void EnableIterateFields([[maybe_unused]] frmMain& main, int intIndex) {
+void EnableIterateFields([[maybe_unused]] QWidget& main, int intIndex) {
   const int first = intIndex == 3 ? kAngleFirstBox : 3 * intIndex + 16;
   const bool checked = ThePanel().IterateChecked(intIndex);
   for (int field = first; field < first + 3; ++field)
@@ -45,7 +45,7 @@ void EnableIterateFields([[maybe_unused]] frmMain& main, int intIndex) {
   TheMainFrame().EnableCommand(MenuCommand::IterateRunToFields, number != "(none)");
 }
 
-void chkIterate_Click(frmMain& main, int Index) {
+void chkIterate_Click(QWidget& main, int Index) {
   Shared().udtPlotSettings.bytCritPlotRebuild = 1;
   if (MainMailbox().lblTemp.Caption() == kPanelSettingBoxes)
     return;
@@ -53,13 +53,13 @@ void chkIterate_Click(frmMain& main, int Index) {
   PanelGetValues(0);
 }
 
-void chkIterate_KeyDown([[maybe_unused]] frmMain& main, int Index, int key_code) {
+void chkIterate_KeyDown([[maybe_unused]] QWidget& main, int Index, int key_code) {
   if (key_code != kEnterKey)
     return;
   ThePanel().IterateBoxEnter(Index);
 }
 
-void cmdMoreIt_Click([[maybe_unused]] frmMain& main) {
+void cmdMoreIt_Click([[maybe_unused]] QWidget& main) {
   PanelGetValues(0);
   ShowIterationSetup();
   PanelGetValues(0);
@@ -70,13 +70,13 @@ namespace {
 
 class RunControlBoxes final : public IterationBoxLink {
 public:
-  void chkIterate_Click(frmMain& main, int index) override {
+  void chkIterate_Click(QWidget& main, int index) override {
     tessaly::chkIterate_Click(main, index);
   }
-  void chkIterate_KeyDown(frmMain& main, int index, int key_code) override {
+  void chkIterate_KeyDown(QWidget& main, int index, int key_code) override {
     tessaly::chkIterate_KeyDown(main, index, key_code);
   }
-  void cmdMoreIt_Click(frmMain& main) override { tessaly::cmdMoreIt_Click(main); }
+  void cmdMoreIt_Click(QWidget& main) override { tessaly::cmdMoreIt_Click(main); }
 };
 
 } // namespace

@@ -17,11 +17,11 @@
 #include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
 #include "scenario/files/file_menu_test_support.h"
+#include "scenario/iteration/iteration_box_link.h"
 #include "scenario/iteration/iteration_boxes.h"
 #include "scenario/run/run_menu.h"
 #include "services/interface_slot_test_support.h"
 #include "services/main_frame.h"
-#include "scenario/iteration/iteration_box_link.h"
 #include "views/plan_view_spy.h"
 
 namespace tessaly {
@@ -108,7 +108,7 @@ TEST_F(IterationBoxesTest, TheBoxesSetTheMaskAndTheirRanges) {
 }
 
 TEST_F(IterationBoxesTest, RunToFieldsFollowsTheScattererNumberBox) {
-  RecordingFrame frame(*main_);
+  RecordingFrame frame(TheMainFrame());
   testing::SlotInstall<MainFrame> installed(TheMainFrame, &frame);
   for (const auto& [text, enabled] :
        {std::pair{"(none)", false}, std::pair{"  (none) ", false}, std::pair{"2", true}}) {
@@ -123,7 +123,9 @@ TEST_F(IterationBoxesTest, RunToFieldsFollowsTheScattererNumberBox) {
   EXPECT_FALSE(testing::PanelBox(*main_, 25)->isEnabled());
   EXPECT_EQ(frame.run_to_fields, std::optional<bool>(true));
   // Without the iteration studies the entry stays greyed whatever the box says.
-  EXPECT_FALSE(main_->mnuIterateExecute->isEnabled());
+  EXPECT_FALSE(
+      testing::MainMenuEntry(*main_, {"Run", "Iterative Analysis", "Iterate / Run to Fields"})
+          ->isEnabled());
 }
 
 TEST_F(IterationBoxesTest, ThePanelSettingTheBoxesChangesNothingElse) {

@@ -10,24 +10,24 @@
 #include "common/paths.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/modal.h"
-#include "scenario/postprocess/fields_to_cdi.h"
+#include "scenario/files/scenario_save.h"
+#include "scenario/files/sim_params.h"
 #include "scenario/iteration/iteration_link.h"
 #include "scenario/iteration/iteration_list.h"
-#include "panel/panel_link.h"
+#include "scenario/postprocess/fields_to_cdi.h"
 #include "scenario/run/run_chain.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_model.h"
 #include "scenario/run/run_model_folder.h"
-#include "scenario/files/scenario_save.h"
-#include "scenario/files/sim_params.h"
 #include "scenario/run/vor_output_dialogs.h"
-#include "services/main_frame.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
-#include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -216,7 +216,7 @@ std::optional<std::string> ListPath(std::string& strPath, uint8_t bytUseExisting
   return strPath;
 }
 
-void WorkThroughList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
+void WorkThroughList(QWidget& main, std::string& strPath, uint8_t bytRunModel,
                      uint8_t bytUseExistingList, const std::string& delimiter, LoopKind kind,
                      const IterationSetWriter& write_set) {
   SharedState& shared = Shared();
@@ -247,7 +247,7 @@ void WorkThroughList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
   ShowRequest(msgExecutionComplete);
 }
 
-void RunIterationList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
+void RunIterationList(QWidget& main, std::string& strPath, uint8_t bytRunModel,
                       uint8_t bytUseExistingList, LoopKind kind,
                       const IterationSetWriter& write_set) {
   SharedState& shared = Shared();
@@ -276,7 +276,7 @@ void RunIterationList(frmMain& main, std::string& strPath, uint8_t bytRunModel,
 }
 
 // The loop of the scenario's kind, on the current scenario with a new iteration set.
-void RunIterationSetOfKind(frmMain& main, std::string& path, const IterationSetWriter& write_set) {
+void RunIterationSetOfKind(QWidget& main, std::string& path, const IterationSetWriter& write_set) {
   if (VorKind())
     RunIterationListVOR(main, path, 1, 0, write_set);
   else
@@ -291,7 +291,7 @@ void OfferListToResults() {
     shared.strItlFile = list;
 }
 
-std::optional<std::string> AskFile(frmMain& /*main*/, const char* title, const char* name,
+std::optional<std::string> AskFile(QWidget& /*main*/, const char* title, const char* name,
                                    const char* filter) {
   platform::FileDialogRequest request;
   request.title = title;
@@ -302,17 +302,17 @@ std::optional<std::string> AskFile(frmMain& /*main*/, const char* title, const c
 
 } // namespace
 
-void RunIterationListILS(frmMain& main, std::string& strPath, uint8_t bytRunModel,
+void RunIterationListILS(QWidget& main, std::string& strPath, uint8_t bytRunModel,
                          uint8_t bytUseExistingList, const IterationSetWriter& write_set) {
   RunIterationList(main, strPath, bytRunModel, bytUseExistingList, LoopKind::Ils, write_set);
 }
 
-void RunIterationListVOR(frmMain& main, std::string& strPath, uint8_t bytRunModel,
+void RunIterationListVOR(QWidget& main, std::string& strPath, uint8_t bytRunModel,
                          uint8_t bytUseExistingList, const IterationSetWriter& write_set) {
   RunIterationList(main, strPath, bytRunModel, bytUseExistingList, LoopKind::Vor, write_set);
 }
 
-void IterateRunGetResults(frmMain& main, const IterationSetWriter& write_set) {
+void IterateRunGetResults(QWidget& main, const IterationSetWriter& write_set) {
   const uint8_t check = VerifyEssentialParams(main);
   const int32_t saved = SaveFile(main, 2, 0, 0, 0);
   if (check != 0 || saved != 1)
@@ -326,7 +326,7 @@ void IterateRunGetResults(frmMain& main, const IterationSetWriter& write_set) {
   ShowIterationResults();
 }
 
-void ItRunResults(frmMain& main, const IterationSetWriter& write_set) {
+void ItRunResults(QWidget& main, const IterationSetWriter& write_set) {
   PanelGetValues(0);
   const bool study_plot = MainMailbox().lblTemp.Caption() == kStudyPlotRequest;
   IterateRunGetResults(main, write_set);
@@ -334,14 +334,14 @@ void ItRunResults(frmMain& main, const IterationSetWriter& write_set) {
     MainMailbox().lblTemp.SetCaption(kStudyPlotRequest);
 }
 
-void mnuIterateExecute_Click(frmMain& main, const IterationSetWriter& write_set) {
+void mnuIterateExecute_Click(QWidget& main, const IterationSetWriter& write_set) {
   if (ComputationRunning() || VerifyEssentialParams(main) != 0)
     return;
   PanelGetValues(0);
   RunIterationSetOfKind(main, Shared().strCurrentDatFile, write_set);
 }
 
-void mnuIterativeFieldsToCDI_Click(frmMain& main, const IterationSetWriter& write_set) {
+void mnuIterativeFieldsToCDI_Click(QWidget& main, const IterationSetWriter& write_set) {
   if (ComputationRunning() || VerifyEssentialParams(main) != 0)
     return;
   SharedState& shared = Shared();
@@ -357,7 +357,7 @@ void mnuIterativeFieldsToCDI_Click(frmMain& main, const IterationSetWriter& writ
   shared.strCurrentDatFile = scenario;
 }
 
-void mnuItRunFull_Click(frmMain& main, const IterationSetWriter& write_set) {
+void mnuItRunFull_Click(QWidget& main, const IterationSetWriter& write_set) {
   if (ComputationRunning() || VerifyEssentialParams(main) != 0)
     return;
   SharedState& shared = Shared();
@@ -383,7 +383,7 @@ void mnuItRunFull_Click(frmMain& main, const IterationSetWriter& write_set) {
   HideProgressBar();
 }
 
-void mnuItRunResults_Click(frmMain& main, const IterationSetWriter& write_set) {
+void mnuItRunResults_Click(QWidget& main, const IterationSetWriter& write_set) {
   if (ComputationRunning())
     return;
   ThePlanView().Frame().bytSuppressPlanDraw = 1;
@@ -391,14 +391,14 @@ void mnuItRunResults_Click(frmMain& main, const IterationSetWriter& write_set) {
   ThePlanView().Frame().bytSuppressPlanDraw = 0;
 }
 
-void mnuItRunStudyPlot_Click(frmMain& main, const IterationSetWriter& write_set) {
+void mnuItRunStudyPlot_Click(QWidget& main, const IterationSetWriter& write_set) {
   if (ComputationRunning())
     return;
   MainMailbox().lblTemp.SetCaption(kStudyPlotRequest);
   ItRunResults(main, write_set);
 }
 
-void mnuGetItResults_Click(frmMain&) {
+void mnuGetItResults_Click(QWidget&) {
   OfferListToResults();
   HideProgressBar();
   ShowIterationResults();

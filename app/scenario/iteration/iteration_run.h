@@ -8,9 +8,9 @@
 
 #include "scenario/iteration/iteration_link.h"
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 // Works through the iteration list of `strPath` (usually strCurrentDatFile itself, which
 // then names the list afterwards). bytRunModel 1 computes every case, 0 only post-processes
@@ -18,29 +18,29 @@ class frmMain;
 // first; otherwise the list beside the scenario (ILS) or strPath itself (VOR) is used.
 // "DUH" skips the list. A failure, a stop or a list without cases leaves the run error
 // flag at 1; the progress dialog keeps the final text. `write_set` writes the new set.
-void RunIterationListILS(frmMain& main, std::string& strPath, uint8_t bytRunModel,
+void RunIterationListILS(QWidget& main, std::string& strPath, uint8_t bytRunModel,
                          uint8_t bytUseExistingList,
                          const IterationSetWriter& write_set = WriteIterationSet);
-void RunIterationListVOR(frmMain& main, std::string& strPath, uint8_t bytRunModel,
+void RunIterationListVOR(QWidget& main, std::string& strPath, uint8_t bytRunModel,
                          uint8_t bytUseExistingList,
                          const IterationSetWriter& write_set = WriteIterationSet);
 
 // Check, save, run the iteration set and open the results window on its list.
-void IterateRunGetResults(frmMain& main, const IterationSetWriter& write_set = WriteIterationSet);
+void IterateRunGetResults(QWidget& main, const IterationSetWriter& write_set = WriteIterationSet);
 // IterateRunGetResults keeping the "ITRUNSTUDYPLOT" request of the mailbox for the results
 // window, which then evaluates and plots as it opens.
-void ItRunResults(frmMain& main, const IterationSetWriter& write_set = WriteIterationSet);
+void ItRunResults(QWidget& main, const IterationSetWriter& write_set = WriteIterationSet);
 
 // The commands of Run > "Iterative Analysis". Each but the last writes a new iteration set
 // with `write_set`; their menu entries are greyed while the program has no set writer.
-void mnuIterateExecute_Click(frmMain& main,
+void mnuIterateExecute_Click(QWidget& main,
                              const IterationSetWriter& write_set = WriteIterationSet);
-void mnuIterativeFieldsToCDI_Click(frmMain& main,
+void mnuIterativeFieldsToCDI_Click(QWidget& main,
                                    const IterationSetWriter& write_set = WriteIterationSet);
-void mnuItRunFull_Click(frmMain& main, const IterationSetWriter& write_set = WriteIterationSet);
-void mnuItRunResults_Click(frmMain& main, const IterationSetWriter& write_set = WriteIterationSet);
-void mnuItRunStudyPlot_Click(frmMain& main,
+void mnuItRunFull_Click(QWidget& main, const IterationSetWriter& write_set = WriteIterationSet);
+void mnuItRunResults_Click(QWidget& main, const IterationSetWriter& write_set = WriteIterationSet);
+void mnuItRunStudyPlot_Click(QWidget& main,
                              const IterationSetWriter& write_set = WriteIterationSet);
-void mnuGetItResults_Click(frmMain& main);
+void mnuGetItResults_Click(QWidget& main);
 
 } // namespace tessaly

@@ -10,6 +10,8 @@
 #include "panel/panel_link.h"
 #include "plots/approach_plot_commands.h"
 #include "scatterers/scat_grid.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/scenario_save.h"
 #include "scenario/files/sim_params.h"
 #include "scenario/postprocess/fields_to_cdi.h"
@@ -20,10 +22,8 @@
 #include "scenario/run/vor_output_dialogs.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
-#include "views/plan_view_frame.h"
 #include "views/plan_view_area.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -38,7 +38,7 @@ bool VorKind() { return IsVorKind(Shared().udtScenario.NavaidType); }
 // A VOR or TACAN run needs a chosen flight segment; with none chosen the first entry is.
 // The flight segments a VOR or TACAN run and its plot take are the ticked entries of the
 // panel's segment list.
-bool SegmentChosen([[maybe_unused]] frmMain& main) { return ThePanel().TickFirstSegmentIfNone(); }
+bool SegmentChosen([[maybe_unused]] QWidget& main) { return ThePanel().TickFirstSegmentIfNone(); }
 
 void ShowCheckFailure(const std::string& text) {
   frmMessage& form = MessageForm();
@@ -52,7 +52,7 @@ void ShowCheckFailure(const std::string& text) {
 
 // The save of Run to Fields, Fields to CDI and Run Full: the Save dialog only for a changed
 // scenario, which counts as unchanged afterwards whatever the save gave.
-int32_t SaveForRun(frmMain& main, uint8_t bytVOR) {
+int32_t SaveForRun(QWidget& main, uint8_t bytVOR) {
   const bool changed = Shared().udtSession.bytScenarioChanged == 1;
   const int32_t saved = SaveFile(main, 0, bytVOR, changed ? 0 : 1, 0);
   if (changed)
@@ -102,7 +102,7 @@ bool WriteRequest(const std::string& strFile) {
   return ErrorFlag() == 0;
 }
 
-bool RunAndMakePlotFile(frmMain& main, uint8_t bytNoDialog) {
+bool RunAndMakePlotFile(QWidget& main, uint8_t bytNoDialog) {
   SharedState& shared = Shared();
   if (!VorKind()) {
     if (SaveFile(main, 0, 0, bytNoDialog, 0) != 1)
@@ -131,7 +131,7 @@ bool RunAndMakePlotFile(frmMain& main, uint8_t bytNoDialog) {
 
 bool ComputationRunning() { return (Shared().lngStateBits & kStateComputing) != 0; }
 
-uint8_t VerifyEssentialParams(frmMain& main) {
+uint8_t VerifyEssentialParams(QWidget& main) {
   const SharedState& shared = Shared();
   const RunSettings& run = shared.udtRunSettings;
   std::string failure;
@@ -153,7 +153,7 @@ uint8_t VerifyEssentialParams(frmMain& main) {
   return 1;
 }
 
-void RunToFields(frmMain& main) {
+void RunToFields(QWidget& main) {
   if (ComputationRunning())
     return;
   const uint8_t check = VerifyEssentialParams(main);
@@ -173,7 +173,7 @@ void RunToFields(frmMain& main) {
   form.Unload();
 }
 
-void FieldsToCDICommand(frmMain& main) {
+void FieldsToCDICommand(QWidget& main) {
   if (ComputationRunning())
     return;
   const uint8_t check = VerifyEssentialParams(main);
@@ -194,7 +194,7 @@ void FieldsToCDICommand(frmMain& main) {
   FieldsToCDI(0, lngFlag);
 }
 
-void RunFullClick(frmMain& main) {
+void RunFullClick(QWidget& main) {
   if (ComputationRunning())
     return;
   SharedState& shared = Shared();
@@ -234,7 +234,7 @@ void RunFullClick(frmMain& main) {
     MessageForm().hide();
 }
 
-void RunFullAndPlot(frmMain& main, uint8_t bytAsk) {
+void RunFullAndPlot(QWidget& main, uint8_t bytAsk) {
   if (CheckPlotScaleCount() == 1)
     return;
   SharedState& shared = Shared();
@@ -252,7 +252,7 @@ void RunFullAndPlot(frmMain& main, uint8_t bytAsk) {
     MessageForm().hide();
 }
 
-void mnuRunPlot_Click(frmMain& main) {
+void mnuRunPlot_Click(QWidget& main) {
   if (ComputationRunning())
     return;
   ThePlanView().Frame().bytSuppressPlanDraw = 1;

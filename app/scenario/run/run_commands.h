@@ -4,9 +4,9 @@
 
 #include "services/interface_slot.h"
 
-namespace tessaly {
+class QWidget;
 
-class frmMain;
+namespace tessaly {
 
 enum class RunCommand {
   RunToFields,
@@ -34,7 +34,7 @@ class RunCommands {
 public:
   virtual ~RunCommands() = default;
 
-  virtual void Run(frmMain& main, RunCommand command) = 0;
+  virtual void Run(QWidget& main, RunCommand command) = 0;
 };
 
 inline InterfaceSlot<RunCommands> TheRunCommands{"run commands"};

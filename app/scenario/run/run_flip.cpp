@@ -13,6 +13,8 @@
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "plots/approach_plot_commands.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/file_menu.h"
 #include "scenario/files/file_menu_recent.h"
 #include "scenario/files/scenario_save.h"
@@ -20,8 +22,6 @@
 #include "scenario/run/run_flip_files.h"
 #include "scenario/run/run_menu.h"
 #include "services/message_requests.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -42,7 +42,7 @@ constexpr uint8_t kSumColour = 1;
 // current path back: the user's scenario is never left mirrored or renamed behind his back.
 class MirrorUndo {
 public:
-  MirrorUndo(frmMain& main, std::string path)
+  MirrorUndo(QWidget& main, std::string path)
       : main_(main), path_(std::move(path)),
         y_offset_(TheScatterTable().Frame().grdSelect->TextMatrix(kMirroredRow, kYOffsetColumn)),
         angle_(TheScatterTable().Frame().grdSelect->TextMatrix(kMirroredRow, kAngleColumn)) {}
@@ -62,7 +62,7 @@ public:
   void Done() { done_ = true; }
 
 private:
-  frmMain& main_;
+  QWidget& main_;
   std::string path_;
   std::string y_offset_;
   std::string angle_;
@@ -73,7 +73,7 @@ void Tell(const std::string& text) { platform::ShowMessageBox(text, kTitle); }
 
 // One run of the test up to its plot file; a run that did not complete is named, so that
 // nothing is combined from the plot files an earlier test left behind.
-bool RunToPlotFile(frmMain& main, uint8_t bytNoDialog, const char* which) {
+bool RunToPlotFile(QWidget& main, uint8_t bytNoDialog, const char* which) {
   HideProgressBar();
   Shared().udtIterSettings.bytErrorFlag = 0;
   PanelGetValues(0);
@@ -113,7 +113,7 @@ bool WriteSumFiles(const std::string& folder, const std::string& base) {
   return true;
 }
 
-void OpenAndPlotSum(frmMain& main, const std::string& folder, const std::string& base) {
+void OpenAndPlotSum(QWidget& main, const std::string& folder, const std::string& base) {
   SharedState& shared = Shared();
   shared.strCurrentDatFile = (fs::path(folder) / (base + "_Sum.dat")).string();
   OpenFile(main, shared.strCurrentDatFile);
@@ -132,14 +132,14 @@ void OpenAndPlotSum(frmMain& main, const std::string& folder, const std::string&
 
 } // namespace
 
-void RunAndFlip(frmMain& main) {
+void RunAndFlip(QWidget& main) {
   if (ComputationRunning() || VerifyEssentialParams(main) != 0)
     return;
   RunFlipTest(main, 1);
   Shared().udtSession.bytScenarioChanged = 0;
 }
 
-void RunFlipTest(frmMain& main, uint8_t bytFromMenu) {
+void RunFlipTest(QWidget& main, uint8_t bytFromMenu) {
   SharedState& shared = Shared();
   if (IsVorKind(shared.udtScenario.NavaidType)) {
     Tell("The run and flip test compares ILS approaches; open an ILS scenario to use it.");

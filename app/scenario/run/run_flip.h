@@ -5,15 +5,15 @@
 
 #include <cstdint>
 
+class QWidget;
+
 namespace tessaly {
 
-class frmMain;
-
 // F10 and Run > "Run and Flip(Test)": the checks, then the test with the Save dialog.
-void RunAndFlip(frmMain& main);
+void RunAndFlip(QWidget& main);
 
 // bytFromMenu 1 saves both scenarios through the Save dialog, any other value without.
 // A test that ends early leaves the scatterer table and the current path as they were.
-void RunFlipTest(frmMain& main, uint8_t bytFromMenu);
+void RunFlipTest(QWidget& main, uint8_t bytFromMenu);
 
 } // namespace tessaly

@@ -9,11 +9,12 @@
 
 #include "common/text_lines.h"
 #include "platform/flex_grid.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/run/run_flip.h"
 #include "scenario/run/run_menu_test_support.h"
 #include "services/entry_numbers.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
-#include "scatterers/scatter_table_frame.h"
 
 namespace tessaly {
 namespace {
@@ -43,7 +44,7 @@ protected:
   }
   std::vector<std::pair<std::string, std::string>> saved_cells_;
   testing::ScenarioWriterStandIn cell_recorder_{
-      [this](frmMain& main, const fs::path& path, uint8_t code, const std::vector<uint8_t>& use) {
+      [this](QWidget& main, const fs::path& path, uint8_t code, const std::vector<uint8_t>& use) {
         saved_cells_.emplace_back(TableFrame().grdSelect->TextMatrix(1, 6),
                                   TableFrame().grdSelect->TextMatrix(1, 8));
         return fixture_writer_.Write(main, path, code, use);
@@ -55,7 +56,7 @@ using SavedCells = std::vector<std::pair<std::string, std::string>>;
 TEST_F(RunAndFlipTest, F9RunsBothAndPlotsTheSum) {
   responder_->Then(FileDialog(Data("flip_loc.dat")));
   responder_->Then(FileDialog(Data("flip_loc_Flip.dat")));
-  main_->mnuRunFlip->trigger();
+  testing::MainMenuEntry(*main_, {"Run", "Run and Flip(Test)"})->trigger();
   EXPECT_EQ(ErrorFlag(), 0);
   EXPECT_EQ(saved_cells_, (SavedCells{{"120", "30"}, {"-120", "-210"}}));
   std::vector<std::string> proposed; // the names the Save dialogs offered
@@ -130,7 +131,7 @@ TEST_F(RunAndFlipTest, AnIncompleteRunCombinesNothingAndRestoresTheScenario) {
     EXPECT_EQ(RowOne(), std::make_pair(std::string("120"), std::string("30")));
     EXPECT_EQ(shared().strCurrentDatFile, Data("flip_loc.dat"));
     if (flipped) {
-      EXPECT_EQ(main_->lblFilename->text().toStdString(), Data("flip_loc.dat"));
+      EXPECT_EQ(TheMainFrame().ScenarioPathShown().toStdString(), Data("flip_loc.dat"));
     }
     EXPECT_TRUE(plots_opened_.empty());
     EXPECT_EQ(responder_->Pending(), 0u);
@@ -152,7 +153,7 @@ TEST_F(RunAndFlipTest, VorScenariosAreToldTheTestIsForIls) {
 TEST_F(RunAndFlipTest, F10StartsTheTest) {
   shared().udtRunSettings.sngVelocity = 0; // the check refuses: nothing is saved
   responder_->Then(file_menu_test::MessageDialog("cmdOKMid"));
-  main_->Form_KeyDown(121);
+  testing::PressKey(main_.get(), Qt::Key_F10);
   EXPECT_TRUE(written_.empty());
   EXPECT_EQ(responder_->Shown().size(), 1u);
 }

@@ -17,6 +17,8 @@
 #include "platform/process_runner.h"
 #include "plots/approach_plot_commands.h"
 #include "plots/plot_scales.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/file_viewers.h"
 #include "scenario/files/scenario_save.h"
 #include "scenario/files/sim_params.h"
@@ -27,11 +29,9 @@
 #include "scenario/run/run_flip.h"
 #include "scenario/validation/self_validation.h"
 #include "services/critical_area_link.h"
-#include "services/main_frame.h"
 #include "services/mailbox.h"
+#include "services/main_frame.h"
 #include "services/message_requests.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_area.h"
 
 namespace tessaly {
 namespace {
@@ -47,7 +47,7 @@ bool ExistingFile(const std::string& path) {
 }
 
 // The study's result table beside the current scenario, or one the user picks.
-std::optional<std::string> ResultTable(frmMain& /*main*/) {
+std::optional<std::string> ResultTable(QWidget& /*main*/) {
   const std::string& scenario = Shared().strCurrentDatFile;
   if (!ExistingFile(scenario))
     return std::nullopt;
@@ -64,12 +64,12 @@ std::optional<std::string> ResultTable(frmMain& /*main*/) {
   return std::nullopt;
 }
 
-void ShowResultPlot(frmMain& main, int form_switch) {
+void ShowResultPlot(QWidget& main, int form_switch) {
   if (const std::optional<std::string> table = ResultTable(main))
     PlotterShowResultPlot(*table, form_switch);
 }
 
-void OpenPlot(frmMain& main) {
+void OpenPlot(QWidget& main) {
   SharedState& shared = Shared();
   PanelGetValues(0);
   rd_sim_params(shared, shared.strCurrentDatFile);
@@ -92,10 +92,10 @@ void OpenPlot(frmMain& main) {
 
 class RunMenu final : public RunCommands {
 public:
-  void Run(frmMain& main, RunCommand command) override;
+  void Run(QWidget& main, RunCommand command) override;
 };
 
-void RunMenu::Run(frmMain& main, RunCommand command) {
+void RunMenu::Run(QWidget& main, RunCommand command) {
   switch (command) {
   case RunCommand::RunToFields:
     RunToFields(main);
@@ -179,7 +179,7 @@ uint8_t CheckPlotScaleCount() {
   return 1;
 }
 
-void mnuOpenPlot_Click(frmMain& main) {
+void mnuOpenPlot_Click(QWidget& main) {
   try {
     OpenPlot(main);
   } catch (const std::exception& failure) {
@@ -187,11 +187,11 @@ void mnuOpenPlot_Click(frmMain& main) {
   }
 }
 
-void mnuCritPlot_Click(frmMain& main) { ShowResultPlot(main, kResultPlot); }
+void mnuCritPlot_Click(QWidget& main) { ShowResultPlot(main, kResultPlot); }
 
-void mnuAllowErrorPlot_Click(frmMain& main) { ShowResultPlot(main, kAllowableErrorPlot); }
+void mnuAllowErrorPlot_Click(QWidget& main) { ShowResultPlot(main, kAllowableErrorPlot); }
 
-void mnuTest_Click(frmMain& main) {
+void mnuTest_Click(QWidget& main) {
   if (ComputationRunning())
     return;
   Shared().lngValidateFromMenu = 1;
@@ -199,7 +199,7 @@ void mnuTest_Click(frmMain& main) {
   Shared().lngValidateFromMenu = 0;
 }
 
-void RunValidation(frmMain& /*main*/) {
+void RunValidation(QWidget& /*main*/) {
   SharedState& shared = Shared();
   TheSelfValidation().Show();
   if (shared.udtIterSettings.bytErrorFlag == 1) {

@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <string>
 
+class QWidget;
+
 namespace tessaly {
 
-class frmMain;
 class RunCommands;
 
 // 1 when the current traces of an ILS scenario need more than two Y-axis scale families;
@@ -17,13 +18,13 @@ class RunCommands;
 uint8_t CheckPlotScaleCount();
 
 // Run > "Open Plot": asks for a plot file and shows it.
-void mnuOpenPlot_Click(frmMain& main);
+void mnuOpenPlot_Click(QWidget& main);
 // Run > Iterative Analysis > "Show Result Plot" and "Alowable Error Plot".
-void mnuCritPlot_Click(frmMain& main);
-void mnuAllowErrorPlot_Click(frmMain& main);
+void mnuCritPlot_Click(QWidget& main);
+void mnuAllowErrorPlot_Click(QWidget& main);
 // Run > "Run Validation". A failed validation closes the program.
-void mnuTest_Click(frmMain& main);
-void RunValidation(frmMain& main);
+void mnuTest_Click(QWidget& main);
+void RunValidation(QWidget& main);
 // Starts the external plotting program on the current scenario's output and waits for it.
 void RunExternalPlot();
 

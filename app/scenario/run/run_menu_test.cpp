@@ -84,7 +84,7 @@ TEST_F(RunMenuTest, F4RunsSavesAndPlotsEitherKind) {
     shared().udtIterSettings.intItOptions = c.options;
     Shared().udtSession.bytScenarioChanged = c.changed;
     responder_->Then(FileDialog(Data(c.fixture)));
-    main_->mnuRunPlot->trigger();
+    testing::MainMenuEntry(*main_, {"Run", "Run Full and Plot"})->trigger();
     EXPECT_EQ(ErrorFlag(), 0);
     const std::string pts = Data(fs::path(c.fixture).stem().string() + ".PTS");
     EXPECT_EQ(plots_opened_, std::vector<std::string>{pts});
@@ -179,7 +179,7 @@ TEST_F(RunMenuTest, TheSaveStepOfTheRunCommands) {
   Shared().udtSession.bytScenarioChanged = 1;
   responder_->Then(MessageDialog("cmdOKMid"));
   responder_->Then(FileDialog(Data("post_loc_two_element.dat")));
-  main_->mnuExecute->trigger();
+  testing::MainMenuEntry(*main_, {"Run", "Run to Fields"})->trigger();
   EXPECT_EQ(written_, std::vector<std::string>{Data("post_loc_two_element.dat")});
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
   EXPECT_FALSE(fs::exists(Scratch("post_loc_two_element.out")));
@@ -188,7 +188,7 @@ TEST_F(RunMenuTest, TheSaveStepOfTheRunCommands) {
   written_.clear();
   Vor("run_vor_segments.dat", 2);
   shared().udtRunSettings.sngVelocity = 140;
-  main_->mnuFieldsToCDI->trigger();
+  testing::MainMenuEntry(*main_, {"Run", "Fields to CDI"})->trigger();
   EXPECT_EQ(written_, std::vector<std::string>{Data("run_vor_segments.dat")});
   EXPECT_FALSE(fs::exists(Data("run_vor_segments.prn")));
   EXPECT_FALSE(fs::exists(Scratch("ilspost.tmp")));
@@ -198,7 +198,7 @@ TEST_F(RunMenuTest, TheSaveStepOfTheRunCommands) {
   testing::SegmentList(*main_)->clear();
   Ils("post_loc_two_element.dat");
   Shared().udtSession.bytScenarioChanged = 0;
-  main_->mnuRunFull->trigger();
+  testing::MainMenuEntry(*main_, {"Run", "Run Full"})->trigger();
   EXPECT_EQ(written_, std::vector<std::string>{Data("post_loc_two_element.dat")});
   EXPECT_TRUE(fs::exists(Data("post_loc_two_element.PTS")));
   EXPECT_EQ(ErrorFlag(), 0);
@@ -235,7 +235,7 @@ TEST_F(RunMenuTest, AFailedIlsRunKeepsItsReasonOnScreen) {
 TEST_F(RunMenuTest, AFailedVorRunInRunFullIsNamedAndConvertsNothing) {
   Vor("run_ils_unreadable.dat", 2);
   Shared().udtSession.bytScenarioChanged = 0;
-  main_->mnuRunFull->trigger();
+  testing::MainMenuEntry(*main_, {"Run", "Run Full"})->trigger();
   EXPECT_EQ(ErrorFlag(), 1);
   const MessageDialogState& dialog = MessageForm().State();
   EXPECT_EQ(dialog.lblmessage[0], "Error!");
@@ -249,11 +249,11 @@ TEST_F(RunMenuTest, FieldsToCdiAfterAFailedRunPostProcessesTheFieldFile) {
   Ils("post_loc_two_element.dat");
   Shared().udtSession.bytScenarioChanged = 0;
   responder_->Then({"frmMessage", "5", {}, "cmdOKMid"}); // "Execution Complete"
-  main_->mnuExecute->trigger();
+  testing::MainMenuEntry(*main_, {"Run", "Run to Fields"})->trigger();
   ASSERT_TRUE(fs::exists(Scratch("post_loc_two_element.fld")));
   MessageForm().Unload();
   shared().udtIterSettings.bytErrorFlag = 1; // a failure never cleared
-  main_->mnuFieldsToCDI->trigger();
+  testing::MainMenuEntry(*main_, {"Run", "Fields to CDI"})->trigger();
   EXPECT_EQ(ErrorFlag(), 0);
   EXPECT_TRUE(fs::exists(Data("post_loc_two_element.PTS")));
 }
@@ -262,8 +262,11 @@ TEST_F(RunMenuTest, EveryRunCommandWaitsForARunningComputation) {
   Ils("post_loc_two_element.dat");
   Shared().udtSession.bytScenarioChanged = 1;
   shared().lngStateBits |= kStateComputing;
-  for (QAction* action : {main_->mnuExecute, main_->mnuFieldsToCDI, main_->mnuRunFull,
-                          main_->mnuRunPlot, main_->mnuTest})
+  for (QAction* action : {testing::MainMenuEntry(*main_, {"Run", "Run to Fields"}),
+                          testing::MainMenuEntry(*main_, {"Run", "Fields to CDI"}),
+                          testing::MainMenuEntry(*main_, {"Run", "Run Full"}),
+                          testing::MainMenuEntry(*main_, {"Run", "Run Full and Plot"}),
+                          testing::MainMenuEntry(*main_, {"Run", "Run Validation"})})
     action->trigger();
   shared().lngStateBits &= ~kStateComputing;
   EXPECT_TRUE(written_.empty());
@@ -279,7 +282,7 @@ TEST_F(RunMenuTest, PlotsNeedingThreeYAxesAreRefused) {
   shared().udtPlotSettings.bytTraceCount = 3;
   shared().udtScenario.NavaidType = kNavaidLocalizer;
   responder_->Then(MessageDialog("cmdOKMid"));
-  main_->mnuOpenPlot->trigger();
+  testing::MainMenuEntry(*main_, {"Run", "Open Plot"})->trigger();
   ASSERT_EQ(responder_->Shown().size(), 1u); // no Open dialog follows
   const platform::ShownWindow& error = responder_->Shown()[0];
   EXPECT_EQ(error.texts.at("lblTitle"), "Error");
@@ -299,10 +302,10 @@ TEST_F(RunMenuTest, OpenPlotShowsTheChosenFileAndCancelIsSilent) {
   const std::string pts = Data("chosen.PTS");
   testing::WriteBytes(pts, "points");
   responder_->Then(CancelledFileDialog());
-  main_->mnuOpenPlot->trigger();
+  testing::MainMenuEntry(*main_, {"Run", "Open Plot"})->trigger();
   EXPECT_TRUE(plots_opened_.empty());
   responder_->Then(FileDialog(pts));
-  main_->mnuOpenPlot->trigger();
+  testing::MainMenuEntry(*main_, {"Run", "Open Plot"})->trigger();
   EXPECT_EQ(plots_opened_, std::vector<std::string>{pts});
   EXPECT_EQ(shared().strDataDir, (folder_ / "Data").string());
 }
@@ -357,8 +360,8 @@ TEST_F(RunMenuTest, TheViewersShowTheRunsFiles) {
   shared().strPtsFile = Data("site.PTS");
   ViewerReader reader;
   platform::ModalResponder* previous = platform::InstallModalResponder(&reader);
-  main_->mnuViewInputFile->trigger();
-  main_->mnuViewOutputFile->trigger();
+  testing::MainMenuEntry(*main_, {"Tools", "View", "Input File"})->trigger();
+  testing::MainMenuEntry(*main_, {"Tools", "View", "Output File"})->trigger();
   platform::InstallModalResponder(previous);
   ASSERT_EQ(reader.shown.size(), 2u);
   EXPECT_EQ(reader.shown[0], "SY\nLOC\n");
@@ -375,7 +378,7 @@ TEST_F(RunMenuTest, ValidationFromTheMenuRestoresTheProgramFolder) {
   });
   TheSelfValidation.Install(&validation);
   fs::current_path(folder_ / "Data");
-  main_->mnuTest->trigger();
+  testing::MainMenuEntry(*main_, {"Run", "Run Validation"})->trigger();
   const fs::path after = fs::current_path();
   fs::current_path(before);
   EXPECT_EQ(validating, 1);

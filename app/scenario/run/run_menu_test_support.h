@@ -16,14 +16,13 @@
 #include "platform/flex_grid.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scenario/files/file_menu_test_support.h"
+#include "scenario/iteration/iteration_box_link.h"
+#include "scenario/iteration/iteration_boxes.h"
 #include "scenario/postprocess/localizer_test_traces.h"
 #include "scenario/run/run_commands.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_test_support.h"
 #include "services/critical_area_link.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scenario/iteration/iteration_box_link.h"
-#include "scenario/iteration/iteration_boxes.h"
 
 namespace tessaly::run_menu_test {
 
@@ -100,12 +99,12 @@ protected:
   std::vector<int> panel_reads_;
   std::vector<std::string> plots_opened_;
   testing::ScenarioWriterStandIn fixture_writer_{
-      [this](frmMain&, const fs::path& path, uint8_t, const std::vector<uint8_t>&) {
+      [this](QWidget&, const fs::path& path, uint8_t, const std::vector<uint8_t>&) {
         written_.push_back(path.string());
         fs::copy_file(testing::FixturePath(fixture_), path, fs::copy_options::overwrite_existing);
         return true;
       }};
-  testing::ApproachPlotStandIn plot_window_{[this](frmMain&, PlotStep step) {
+  testing::ApproachPlotStandIn plot_window_{[this](QWidget&, PlotStep step) {
     if (step == PlotStep::ShowPlotWindow)
       plots_opened_.push_back(shared().strPtsFile);
   }};

@@ -36,7 +36,7 @@
 #include "services/service_dialog_hooks.h"
 #include "services/settings_file.h"
 #include "services/window_test_support.h"
-#include "shell/frmMain.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -72,7 +72,7 @@ protected:
     TheScenarioFiles.Install(&FileMenuScenarioFiles());
     TheScenarioWriter.Install(&DatFileScenarioWriter());
     testing::InstallScatterTableFrame();
-    main_ = new frmMain(folder_, "");
+    main_ = testing::MakeMainWindow(folder_).release();
     shared().strAppPath = folder_.string();
     shared().strScatDir = (folder_ / "para").string();
   }
@@ -139,7 +139,7 @@ protected:
   testing::KeptSlot<ScenarioWriter> kept_writer_{TheScenarioWriter};
   testing::KeptSlot<SelfValidation> kept_validation_{TheSelfValidation};
   fs::path folder_;
-  QPointer<frmMain> main_;
+  QPointer<QMainWindow> main_;
   std::optional<testing::ScopedUserLocale> user_locale_;
 };
 
@@ -226,7 +226,7 @@ TEST_F(ValidationWindowTest, TheRegionalSetPassesUnderACommaLocale) {
 TEST_F(ValidationWindowTest, MissingFilesEndTheProgramThroughTheSaveQuestion) {
   bool close_asked = false;
   testing::ScenarioFilesStandIn files;
-  files.query_unload = [&close_asked](frmMain&) {
+  files.query_unload = [&close_asked](QWidget&) {
     close_asked = true;
     return false; // the user's save did not happen: the window stays
   };
