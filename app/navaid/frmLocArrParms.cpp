@@ -19,7 +19,7 @@
 #include "navaid/frmLocArrayEdit.h"
 #include "navaid/frmTACANEdit.h"
 #include "navaid/loc_placement.h"
-#include "panel/panel_launchers.h"
+#include "navaid/navaid_editors.h"
 #include "panel/panel_link.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
@@ -399,15 +399,13 @@ void frmLocArrParms::Command1_Click() {
 void frmLocArrParms::Image1_Click() { EditElementPattern(kLocCourseElementBox); }
 
 void frmLocArrParms::imgNewArrayType_Click() {
-  if (PanelEditors().ShowArrayFileEditor)
-    PanelEditors().ShowArrayFileEditor(TrimBlanks(BoxText(kLocArrayBox)));
+  TheNavaidEditors().ShowArrayFileEditor(TrimBlanks(BoxText(kLocArrayBox)));
 }
 
 void frmLocArrParms::imgDropList_Click(int index) { ShowLocChoiceList(index); }
 
 void frmLocArrParms::EditElementPattern(int intIndex) {
-  if (PanelEditors().ShowElementEditor)
-    PanelEditors().ShowElementEditor(TrimBlanks(BoxText(intIndex)));
+  TheNavaidEditors().ShowElementEditor(TrimBlanks(BoxText(intIndex)));
 }
 
 void ShowLocArrParms() {
@@ -415,16 +413,6 @@ void ShowLocArrParms() {
   const ScreenPoint corner = ThePanel().FieldScreenCorner(Box::Facility3);
   window.move(corner.x, corner.y);
   platform::ShowModal(window);
-}
-
-void InstallArrayEditorLaunchers() {
-  PanelEditorHooks& editors = PanelEditors();
-  editors.ShowLocArrParms = [] { ShowLocArrParms(); };
-  editors.ShowArrayFileEditor = [](const std::string& array_name) { ShowArrayEditor(array_name); };
-  editors.ShowTacanArrayEditor = [] { ShowTacanArrayEditor(); };
-  editors.ShowElementEditor = [](const std::string& name) {
-    ShowElementEditor(&TheMainFrame().Window(), name);
-  };
 }
 
 } // namespace tessaly

@@ -99,7 +99,4 @@ private:
 // Shows the dialog modally with its top-left corner on the panel's element box.
 void ShowLocArrParms();
 
-// Puts the array, element and placement editors behind the panel's launchers.
-void InstallArrayEditorLaunchers();
-
 } // namespace tessaly

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "navaid/navaid_editors_test_support.h"
 #include "navaid/navaid_test_support.h"
 #include "panel/panel_launchers.h"
 #include "panel/panel_window.h"
@@ -41,7 +42,7 @@ protected:
     s.strAppPath = folder_.string();
     s.udtScenario.NavaidType = kNavaidLocalizer;
     PanelOf(*main_).GetLELandLDU();
-    PanelEditors().ShowElementEditor = [this](const std::string& name) { opened_.push_back(name); };
+    editors_.element_editor = [this](const std::string& name) { opened_.push_back(name); };
     ScenarioRecord& r = s.udtScenario;
     r.NavaidFrequencyMHz = 110.1f;
     r.RunwayLength = 10000;
@@ -56,7 +57,6 @@ protected:
   ~LocPlacementTest() override {
     dialog_.reset();
     main_.reset();
-    PanelEditors() = PanelEditorHooks();
     for (const std::string& problem : responder_->Problems())
       ADD_FAILURE() << problem;
     fs::remove_all(folder_);
@@ -80,6 +80,8 @@ protected:
   std::unique_ptr<QMainWindow> main_;
   std::unique_ptr<frmLocArrParms> dialog_;
   std::vector<std::string> opened_;
+  testing::NavaidEditorsStandIn editors_;
+  testing::SlotInstall<NavaidEditors> editors_installed_{TheNavaidEditors, editors_};
 };
 
 TEST_F(LocPlacementTest, SetbackShowsFromTheStopEndAndOkStoresIt) {

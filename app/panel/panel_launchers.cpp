@@ -8,6 +8,7 @@
 #include "common/text_basics.h"
 #include "navaid/flight_editor_link.h"
 #include "navaid/loc_placement.h"
+#include "navaid/navaid_editors.h"
 #include "panel/panel_command_links.h"
 #include "panel/panel_frame.h"
 #include "panel/panel_window.h"
@@ -19,6 +20,7 @@
 #include "scatterers/scatter_table_frame.h"
 #include "scenario/files/array_clearance.h"
 #include "scenario/files/catalogue_lookup.h"
+#include "scenario/iteration/iteration_link.h"
 #include "scenario/postprocess/course_width.h"
 #include "services/message_requests.h"
 #include "views/plan_view_area.h"
@@ -58,35 +60,22 @@ bool IsBuiltInGsArray(const std::string& upper_name) {
   return upper_name == "NULL_REF" || upper_name == "CAPT_EFF" || upper_name == "SB_REF";
 }
 
-void ShowElementEditorHook(const std::string& name) {
-  if (PanelEditors().ShowElementEditor)
-    PanelEditors().ShowElementEditor(name);
-}
-
 } // namespace
-
-PanelEditorHooks& PanelEditors() {
-  static PanelEditorHooks hooks;
-  return hooks;
-}
 
 void ShowArrayEditor(QWidget& main) {
   SharedState& shared = Shared();
   ScenarioRecord& scenario = shared.udtScenario;
   if (IsLocalizerKind(scenario.NavaidType)) {
-    if (PanelEditors().ShowLocArrParms)
-      PanelEditors().ShowLocArrParms();
+    TheNavaidEditors().ShowLocalizerPlacement();
   } else if (scenario.NavaidType == kNavaidGlideSlope) {
     // The hidden glide-slope placement dialog's one lasting effect: an unset array becomes
     // the first of the glide-slope catalogue.
     if (scenario.ArrayCode == 0)
       scenario.ArrayCode = 1;
-    if (PanelEditors().ShowArrayFileEditor)
-      PanelEditors().ShowArrayFileEditor(FieldText(main, ils_box::ArrayType));
+    TheNavaidEditors().ShowArrayFileEditor(FieldText(main, ils_box::ArrayType));
     PanelOf(main).GetLELandLDU();
   } else if (scenario.NavaidType == kNavaidTacan) {
-    if (PanelEditors().ShowTacanArrayEditor)
-      PanelEditors().ShowTacanArrayEditor();
+    TheNavaidEditors().ShowTacanArrayEditor();
   }
 }
 
@@ -122,7 +111,8 @@ void EditArrayParams(QWidget& main) {
 void EditElementParams(QWidget& main) {
   const uint8_t navaid = Shared().udtScenario.NavaidType;
   if (IsLocalizerKind(navaid) || navaid == kNavaidTacan) {
-    ShowElementEditorHook(FieldText(main, Box::Facility3)); // a localizer's or a TACAN's
+    TheNavaidEditors().ShowElementEditor(
+        FieldText(main, Box::Facility3)); // a localizer's or a TACAN's
   } else if (navaid == kNavaidGlideSlope) {
     // These two elements are computed by the program, not read from a pattern file.
     const std::string name = UpperCase1252(FieldText(main, ils_box::ElementType));
@@ -133,7 +123,7 @@ void EditElementParams(QWidget& main) {
                                "Cannot Edit Element");
       return;
     }
-    ShowElementEditorHook(name);
+    TheNavaidEditors().ShowElementEditor(name);
   }
 }
 
@@ -198,10 +188,9 @@ void mnuUnits_Click(QWidget& /*main*/) {
   MessageForm().Unload();
 }
 
-void mnuOtherParams_Click(QWidget& main) {
+void mnuOtherParams_Click(QWidget& /*main*/) {
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
-  if (PanelEditors().ShowOtherParameters)
-    PanelEditors().ShowOtherParameters(main);
+  ShowOtherParameters();
   SetRefPointLabel(*TheScatterTable().Frame().lblScatRefPoint,
                    Shared().udtIterSettings.intScatRefBits);
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;

@@ -4,29 +4,11 @@
 // scenario is opened; and the Parameters menu's "Units" and "Other Parameters and Options".
 #pragma once
 
-#include <functional>
 #include <string>
 
 class QWidget;
 
 namespace tessaly {
-
-// The dialogs the launchers open, which belong to the array and element editors and to the
-// iteration studies. Until their owner installs one, opening it shows nothing.
-struct PanelEditorHooks {
-  // The localizer placement dialog, placed beside the panel's element box.
-  std::function<void()> ShowLocArrParms;
-  // The course and clearance array editor on the array `array_name` (the glide-slope
-  // launcher and the localizer placement dialog open it).
-  std::function<void(const std::string& array_name)> ShowArrayFileEditor;
-  std::function<void()> ShowTacanArrayEditor;
-  // The element pattern editor on the element `name` (handed over in the mailbox).
-  std::function<void(const std::string& name)> ShowElementEditor;
-  // The options dialog of the iteration studies.
-  std::function<void(QWidget&)> ShowOtherParameters;
-};
-
-PanelEditorHooks& PanelEditors();
 
 // Opens the array dialog of the navaid kind.
 void ShowArrayEditor(QWidget& main);

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QLabel>
 
 #include "navaid/flight_editor_link.h"
+#include "navaid/navaid_editors_test_support.h"
 #include "panel/neighbour_stand_ins_test_support.h"
 #include "panel/panel_command_links.h"
 #include "panel/panel_values_test_support.h"
 #include "scatterers/scatter_table_frame.h"
+#include "services/interface_slot_test_support.h"
 #include "services/message_requests.h"
 #include "views/plan_view_frame.h"
 
@@ -26,14 +29,14 @@ protected:
     TheFlightEditor.Install(&flight_editor_);
     for (int field : {16, 17, 18, 19, 20, 21, 22, 23, 24, 43, 44, 45})
       SetText(field, "1");
-    PanelEditors().ShowElementEditor = [this](const std::string& name) {
+    editors_.element_editor = [this](const std::string& name) {
       opened_.push_back("element " + name);
     };
-    PanelEditors().ShowLocArrParms = [this]() { opened_.push_back("placement"); };
-    PanelEditors().ShowArrayFileEditor = [this](const std::string& name) {
+    editors_.localizer_placement = [this]() { opened_.push_back("placement"); };
+    editors_.array_file_editor = [this](const std::string& name) {
       opened_.push_back("array " + name + " " + MainMailbox().lblTemp.Caption());
     };
-    PanelEditors().ShowTacanArrayEditor = [this]() { opened_.push_back("tacan"); };
+    editors_.tacan_array_editor = [this]() { opened_.push_back("tacan"); };
   }
   void Navaid(const char* kind_text, uint8_t kind) {
     SetText(0, kind_text);
@@ -57,6 +60,8 @@ protected:
   }
 
   std::vector<std::string> opened_;
+  testing::NavaidEditorsStandIn editors_;
+  testing::SlotInstall<NavaidEditors> editors_installed_{TheNavaidEditors, editors_};
   testing::FlightEditorStandIn flight_editor_{[this] { opened_.push_back("flight"); }};
 };
 
@@ -135,7 +140,7 @@ TEST_F(PanelLaunchersTest, ControlFReachesTheFlightLauncherAndControlAInVorChang
 
 TEST_F(PanelLaunchersTest, ArrayLauncherShowsTheEditedPlacement) {
   Localizer("10000", "1000");
-  PanelEditors().ShowLocArrParms = [this]() {
+  editors_.localizer_placement = [this]() {
     // The placement dialog stores into the record only.
     ScenarioRecord& scenario = shared().udtScenario;
     scenario.ArrayCode = 1;
@@ -165,7 +170,7 @@ TEST_F(PanelLaunchersTest, GlideSlopeArrayStartsFromTheFirstCatalogueEntry) {
 
 TEST_F(PanelLaunchersTest, TacanArrayCodeFollowsTheNameTheEditorLeft) {
   Navaid("TACAN", kNavaidTacan);
-  PanelEditors().ShowTacanArrayEditor = [this]() { SetText(2, "TACAN"); };
+  editors_.tacan_array_editor = [this]() { SetText(2, "TACAN"); };
   EditArrayParams(*main_);
   EXPECT_EQ(shared().udtScenario.ArrayCode, 1);
 }
@@ -254,11 +259,17 @@ TEST_F(PanelLaunchersTest, UnitsWithoutAValueStoreOne) {
   }
 }
 
-TEST_F(PanelLaunchersTest, OtherParametersShowTheReferencePointAfterward) {
-  PanelEditors().ShowOtherParameters = [this](QWidget&) {
-    shared().udtIterSettings.intScatRefBits = 10; // bits 1 to 4 hold 5
-  };
-  testing::MainMenuEntry(*main_, {"Parameters", "Other Parameters and Options"})->trigger();
+TEST_F(PanelLaunchersTest, OtherParametersWaitForTheIterationStudies) {
+  // Without the options dialog the entry is greyed, and says why, rather than doing nothing.
+  QAction* entry = testing::MainMenuEntry(*main_, {"Parameters", "Other Parameters and Options"});
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->isEnabled());
+  EXPECT_EQ(entry->toolTip(), "Not available in this version.");
+  // What the entry goes on to do once the dialog is there: the reference point and the plan
+  // follow what the dialog set.
+  shared().udtIterSettings.intScatRefBits = 10; // bits 1 to 4 hold 5
+  PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
+  mnuOtherParams_Click(*main_);
   EXPECT_EQ(TableFrame().lblScatRefPoint->text(), "Center");
   EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 0);
 }

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "common/units.h"
+#include "navaid/navaid_editors_test_support.h"
 #include "panel/neighbour_stand_ins_test_support.h"
 #include "panel/panel_frame.h"
 #include "panel/panel_launchers.h"
@@ -36,7 +37,7 @@ protected:
     for (int field : {16, 17, 19, 20, 22, 23})
       SetText(field, "0");
     Localizer("10000", "1000");
-    PanelEditors().ShowArrayFileEditor = [this](const std::string& name) {
+    editors_.array_file_editor = [this](const std::string& name) {
       opened_.push_back("array " + name + " " + MainMailbox().lblTemp.Caption());
     };
   }
@@ -93,6 +94,8 @@ protected:
   QLabel* Lda() { return main_->findChild<QLabel*>("lblLDA"); }
 
   std::vector<std::string> opened_;
+  testing::NavaidEditorsStandIn editors_;
+  testing::SlotInstall<NavaidEditors> editors_installed_{TheNavaidEditors, editors_};
 };
 
 TEST_F(PanelTypingTest, NumericFieldsRefuseLettersAndUnitLettersConvert) {

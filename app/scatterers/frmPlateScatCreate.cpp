@@ -717,6 +717,13 @@ namespace {
 class ScatEditorWindow final : public ScatEditorLink {
 public:
   void ShowScatEditor() override { ShowPlateScatEditor(); }
+  uint8_t CheckPlateRows() override {
+    return EditorSlot().isNull() ? 0 : EditorSlot()->CheckPlateScatterer();
+  }
+  void DrawCloseUp(uint8_t count, uint8_t flag) override {
+    if (!EditorSlot().isNull())
+      EditorSlot()->DrawCloseUp(count, flag);
+  }
 };
 
 // The calculator's two grids, both the scatterer area's: the editor's while it is shown,

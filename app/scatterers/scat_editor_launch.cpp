@@ -9,25 +9,7 @@
 
 namespace tessaly {
 
-ScatEditorNeighbourHooks& ScatEditorNeighbours() {
-  static ScatEditorNeighbourHooks hooks;
-  return hooks;
-}
-
-uint8_t CheckEditorPlateRows() {
-  return ScatEditorNeighbours().CheckPlateScatterer ? ScatEditorNeighbours().CheckPlateScatterer()
-                                                    : 0;
-}
-
-void DrawEditorCloseUp(uint8_t count, uint8_t flag) {
-  if (ScatEditorNeighbours().DrawCloseUp)
-    ScatEditorNeighbours().DrawCloseUp(count, flag);
-}
-
-void ShowWindTurbinePreset(const std::vector<PresetBoxText>& boxes) {
-  if (ScatEditorNeighbours().ShowWindTurbinePreset)
-    ScatEditorNeighbours().ShowWindTurbinePreset(boxes);
-}
+void ShowWindTurbinePreset(const std::vector<PresetBoxText>& /*boxes*/) {}
 
 void NewScatterer_Click(NewScatButton button) {
   ThePanel().GetValues(0);
@@ -40,9 +22,9 @@ void NewScatterer_Click(NewScatButton button) {
 void Command1_Click() {
   TheScatEditor().ShowScatEditor();
   ShowWindTurbinePreset(WindTurbinePresetBoxes());
-  const uint8_t rows = CheckEditorPlateRows();
+  const uint8_t rows = TheScatEditor().CheckPlateRows();
   if (rows != 0)
-    DrawEditorCloseUp(rows, 255);
+    TheScatEditor().DrawCloseUp(rows, 255);
 }
 
 } // namespace tessaly

@@ -4,28 +4,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "scatterers/scat_editor_launch_code.h"
 
 namespace tessaly {
 
-// The editor's table check and close-up view, and the preset generator, as their windows
-// install them; until then each call does nothing and the check counts no rows.
-struct ScatEditorNeighbourHooks {
-  std::function<uint8_t()> CheckPlateScatterer;
-  std::function<void(uint8_t count, uint8_t flag)> DrawCloseUp;
-  // Lays the generator out for a wind turbine, writes the boxes and shows it modally.
-  std::function<void(const std::vector<PresetBoxText>&)> ShowWindTurbinePreset;
-};
-
-ScatEditorNeighbourHooks& ScatEditorNeighbours();
-
-// The leading complete rows of the editor's table.
-uint8_t CheckEditorPlateRows();
-// Redraws the editor's close-up view for the first `count` rows; 255 asks for all of it.
-void DrawEditorCloseUp(uint8_t count, uint8_t flag);
+// The preset generator, laid out for a wind turbine with `boxes` written and shown modally.
+// This version has no preset generator: the call does nothing visible until it joins.
 void ShowWindTurbinePreset(const std::vector<PresetBoxText>& boxes);
 
 // "New Plate", "New Wire", "New Cylinder": the panel is read, the mode goes into the

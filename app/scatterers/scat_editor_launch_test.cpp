@@ -18,6 +18,15 @@ protected:
   ScatEditorLaunchTest() { TheScatEditor.Install(this); }
   ~ScatEditorLaunchTest() override { TheScatEditor.Install(nullptr); }
   void ShowScatEditor() override { calls_.push_back("editor " + MainMailbox().lblTemp.Caption()); }
+  uint8_t CheckPlateRows() override {
+    calls_.push_back("check");
+    return editor_rows_;
+  }
+  void DrawCloseUp(uint8_t count, uint8_t flag) override {
+    calls_.push_back("close-up " + std::to_string(count) + " " + std::to_string(flag));
+  }
+
+  uint8_t editor_rows_ = 0;
 };
 
 TEST_F(ScatEditorLaunchTest, ButtonsOpenTheEditorInTheNavaidsMode) {
@@ -53,36 +62,25 @@ TEST_F(ScatEditorLaunchTest, ButtonsOpenTheEditorInTheNavaidsMode) {
   }
 }
 
-TEST_F(ScatEditorLaunchTest, HiddenTestButtonAddsTheWindTurbineAndDrawsTheEditorsRows) {
-  uint8_t rows = 7;
-  ScatEditorNeighbours().ShowWindTurbinePreset = [this](const std::vector<PresetBoxText>& boxes) {
-    calls_.push_back("preset box " + std::to_string(boxes.front().box) + " " + boxes.front().text);
-  };
-  ScatEditorNeighbours().CheckPlateScatterer = [this, &rows] {
-    calls_.push_back("check");
-    return rows;
-  };
-  ScatEditorNeighbours().DrawCloseUp = [this](uint8_t count, uint8_t flag) {
-    calls_.push_back("close-up " + std::to_string(count) + " " + std::to_string(flag));
-  };
+TEST_F(ScatEditorLaunchTest, HiddenTestButtonOpensTheEditorAndDrawsTheRowsItHolds) {
+  editor_rows_ = 7;
   auto* command1 = main_->findChild<QPushButton*>("Command1");
   ASSERT_NE(command1, nullptr);
   EXPECT_FALSE(command1->isVisible());
   MainMailbox().lblTemp.SetCaption("keep");
   command1->click();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "preset box 0 334.5", "check",
-                                              "close-up 7 255"}));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "check", "close-up 7 255"}));
   // An empty editor table is not drawn.
-  rows = 0;
+  editor_rows_ = 0;
   calls_.clear();
   Command1_Click();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "preset box 0 334.5", "check"}));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "check"}));
 }
 
 TEST_F(ScatEditorLaunchTest, WithoutTheGeneratorTheTestButtonOnlyOpensTheEditor) {
   MainMailbox().lblTemp.SetCaption("keep");
   Command1_Click();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep"}));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "check"}));
   EXPECT_TRUE(responder_->Shown().empty());
 }
 

@@ -104,7 +104,6 @@ protected:
   }
   ~ScatListWindowTest() override {
     main_.reset();
-    ScatEditorNeighbours() = ScatEditorNeighbourHooks();
     fs::remove_all(folder_);
   }
 

@@ -50,6 +50,8 @@ protected:
   }
   // The editor stands in as the mailbox text it would open with.
   void ShowScatEditor() override { editor_opened_.push_back(MainMailbox().lblTemp.Caption()); }
+  uint8_t CheckPlateRows() override { return 0; }
+  void DrawCloseUp(uint8_t, uint8_t) override {}
 
   QPoint PointOf(int row, int col) {
     grid().scrollTo(grid().model()->index(row, col));

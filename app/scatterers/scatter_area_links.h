@@ -3,6 +3,8 @@
 // scatterer frame, and the file list as the table's cell editor refills it.
 #pragma once
 
+#include <cstdint>
+
 #include "services/interface_slot.h"
 
 namespace tessaly {
@@ -12,6 +14,10 @@ public:
   virtual ~ScatEditorLink() = default;
   // The scatterer editor, modeless and one instance, in the mode the mailbox text names.
   virtual void ShowScatEditor() = 0;
+  // The leading complete rows of the editor's table; 0 while the editor is closed.
+  virtual uint8_t CheckPlateRows() = 0;
+  // Redraws the editor's close-up view for the first `count` rows; 255 asks for all of it.
+  virtual void DrawCloseUp(uint8_t count, uint8_t flag) = 0;
 };
 
 inline InterfaceSlot<ScatEditorLink> TheScatEditor{"scatterer editor"};

@@ -16,27 +16,27 @@
 #include "common/platform_hooks.h"
 #include "common/run_time_error.h"
 #include "common/service_dialogs.h"
-#include "panel/panel_launchers.h"
-#include "panel/panel_link.h"
 #include "navaid/flight_editor_link.h"
+#include "navaid/navaid_editors.h"
 #include "panel/panel_command_links.h"
-#include "scatterers/scatter_area_links.h"
-#include "scenario/iteration/iteration_box_link.h"
+#include "panel/panel_link.h"
+#include "panel/panel_link_stub.h"
+#include "panel/panel_window.h"
+#include "panel/quiet_areas_test_support.h"
 #include "plots/approach_plot_commands.h"
 #include "scatterers/scat_table_handlers.h"
+#include "scatterers/scatter_area_links.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatter_table_test_support.h"
 #include "scenario/files/scenario_files.h"
 #include "scenario/files/scenario_writer.h"
 #include "scenario/interface_stand_ins_test_support.h"
+#include "scenario/iteration/iteration_box_link.h"
 #include "scenario/postprocess/sbo_adjustment.h"
 #include "scenario/run/run_commands.h"
 #include "scenario/validation/self_validation.h"
 #include "services/interface_slot_test_support.h"
 #include "services/window_test_support.h"
-#include "scatterers/scatter_table_frame.h"
-#include "scatterers/scatter_table_test_support.h"
-#include "panel/panel_link_stub.h"
-#include "panel/panel_window.h"
-#include "panel/quiet_areas_test_support.h"
 
 namespace tessaly::testing {
 
@@ -61,7 +61,7 @@ class KeptHookTables {
   KeptSlot<PanelLaunchers> panel_launchers_{ThePanelLaunchers};
   KeptSlot<FlightEditorLink> flight_editor_{TheFlightEditor};
   KeptSlot<ScatterButtons> scatter_buttons_{TheScatterButtons};
-  KeptTable<PanelEditorHooks> panel_editors_{PanelEditors()};
+  KeptSlot<NavaidEditors> navaid_editors_{TheNavaidEditors};
   KeptSlot<ScenarioFiles> scenario_files_{TheScenarioFiles};
   KeptSlot<ScenarioWriter> scenario_writer_{TheScenarioWriter};
   KeptSlot<RunCommands> run_commands_{TheRunCommands};

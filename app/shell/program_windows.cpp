@@ -1,16 +1,13 @@
 #include "shell/program_windows.h"
 
 #include "navaid/flight_editor_launcher.h"
-#include "navaid/frmLocArrParms.h"
+#include "navaid/flight_editor_link.h"
+#include "navaid/navaid_editors.h"
 #include "panel/choice_list.h"
+#include "panel/panel_command_links.h"
 #include "panel/panel_launchers.h"
 #include "panel/panel_window.h"
 #include "plots/approach_plot_commands.h"
-#include "navaid/flight_editor_link.h"
-#include "panel/panel_command_links.h"
-#include "scatterers/scatter_area_links.h"
-#include "scenario/iteration/iteration_box_link.h"
-#include "scenario/iteration/iteration_boxes.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_command.h"
 #include "plots/tolerance_zone_reset.h"
@@ -19,15 +16,18 @@
 #include "scatterers/scat_list_controls.h"
 #include "scatterers/scat_row_transforms_window.h"
 #include "scatterers/scat_table_handlers.h"
+#include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table.h"
-#include "scenario/files/file_menu.h"
-#include "scenario/files/scenario_files.h"
-#include "scenario/files/scenario_writer.h"
-#include "scenario/run/run_commands.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_reset.h"
 #include "scenario/files/array_clearance.h"
+#include "scenario/files/file_menu.h"
 #include "scenario/files/new_scenario_commands.h"
+#include "scenario/files/scenario_files.h"
+#include "scenario/files/scenario_writer.h"
+#include "scenario/iteration/iteration_box_link.h"
+#include "scenario/iteration/iteration_boxes.h"
+#include "scenario/run/run_commands.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/validation/frmValidate.h"
 #include "services/quick_help.h"
@@ -57,7 +57,7 @@ void InstallProgramWindows() {
   InstallPlanView();
   TheFlightEditor.Install(&MainWindowFlightEditor());
   ThePanelLaunchers.Install(&MainWindowPanelLaunchers());
-  InstallArrayEditorLaunchers();
+  TheNavaidEditors.Install(&MainWindowNavaidEditors());
   TheApproachPlot.Install(&PlotCommandsOfTheMainWindow());
   InstallPlotCommand();
 }

@@ -147,6 +147,7 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
   const std::vector<std::string> expected = {
       "File > Save Iterative",
       "Parameters > Get Info From Navdex",
+      "Parameters > Other Parameters and Options",
       "Run > Iterative Analysis > Iterate / Run to Fields",
       "Run > Iterative Analysis > Run Iterative Fields to CDI",
       "Run > Iterative Analysis > Iterate / Run Full",

@@ -12,4 +12,6 @@ void ShowIterationSetup() {}
 
 void ShowIterationResults() {}
 
+void ShowOtherParameters() {}
+
 } // namespace tessaly

@@ -31,5 +31,8 @@ void ShowIterationSetup();
 // frmGetTolerance, modeless, on strItlFile: evaluates the cases of the list. Nothing until
 // the studies connect it.
 void ShowIterationResults();
+// frmOtherParameters, modal: the iteration options (Parameters > Other Parameters and Options).
+// Nothing until the studies connect it; the menu entry is greyed meanwhile.
+void ShowOtherParameters();
 
 } // namespace tessaly
