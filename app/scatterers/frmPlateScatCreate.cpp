@@ -48,6 +48,7 @@
 #include "services/mailbox.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
+#include "services/not_available.h"
 #include "services/scatter_grid_links.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
@@ -231,6 +232,10 @@ void frmPlateScatCreate::BuildControls() {
   connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(*this); });
   connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(*this); });
   connect(cmdBreakOut, &QPushButton::clicked, this, [this] { cmdBreakOut_Click(*this); });
+  // The row transforms, the complex face, the preset generator and the text import come
+  // later.
+  MarkNotAvailable(
+      {cmdReverse, cmdFlip, cmdSysFlip, cmdAircraft, cmdRotate, cmdPresets, cmdImport});
 
   BuildToolsMenu();
   auto* menu_bar = new QMenuBar(this);
@@ -252,7 +257,7 @@ void frmPlateScatCreate::BuildToolsMenu() {
   };
   item(mnuTools, "mnuSelectAll", "Select All", [this] { mnuSelectAll_Click(*this); });
   mnuTools->addSeparator();
-  item(mnuTools, "mnuWidth", "Add Width", [this] { mnuWidth_Click(*this); });
+  QAction* width = item(mnuTools, "mnuWidth", "Add Width", [this] { mnuWidth_Click(*this); });
   QMenu* translate = mnuTools->addMenu("Translate");
   translate->setObjectName("mnuTranslate");
   static constexpr std::array<const char*, 3> kAxes{"X Axis", "Y Axis", "Z Axis"};
@@ -264,9 +269,12 @@ void frmPlateScatCreate::BuildToolsMenu() {
   for (int index = 1; index <= 3; ++index)
     item(translate, "mnuTranslationAve", kMids[index - 1],
          [this, index] { mnuTranslationAve_Click(*this, index); });
-  item(mnuTools, "mnuMoveAndRotate", "Move and Rotate", [this] { mnuMoveAndRotate_Click(*this); });
-  item(mnuTools, "mnuRotate", "Rotate", [this] { mnuRotate_Click(*this); });
-  item(mnuTools, "mnuDivide", "Divide", [this] { mnuDivide_Click(*this); });
+  QAction* move_and_rotate = item(mnuTools, "mnuMoveAndRotate", "Move and Rotate",
+                                  [this] { mnuMoveAndRotate_Click(*this); });
+  QAction* rotate = item(mnuTools, "mnuRotate", "Rotate", [this] { mnuRotate_Click(*this); });
+  QAction* divide = item(mnuTools, "mnuDivide", "Divide", [this] { mnuDivide_Click(*this); });
+  // The geometry commands on the marked rows come later.
+  MarkNotAvailable(*this, {width, translate->menuAction(), move_and_rotate, rotate, divide});
   mnuTools->addSeparator();
   item(mnuTools, "mnuShowScatList", "Show Scatterer List", [this] { ShowScatList(*this, 99); });
   mnuTools->addSeparator();

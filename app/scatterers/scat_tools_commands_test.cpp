@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,6 +19,7 @@
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_editor_window_fixture.h"
 #include "scatterers/scat_pick_list.h"
+#include "services/not_available.h"
 
 namespace tessaly {
 namespace {
@@ -379,10 +382,40 @@ TEST_F(ScatToolsTest, MathToolWorksOnTheSelectedBlockOfTheTable) {
   EXPECT_EQ(editor.grdScat->TextMatrix(2, 6), "3");
 }
 
+TEST_F(ScatToolsTest, CommandsNotInThisVersionAreGreyedWithTheirReason) {
+  frmPlateScatCreate& editor = Open("IP");
+  for (const char* name :
+       {"cmdReverse", "cmdFlip", "cmdSysFlip", "cmdAircraft", "cmdRotate", "cmdPresets"}) {
+    SCOPED_TRACE(name);
+    const auto* button = editor.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->toolTip().toStdString(), kNotAvailableTip);
+  }
+  for (const char* name : {"mnuWidth", "mnuMoveAndRotate", "mnuRotate", "mnuDivide"}) {
+    SCOPED_TRACE(name);
+    auto* entry = editor.mnuTools->findChild<QAction*>(name);
+    ASSERT_NE(entry, nullptr);
+    entry->setEnabled(true); // a later layout of the window must not wake it
+    EXPECT_FALSE(entry->isEnabled());
+    EXPECT_EQ(entry->toolTip().toStdString(), kNotAvailableTip);
+  }
+  const auto* translate = editor.mnuTools->findChild<QMenu*>("mnuTranslate");
+  ASSERT_NE(translate, nullptr);
+  EXPECT_FALSE(translate->menuAction()->isEnabled());
+  // The commands that are there stay chosen as before.
+  EXPECT_TRUE(editor.mnuTools->findChild<QAction*>("mnuSelectAll")->isEnabled());
+  EXPECT_TRUE(editor.cmdBreakOut->isEnabled());
+}
+
 TEST_F(ScatToolsTest, ImportTextInComplexFaceEntryOpensTheTutorialWithoutWaiting) {
   frmPlateScatCreate& editor = Open("IP");
+  // The text import is not in this version: the button is greyed and says so.
+  EXPECT_FALSE(editor.cmdImport->isEnabled());
+  EXPECT_EQ(editor.cmdImport->toolTip().toStdString(), kNotAvailableTip);
+  // The complex face's entry of the command, as it will run once that mode is reachable.
   editor.ComplexFaceMode = 1;
-  editor.cmdImport->click();
+  cmdImport_Click(editor);
   bool tutorial = false;
   for (const platform::ShownWindow& shown : responder_->Shown())
     tutorial = tutorial || shown.window == "frmFlightPlot";

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -28,6 +27,7 @@
 #include "scenario/files/scenario_files.h"
 #include "scenario/run/run_commands.h"
 #include "services/message_requests.h"
+#include "services/not_available.h"
 #include "shell/frmAbout.h"
 #include "shell/program_version.h"
 
@@ -73,24 +73,6 @@ QAction* MenuEntry(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
   return action;
-}
-
-// Entries whose window this version does not have. They stay greyed whatever a layout of
-// the window enables later: an action of a disabled group cannot be enabled on its own.
-void MarkNotAvailable(frmMain& main, std::initializer_list<QAction*> entries) {
-  auto* group = main.findChild<QActionGroup*>("mnuNotAvailable");
-  if (group == nullptr) {
-    group = new QActionGroup(&main);
-    group->setObjectName("mnuNotAvailable");
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    group->setEnabled(false);
-  }
-  for (QAction* entry : entries) {
-    group->addAction(entry);
-    entry->setToolTip("Not available in this version.");
-    if (QMenu* menu = qobject_cast<QMenu*>(entry->parent()))
-      menu->setToolTipsVisible(true);
-  }
 }
 
 } // namespace
