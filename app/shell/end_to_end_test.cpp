@@ -158,6 +158,23 @@ TEST_F(EndToEndTest, ExamplesSavedUnchangedKeepTheirBytes) {
   }
 }
 
+// A run reads the scenario; it must not change what the next save writes: each example saved,
+// run in full and saved again keeps the bytes of its first save.
+TEST_F(EndToEndTest, ARunBetweenTwoSavesChangesNothingSaved) {
+  StartProgram();
+  for (const char* name : {"localizer_hangar.dat", "glideslope_powerline.dat", "vor_turbine.dat"}) {
+    SCOPED_TRACE(name);
+    OpenScenario(Example(name));
+    SaveScenario();
+    const std::string before_run = Bytes(Example(name));
+    RunFullAndPlot();
+    ASSERT_NE(PlotWindow(), nullptr);
+    PlotWindow()->close();
+    SaveScenario();
+    EXPECT_TRUE(SameBytes(before_run, Bytes(Example(name))));
+  }
+}
+
 // The ILS example run through the window, then its saved scenario and the window's
 // post-processing request run through the library's exports alone: the same field file and
 // the same plot points.
