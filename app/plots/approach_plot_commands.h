@@ -10,8 +10,9 @@ namespace tessaly {
 
 // ShowPlotWindow: SetScales with a flag starting at 0, then, when it comes back 1, the plot
 // window frmOutput shown modeless on strPtsFile. PlotTitles: Parameters > "Plot Titles /
-// Parameters".
-enum class PlotStep { SetScales, PlotClick, ShowPlotWindow, PlotTitles };
+// Parameters". CloseStalePlot: after a failed run, closes the plot window whose plot file
+// the run removed, so that an older picture cannot pass for the new result.
+enum class PlotStep { SetScales, PlotClick, ShowPlotWindow, PlotTitles, CloseStalePlot };
 
 class ApproachPlotCommands {
 public:

@@ -110,6 +110,16 @@ void ShowPlotWhenScaled() {
 // Subsystem 11 redraws the scatterers of its plan view from their files at its next drawing.
 void RequestPlanOutlineRebuild() { ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0; }
 
+void CloseStalePlot() {
+  std::error_code ignored;
+  const std::string& plot_file = Shared().strPtsFile;
+  if (!plot_file.empty() && std::filesystem::exists(plot_file, ignored))
+    return;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* plot = qobject_cast<frmOutput*>(window); plot != nullptr && plot->isVisible())
+      plot->close();
+}
+
 void ShowPlotParametersDialog() {
   ShowPlotParamsDialog(&TheMainFrame().Window(), &TheMainFrame().Window());
 }
@@ -167,6 +177,9 @@ public:
       break;
     case PlotStep::PlotTitles:
       mnuPlotTitles_Click();
+      break;
+    case PlotStep::CloseStalePlot:
+      CloseStalePlot();
       break;
     }
   }

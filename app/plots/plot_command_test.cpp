@@ -205,5 +205,26 @@ TEST_F(PlotCommandTest, ShowingThePlotAfterARunWaitsForItsScales) {
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmOutput"});
 }
 
+TEST_F(PlotCommandTest, AFailedRunClosesOnlyAPlotWhoseFileItRemoved) {
+  shared().strPtsFile = folder_.Write("approach.pts", OneTrace());
+  shared().udtRunSettings.bytRunType = 1;
+  shared().udtRunSettings.bytScaleUpdate = 1;
+  TheApproachPlot().Run(*main_, PlotStep::ShowPlotWindow);
+  const auto shown_plot = [] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (qobject_cast<frmOutput*>(widget) != nullptr && widget->isVisible())
+        return true;
+    return false;
+  };
+  ASSERT_TRUE(shown_plot());
+  // A run that failed before it reached the plot points: the file and its picture stand.
+  TheApproachPlot().Run(*main_, PlotStep::CloseStalePlot);
+  EXPECT_TRUE(shown_plot());
+  // Once the run has removed the file, the picture is no longer the scenario's result.
+  std::filesystem::remove(shared().strPtsFile);
+  TheApproachPlot().Run(*main_, PlotStep::CloseStalePlot);
+  EXPECT_FALSE(shown_plot());
+}
+
 } // namespace
 } // namespace tessaly

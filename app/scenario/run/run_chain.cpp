@@ -78,6 +78,18 @@ void ReadBackAndRun(int varpassthru) {
 
 bool EraseWanted() { return (Shared().udtIterSettings.intItOptions & kEraseScratchFiles) != 0; }
 
+// Whatever happens to the post-processing that starts now, the plot points of an earlier
+// run must not stay behind as if they were its result. (A run that fails or is stopped
+// before it keeps them: it says so, and nothing was converted.)
+void RemoveEarlierPlotPoints(const std::string& scenario) {
+  if (scenario.empty())
+    return;
+  std::error_code ignored;
+  std::filesystem::remove(ResolveInFolder(FolderFromPath(Shared().strCurrentDatFile),
+                                          FileNameFromPath(scenario, 0) + ".PTS"),
+                          ignored);
+}
+
 } // namespace
 
 void HideProgressBar() {
@@ -89,20 +101,16 @@ bool WriteRequest(const std::string& strFile) {
   const std::filesystem::path path = PostRequestPath(shared);
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
-  // Whatever happens to this post-processing, the plot points of an earlier run must not
-  // stay behind as if they were its result.
-  const std::string scenario = strFile.empty() ? shared.strCurrentDatFile : strFile;
-  if (!scenario.empty())
-    std::filesystem::remove(ResolveInFolder(FolderFromPath(shared.strCurrentDatFile),
-                                            FileNameFromPath(scenario, 0) + ".PTS"),
-                            ignored);
+  RemoveEarlierPlotPoints(strFile.empty() ? shared.strCurrentDatFile : strFile);
   PostRequestFile file;
   file.Open(path);
   WritePostParmsFile(shared, file, strFile);
   return ErrorFlag() == 0;
 }
 
-bool RunAndMakePlotFile(QWidget& main, uint8_t bytNoDialog) {
+namespace {
+
+bool RunAndPostProcess(QWidget& main, uint8_t bytNoDialog) {
   SharedState& shared = Shared();
   if (!VorKind()) {
     if (SaveFile(main, 0, 0, bytNoDialog, 0) != 1)
@@ -124,9 +132,19 @@ bool RunAndMakePlotFile(QWidget& main, uint8_t bytNoDialog) {
   ReadBackAndRun(0);
   if (ErrorFlag() == 1)
     return false;
+  RemoveEarlierPlotPoints(shared.strCurrentDatFile);
   uint8_t conversion_failed = 0;
   VOROutput(shared.strCurrentDatFile, &conversion_failed);
   return ErrorFlag() != 1 && conversion_failed != 1;
+}
+
+} // namespace
+
+bool RunAndMakePlotFile(QWidget& main, uint8_t bytNoDialog) {
+  if (RunAndPostProcess(main, bytNoDialog))
+    return true;
+  TheApproachPlot().Run(main, PlotStep::CloseStalePlot);
+  return false;
 }
 
 bool ComputationRunning() { return (Shared().lngStateBits & kStateComputing) != 0; }
@@ -225,10 +243,14 @@ void RunFullClick(QWidget& main) {
         });
         shared.lngStateBits &= ~kStateComputing;
       } else {
+        RemoveEarlierPlotPoints(shared.strCurrentDatFile);
         VOROutput(shared.strCurrentDatFile);
         shared.udtSession.bytScenarioChanged = 0;
       }
     }
+    // A run that ended without its plot points leaves no older picture on the screen.
+    if (saved == 1)
+      TheApproachPlot().Run(main, PlotStep::CloseStalePlot);
   }
   if (shared.lngValidateFromMenu == 1)
     MessageForm().hide();

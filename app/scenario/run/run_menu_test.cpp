@@ -232,6 +232,18 @@ TEST_F(RunMenuTest, AFailedIlsRunKeepsItsReasonOnScreen) {
   }
 }
 
+TEST_F(RunMenuTest, AFailedPostProcessingLeavesNoOlderPlotBehind) {
+  // Run Full post-processes even after a failed run, and fails there.
+  Ils("run_ils_unreadable.dat");
+  testing::WriteBytes(Data("run_ils_unreadable.PTS"), "the points of an earlier run");
+  Shared().udtSession.bytScenarioChanged = 0;
+  testing::MainMenuEntry(*main_, {"Run", "Run Full"})->trigger();
+  EXPECT_EQ(ErrorFlag(), 1);
+  EXPECT_FALSE(fs::exists(Data("run_ils_unreadable.PTS")));
+  EXPECT_EQ(stale_plot_closes_, 1);
+  EXPECT_TRUE(plots_opened_.empty());
+}
+
 TEST_F(RunMenuTest, AFailedVorRunInRunFullIsNamedAndConvertsNothing) {
   Vor("run_ils_unreadable.dat", 2);
   Shared().udtSession.bytScenarioChanged = 0;

@@ -98,6 +98,7 @@ protected:
   testing::StubPanel stub_panel_; // stands in for the main window's panel
   std::vector<int> panel_reads_;
   std::vector<std::string> plots_opened_;
+  int stale_plot_closes_ = 0;
   testing::ScenarioWriterStandIn fixture_writer_{
       [this](QWidget&, const fs::path& path, uint8_t, const std::vector<uint8_t>&) {
         written_.push_back(path.string());
@@ -107,6 +108,8 @@ protected:
   testing::ApproachPlotStandIn plot_window_{[this](QWidget&, PlotStep step) {
     if (step == PlotStep::ShowPlotWindow)
       plots_opened_.push_back(shared().strPtsFile);
+    if (step == PlotStep::CloseStalePlot)
+      ++stale_plot_closes_;
   }};
 };
 
