@@ -11,6 +11,7 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "navaid/loc_placement.h"
+#include "panel/panel_typing.h"
 #include "panel/panel_window.h"
 #include "platform/loaded_windows.h"
 #include "scatterers/scat_grid.h"
@@ -77,6 +78,8 @@ void ParameterPanel::ShowFacilityValues(uint8_t bytSkipNavaid, uint8_t bytPreser
                    shared.udtIterSettings.intScatRefBits);
   UpdateUseCrsClrField(s.CaptureEffect);
   ShowTraceValues();
+  if (auto* typing = main_.findChild<PanelTyping*>("PanelTyping", Qt::FindDirectChildrenOnly))
+    typing->TakeFocusValue();
 }
 
 void ParameterPanel::ShowTraceValues() {

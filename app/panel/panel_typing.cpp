@@ -443,7 +443,14 @@ void PanelTyping::AskToMoveGlideSlopeAntennas(int index) {
   const std::optional<double> value = LocaleValue(Text(index));
   if (!value || *value == dblFocusValue)
     return;
+  // Answered once for this value, whatever the focus does while the question is shown.
+  dblFocusValue = *value;
   AskToMoveGSAntennas(main_);
+}
+
+void PanelTyping::TakeFocusValue() {
+  if (entered_field_ >= 0)
+    dblFocusValue = LocaleValue(Text(entered_field_)).value_or(0);
 }
 
 void PanelTyping::txtInData_Click(int index) {

@@ -36,6 +36,9 @@ public:
   void IncrementFocus(int intIndex);
   void DecrementFocus(int intIndex);
   void ShowOffsetLocalizerFlag();
+  // The panel was filled from the records (a scenario opened or made): the field being
+  // edited starts again from what it now shows, as if it had just got the focus.
+  void TakeFocusValue();
 
   double dblFocusValue = 0;       // value of the field when it got the focus (0: none)
   double dblPrevRunwayLength = 0; // runway length at the last key in any field

@@ -203,6 +203,29 @@ TEST_F(PanelTypingTest, GlideSlopeMovedAsksOnlyWhenTheSetbackChanged) {
   EXPECT_EQ(Asked(), 2u);
 }
 
+// A scenario opened or made while a box has the focus fills the box anew: leaving it
+// unchanged afterwards asks nothing, and a question answered once is not asked again for the
+// same value.
+TEST_F(PanelTypingTest, GlideSlopeMovedIsNotAskedForAValueTheUserDidNotChange) {
+  GlideSlope("1000.00");
+  Focus(4);
+  shared().udtScenario.CourseArrayX = -1500; // the next scenario's setback
+  panel_->ShowFacilityValues(1, 0);
+  ASSERT_EQ(Text(4), "1500.00");
+  Focus(5);
+  EXPECT_EQ(Asked(), 0u);
+
+  responder_->Then({"frmMessage", "25", {}, "cmdCancel"});
+  Focus(4);
+  SetText(4, "1600");
+  Focus(5);
+  ASSERT_EQ(Asked(), 1u);
+  Typing().txtInData_LostFocus(4); // the box is left again, through the dialog's return
+  Focus(4);
+  Focus(6);
+  EXPECT_EQ(Asked(), 1u);
+}
+
 TEST_F(PanelTypingTest, ArrowsWalkTheUsableFields) {
   for (int i = 0; i < 50; ++i)
     Field(i)->setEnabled(true);

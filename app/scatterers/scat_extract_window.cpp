@@ -84,6 +84,12 @@ void mnuPullScats_Click() {
     else
       failures += (failures.empty() ? "" : "; ") + block.name + ": " + error;
   }
+  // The table's descriptions stood in for files that were missing; with the files written
+  // they show the descriptions again while the count is read.
+  if (created != 0) {
+    ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+    ThePlanView().DrawAllCloseUp();
+  }
   ShowPlainMessageOK(FormatWithPattern(created, "##0") + " Scat Files Created.", failures);
   if (created != 0)
     ReopenScenario();

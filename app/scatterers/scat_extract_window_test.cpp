@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "scatterers/scat_files_window_test_support.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -37,6 +38,21 @@ TEST_F(ScatExtractWindowTest, EveryBlockBecomesAFileAndTheScenarioOpensAgain) {
   EXPECT_EQ(Lines("fence.wsc").size(), 4u);
   EXPECT_EQ(steps_, kReopen);
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
+}
+
+// The table's descriptions read "[Not Found]" for the files not yet written; they are read
+// again from the new files before the count is shown, not after.
+TEST_F(ScatExtractWindowTest, ThePlanReadsTheNewFilesBeforeTheCountIsShown) {
+  Shared().udtSession.bytScenarioChanged = 0;
+  std::vector<std::pair<std::size_t, int>> redraws; // windows shown so far, outlines mark
+  plan_view_.redrawn = [&] {
+    redraws.emplace_back(responder_->Shown().size(), PlanFrame().udtPlanView.bytOutlinesLoaded);
+  };
+  responder_->Then(MessageDialog("cmdOKMid"));
+  mnuPullScats_Click();
+  EXPECT_EQ(Count(), "3 Scat Files Created.");
+  ASSERT_FALSE(redraws.empty());
+  EXPECT_EQ(redraws.front(), (std::pair<std::size_t, int>{0u, 0}));
 }
 
 TEST_F(ScatExtractWindowTest, NoAtTheOverwriteQuestionKeepsTheFileAndIsNotCounted) {

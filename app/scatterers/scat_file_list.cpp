@@ -78,6 +78,7 @@ void ScatFileList::WriteRow(int row, const std::string& kind_code, const std::st
   grid.SetTextMatrix(row, kScatColName, name);
   grid.SetTextMatrix(row, kScatColDescription, description);
   grid.SetTextMatrix(row, kScatColUse, "X");
+  Shared().udtSession.bytScenarioChanged = 1;
 }
 
 bool ScatFileList::CreateCompatibleCopy(int entry, std::string& kind_code, std::string& name,

@@ -56,6 +56,10 @@ SiteRunway RunwayBetweenEnds(const std::array<std::string, 4>& boxes, bool geode
     LatLongToLocal(threshold, stop_end);
   runway.bearing_deg = stop_end.CentreAzimuth;
   runway.length_ft = stop_end.CentreRange;
+  // Coincident ends have no direction between them, on the ellipsoid or on the flat.
+  if (runway.coordinates[0] == runway.coordinates[2] &&
+      runway.coordinates[1] == runway.coordinates[3])
+    runway.bearing_deg = kNoRunwayBearing;
   return runway;
 }
 
@@ -149,6 +153,8 @@ SiteRunway FlatRunway(const std::array<std::string, 4>& boxes) {
 }
 
 std::string RunwayBearingText(double bearing_deg) {
+  if (bearing_deg >= kNoRunwayBearing)
+    return "";
   return FormatWithPattern(bearing_deg, "##0.00");
 }
 

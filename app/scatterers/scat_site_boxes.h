@@ -69,14 +69,18 @@ std::optional<double> SiteCoordinateValue(const std::string& text);
 struct SiteRunway {
   std::array<double, 4> coordinates{}; // threshold lat, lon, stop-end lat, lon, degrees
   int stored = 0;
-  double bearing_deg = 0; // geodesic azimuth at the threshold; 99999 for equal points
+  double bearing_deg = 0; // azimuth at the threshold; kNoRunwayBearing for equal points
   double length_ft = 0;
 };
 SiteRunway GeodesicRunway(const std::array<std::string, 4>& boxes);
 // The same offsets on the flat earth that Enter gives before the box is left.
 SiteRunway FlatRunway(const std::array<std::string, 4>& boxes);
 
-// Box 8's text for a runway bearing, and the runway length label in the display unit.
+// The bearing of a runway whose ends coincide: there is none.
+inline constexpr double kNoRunwayBearing = 99999;
+
+// Box 8's text for a runway bearing (empty when there is none), and the runway length
+// label in the display unit.
 std::string RunwayBearingText(double bearing_deg);
 std::string RunwayLengthText(double length_ft, double feet_per_unit);
 

@@ -1,5 +1,6 @@
 #include "scatterers/scat_site_boxes.h"
 
+#include <array>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -110,11 +111,27 @@ TEST(SiteRunwayTest, GeodesicRunwayFromThresholdToStopEnd) {
   EXPECT_NEAR(west.bearing_deg, 270, 1e-6);
 }
 
-TEST(SiteRunwayTest, EqualEndsGiveTheCoincidenceMarker) {
-  const SiteRunway runway = GeodesicRunway({"0", "", "0.00", "0"});
-  EXPECT_EQ(runway.stored, 4);
-  EXPECT_EQ(RunwayBearingText(runway.bearing_deg), "99999.00");
-  EXPECT_EQ(RunwayLengthText(runway.length_ft, 1), "0.0");
+TEST(SiteRunwayTest, EqualEndsLeaveTheBearingBoxEmpty) {
+  struct Case {
+    const char* name;
+    std::array<std::string, 4> boxes;
+    bool geodesic;
+  };
+  const Case kCases[] = {
+      {"geodesic, at the origin", {"0", "", "0.00", "0"}, true},
+      {"geodesic, away from it", {"38.5", "-77.25", "38.50", "-77.250"}, true},
+      {"flat", {"38.5", "-77.25", "38.5", "-77.25"}, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const SiteRunway runway = c.geodesic ? GeodesicRunway(c.boxes) : FlatRunway(c.boxes);
+    EXPECT_EQ(runway.stored, 4);
+    EXPECT_EQ(RunwayBearingText(runway.bearing_deg), "");
+    EXPECT_EQ(RunwayLengthText(runway.length_ft, 1), "0.0");
+  }
+  // A bearing that exists is shown, north included.
+  EXPECT_EQ(RunwayBearingText(0), "0.00");
+  EXPECT_EQ(RunwayBearingText(359.994), "359.99");
 }
 
 TEST(SiteRunwayTest, StopsAtTheFirstBoxThatIsNoNumber) {

@@ -143,14 +143,15 @@ TEST_F(SiteBoxWindowTest, HemisphereLettersCanBeTypedIntoThePositionBoxes) {
   EXPECT_EQ(Text(editor.txtInData[8]), "270.00");
 }
 
-TEST_F(SiteBoxWindowTest, EqualThresholdAndStopEndGiveTheCoincidenceMarker) {
+// Coincident ends have no bearing: the box is left empty rather than showing a number.
+TEST_F(SiteBoxWindowTest, EqualThresholdAndStopEndLeaveTheBearingBoxEmpty) {
   frmPlateScatCreate& editor = Open("IP");
   SetBoxes(editor, {"0", "0", "0", ""});
   editor.SiteRunwayLength = 5000;
   Focus(editor.txtInData[5]);
   Focus(editor.txtInData[6]);
   EXPECT_EQ(Text(editor.txtInData[5]), "0.00");
-  EXPECT_EQ(Text(editor.txtInData[8]), "99999.00");
+  EXPECT_EQ(Text(editor.txtInData[8]), "");
   EXPECT_EQ(editor.lblRunwayLength->text().toStdString(), "0.0");
 }
 

@@ -110,7 +110,8 @@ std::vector<std::string> FillProgramFolder(const std::filesystem::path& program_
 
 std::vector<std::string> CreateWorkingFolders(const std::filesystem::path& program_folder) {
   std::vector<std::string> problems;
-  for (const char* name : {"Scratch", "Data", "Para", "Temp", "Validation"}) {
+  // "scratch" as the run libraries name it, so that a run never makes a second one.
+  for (const char* name : {"scratch", "Data", "Para", "Temp", "Validation"}) {
     // An existing folder in another letter case ("scratch", "para") is the same folder.
     const std::filesystem::path folder = ResolveInFolder(program_folder, name);
     std::error_code error;

@@ -12,9 +12,9 @@
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/picture_box.h"
-#include "scenario/interface_stand_ins_test_support.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_test_support.h"
+#include "scenario/interface_stand_ins_test_support.h"
 #include "services/interface_slot_test_support.h"
 #include "services/message_requests.h"
 #include "services/window_test_support.h"
@@ -111,8 +111,9 @@ void StartupWindowTest::FirstStart(const FirstStartCase& c) {
 
   responder_->Then({"frmRecentUpdates", "", {}, ""});
   main_->Form_Activate();
-  for (const char* name : {"Scratch", "Data", "para", "Temp", "Validation"})
+  for (const char* name : {"scratch", "Data", "para", "Temp", "Validation"})
     EXPECT_TRUE(fs::is_directory(folder_ / name)) << name;
+  EXPECT_FALSE(fs::exists(folder_ / "Scratch")) << "a second scratch folder";
   EXPECT_EQ(Read("RecentUpdates.tmp"), "062310a\r\n");
   EXPECT_EQ(responder_->Shown().back().window, "frmRecentUpdates");
   EXPECT_EQ(main_->windowTitle().toStdString(), "Zeb Sarovan v062310a");

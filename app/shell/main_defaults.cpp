@@ -3,6 +3,7 @@
 #include "common/text_basics.h"
 #include "common/units.h"
 #include "scenario/files/catalogue_lookup.h"
+#include "scenario/files/plot_params_block.h"
 
 namespace tessaly {
 namespace {
@@ -52,17 +53,12 @@ void PlotDefaults(PlotSettings& p, bool meters) {
   p.sngArrowSize = 1.0f;
   constexpr int32_t kColors[] = {0xFF, 0xFF0000, 0xC000, 0xFF00FF, 0x80FF};
   constexpr uint8_t kColorCodes[] = {0, 1, 2, 3, 8};
-  constexpr const char* kLegends[] = {"Trace 1", "Trace 2", "Trace 3", "Trace 4", "Other"};
   for (int trace = 1; trace <= 5; ++trace) {
     p.lngTraceColor[trace] = kColors[trace - 1];
     p.bytTraceColor[trace] = kColorCodes[trace - 1];
     p.bytTraceStyle[trace] = 0; // Solid
-    p.strLegend[trace] = kLegends[trace - 1];
   }
-  p.strPlotTitle1 = p.strPlotTitle2 = "";
-  p.strPlotRunway = "";
-  p.strPlotRemarks = "";
-  p.strPlotAirport = "";
+  ResetPlotTexts(p);
   p.strCritXTitle = p.strCritYTitle = "";
   p.strCritObjLabel = "Object";
   p.bytCritHoldLineSize = 25;

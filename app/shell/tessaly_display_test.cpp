@@ -51,7 +51,8 @@ TEST(TessalyOnADisplay, MainWindowShowsCaptionAndContent) {
       colours.insert(image.pixel(x, y));
   EXPECT_GT(colours.size(), 5u) << "the window is blank";
   EXPECT_EQ(colours.count(qRgb(66, 63, 122)), 1u) << "the parameter panel's boxes are missing";
-  EXPECT_TRUE(fs::is_directory(folder / "Scratch"));
+  EXPECT_TRUE(fs::is_directory(folder / "scratch"));
+  EXPECT_FALSE(fs::exists(folder / "Scratch")) << "a second scratch folder";
   fs::remove_all(folder);
 }
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "common/paths.h"
 #include "common/records_scenario.h"
@@ -16,6 +18,7 @@
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
+#include "platform/modal.h"
 #include "platform/text_1252.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table_area.h"
@@ -29,6 +32,7 @@
 #include "scenario/files/file_menu_paths.h"
 #include "scenario/files/file_menu_recent.h"
 #include "scenario/files/obstacle_kml_window.h"
+#include "scenario/files/plot_params_block.h"
 #include "scenario/files/scenario_files.h"
 #include "scenario/files/scenario_save.h"
 #include "scenario/files/scenario_writer.h"
@@ -36,6 +40,7 @@
 #include "scenario/iteration/iteration_link.h"
 #include "services/main_frame.h"
 #include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -104,6 +109,42 @@ void ReadScenario(QWidget& main, const std::string& strFilename) {
 
 uint8_t VorFlag() { return IsVorKind(Shared().udtScenario.NavaidType) ? 1 : 0; }
 
+enum class SaveAnswer { Yes, No, Cancel };
+
+// The save question, titled "Save Request", with Yes, No and Cancel; closing it cancels.
+SaveAnswer AskToSave(const std::string& question) {
+  QMessageBox box(QMessageBox::Question, "Save Request", platform::FromWindows1252(question),
+                  QMessageBox::NoButton, &TheMainFrame().Window());
+  box.setObjectName("MsgBox");
+  QPushButton* yes = box.addButton(QMessageBox::Yes);
+  yes->setObjectName("Yes");
+  QPushButton* no = box.addButton(QMessageBox::No);
+  no->setObjectName("No");
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  cancel->setObjectName("Cancel");
+  box.setEscapeButton(cancel);
+  platform::ShowModal(box);
+  if (box.clickedButton() == yes)
+    return SaveAnswer::Yes;
+  return box.clickedButton() == no ? SaveAnswer::No : SaveAnswer::Cancel;
+}
+
+// True when the scenario may be given up: No, or Yes and the save happened.
+bool SaveOnRequest(QWidget& main, const std::string& question) {
+  switch (AskToSave(question)) {
+  case SaveAnswer::No:
+    return true;
+  case SaveAnswer::Cancel:
+    return false;
+  case SaveAnswer::Yes:
+    break;
+  }
+  if (SaveFile(main, 0, VorFlag(), 0, 0) != 1)
+    return false;
+  Shared().udtSession.bytScenarioChanged = 0;
+  return true;
+}
+
 // After an open from the menu the scenario is the file as read, unless the read failed.
 void AfterMenuOpen(QWidget& /*main*/) {
   if (!Shared().strCurrentDatFile.empty())
@@ -156,6 +197,8 @@ void OpenFile(QWidget& main, const std::string& strFilename) {
   SharedState& shared = Shared();
   try {
     PanelResetFlightInitState();
+    // The plan's outlines belong to the scenario being replaced; the redraw reads anew.
+    ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
     shared.udtSession.bytFileBeingOpened = 1;
     shared.udtSession.bytScenarioFlags &= ~kScenarioFromNoFile;
     shared.strDataDir = FolderFromPath(strFilename);
@@ -170,6 +213,7 @@ void OpenFile(QWidget& main, const std::string& strFilename) {
     ShowCurrentFile(main);
     shared.strScatDir = GetScattererDirectory(main);
     shared.strItlFile = ItlFileFor(strFilename);
+    ResetPlotTexts(shared.udtPlotSettings);
     ReadScenario(main, strFilename);
     // The reader empties the path when it could not make sense of the file. The records
     // then hold a half-read scenario: it must never be saved silently over the file.
@@ -196,11 +240,15 @@ std::string GetScattererDirectory([[maybe_unused]] QWidget& main) {
 }
 
 void mnuFileOpen_Click(QWidget& main) {
+  if (!QuerySaveChanges(main))
+    return;
   GoOpenFile(main, 0);
   AfterMenuOpen(main);
 }
 
 void mnuFileRecent_Click(QWidget& main, const std::string& path) {
+  if (!QuerySaveChanges(main))
+    return;
   OpenFile(main, TrimBlanks(path));
   Shared().udtSession.bytFileBeingOpened = 0;
   AfterMenuOpen(main);
@@ -211,13 +259,12 @@ void mnuFileSave_Click(QWidget& main, uint8_t bytMode) {
     Shared().udtSession.bytScenarioChanged = 0;
 }
 
-bool Form_QueryUnload(QWidget& main) {
-  if (!platform::ShowYesNoMessageBox("Save file before exiting?", "Save Request"))
+bool Form_QueryUnload(QWidget& main) { return SaveOnRequest(main, "Save file before exiting?"); }
+
+bool QuerySaveChanges(QWidget& main) {
+  if (Shared().udtSession.bytScenarioChanged == 0)
     return true;
-  if (SaveFile(main, 0, VorFlag(), 0, 0) != 1)
-    return false;
-  Shared().udtSession.bytScenarioChanged = 0;
-  return true;
+  return SaveOnRequest(main, "Save changes to the current scenario?");
 }
 
 namespace {

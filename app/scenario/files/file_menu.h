@@ -30,9 +30,15 @@ void mnuFileOpen_Click(QWidget& main);
 void mnuFileRecent_Click(QWidget& main, const std::string& path);
 void mnuFileSave_Click(QWidget& main, uint8_t bytMode);
 
-// "Save file before exiting?": true when the window may close. Yes saves; a save the user
-// wanted that did not happen (cancelled or failed) keeps the window open.
+// "Save file before exiting?" (Yes, No, Cancel): true when the window may close. Yes
+// saves; Cancel, or a save the user wanted that did not happen (cancelled or failed), keeps
+// the window open.
 bool Form_QueryUnload(QWidget& main);
+
+// Asked before a command replaces the scenario (Open, a recent entry, New, Switch to) while
+// it has edits that were not saved: "Save changes to the current scenario?" with Yes, No
+// and Cancel. True when the command may go on: No, or Yes and the save happened.
+bool QuerySaveChanges(QWidget& main);
 
 // The file layer as the main window calls it, and the scenario file writer as the save
 // calls it; the shell installs both.

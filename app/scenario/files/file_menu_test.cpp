@@ -29,12 +29,13 @@ std::vector<std::string> RecentCaptions(QMainWindow& main) {
 
 TEST_F(FileMenuWindowTest, OpenFillsRecordsPanelAndTable) {
   const std::string path = Copy("read_loc_feet.dat", "approach.dat");
-  responder_->Then(FileDialog(path));
+  // The edits of the scenario before are given up first.
+  responder_->Then(MessageBox("No")).Then(FileDialog(path));
   Shared().udtSession.bytScenarioChanged = 1;
   testing::MainMenuEntry(*main_, {"File", "Open"})->trigger();
 
-  ASSERT_EQ(responder_->Shown().size(), 1u);
-  EXPECT_EQ(Shown(0).texts.at("Filter"), "*.dat|*.dat");
+  ASSERT_EQ(responder_->Shown().size(), 2u);
+  EXPECT_EQ(Shown(1).texts.at("Filter"), "*.dat|*.dat");
   EXPECT_EQ(shared().strCurrentDatFile, path);
   EXPECT_EQ(shared().strDataDir, folder_.string());
   EXPECT_EQ(shared().strItlFile, (folder_ / "approach.itl").string());
@@ -254,6 +255,7 @@ TEST_F(FileMenuWindowTest, CloseQuestion) {
   const std::string current = (folder_ / "current.dat").string();
   const Case kCases[] = {
       {"No closes", {MessageBox("No")}, false, true},
+      {"Cancel keeps the window", {MessageBox("Cancel")}, false, false},
       {"Yes, dialog cancelled", {MessageBox("Yes"), CancelledFileDialog()}, false, false},
       {"Yes, save failed", {MessageBox("Yes"), FileDialog(current)}, true, false},
       {"Yes, saved", {MessageBox("Yes"), FileDialog(current)}, false, true},
@@ -287,6 +289,7 @@ TEST_F(FileMenuWindowTest, RecentEntriesAllOpenAndKeepTheirOrder) {
 
   TableFrame().grdSelect->SetTextMatrix(1, 3, "edited");
   Shared().udtSession.bytScenarioChanged = 1;
+  responder_->Then(MessageBox("No"));
   testing::RecentScenarioEntries(*main_)[1]->trigger();
   EXPECT_EQ(shared().strCurrentDatFile, paths[4]);
   EXPECT_EQ(TableFrame().grdSelect->TextMatrix(1, 3), "fence");

@@ -25,7 +25,9 @@
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_reset.h"
 #include "scenario/files/catalogue_lookup.h"
+#include "scenario/files/file_menu.h"
 #include "scenario/files/new_scenario_commands.h"
+#include "scenario/files/plot_params_block.h"
 #include "services/main_frame.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
@@ -80,6 +82,12 @@ void SetIlsModelOptions(SharedState& s, uint8_t field_calc) {
 
 std::string FirstCatalogueEntry(const NameCatalogue& catalogue) { return catalogue[1].Trimmed(); }
 
+// What the previous scenario left on the plot and the plan goes with it.
+void ForgetPreviousScenario(SharedState& s) {
+  ResetPlotTexts(s.udtPlotSettings);
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+}
+
 void SelectFullZoom() {
   if (auto* full = TheMainFrame().Window().findChild<QRadioButton*>("optAutoZoom(1)"))
     full->setChecked(true);
@@ -103,6 +111,7 @@ struct NewIlsKind {
 void StartNewIls(bool preserve_values, const NewIlsKind& kind) {
   SharedState& s = Shared();
   s.udtPlotSettings.bytOtherReload = 1;
+  ForgetPreviousScenario(s);
   ResetForNewIls(s, preserve_values);
   s.udtScenario.NavaidType = kind.navaid_type;
   s.udtRunSettings.bytScaleUpdate = 1;
@@ -128,10 +137,12 @@ void FinishNewIls(PanelLink& panel, uint8_t preserve_values) {
   panel.ShowTraceValues();
   s.strCurrentDatFile.clear();
   s.strItlFile.clear();
+  TheMainFrame().ShowScenarioPath(s.strCurrentDatFile);
   panel.ShowFacilityValues(0, preserve_values);
   SelectFullZoom();
   TheScatterTableReset().SetScatGridHeader();
   panel.SetFilling(false);
+  ThePlanView().DrawAllCloseUp();
 }
 
 } // namespace
@@ -223,8 +234,7 @@ void NewVORClick(uint8_t preserve_values) {
   panel.GetLELandLDU();
   s.udtRunSettings.bytScaleUpdate = 1;
   s.udtRunSettings.bytRunType = 1;
-  s.udtPlotSettings.strPlotTitle1 = "";
-  s.udtPlotSettings.strPlotTitle2 = "";
+  ForgetPreviousScenario(s);
   panel.SetFilling(true);
   s.udtSession.bytScenarioFlags |= kScenarioFromNoFile;
 
@@ -253,6 +263,11 @@ void NewVORClick(uint8_t preserve_values) {
   TheScatterTableReset().ClearScatGrid();
   panel.InitVOR(preserve_values);
   panel.ShowFacilityValues(0, 0);
+  // The new scenario has no file yet: a save or a run must not write it over the previous
+  // scenario's file.
+  s.strCurrentDatFile.clear();
+  s.strItlFile.clear();
+  TheMainFrame().ShowScenarioPath(s.strCurrentDatFile);
   panel.SetFilling(false);
   ThePlanView().DrawAllCloseUp();
 }
@@ -293,22 +308,33 @@ void RefreshBuiltInGsArrays(const std::filesystem::path& program_folder) {
 
 namespace {
 
+// The commands replace the scenario: edits not yet saved are offered for saving first, and
+// the scenario they make has no edits of its own.
+template <typename Command> void ReplaceScenario(Command command) {
+  if (!QuerySaveChanges(TheMainFrame().Window()))
+    return;
+  command();
+  Shared().udtSession.bytScenarioChanged = 0;
+}
+
 class MainWindowCommands : public NewScenarioCommands {
 public:
   void NewLocalizer(uint8_t preserve_values, uint8_t preserve_scatterers) override {
-    NewLocalizerClick(preserve_values, preserve_scatterers);
+    ReplaceScenario([=] { NewLocalizerClick(preserve_values, preserve_scatterers); });
   }
   void NewGlideSlope(uint8_t preserve_values, uint8_t preserve_scatterers) override {
-    NewGlideSlopeClick(preserve_values, preserve_scatterers);
+    ReplaceScenario([=] { NewGlideSlopeClick(preserve_values, preserve_scatterers); });
   }
-  void NewVOR(uint8_t preserve_values) override { NewVORClick(preserve_values); }
+  void NewVOR(uint8_t preserve_values) override {
+    ReplaceScenario([=] { NewVORClick(preserve_values); });
+  }
   void SwitchToLocalizer() override {
     if (Shared().udtScenario.NavaidType == kNavaidGlideSlope)
-      NewLocalizerClick(0, 1);
+      ReplaceScenario([] { NewLocalizerClick(0, 1); });
   }
   void SwitchToGlideSlope() override {
     if (Shared().udtScenario.NavaidType == kNavaidLocalizer)
-      NewGlideSlopeClick(0, 1);
+      ReplaceScenario([] { NewGlideSlopeClick(0, 1); });
   }
   void ResetScenario() override { tessaly::ResetScenario(); }
   void WriteDefaultGSArrayFiles() override {

@@ -14,7 +14,8 @@ public:
   virtual ~NewScenarioCommands() = default;
 
   // `preserve_values` non-zero keeps the scenario record; `preserve_scatterers` non-zero
-  // keeps the scatterer table.
+  // keeps the scatterer table. Each command that replaces the scenario first offers to save
+  // the edits not yet saved, and does nothing when the user cancels.
   virtual void NewLocalizer(uint8_t preserve_values, uint8_t preserve_scatterers) = 0;
   virtual void NewGlideSlope(uint8_t preserve_values, uint8_t preserve_scatterers) = 0;
   virtual void NewVOR(uint8_t preserve_values) = 0;

@@ -201,6 +201,16 @@ void ReadBlock(BlockCursor& block, PlotSettings& p, bool take_y1_axis_x) {
 
 } // namespace
 
+void ResetPlotTexts(PlotSettings& plot) {
+  plot.strPlotTitle1 = plot.strPlotTitle2 = "";
+  plot.strPlotDate = "";
+  plot.strPlotRunway = plot.strPlotAirport = "";
+  plot.strPlotRemarks = "";
+  constexpr const char* kLegends[] = {"Trace 1", "Trace 2", "Trace 3", "Trace 4", "Other"};
+  for (int trace = 1; trace <= 5; ++trace)
+    plot.strLegend[trace] = kLegends[trace - 1];
+}
+
 std::string PlotParamsBlock(const PlotSettings& p) {
   std::string out;
   AppendLine(out, kHeader);

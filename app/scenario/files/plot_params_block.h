@@ -22,6 +22,11 @@ struct BlockCursor {
   const std::string& Next() { return lines[next++]; }
 };
 
+// The texts a scenario brings to its plot: the two titles, date, runway, airport, remarks
+// and the legends. A scenario that is made afresh or opened starts from these, so that a
+// file without them shows none of the previous scenario's.
+void ResetPlotTexts(PlotSettings& plot);
+
 // The PS block: 8 lines and 4 per trace, each ending in CR LF.
 std::string PlotParamsBlock(const PlotSettings& plot);
 

@@ -114,7 +114,7 @@ bool RunIlsCase(const std::string& case_path, uint8_t bytRunModel) {
   if (ErrorFlag() == 1 || result != 0)
     return false;
   if ((shared.udtIterSettings.intItOptions & kEraseCaseFiles) != 0) {
-    const fs::path scratch = fs::path(shared.strAppPath) / "scratch";
+    const fs::path scratch = ResolveInFolder(shared.strAppPath, "scratch");
     const std::string base = FileNameFromPath(case_path, 0);
     RemoveIfPresent(scratch / (base + ".fld"));
     RemoveIfPresent(scratch / (base + ".out"));

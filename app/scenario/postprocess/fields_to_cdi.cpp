@@ -103,7 +103,7 @@ void FieldsToCDI(int varpassthru, int32_t& lngFlag) {
     line1 = "Unable to start ILS post-processing.";
     line2 = platform::LibraryLoadError(platform::NavaidLibrary::Lanvik);
   } else {
-    const std::string folder = (std::filesystem::path(state.strAppPath) / "scratch/").string();
+    const std::string folder = (scratch / "").string();
     lngFlag = post(folder.c_str());
     line1 = "Error #" + std::to_string(lngFlag) + " Returned From ILSPost";
     line2 = PostLogReason(scratch);
