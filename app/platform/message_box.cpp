@@ -37,7 +37,11 @@ void ShowMessageBox(const std::string& text, const std::string& title, MessageBo
   ShowModal(box);
 }
 
-bool ShowYesNoMessageBox(const std::string& text, const std::string& title) {
+namespace {
+
+// A question box with its buttons named as the test responder presses them; the last
+// button also answers Esc and the window's close.
+YesNoCancel AskQuestion(const std::string& text, const std::string& title, bool with_cancel) {
   QMessageBox box(QMessageBox::Question, FromWindows1252(title.empty() ? kProgramTitle : title),
                   FromWindows1252(text), QMessageBox::NoButton, QApplication::activeWindow());
   box.setObjectName("MsgBox");
@@ -46,8 +50,27 @@ bool ShowYesNoMessageBox(const std::string& text, const std::string& title) {
   QPushButton* no = box.addButton(QMessageBox::No);
   no->setObjectName("No");
   box.setEscapeButton(no);
+  if (with_cancel) {
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setObjectName("Cancel");
+    box.setEscapeButton(cancel);
+  }
   ShowModal(box);
-  return box.clickedButton() == yes;
+  if (box.clickedButton() == yes)
+    return YesNoCancel::Yes;
+  if (box.clickedButton() == no || !with_cancel)
+    return YesNoCancel::No;
+  return YesNoCancel::Cancel;
+}
+
+} // namespace
+
+bool ShowYesNoMessageBox(const std::string& text, const std::string& title) {
+  return AskQuestion(text, title, false) == YesNoCancel::Yes;
+}
+
+YesNoCancel ShowYesNoCancelMessageBox(const std::string& text, const std::string& title) {
+  return AskQuestion(text, title, true);
 }
 
 void InstallPlatformHooks() {

@@ -22,6 +22,12 @@ void ShowMessageBox(const std::string& text, const std::string& title,
 // answers No. Its window is named "MsgBox" for the test responder; the buttons "Yes", "No".
 bool ShowYesNoMessageBox(const std::string& text, const std::string& title);
 
+enum class YesNoCancel { Yes, No, Cancel };
+
+// The same question with Cancel besides, for a step the user may still call off; closing
+// the box cancels. The buttons are named "Yes", "No" and "Cancel".
+YesNoCancel ShowYesNoCancelMessageBox(const std::string& text, const std::string& title);
+
 // Installs the platform hooks of the plain helpers (message box, clipboard, foreground
 // window title). The program's start-up calls it once the application object exists.
 void InstallPlatformHooks();

@@ -5,8 +5,6 @@
 #include <stdexcept>
 
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 
 #include "common/paths.h"
 #include "common/records_scenario.h"
@@ -18,7 +16,6 @@
 #include "platform/flex_grid.h"
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
-#include "platform/modal.h"
 #include "platform/text_1252.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table_area.h"
@@ -109,34 +106,14 @@ void ReadScenario(QWidget& main, const std::string& strFilename) {
 
 uint8_t VorFlag() { return IsVorKind(Shared().udtScenario.NavaidType) ? 1 : 0; }
 
-enum class SaveAnswer { Yes, No, Cancel };
-
-// The save question, titled "Save Request", with Yes, No and Cancel; closing it cancels.
-SaveAnswer AskToSave(const std::string& question) {
-  QMessageBox box(QMessageBox::Question, "Save Request", platform::FromWindows1252(question),
-                  QMessageBox::NoButton, &TheMainFrame().Window());
-  box.setObjectName("MsgBox");
-  QPushButton* yes = box.addButton(QMessageBox::Yes);
-  yes->setObjectName("Yes");
-  QPushButton* no = box.addButton(QMessageBox::No);
-  no->setObjectName("No");
-  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-  cancel->setObjectName("Cancel");
-  box.setEscapeButton(cancel);
-  platform::ShowModal(box);
-  if (box.clickedButton() == yes)
-    return SaveAnswer::Yes;
-  return box.clickedButton() == no ? SaveAnswer::No : SaveAnswer::Cancel;
-}
-
 // True when the scenario may be given up: No, or Yes and the save happened.
 bool SaveOnRequest(QWidget& main, const std::string& question) {
-  switch (AskToSave(question)) {
-  case SaveAnswer::No:
+  switch (platform::ShowYesNoCancelMessageBox(question, "Save Request")) {
+  case platform::YesNoCancel::No:
     return true;
-  case SaveAnswer::Cancel:
+  case platform::YesNoCancel::Cancel:
     return false;
-  case SaveAnswer::Yes:
+  case platform::YesNoCancel::Yes:
     break;
   }
   if (SaveFile(main, 0, VorFlag(), 0, 0) != 1)
