@@ -45,7 +45,7 @@ std::optional<int> AnnouncedEntries(std::string first_line) {
 
 std::filesystem::path FlightHistoryPath(const std::string& strAppPath) {
   return ResolveCaseInsensitive(
-      (std::filesystem::path(strAppPath) / "Scratch" / "VORFlightHistory.tmp").string());
+      (std::filesystem::path(strAppPath) / "scratch" / "VORFlightHistory.tmp").string());
 }
 
 FlightHistory ReadFlightHistory(const std::filesystem::path& path, bool km) {
