@@ -73,6 +73,12 @@ public:
   virtual void SetFilling(bool filling) = 0;
   // Only a localizer computes its course width from the array ("Calc").
   virtual void ShowCalcWidth(bool shown) = 0;
+  // The "LDA" mark beside the facility: an offset localizer, whose approach is not judged
+  // by the categories of the straight-in one.
+  virtual bool OffsetLabelShown() const = 0;
+  virtual void ShowOffsetLabel(bool shown) = 0;
+  // The tick beside trace 1 to 4 that says the trace is plotted.
+  virtual void ShowTraceCheck(int trace, bool shown) = 0;
   // Closes a box's choice list when one is open.
   virtual void HideChoiceList() = 0;
 

@@ -35,6 +35,8 @@ struct PanelLinkCalls {
   std::function<void()> CheckCaptureEffect;
   std::function<void()> PromptMoveGSAntennas;
   std::function<void(bool shown)> ShowCalcWidth;
+  std::function<void(bool shown)> ShowOffsetLabel;
+  std::function<void(int trace, bool shown)> ShowTraceCheck;
   std::function<ScreenPoint(Box box)> FieldScreenCorner;
   std::function<bool(int index)> IterateChecked;
   std::function<void(int index)> IterateBoxEnter;
@@ -63,6 +65,7 @@ public:
   PanelLinkCalls calls;
   std::map<Box, std::string> boxes; // what SetField wrote; FieldText reads it back
   bool filling = false;
+  bool offset_label_shown = false;
 
   void PrepareBoxes() override {
     if (behind_ != nullptr)
@@ -135,6 +138,16 @@ public:
   }
   void ShowCalcWidth(bool shown) override {
     Call(calls.ShowCalcWidth, &PanelLink::ShowCalcWidth, shown);
+  }
+  bool OffsetLabelShown() const override {
+    return boxes_ != nullptr ? boxes_->OffsetLabelShown() : offset_label_shown;
+  }
+  void ShowOffsetLabel(bool shown) override {
+    offset_label_shown = shown;
+    Call(calls.ShowOffsetLabel, &PanelLink::ShowOffsetLabel, shown);
+  }
+  void ShowTraceCheck(int trace, bool shown) override {
+    Call(calls.ShowTraceCheck, &PanelLink::ShowTraceCheck, trace, shown);
   }
   void HideChoiceList() override {
     if (behind_ != nullptr)

@@ -314,6 +314,15 @@ public:
   }
   void SetFilling(bool filling) override { Panel().SetFilling(filling); }
   void ShowCalcWidth(bool shown) override { MainPanelFrame().cmdCalcWidth->setVisible(shown); }
+  bool OffsetLabelShown() const override {
+    const auto* lda = Main().findChild<QLabel*>("lblLDA");
+    return lda != nullptr && !lda->isHidden();
+  }
+  void ShowOffsetLabel(bool shown) override {
+    if (auto* lda = Main().findChild<QLabel*>("lblLDA"))
+      lda->setVisible(shown);
+  }
+  void ShowTraceCheck(int trace, bool shown) override { Panel().ShowCheck(trace, shown); }
   void HideChoiceList() override { tessaly::HideChoiceList(Main()); }
   ScreenPoint FieldScreenCorner(Box box) const override {
     const QPoint corner = BoxField(box).mapToGlobal(QPoint(0, 0));

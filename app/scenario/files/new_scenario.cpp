@@ -224,8 +224,7 @@ void NewVORClick(uint8_t preserve_values) {
   SharedState& s = Shared();
   PanelLink& panel = ThePanel();
   s.udtPlotSettings.bytOtherReload = 1;
-  if (auto* lda = TheMainFrame().Window().findChild<QLabel*>("lblLDA"))
-    lda->setVisible(false);
+  panel.ShowOffsetLabel(false);
   const ScenarioRecord looked_up = s.udtScenario;
   panel.ShowCalcWidth(false);
   s.udtScenario.NavaidType = kNavaidVor;
