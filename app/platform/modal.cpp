@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/window_placement.h"
+
 namespace platform {
 namespace {
 
@@ -52,6 +54,7 @@ ModalResponder* InstallModalResponder(ModalResponder* responder) {
 ModalResponder* CurrentModalResponder() { return Responder(); }
 
 void ShowModal(QWidget& window) {
+  KeepInsideAvailableScreenWhenShown(window);
   if (ModalResponder* responder = Responder()) {
     responder->AnswerModal(window);
     return;
@@ -72,6 +75,7 @@ void ShowModal(QWidget& window) {
 }
 
 void ShowModeless(QWidget& window) {
+  KeepInsideAvailableScreenWhenShown(window);
   window.show();
   window.raise();
   if (ModalResponder* responder = Responder())

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/window_placement.h"
 #include "plots/analysis_blocks.h"
 #include "plots/analysis_panel_texts.h"
 #include "plots/results_panel.h"
@@ -167,8 +168,13 @@ bool PlaceResultsPanel(QWidget& window, QWidget* bitmap) {
     panel.move(window.x(), window.y() + window_height);
     below = true;
   }
+  // The rules above can push either window past the screen's edge on a short screen.
+  platform::KeepInsideAvailableScreen(window);
+  platform::KeepInsideAvailableScreenWhenShown(panel);
   if (panel.isHidden())
     panel.show();
+  else
+    platform::KeepInsideAvailableScreen(panel);
   return below;
 }
 

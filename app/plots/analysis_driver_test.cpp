@@ -1,5 +1,6 @@
 #include "plots/analysis_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -265,7 +266,13 @@ TEST_F(AnalysisDriverTest, PanelGoesBelowThePlotOrOverItsBottomWhenBothDoNotFit)
   QApplication::processEvents();
   EXPECT_FALSE(PlaceResultsPanel(*window_, window_->picBitmap));
   const int height = window_->frameGeometry().height();
-  EXPECT_EQ(panel.y(), window_->y() + static_cast<int>(0.92 * height));
+  // Over the plot's lower part, but never past the screen's bottom edge.
+  const QRect area = window_->screen()->availableGeometry();
+  const int over_bottom = window_->y() + static_cast<int>(0.92 * height);
+  EXPECT_EQ(panel.y(), std::min(over_bottom, area.bottom() + 1 - panel.frameGeometry().height()));
+  EXPECT_LT(panel.y(), window_->y() + height);
+  EXPECT_TRUE(area.contains(panel.frameGeometry()));
+  EXPECT_TRUE(area.contains(window_->frameGeometry()));
   EXPECT_EQ(panel.x(), window_->x() + window_->picBitmap->x());
 }
 

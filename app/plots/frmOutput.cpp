@@ -364,7 +364,10 @@ void frmOutput::ReadPlotFile() {
 }
 
 void frmOutput::Redraw() {
+  // The picture box keeps what is drawn in its image; the screen shows it only once the
+  // widget is told, so every redraw ends here, failed or not.
   RunPlotCommand("plotImage", [this] { plot.plotImage(picPlot); });
+  picPlot->Refresh();
 }
 
 void frmOutput::Form_Activate() {

@@ -46,9 +46,13 @@ void frmOutput::DrawBand() {
   plot.udtRubberBand = {bytZoomMode, udtBand.sngDownX, udtBand.sngDownY, udtBand.sngLastX,
                         udtBand.sngLastY};
   plot.DrawRubberBand(picPlot);
+  picPlot->Refresh();
 }
 
-void frmOutput::EraseBand() { plot.DrawRubberBand(picPlot); }
+void frmOutput::EraseBand() {
+  plot.DrawRubberBand(picPlot);
+  picPlot->Refresh();
+}
 
 void frmOutput::picPlot_MouseDown(Qt::MouseButton button, float x, float y) {
   if (bytZoomMode != 0)

@@ -47,6 +47,7 @@ void frmOutput::mnuPlotProperties_Click() {
   } catch (const std::exception&) {
     // The command ends quietly.
   }
+  picPlot->Refresh();
 }
 
 } // namespace tessaly

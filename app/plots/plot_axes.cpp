@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/drawing_error.h"
-#include "render/line_primitives.h"
 #include "common/run_time_error.h"
 #include "platform/drawing_surface.h"
 #include "plots/approach_plot.h"
 #include "plots/tick_label_text.h"
+#include "render/drawing_error.h"
+#include "render/line_primitives.h"
 
 namespace tessaly {
 
@@ -16,6 +16,8 @@ namespace {
 // More grid lines or ticks than pixels on any target is no drawing: stop there, and where
 // the increment is lost against the size of the values.
 constexpr int kMaxSteps = 10000;
+// From the axis line to the near edge of a Y tick label: half a tick and a gap.
+constexpr double kLabelOffsetPixels = 7.5;
 
 // The increment with the sign of its axis direction.
 double Directed(double increment, double from, double to) {
@@ -24,6 +26,24 @@ double Directed(double increment, double from, double to) {
 }
 
 double Fix(double value) { return std::trunc(value); }
+
+// A zoomed window can be narrower than the stored increment, which would leave the axis
+// without a single number: such a window steps by the largest 1/2, 1/5, 1/10 ... of the
+// increment that puts at least two ticks in it. A window wide enough keeps the increment.
+double ShownIncrement(double increment, double extent) {
+  const double wide = std::fabs(extent);
+  if (increment == 0 || std::fabs(increment) < wide)
+    return increment;
+  constexpr double kSubdivisions[] = {2, 5, 10};
+  for (double decade = 1; decade < 1e12; decade *= 10) {
+    for (const double subdivision : kSubdivisions) {
+      const double step = increment / (subdivision * decade);
+      if (2 * std::fabs(step) <= wide)
+        return step;
+    }
+  }
+  return increment;
+}
 
 // Single-precision steps from the first multiple of the increment to the far edge.
 template <typename Draw> void StepSingle(float increment, float from, float to, Draw draw) {
@@ -55,8 +75,10 @@ void ApproachPlot::DrawGrid(platform::DrawingSurface* objTarget, double sngXInc,
     sngYInc = dblWindowHeight == 0 ? 1 : dblWindowHeight / 10;
     plot.dblYInc[1] = sngYInc;
   }
-  const auto x_increment = static_cast<float>(Directed(sngXInc, left, right));
-  const auto y_increment = static_cast<float>(Directed(sngYInc, bottom, top));
+  const auto x_increment =
+      static_cast<float>(Directed(ShownIncrement(sngXInc, dblWindowWidth), left, right));
+  const auto y_increment =
+      static_cast<float>(Directed(ShownIncrement(sngYInc, dblWindowHeight), bottom, top));
   const uint32_t colour = target.ForeColor();
   target.ForeColor(static_cast<uint32_t>(lngGridColor));
   target.DrawStyle(platform::kDrawDot);
@@ -101,8 +123,9 @@ void ApproachPlot::DrawAxis(platform::DrawingSurface* objTarget, uint8_t bytAxis
     const double start = x_axis ? left : bottom;
     const double end = x_axis ? right : top;
     const double extent = x_axis ? dblWindowWidth : dblWindowHeight;
-    if (blnTicksOn && sngInc != 0 && std::fabs(sngInc) < std::fabs(extent)) {
-      const double increment = Directed(sngInc, start, end);
+    const double shown_increment = ShownIncrement(sngInc, extent);
+    if (blnTicksOn && shown_increment != 0 && std::fabs(shown_increment) < std::fabs(extent)) {
+      const double increment = Directed(shown_increment, start, end);
       double at = increment * Fix(start / increment);
       for (int step = 0; step < kMaxSteps && (increment > 0 ? at <= end : at >= end); ++step) {
         const QString label = QString::fromStdString(TickLabelText(at));
@@ -116,9 +139,11 @@ void ApproachPlot::DrawAxis(platform::DrawingSurface* objTarget, uint8_t bytAxis
           DrawTextBox(objTarget, label.toStdString(), 2);
         } else {
           graphics::PlotLine(objTarget, pos - 2.5f * pixel_x, tick, pos + 2.5f * pixel_x, tick);
-          double label_left = pos - 7.5 * pixel_x - label_width;
+          // The same gap on either side of the axis: a label turned inside the window must
+          // not start under the tick, or the tick hides its minus sign.
+          double label_left = pos - kLabelOffsetPixels * pixel_x - label_width;
           if ((label_left - left) * (right - left) < 0)
-            label_left = pos + 2.5 * pixel_x;
+            label_left = pos + kLabelOffsetPixels * pixel_x;
           target.CurrentX(label_left);
           target.CurrentY(tick - label_height / 2);
           DrawTextBox(objTarget, label.toStdString(), 1);
