@@ -140,7 +140,7 @@ public:
     Call(calls.ShowCalcWidth, &PanelLink::ShowCalcWidth, shown);
   }
   bool OffsetLabelShown() const override {
-    return boxes_ != nullptr ? boxes_->OffsetLabelShown() : offset_label_shown;
+    return behind_ != nullptr ? behind_->OffsetLabelShown() : offset_label_shown;
   }
   void ShowOffsetLabel(bool shown) override {
     offset_label_shown = shown;

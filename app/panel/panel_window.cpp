@@ -322,7 +322,10 @@ public:
     if (auto* lda = Main().findChild<QLabel*>("lblLDA"))
       lda->setVisible(shown);
   }
-  void ShowTraceCheck(int trace, bool shown) override { Panel().ShowCheck(trace, shown); }
+  void ShowTraceCheck(int trace, bool shown) override {
+    if (auto* check = Main().findChild<QLabel*>(QString("imgCheck(%1)").arg(trace)))
+      check->setVisible(shown);
+  }
   void HideChoiceList() override { tessaly::HideChoiceList(Main()); }
   ScreenPoint FieldScreenCorner(Box box) const override {
     const QPoint corner = BoxField(box).mapToGlobal(QPoint(0, 0));

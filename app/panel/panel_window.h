@@ -79,7 +79,6 @@ public:
   void SetField(Box box, const std::string& text);
   void EnableField(Box box, bool enabled);
   bool CheckShown(int trace) const;
-  void ShowCheck(int trace, bool shown);
 
   // The start-up steps of the main window (PanelLink).
   void ShowStartupChoices();
@@ -121,6 +120,7 @@ private:
   void ShowPlacement(double setback);
   double StartStationDefaults(uint8_t navaid_type);
   void FinishStationDefaults(double luf, bool panel);
+  void ShowCheck(int trace, bool shown);
   void RecomputePlotScales();
   void ConnectTraceEvents();
   uint8_t ChosenFlightType() const;

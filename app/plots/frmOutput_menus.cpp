@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +13,7 @@
 #include "common/paths.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
+#include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
@@ -87,11 +87,8 @@ void frmOutput::mnuAnalysis_Click(int code) {
   if (code >= 1) {
     if (state_.udtPlotSettings.bytPlotKind != 1)
       return;
-    if (code >= 2 && main_ != nullptr) {
-      const auto* lda = TheMainFrame().Window().findChild<QWidget*>("lblLDA");
-      if (lda != nullptr && !lda->isHidden())
-        return;
-    }
+    if (code >= 2 && main_ != nullptr && ThePanel().OffsetLabelShown())
+      return;
   }
   plot.bytSigStrMode = 0;
   if ((code == 0 ? mnuAnalysisNone : mnuCategory[code])->isChecked())

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QToolBar>
 
+#include "panel/panel_link.h"
 #include "platform/picture_box.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_test_files.h"
@@ -81,7 +82,7 @@ TEST_F(PlotMenusTest, AnalysisChoices) {
   EXPECT_TRUE(window_->mnuCategory[1]->isChecked());
   EXPECT_EQ(window_->plot.bytSigStrMode, 0);
 
-  main_->findChild<QLabel*>("lblLDA")->show();
+  ThePanel().ShowOffsetLabel(true); // an offset localizer
   window_->mnuCategory[2]->trigger();
   EXPECT_EQ(run.bytAnalysisCat, 1) << "an LDA has no Category II";
   EXPECT_FALSE(window_->mnuCategory[2]->isChecked());

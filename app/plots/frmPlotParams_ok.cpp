@@ -96,8 +96,7 @@ bool frmPlotParams::ReadDialog() {
       const bool on = chkTrace[t - 1]->isChecked();
       ThePanel().SetField(Legend(t), p.strLegend[t].Padded().substr(0, 12));
       ThePanel().EnableField(Legend(t), on);
-      if (QWidget* mark = main_->findChild<QWidget*>(QString("imgCheck(%1)").arg(t)))
-        mark->setVisible(on);
+      ThePanel().ShowTraceCheck(t, on);
     }
   }
 

@@ -1,12 +1,11 @@
 #include "plots/tolerance_95_percent_marks.h"
 
-#include <QApplication>
-#include <QLabel>
 #include <QWidget>
 
-#include "render/line_primitives.h"
+#include "panel/panel_link.h"
 #include "platform/drawing_surface.h"
 #include "plots/zone_geometry.h"
+#include "render/line_primitives.h"
 
 namespace tessaly {
 namespace {
@@ -53,15 +52,7 @@ IlsZonesVerdict EvaluateIlsZonesOnPlot(const std::vector<float>& X, const std::v
 }
 
 void InstallOffsetLabelLink() {
-  OffsetLabelLink() = [] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (widget->objectName() != "frmMain")
-        continue;
-      const auto* label = widget->findChild<QLabel*>("lblLDA");
-      return label != nullptr && !label->isHidden();
-    }
-    return false;
-  };
+  OffsetLabelLink() = [] { return ThePanel.Installed() && ThePanel().OffsetLabelShown(); };
 }
 
 } // namespace tessaly
