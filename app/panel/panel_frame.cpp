@@ -48,9 +48,6 @@ constexpr const char* kFrameStyle =
     "border: 1px solid rgb(210, 210, 230); background: rgb(30, 29, 60); }"
     "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, "
     "radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 white, stop: 0.5 white, stop: 0.6 rgb(30, 29, 60)); }"
-    "QCheckBox::indicator, QListView::indicator { width: 10px; height: 10px; "
-    "border: 1px solid rgb(210, 210, 230); background: rgb(30, 29, 60); }"
-    "QCheckBox::indicator:checked, QListView::indicator:checked { background: white; }"
     "QListWidget { background-color: rgb(66, 63, 122); color: white; }";
 
 QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }

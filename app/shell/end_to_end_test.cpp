@@ -118,12 +118,12 @@ const ExampleCase kExamples[] = {
      [](EndToEndTest& test, frmMain&) { static_cast<ExampleJob&>(test).TypeInto(5, "450"); },
      [](frmMain& main) { return PanelText(main, 5); }, "450.00", "     -1000.00    450.00", 1},
     {"vor", "vor_turbine.dat", "vor_turbine.PTS",
-     // The tower moves 200 ft north in the scatterer table.
+     // The tower moves 200 ft north of where its file puts it, in the scatterer table.
      [](EndToEndTest&, frmMain&) {
-       TheScatterTable().Frame().grdSelect->SetTextMatrix(1, 5, "1700.00");
+       TheScatterTable().Frame().grdSelect->SetTextMatrix(1, 5, "200.00");
      },
-     [](frmMain&) { return TheScatterTable().Frame().grdSelect->TextMatrix(1, 5); }, "1700.00",
-     "      1700.0      2600.0", 1},
+     [](frmMain&) { return TheScatterTable().Frame().grdSelect->TextMatrix(1, 5); }, "200.00",
+     "       200.0         0.0", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleJob, ::testing::ValuesIn(kExamples),

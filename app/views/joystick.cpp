@@ -17,7 +17,10 @@ constexpr double kRadToDeg = 57.29577951308238;
 constexpr double kDegToRad = 0.017453292519943278;
 constexpr double kNearestDistance = 100;
 constexpr double kFarthestDistance = 1000000;
+// A step moves the eye by a fifth of its distance, at least 100 units: a fixed 100 units
+// would not show on a camera that sees a whole site from miles away.
 constexpr double kDistanceStep = 100;
+constexpr double kDistanceStepShare = 0.2;
 constexpr double kOrbitStepDeg = 5;
 constexpr double kTiltStepDeg = 2;
 constexpr double kSteepestDeg = 88;
@@ -60,10 +63,12 @@ void StopOnGround(Camera3D& camera) {
 bool ChangeOrbit(JoystickRegion region, Orbit& orbit) {
   switch (region) {
   case JoystickRegion::Closer:
-    orbit.r = std::max(orbit.r - kDistanceStep, kNearestDistance);
+    orbit.r =
+        std::max(orbit.r - std::max(kDistanceStep, kDistanceStepShare * orbit.r), kNearestDistance);
     return true;
   case JoystickRegion::Farther:
-    orbit.r = std::min(orbit.r + kDistanceStep, kFarthestDistance);
+    orbit.r = std::min(orbit.r + std::max(kDistanceStep, kDistanceStepShare * orbit.r),
+                       kFarthestDistance);
     return true;
   case JoystickRegion::OrbitLeft:
     orbit.az_deg += kOrbitStepDeg;

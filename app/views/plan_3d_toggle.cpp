@@ -120,6 +120,10 @@ void SwitchOn() {
   ControlsOf().fraJoystick->setVisible(true);
   view.lngTextureIds.clear();
   view.lngTextureCount = LoadTextures(Shared().strAppPath, view.lngTextureIds);
+  // The start-up camera shows little of a site: the view opens on the whole site, once the
+  // redraw has gathered it.
+  if (view.udtEye == VecMake(500, 500, 500) && view.udtAimPoint == VecMake(0, 0, 0))
+    view.bytFrameSite = 1;
   RedrawAfterSwitch();
 }
 
@@ -193,10 +197,12 @@ void Timer1_Timer() {
 
 void SetEyeLocationFromPlan(double x, double y) {
   PlanFrame().udtPlanView.udtEye = VecMake(static_cast<float>(x), static_cast<float>(y), 250);
+  PlanFrame().udtPlanView.strCameraScenario = Shared().strCurrentDatFile;
 }
 
 void SetLookAtFromPlan(double x, double y) {
   PlanFrame().udtPlanView.udtAimPoint = VecMake(static_cast<float>(x), static_cast<float>(y), 0);
+  PlanFrame().udtPlanView.strCameraScenario = Shared().strCurrentDatFile;
 }
 
 void ReleasePlanOpenGL() { ReleasePlanSceneResources(PlanFrame().udtPlanView); }

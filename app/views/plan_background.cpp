@@ -63,6 +63,9 @@ void DrawLocalizerBackground(const PlanPalette& palette) {
 void DrawVorBackground(const PlanPalette& palette) {
   const double feet_per_unit = Shared().udtRunSettings.dblFeetPerUnit;
   platform::PictureBox& plotter = *PlanFrame().Plotter;
+  // The legend names the spacing of the range rings, the rose's measure of distance.
+  PlanFrame().lblPlotScale->setText(
+      QString::fromStdString(VorRingCaption(feet_per_unit, Shared().udtRunSettings.bytDistUnits)));
   plotter.DrawWidth(1);
   plotter.DrawStyle(platform::kDrawDashDot);
   plotter.ForeColor(palette.guide);

@@ -61,14 +61,14 @@ TEST_F(PlanBackgroundTest, RunwaySideLetterIsTrimmedAndStoredBack) {
   EXPECT_EQ(plotter().ForeColor(), RGB(204, 204, 204));
 }
 
-TEST_F(PlanBackgroundTest, VorRoseLeavesTheLegendAlone) {
+TEST_F(PlanBackgroundTest, VorRoseNamesItsRingSpacingInTheLegend) {
   shared().udtScenario.NavaidType = kNavaidVor;
   shared().udtRunSettings.bytDistUnits = 2;
   shared().udtRunSettings.dblFeetPerUnit = 6076;
-  PlanFrame().lblPlotScale->setText("1 = 5ft");
+  PlanFrame().lblPlotScale->setText("1 = 5ft"); // what a localizer's plan left
   Window(-1, 0.75, 2);
   DrawPlanBackground();
-  EXPECT_EQ(PlanFrame().lblPlotScale->text().toStdString(), "1 = 5ft");
+  EXPECT_EQ(PlanFrame().lblPlotScale->text().toStdString(), "1 = 0.1646nmi");
   EXPECT_EQ(plotter().DrawWidth(), 1);
   EXPECT_EQ(plotter().DrawStyle(), platform::kDrawDashDot);
   EXPECT_EQ(plotter().ForeColor(), kGuideOnDark);

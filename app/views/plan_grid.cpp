@@ -54,6 +54,12 @@ std::string PlanScaleCaption(double step, uint8_t dist_units) {
   return "1 = " + WriteGeneralNumber(step) + unit;
 }
 
+std::string VorRingCaption(double feet_per_unit, uint8_t dist_units) {
+  const double spacing = kVorRingSpacingFt / feet_per_unit;
+  const double digits = std::pow(10.0, 3 - std::floor(std::log10(spacing)));
+  return PlanScaleCaption(std::round(spacing * digits) / digits, dist_units);
+}
+
 std::vector<PlanLine> PlanGridLines(const PlanScale& w, double step) {
   std::vector<PlanLine> lines;
   const double right = w.left + w.width;

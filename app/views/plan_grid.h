@@ -34,4 +34,8 @@ std::vector<PlanLine> VorRadials(const PlanScale& window, double feet_per_unit);
 constexpr int kVorRangeRings = 60;
 constexpr double kVorRingSpacingFt = 1000;
 
+// The legend of the compass rose: the range rings' spacing in the display unit, to four
+// significant digits, "1 = 1000ft", "1 = 304.8m".
+std::string VorRingCaption(double feet_per_unit, uint8_t dist_units);
+
 } // namespace tessaly

@@ -28,6 +28,23 @@ TEST(PlanGrid, LegendNamesStepAndUnitWithoutBlank) {
   EXPECT_EQ(PlanScaleCaption(50000, 4), "1 = 50000km");
 }
 
+// The rose's rings stand 1000 ft apart in every unit; the legend rounds their spacing.
+TEST(PlanGrid, RoseLegendNamesTheRingSpacingInTheDisplayUnit) {
+  struct Case {
+    double feet_per_unit;
+    uint8_t units;
+    const char* caption;
+  };
+  constexpr Case kCases[] = {
+      {1, 0, "1 = 1000ft"},
+      {3.28083989501, 1, "1 = 304.8m"},
+      {6076, 2, "1 = 0.1646nmi"},
+      {3280.83989501, 4, "1 = 0.3048km"},
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(VorRingCaption(c.feet_per_unit, c.units), c.caption) << c.feet_per_unit;
+}
+
 struct LineCount {
   int horizontal = 0, vertical = 0;
   double y_min = 1e300, y_max = -1e300, x_min = 1e300, x_max = -1e300;

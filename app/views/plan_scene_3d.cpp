@@ -2,30 +2,32 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/run_time_error.h"
+#include "common/shared_state.h"
 #include "render/gl_primitives.h"
 #include "render/gl_target.h"
 #include "render/gl_textures.h"
 #include "render/matrix4.h"
-#include "common/run_time_error.h"
-#include "common/shared_state.h"
-#include "views/plan_view_state.h"
 #include "views/plan_array_3d.h"
 #include "views/plan_scene_3d_faces.h"
+#include "views/plan_view_state.h"
 
 namespace tessaly {
 
 namespace {
 
 constexpr double kFieldOfViewDeg = 35;
+constexpr double kRadiansPerDegree = 0.017453292519943278;
 constexpr double kNearPlane = 10;
 constexpr double kFarPlane = 60500;
-constexpr float kSkyHalfWidth = 20000;
-constexpr float kSkyTop = 20000;
-constexpr float kSkyBottom = -10;
-constexpr int32_t kSkyColour = 0x38ACEC;
-constexpr float kGroundHalfWidth = 25000;
-constexpr int32_t kGroundColour = 0x113311;
-constexpr float kGroundAlpha = 0.4f;
+// The sky as the scene's light shows it: 0x38ACEC under the full ambient light and the sun.
+constexpr int32_t kSkyColour = 0x4EF0FF;
+// The ground as the scene shows it: 0x113311 in the sun, four tenths over the green of the
+// clear colour.
+constexpr int32_t kGroundColour = 0x2E692E;
 constexpr float kRunwaySurface = 0.1f;
 constexpr float kStripeHeight = 0.6f;
 constexpr int32_t kRunwayColour = 0x333333;
@@ -78,18 +80,51 @@ void SetUpCamera(const PlanViewState& view, int32_t width_px, int32_t height_px)
   glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 90);
 }
 
-void DrawSky() {
-  const float w = kSkyHalfWidth;
-  const float lo = kSkyBottom;
-  const float hi = kSkyTop;
-  const std::array<udtVector, 4> walls[] = {
-      {{{-w, -w, lo}, {-w, -w, hi}, {-w, w, hi}, {-w, w, lo}}},
-      {{{w, w, lo}, {w, w, hi}, {-w, w, hi}, {-w, w, lo}}},
-      {{{w, -w, lo}, {w, -w, hi}, {w, w, hi}, {w, w, lo}}},
-      {{{w, -w, lo}, {w, -w, hi}, {-w, -w, hi}, {-w, -w, lo}}},
-  };
-  for (const auto& wall : walls)
-    Face(wall, kSkyColour, kSkyColour, 1);
+void Colour(int32_t rgb) { glColor3ub((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255); }
+
+// A band of the picture between two heights in normalised picture units (-1 the bottom row,
+// 1 the top).
+void Band(double bottom, double top, int32_t colour) {
+  Colour(colour);
+  glBegin(GL_QUADS);
+  glVertex2d(-1, bottom);
+  glVertex2d(1, bottom);
+  glVertex2d(1, top);
+  glVertex2d(-1, top);
+  glEnd();
+}
+
+// Sky above the horizon and ground below it, behind everything else, wherever the eye
+// stands and however far it looks: a ground or sky of finite size shows its edges. With the
+// camera's up direction vertical the horizon is a level line of the picture: level sight
+// lines, at the pitch of the line of sight above it, meet the picture tan(pitch) / tan(half
+// the field of view) of its half-height above the middle.
+void DrawSkyAndGround(const udtVector& eye, const udtVector& at) {
+  const double dx = at.x - eye.x;
+  const double dy = at.y - eye.y;
+  const double dz = at.z - eye.z;
+  const double pitch = std::atan2(dz, std::sqrt(dx * dx + dy * dy));
+  const double horizon =
+      std::clamp(-std::tan(pitch) / std::tan(kFieldOfViewDeg / 2 * kRadiansPerDegree), -1.0, 1.0);
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  // An eye below the ground sees the ground's underside above the horizon.
+  const bool below_ground = eye.z < 0;
+  Band(horizon, 1, below_ground ? kGroundColour : kSkyColour);
+  Band(-1, horizon, kGroundColour);
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopAttrib();
 }
 
 void DrawRunway(const PlanViewState& view, const ScenarioRecord& scenario) {
@@ -153,15 +188,6 @@ void DrawScatterers(PlanViewState& view, double feet_per_unit) {
   }
 }
 
-void DrawGround(const udtVector& eye) {
-  const float r = kGroundHalfWidth;
-  udtVector p1{eye.x - r, eye.y - r, -1}, p2{eye.x + r, eye.y - r, -1},
-      p3{eye.x + r, eye.y + r, -1}, p4{eye.x - r, eye.y + r, -1};
-  glLineWidth(0.00001f);
-  float nx = 0, ny = 0, nz = 0;
-  DrawScatterersGL(p1, p2, p3, p4, kGroundColour, 0x000000, nx, ny, nz, kGroundAlpha);
-}
-
 } // namespace
 
 void RenderPlanScene3D(PlanViewState& view, SharedState& shared, int32_t width_px,
@@ -185,20 +211,20 @@ void RenderPlanScene3D(PlanViewState& view, SharedState& shared, int32_t width_p
   store.dblMinY = 0;
   store.sngMaxY = static_cast<float>(height_px);
 
-  DrawSky();
-  float surface = 0;
-  if (IsIlsFamily(shared.udtScenario.NavaidType)) {
-    surface = kRunwaySurface;
-    DrawRunway(view, shared.udtScenario);
-  }
-  Draw3DArray(view, shared, 255);
+  DrawSkyAndGround(eye, view.udtLookAt);
+  const bool ils = IsIlsFamily(shared.udtScenario.NavaidType);
+  const float surface = ils ? kRunwaySurface : 0;
+  // The axes go down before the runway: seen from afar the depth buffer cannot tell them
+  // apart, and the later drawing wins, so the runway stays visible over its centre line.
   glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
   glEnable(GL_COLOR_MATERIAL);
   glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.5f);
   DrawAxes(eye, surface + kAxisLift);
+  if (ils)
+    DrawRunway(view, shared.udtScenario);
+  Draw3DArray(view, shared, 255);
   const double feet_per_unit = shared.udtRunSettings.dblFeetPerUnit;
   DrawScatterers(view, feet_per_unit);
-  DrawGround(eye);
   Draw3DArray(view, shared, 255);
   glFlush();
 }

@@ -4,13 +4,17 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "platform/picture_box.h"
 #include "render/gl_target.h"
+#include "render/gl_textures.h"
+#include "views/plan_3d_toggle.h"
 #include "views/plan_scene_3d.h"
+#include "views/plan_site_frame.h"
 #include "views/plan_view_frame.h"
 #include "views/plan_view_layers.h"
 
@@ -38,11 +42,39 @@ void DrawPlanScene3D() {
     QCoreApplication::processEvents();
   }
   PlanViewState& view = PlanFrame().udtPlanView;
-  if (!MakeOpenGLCurrent(view.udtGLTarget))
-    RaiseRunTimeError(kErrInvalidObjectUse);
   const int32_t width_px = plotter.PixelWidth();
   const int32_t height_px = plotter.PixelHeight();
-  RenderPlanScene3D(view, Shared(), width_px, height_px);
+  SharedState& shared = Shared();
+  // The picture no longer has the target's size (the joystick's frame took room below it,
+  // the window was resized): a frame of the old size stretched onto it would show a band of
+  // the clear colour, so the target is made again at the picture's size.
+  if (view.udtGLTarget.context != nullptr &&
+      (view.udtGLTarget.width_px != width_px || view.udtGLTarget.height_px != height_px) &&
+      width_px > 0 && height_px > 0) {
+    ReleasePlanSceneResources(view);
+    if (!ThePlanTargetMaker().MakeTarget(plotter, view.udtGLTarget))
+      RaiseRunTimeError(kErrInvalidObjectUse);
+    view.lngTextureCount = LoadTextures(shared.strAppPath, view.lngTextureIds);
+  }
+  if (!MakeOpenGLCurrent(view.udtGLTarget))
+    RaiseRunTimeError(kErrInvalidObjectUse);
+  // A camera left from another scenario shows nothing of this site either.
+  if ((view.bytFrameSite != 0 || view.strCameraScenario != shared.strCurrentDatFile) &&
+      width_px > 0 && height_px > 0) {
+    view.bytFrameSite = 0;
+    const uint8_t navaid = shared.udtScenario.NavaidType;
+    const SiteCamera camera = FrameSite(
+        SiteBoxOf(view.udtPlanOutlines, shared.udtScenario, shared.udtRunSettings.dblFeetPerUnit),
+        static_cast<double>(width_px) / height_px,
+        IsLocalizerKind(navaid) || navaid == kNavaidGlideSlope);
+    view.udtEye = camera.eye;
+    view.udtAimPoint = camera.aim;
+    view.udtLookAt = camera.aim;
+  }
+  view.strCameraScenario = shared.strCurrentDatFile;
+  // The grid's scale means nothing in a perspective picture.
+  PlanFrame().lblPlotScale->clear();
+  RenderPlanScene3D(view, shared, width_px, height_px);
   // The 3-D mouse handlers work in the picture's pixels, origin at the bottom left.
   plotter.ScaleLeft(0);
   plotter.ScaleWidth(width_px);

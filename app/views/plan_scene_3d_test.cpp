@@ -8,9 +8,9 @@
 #include <memory>
 #include <numbers>
 
-#include "render/gl_test_support.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
+#include "render/gl_test_support.h"
 #include "views/plan_view_state.h"
 
 namespace tessaly {
@@ -70,6 +70,37 @@ TEST_F(PlanScene3DTest, SkyFillsTheTopRows) {
   for (int x : {0, 50, 99}) {
     const int64_t sky = PixelAt(x, 2);
     EXPECT_TRUE(SameColour(sky, kSkyLit, 3)) << x;
+  }
+}
+
+// Sky above the horizon and ground below it, wherever the eye stands: far beyond the site,
+// high up, or looking up; the horizon is the row where level sight lines meet the picture.
+TEST_F(PlanScene3DTest, SkyAboveAndGroundBelowTheHorizonFromAnyEye) {
+  constexpr int64_t kGroundSeen = 0x2E692E;
+  struct Case {
+    const char* what;
+    udtVector eye, aim;
+    int horizon_row; // from the top; -1 above the picture, 100 below it
+  };
+  const Case kCases[] = {
+      {"level sight, far out", {60000, 0, 100}, {120000, 0, 100}, 50},
+      {"looking down 10 degrees", {10000, 0, 1763.27f}, {0, 0, 0}, 22},
+      {"steeply down from high up", {1000, 0, 30000}, {0, 0, 0}, -1},
+      {"looking up", {1000, 0, 10}, {0, 0, 1000}, 100},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    view_.udtEye = c.eye;
+    view_.udtAimPoint = c.aim;
+    Render();
+    for (int x : {0, 99}) { // the site's axes meet the horizon in the middle
+      if (c.horizon_row > 1) {
+        EXPECT_TRUE(SameColour(PixelAt(x, c.horizon_row - 2), kSkyLit, 3)) << x;
+      }
+      if (c.horizon_row < 98) {
+        EXPECT_TRUE(SameColour(PixelAt(x, c.horizon_row + 2), kGroundSeen, 3)) << x;
+      }
+    }
   }
 }
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "render/gl_target.h"
 #include "common/vector3.h"
+#include "render/gl_target.h"
 
 namespace tessaly {
 
@@ -76,6 +76,12 @@ struct PlanViewState {
   udtVector udtLookAt{};
   udtVector udtAimPoint{};
   uint8_t bytCameraSpeed = 0;
+  // 1 from the 2-D/3-D switch until the next 3-D redraw, which first puts the camera where
+  // it sees the whole site.
+  uint8_t bytFrameSite = 0;
+  // The scenario file whose site the camera was last drawn or placed in: the camera stays
+  // the user's within a scenario.
+  std::string strCameraScenario;
   // The 3-D view's off-screen target and runway texture; they exist only while the view is
   // in 3-D. The size is the picture's in pixels at the last 3-D redraw.
   GlTarget udtGLTarget;

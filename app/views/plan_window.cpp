@@ -1,11 +1,13 @@
 #include "views/plan_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "common/units.h"
 #include "views/outline_gathering.h"
+#include "views/plan_grid.h"
 
 namespace tessaly {
 
@@ -86,6 +88,13 @@ void FitLocalizerSite(Edges& e, const ScenarioRecord& s, double h_over_w, double
     e.bottom = 0;
   if (e.top < 0)
     e.Top(0);
+  // The whole site holds the runway, which lies from the threshold back to its stop end.
+  if (e.left > -s.RunwayLength)
+    e.left = -s.RunwayLength;
+  if (e.bottom > -s.RunwayWidth / 2.0)
+    e.bottom = -s.RunwayWidth / 2.0;
+  if (s.RunwayWidth / 2.0 > e.top)
+    e.Top(s.RunwayWidth / 2.0);
   const double w = e.Width();
   const double h = e.Height();
   const double a = h_over_w * w;
@@ -104,8 +113,21 @@ void FitLocalizerSite(Edges& e, const ScenarioRecord& s, double h_over_w, double
 
 // The station itself becomes an edge; a box shrunk to one point opens to a nautical mile
 // on each side.
+// The station stands inside the picture with its first range ring (1000 ft), not on its
+// edge. A fixed margin keeps a repeated fit of the window it left the same.
+void KeepStationInside(Edges& e, const ScenarioRecord& s, double feet_per_unit) {
+  if (e.left == e.right && e.bottom == e.top)
+    return; // the station alone opens to a nautical mile below
+  const double margin = Divided(kVorRingSpacingFt, feet_per_unit);
+  e.left = std::min(e.left, s.StationEast - margin);
+  e.Right(std::max(e.right, s.StationEast + margin));
+  e.bottom = std::min(e.bottom, s.StationNorth - margin);
+  e.Top(std::max(e.top, s.StationNorth + margin));
+}
+
 void FitVorSite(Edges& e, const ScenarioRecord& s, double h_over_w, double w_over_h,
                 double feet_per_unit) {
+  KeepStationInside(e, s, feet_per_unit);
   if (e.left > s.StationEast)
     e.left = s.StationEast;
   if (s.StationEast > e.right)

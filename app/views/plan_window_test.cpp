@@ -112,6 +112,32 @@ TEST(PlanWindow, AVorStationAloneOpensToANauticalMileEachSide) {
   EXPECT_NEAR(wide.sngMaxY - wide.dblMinY, 2250, 1e-3) << "the height follows the aspect";
 }
 
+// The whole site: the runway from its stop end to the threshold, and the station with its
+// first range ring however far the scatterers lie to one side.
+TEST(PlanWindow, FullHoldsTheRunwayAndKeepsTheStationOffTheEdge) {
+  ScenarioRecord glide_slope;
+  glide_slope.NavaidType = 1;
+  glide_slope.CourseArrayX = -1000;
+  glide_slope.CourseArrayY = 400;
+  glide_slope.RunwayLength = 10000;
+  glide_slope.RunwayWidth = 150;
+  udtOutlineStore wire = Box(3000, 3000, -800, 800);
+  int32_t bits = 0;
+  ASSERT_TRUE(SetPlanViewWindow(wire, Picture(PlanZoomMode::Full, 4, 3), glide_slope, bits));
+  EXPECT_LE(wire.dblMinX, -10000);
+  EXPECT_GE(wire.sngMaxX, 3000);
+
+  ScenarioRecord vor;
+  vor.NavaidType = 2;
+  udtOutlineStore east = Box(1100, 2600, -2060, 1507);
+  ASSERT_TRUE(SetPlanViewWindow(east, Picture(PlanZoomMode::Full, 4, 3), vor, bits));
+  EXPECT_LE(east.dblMinX, -1000) << "the station stood on the left edge";
+  const udtOutlineStore first = east;
+  ASSERT_TRUE(SetPlanViewWindow(east, Picture(PlanZoomMode::Full, 4, 3), vor, bits));
+  EXPECT_DOUBLE_EQ(east.dblMinX, first.dblMinX) << "a second redraw gives the same window";
+  EXPECT_DOUBLE_EQ(east.dblMinY, first.dblMinY);
+}
+
 TEST(PlanWindow, ATinyWindowIsRejectedAndABlankPictureFails) {
   udtOutlineStore box = Box(0, 0.05, 0, 0.05);
   int32_t bits = 0;
