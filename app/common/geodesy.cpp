@@ -3,39 +3,48 @@
 #include <cmath>
 
 #include "common/angles.h"
-#include "common/number_helpers.h"
 
 namespace tessaly {
 namespace {
 
-constexpr double kFeetPerMinuteOfLatitude = 6076;
 constexpr double kFlattening = 1 / 298.257223563;
 constexpr double kMinorSemiAxisM = 6356752.3142;
 // The program's second eccentricity squared, (a^2 - b^2) / b^2, with its own numerator.
 constexpr double kSecondEccentricitySquared = 272330009384.9453 / 40408299984087.055;
 constexpr double kLambdaTolerance = 1e-12;
 constexpr int kMaxPasses = 20;
+// GeodesicInverse's azimuth for two points that are one.
+constexpr double kCoincident = 99999;
 
 } // namespace
 
-void LatLongToLocal(const udtScatGeometry& reference, udtScatGeometry& point) {
-  if (point.Latitude == reference.Latitude && point.Longitude == reference.Longitude) {
-    point.CentreRange = 0;
-    point.CentreAzimuth = 0;
-    point.End1X = 0;
-    point.End1Y = 0;
-    return;
-  }
-  point.End1Y = (point.Latitude - reference.Latitude) * 60 * kFeetPerMinuteOfLatitude;
+bool LatLongToLocal(const udtScatGeometry& reference, udtScatGeometry& point) {
+  udtScatGeometry target = point;
   double delta_lon = point.Longitude - reference.Longitude;
   if (delta_lon > 180)
     delta_lon -= 360;
   else if (delta_lon < -180)
     delta_lon += 360;
-  const double mean_lat_rad = (point.Latitude + reference.Latitude) / 2 * kDegToRad;
-  point.End1X = std::fabs(std::cos(mean_lat_rad)) * delta_lon * 60 * kFeetPerMinuteOfLatitude;
-  point.CentreAzimuth = RoundHalfEven(AngleOfDelta(point.End1Y, point.End1X) * kRadToDeg, 5);
-  point.CentreRange = std::sqrt(point.End1X * point.End1X + point.End1Y * point.End1Y);
+  target.Longitude = reference.Longitude + delta_lon;
+  if (point.Latitude == reference.Latitude && delta_lon == 0) {
+    target.CentreAzimuth = kCoincident;
+  } else {
+    target.CentreAzimuth = std::nan(""); // stays NaN when the iteration does not settle
+    GeodesicInverse(reference, target, 1);
+    if (std::isnan(target.CentreAzimuth))
+      return false;
+  }
+  if (target.CentreAzimuth == kCoincident) {
+    target.CentreRange = 0;
+    target.CentreAzimuth = 0;
+    target.End1X = 0;
+    target.End1Y = 0;
+  }
+  point.CentreRange = target.CentreRange;
+  point.CentreAzimuth = target.CentreAzimuth;
+  point.End1X = target.End1X;
+  point.End1Y = target.End1Y;
+  return true;
 }
 
 void GeodesicInverse(const udtScatGeometry& reference, udtScatGeometry& point, int east_positive) {
@@ -61,7 +70,7 @@ void GeodesicInverse(const udtScatGeometry& reference, udtScatGeometry& point, i
     const double b = cosU1 * sinU2 - sinU1 * cosU2 * cos_lambda;
     sin_sigma = std::sqrt(a * a + b * b);
     if (sin_sigma == 0) {
-      point.CentreAzimuth = 99999; // coincident points
+      point.CentreAzimuth = kCoincident;
       return;
     }
     cos_sigma = sinU1 * sinU2 + cosU1 * cosU2 * cos_lambda;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/angles.h"
+#include "navaid/flight_preview_axes.h"
 
 namespace tessaly {
 
@@ -98,13 +99,17 @@ bool AddPoint(FlightPoints& points, double x, double y, double z) {
 } // namespace
 
 PreviewUnits PreviewUnitsOf(std::uint8_t dist_units) {
+  constexpr float kMetresPerFoot = 0.3048f;
+  constexpr float kNmiPerFoot = static_cast<float>(1.0 / 6076.0);
   switch (dist_units) {
   case 1:
-    return {0.3048f, "(meters)", "######0"};
+    return {kMetresPerFoot, "(meters)", "######0", NauticalMileInUnits(kMetresPerFoot)};
   case 2:
-    return {static_cast<float>(1.0 / 6076.0), "(nmi)", "##0.0"};
+    return {kNmiPerFoot, "(nmi)", "##0.0", NauticalMileInUnits(kNmiPerFoot)};
+  case 3:
+    return {0.0003048f, "(km)", "##0.0", 1};
   default:
-    return {1.0f, "(feet)", "######0"};
+    return {1.0f, "(feet)", "######0", NauticalMileInUnits(1.0f)};
   }
 }
 

@@ -22,12 +22,15 @@ inline constexpr std::uint8_t kPreviewBoundsFailed = 255;
 // At most this many points are generated; one more is a failure.
 inline constexpr std::size_t kMaxPreviewPoints = 10000;
 
-// The display length unit as the preview uses it. A unit other than feet, metres and nmi
-// draws as feet.
+// The display length unit as the preview uses it: feet, metres, nmi or km (codes 0 to 3);
+// any other code draws as feet.
 struct PreviewUnits {
   float units_per_foot = 1;  // display units per foot
-  std::string label;         // "(feet)", "(meters)", "(nmi)"
-  std::string label_pattern; // tick labels of both axes: "######0", or "##0.0" for nmi
+  std::string label;         // "(feet)", "(meters)", "(nmi)", "(km)"
+  std::string label_pattern; // tick labels of both axes: "######0", or "##0.0" for nmi and km
+  // The labelled ticks along the runway axis, in display units: a nautical mile, but a
+  // kilometre in km, where miles would be labelled 1.9, 3.7, 5.6.
+  double runway_axis_step = 6076;
 };
 PreviewUnits PreviewUnitsOf(std::uint8_t dist_units);
 

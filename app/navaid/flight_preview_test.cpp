@@ -227,7 +227,15 @@ TEST(FlightPreviewAxes, NauticalMilesTickByTenthsAndLabelWithOneDecimal) {
     EXPECT_NEAR(NauticalMileInUnits(PreviewUnitsOf(unit).units_per_foot),
                 unit == 1 ? 1851.96 : 6076, 0.01);
   }
-  EXPECT_EQ(PreviewUnitsOf(4).label, "(feet)") << "kilometres draw as feet";
+  EXPECT_EQ(PreviewUnitsOf(4).label, "(feet)") << "an unknown unit draws as feet";
+
+  // Kilometres: labelled every kilometre, with one decimal; feet become kilometres.
+  const PreviewUnits km = PreviewUnitsOf(3);
+  EXPECT_EQ(km.label, "(km)");
+  EXPECT_FLOAT_EQ(km.units_per_foot, 0.0003048f);
+  EXPECT_EQ(km.runway_axis_step, 1);
+  EXPECT_EQ(FormatWithPattern(5, km.label_pattern), "5.0");
+  EXPECT_NEAR(nmi.runway_axis_step, 1, 1e-6);
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 
 #include <QPainter>
 
-#include "render/line_primitives.h"
-#include "render/text_primitives.h"
 #include "common/imaging/clip_line.h"
 #include "common/imaging/colour_value.h"
 #include "common/number_text.h"
@@ -16,6 +14,8 @@
 #include "navaid/flight_preview_axes.h"
 #include "navaid/frmFlightPlot.h"
 #include "platform/picture_box.h"
+#include "render/line_primitives.h"
+#include "render/text_primitives.h"
 #include "services/message_requests.h"
 
 namespace tessaly {
@@ -89,12 +89,12 @@ void DrawPlotFrame(platform::PictureBox& box, const PlotArea& a) {
   Segment(box, a.x1, a.y0, a.x0, a.y0, kWhite, 1, kSolid);
 }
 
-// Ticks every tenth of a nautical mile, labelled every mile, whatever the display unit.
+// Ticks every tenth of a nautical mile, labelled every mile (every kilometre in km).
 void DrawXAxis(platform::PictureBox& box, const PlotArea& a, const std::string& title,
                const PreviewUnits& units) {
   const double major = 0.03 * std::fabs(a.y1 - a.y0);
   const double minor = 0.015 * std::fabs(a.y1 - a.y0);
-  const double mile = NauticalMileInUnits(units.units_per_foot);
+  const double mile = units.runway_axis_step;
   for (const double v : TickValues(a.x0, a.x1, mile / 10))
     Segment(box, v, a.y0, v, a.y0 - minor, kWhite, 1, kSolid);
   for (const double v : TickValues(a.x0, a.x1, mile)) {

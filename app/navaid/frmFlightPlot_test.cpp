@@ -128,6 +128,59 @@ TEST_F(FlightPlotWindowTest, ApproachTrackRunwayAndArrayStandWhereTheMappingPuts
   EXPECT_EQ(plan.Image(), first);
 }
 
+// A level run at 1000 ft from elevation 1 to 3 degrees along the centre line of a
+// localizer, in km and in nmi. The pixel columns are worked out by hand from the flight
+// (ground distances 1000 ft / tan 1 and / tan 3 degrees), the bounds reaching back to the
+// stop end and widened by 5 %, and the view's margins (12.5 % left, 7.5 % right) over the
+// 714 pixels of the box; rows from y bounds of -550 to 550 (the centre line separated by
+// 500 and widened) over 275 pixels with 20 % below and 10 % above.
+TEST_F(FlightPlotWindowTest, LevelRunInKilometresAndNauticalMilesStandsAtHandComputedPixels) {
+  struct Case {
+    const char* unit;
+    std::uint8_t bytDistUnits;
+    double array_distance, runway_length, runway_width; // display units
+    const char* label;
+    int threshold_px, near_end_px, far_end_px, array_px;
+    int labelled_tick_px;   // a labelled tick of the runway axis: 5 km, 5 nmi
+    int unlabelled_tick_px; // where the other unit would label: 3 nmi in km, 4.5 nmi
+  };
+  const Case kCases[] = {
+      {"km", 3, 3, 2.5, 0.045, "(km)", 181, 271, 642, 85, 341, 358},
+      {"nmi", 2, 1.2, 1.5, 0.025, "(nmi)", 185, 293, 642, 118, 463, 435},
+  };
+  constexpr int kCentreLineRow = 127; // y = 0
+  // Below the minor ticks' ends (row 236), above the labelled ones' (row 239).
+  constexpr int kMajorTickRow = 238;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.unit);
+    ScenarioRecord& scenario = shared().udtScenario;
+    scenario.CourseArrayX = -c.array_distance;
+    scenario.RunwayLength = c.runway_length;
+    scenario.RunwayWidth = static_cast<float>(c.runway_width);
+    shared().udtRunSettings = testing::LevelRun(1, 3, 1000);
+    shared().udtRunSettings.bytDistUnits = c.bytDistUnits;
+    const auto window = ActivatedPreview();
+    EXPECT_EQ(window->units.label, c.label);
+    platform::PictureBox& plan = window->Plotter(1);
+    ASSERT_EQ(plan.Image().width(), 714);
+    const auto at = [&plan](int px, int py, const QColor& colour) {
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (plan.Image().pixelColor(px + dx, py + dy) == colour)
+            return true;
+      return false;
+    };
+    EXPECT_TRUE(at(c.near_end_px + 2, kCentreLineRow, kYellow)) << "the track's near end";
+    EXPECT_FALSE(at(c.near_end_px - 4, kCentreLineRow, kYellow));
+    EXPECT_TRUE(at(c.far_end_px - 2, kCentreLineRow, kYellow)) << "the track's far end";
+    EXPECT_FALSE(at(c.far_end_px + 4, kCentreLineRow, kYellow));
+    EXPECT_TRUE(at(c.threshold_px, kCentreLineRow, kCyan)) << "threshold";
+    EXPECT_TRUE(at(c.array_px, kCentreLineRow, kLightRed)) << "array cross";
+    EXPECT_TRUE(at(c.labelled_tick_px, kMajorTickRow, kWhite)) << "labelled tick";
+    EXPECT_FALSE(at(c.unlabelled_tick_px, kMajorTickRow, kWhite)) << "no labelled tick";
+  }
+}
+
 TEST_F(FlightPlotWindowTest, WithoutPointsTheBoxesSaySoAndOnePointDrawsNothing) {
   struct Case {
     const char* name;

@@ -5,6 +5,8 @@
 
 #include "navaid/ils_flight_dialog.h"
 
+class QLabel;
+
 namespace tessaly {
 
 class frmILS2Parms : public IlsFlightDialog {
@@ -14,6 +16,9 @@ public:
   explicit frmILS2Parms(QWidget* parent = nullptr);
 
   void cmdOK_Click() override;
+
+  // The fixed picture left of the boxes: the level run seen from the side.
+  QLabel* Image1 = nullptr;
 };
 
 } // namespace tessaly

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -294,6 +295,28 @@ TEST_F(IlsFlightDialogTest, LevelRunAndOrbitBoxes) {
   Type(3, "12.5");
   BoxAt(4)->setFocus();
   EXPECT_EQ(Box(3), "12.50");
+}
+
+// The level run's picture stands left of its boxes and shows the track in yellow and the
+// array in light red on the window as the user sees it; the orbit dialog has none.
+TEST_F(IlsFlightDialogTest, LevelRunShowsItsPictureLeftOfTheBoxes) {
+  frmILS2Parms& level = Open<frmILS2Parms>();
+  QCoreApplication::processEvents();
+  ASSERT_NE(level.Image1, nullptr);
+  EXPECT_TRUE(level.Image1->isVisible());
+  const QRect picture = level.Image1->geometry();
+  EXPECT_LT(picture.right(), BoxAt(0)->geometry().left());
+  const QImage shown = level.grab().toImage();
+  const auto colour_in_picture = [&](const QColor& colour) {
+    for (int y = picture.top(); y <= picture.bottom(); ++y)
+      for (int x = picture.left(); x <= picture.right(); ++x)
+        if (shown.pixelColor(x, y) == colour)
+          return true;
+    return false;
+  };
+  EXPECT_TRUE(colour_in_picture(QColor(255, 255, 0))) << "the track";
+  EXPECT_TRUE(colour_in_picture(QColor(255, 128, 128))) << "the array";
+  EXPECT_EQ(Open<frmILS1Parms>().findChild<QLabel*>("Image1"), nullptr);
 }
 
 TEST_F(IlsFlightDialogTest, LevelRunAndOrbitPreviewWhatWasJustTyped) {

@@ -18,6 +18,8 @@ constexpr const char* kEndFormat = "#####0.00";
 constexpr const char* kCentreFormat = "#####0.00##";
 constexpr std::size_t kMaxDegreeFields = 3;
 constexpr std::size_t kDashDegreesWidth = 10;
+// The runway bearing box holds two decimals.
+constexpr double kHalfShownBearingDigit = 0.005 + 1e-9;
 
 // Ends a rule where it stands; the commit keeps the box open.
 struct RuleStop {
@@ -163,6 +165,7 @@ private:
           NumberOrStop(TrimBlanks(site_.runway_bearing), "the runway bearing");
       site.threshold_lat = NumberOrStop(TrimBlanks(site_.threshold_lat), "the threshold latitude");
       site.threshold_lon = NumberOrStop(TrimBlanks(site_.threshold_lon), "the threshold longitude");
+      site.runway_bearing_deg = WholeRunwayBearing(site);
     }
     const int x_col = col_ - 1;
     udtScatGeometry point;
@@ -179,16 +182,15 @@ private:
     udtScatGeometry origin;
     double x_ft = 0;
     double y_ft = 0;
-    if (vor || !site_.runway_axes) {
-      origin.Latitude = site.reference_lat;
-      origin.Longitude = site.reference_lon;
-      LatLongToLocal(origin, point);
+    const bool reference_axes = vor || !site_.runway_axes;
+    origin.Latitude = reference_axes ? site.reference_lat : *site.threshold_lat;
+    origin.Longitude = reference_axes ? site.reference_lon : *site.threshold_lon;
+    if (!LatLongToLocal(origin, point))
+      throw RuleStop{"the point lies too far round the earth to be placed"};
+    if (reference_axes) {
       x_ft = point.End1X;
       y_ft = point.End1Y;
     } else {
-      origin.Latitude = *site.threshold_lat;
-      origin.Longitude = *site.threshold_lon;
-      LatLongToLocal(origin, point);
       const double t_rad = (270 - *site.runway_bearing_deg + point.CentreAzimuth) * kDegToRad;
       x_ft = point.CentreRange * std::sin(t_rad);
       y_ft = point.CentreRange * std::cos(t_rad);
@@ -196,6 +198,29 @@ private:
     Write(col_, WriteGeneralNumber(y_ft * site_.length_unit_factor));
     Write(x_col, WriteGeneralNumber(x_ft * site_.length_unit_factor));
     return site;
+  }
+
+  // Box 8 shows the bearing from the threshold to the stop end to two decimals, which
+  // alone would put a point at the stop end up to 0.7 ft off a 7700 ft centre line; while
+  // the box shows that bearing the bearing itself is taken.
+  double WholeRunwayBearing(const SiteValuesRead& site) const {
+    const std::optional<double> stop_lat = TryReadLocaleNumber(TrimBlanks(site_.stop_end_lat));
+    const std::optional<double> stop_lon = TryReadLocaleNumber(TrimBlanks(site_.stop_end_lon));
+    if (!stop_lat || !stop_lon)
+      return *site.runway_bearing_deg;
+    udtScatGeometry threshold;
+    threshold.Latitude = *site.threshold_lat;
+    threshold.Longitude = *site.threshold_lon;
+    udtScatGeometry stop_end;
+    stop_end.Latitude = *stop_lat;
+    stop_end.Longitude = *stop_lon;
+    if (!LatLongToLocal(threshold, stop_end) || stop_end.CentreRange == 0)
+      return *site.runway_bearing_deg;
+    const double shown = *site.runway_bearing_deg;
+    const double whole = stop_end.CentreAzimuth;
+    // Measured round the circle: 359.999 is shown as 360.00, and 0.00 means it as well.
+    const double apart = std::fabs(std::remainder(whole - shown, 360.0));
+    return apart <= kHalfShownBearingDigit ? whole : shown;
   }
 
   void PlacePolarPoint(const std::string& text, std::size_t angle_at,

@@ -47,11 +47,16 @@ struct SiteReference {
   // (X along the centre line, -X towards the stop end, +Y right of it) instead of east
   // and north of the reference point. The VOR modes always use the reference point.
   bool runway_axes = false;
-  std::string threshold_lat;         // box 2
-  std::string threshold_lon;         // box 3
-  std::string reference_lat;         // box 6
-  std::string reference_lon;         // box 7
-  std::string runway_bearing;        // box 8, degrees true
+  std::string threshold_lat; // box 2
+  std::string threshold_lon; // box 3
+  std::string stop_end_lat;  // box 4
+  std::string stop_end_lon;  // box 5
+  std::string reference_lat; // box 6
+  std::string reference_lon; // box 7
+  // Box 8, degrees true. While it shows the bearing of the threshold and stop end (to its
+  // two decimals), the placement takes that bearing whole, so a point typed at the stop end
+  // lands on the centre line; a bearing typed over it counts as typed.
+  std::string runway_bearing;
   double magnetic_variation_deg = 0; // box 9 as the commit reloaded it
 };
 
@@ -76,7 +81,7 @@ struct CoordinateOutcome {
 // A text holding an apostrophe committed into (row, col): the cell receives the decimal
 // degrees and an apostrophe, the mark of a geographic cell. In a Y column the point's
 // latitude (the X cell left of it) and longitude become X and Y against the site
-// reference, in the display unit.
+// reference, in the display unit, through the geodesic of LatLongToLocal.
 CoordinateOutcome EnterGeographic(const GridCellAccess& cells, int row, int col,
                                   const std::string& text, const SiteReference& site);
 

@@ -131,9 +131,10 @@ TEST(CoordinateColumnsTest, NamesThePointColumnsOfEachMode) {
   EXPECT_FALSE(CoordinateColumnsOf(0));
 }
 
-// 0.01 degree of longitude is 0.6 minute of arc, 0.6 x 6076 ft on the equator.
-constexpr double kFeetPerHundredthDegree = 3645.6;
-
+// Expected offsets are the geodesic range r and azimuth a of Karney's algorithm
+// (geographiclib 2.0, Geodesic.WGS84.Inverse), in feet: east r sin a and north r cos a of
+// the reference; in runway axes, with d = a - runway bearing, -r cos d along the centre line
+// and r sin d right of it.
 TEST_F(CoordinateEntryTest, VorLatitudeAndLongitudeBecomeEastAndNorthOfTheReference) {
   for (const double length_unit_factor : {1.0, 1 / kFeetPerMetre}) {
     UseMode(3, 2);
@@ -143,9 +144,9 @@ TEST_F(CoordinateEntryTest, VorLatitudeAndLongitudeBecomeEastAndNorthOfTheRefere
     ASSERT_FALSE(Type("38'30", 1, 3));
     EXPECT_EQ(Cell(1, 3), "38.5'");
     ASSERT_FALSE(Type("-76.99'", 1, 4));
-    const double east_ft = std::cos(38.5 * M_PI / 180) * kFeetPerHundredthDegree;
-    EXPECT_NEAR(Number(1, 3), east_ft * length_unit_factor, 0.01);
-    EXPECT_EQ(Cell(1, 4), "0");
+    // Along the geodesic, which leaves the parallel northwards: a = 89.99688742681.
+    EXPECT_NEAR(Number(1, 3), 2861.96738894 * length_unit_factor, 0.01);
+    EXPECT_NEAR(Number(1, 4), 0.15547538 * length_unit_factor, 0.01);
   }
 }
 
@@ -154,8 +155,8 @@ TEST_F(CoordinateEntryTest, VorLongitudeWithoutLatitudeTakesLatitudeZero) {
   site_.reference_lat = "0";
   site_.reference_lon = "0";
   ASSERT_FALSE(Type("0.01'", 1, 3));
-  EXPECT_NEAR(Number(1, 2), kFeetPerHundredthDegree, 1e-6);
-  EXPECT_EQ(Cell(1, 3), "0");
+  EXPECT_NEAR(Number(1, 2), 3652.21426487, 0.01); // a hundredth of a degree of the equator
+  EXPECT_NEAR(Number(1, 3), 0, 0.01);
 }
 
 struct RunwayPointCase {
@@ -170,7 +171,7 @@ struct RunwayPointCase {
 class IlsPointTable : public CoordinateEntryTest,
                       public ::testing::WithParamInterface<RunwayPointCase> {};
 
-// Threshold at (0, 0), runway bearing 45 towards the north-east, reference point at (0, 0.01).
+// Threshold at (0, 0), runway bearing 45 typed with no stop end, reference point at (0, 0.01).
 TEST_P(IlsPointTable, PlacesThePointInTheChosenAxes) {
   const RunwayPointCase& point = GetParam();
   UseMode(1, 0);
@@ -182,20 +183,58 @@ TEST_P(IlsPointTable, PlacesThePointInTheChosenAxes) {
   site_.runway_axes = point.runway_axes;
   ASSERT_FALSE(Type(std::string(point.lat) + "'", 3, 4));
   ASSERT_FALSE(Type(std::string(point.lon) + "'", 3, 5));
-  EXPECT_NEAR(Number(3, 4), point.x_ft, 0.05) << point.name;
-  EXPECT_NEAR(Number(3, 5), point.y_ft, 0.05) << point.name;
+  EXPECT_NEAR(Number(3, 4), point.x_ft, 0.01) << point.name;
+  EXPECT_NEAR(Number(3, 5), point.y_ft, 0.01) << point.name;
 }
 
-const double kDiagonalFt = std::sqrt(2.0) * kFeetPerHundredthDegree;
-
+// A degree of latitude is shorter than one of longitude on the equator: the point at
+// (0.01, 0.01) lies at azimuth 45.19 from the threshold, 17.29 ft off a 45 degree line.
 INSTANTIATE_TEST_SUITE_P(
     Points, IlsPointTable,
-    ::testing::Values(RunwayPointCase{"beyond the stop end on the centre line", true, "0.01",
-                                      "0.01", -kDiagonalFt, 0},
-                      RunwayPointCase{"right of the runway", true, "-0.01", "0.01", 0, kDiagonalFt},
-                      RunwayPointCase{"left of the runway", true, "0.01", "-0.01", 0, -kDiagonalFt},
-                      RunwayPointCase{"east and north of the reference", false, "0.01", "0.02",
-                                      kFeetPerHundredthDegree, kFeetPerHundredthDegree}));
+    ::testing::Values(
+        RunwayPointCase{"beyond the stop end", true, "0.01", "0.01", -5147.72266044, 17.28823354},
+        RunwayPointCase{"right of the runway", true, "-0.01", "0.01", -17.28823354, 5147.72266044},
+        RunwayPointCase{"left of the runway", true, "0.01", "-0.01", 17.28823354, -5147.72266044},
+        RunwayPointCase{"east and north of the reference", false, "0.01", "0.02", 3652.21422804,
+                        3627.76497369}));
+
+// A 7693 ft runway from (38.8455, -77.0461) to (38.8659, -77.0391) at the geodesic bearing
+// 15.01670668169 (box 8 shows 15.02). Points typed against it in runway axes.
+TEST_F(CoordinateEntryTest, PointsOnTheRunwayLandOnItsCentreLine) {
+  struct Case {
+    const char* name;
+    const char* bearing_box;
+    const char* lat;
+    const char* lon;
+    double x_ft;
+    double y_ft;
+  };
+  const Case kCases[] = {
+      {"the stop end", "15.02", "38.8659", "-77.0391", -7692.76776857, 0},
+      {"near the middle", "15.02", "38.8557", "-77.0426", -3846.39918922, 0.14329982},
+      {"the threshold", "15.02", "38.8455", "-77.0461", 0, 0},
+      {"left of the runway", "15.02", "38.8559", "-77.0521", -3215.80884530, -2631.79071557},
+      // A bearing typed over the shown one is the runway's bearing.
+      {"the stop end, bearing 20 typed", "20.00", "38.8659", "-77.0391", -7663.68963866,
+       -668.23428787},
+  };
+  UseMode(1, 0);
+  site_.threshold_lat = "38.8455";
+  site_.threshold_lon = "-77.0461";
+  site_.stop_end_lat = "38.8659";
+  site_.stop_end_lon = "-77.0391";
+  site_.reference_lat = "38.85";
+  site_.reference_lon = "-77.04";
+  site_.runway_axes = true;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    site_.runway_bearing = c.bearing_box;
+    ASSERT_FALSE(Type(std::string(c.lat) + "'", 3, 4));
+    ASSERT_FALSE(Type(std::string(c.lon) + "'", 3, 5));
+    EXPECT_NEAR(Number(3, 4), c.x_ft, 0.01);
+    EXPECT_NEAR(Number(3, 5), c.y_ft, 0.01);
+  }
+}
 
 TEST_F(CoordinateEntryTest, IlsPlacementStopsOnWhatItCannotRead) {
   const struct {

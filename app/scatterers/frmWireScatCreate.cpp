@@ -581,7 +581,8 @@ void frmWireScatCreate::UpdateRunwayFromSite(const char* bearing_format) {
   udtScatGeometry stop_end;
   stop_end.Latitude = ends[2];
   stop_end.Longitude = ends[3];
-  LatLongToLocal(threshold, stop_end);
+  if (!LatLongToLocal(threshold, stop_end))
+    return; // nearly antipodal ends: no runway to draw between them
   site.RunwayBearingDeg = stop_end.CentreAzimuth;
   site.RunwayLength = stop_end.CentreRange;
   txtInData[8]->setText(Q(FormatWithPattern(stop_end.CentreAzimuth, bearing_format)));

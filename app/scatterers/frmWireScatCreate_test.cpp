@@ -263,8 +263,10 @@ TEST_F(WireScatCreateTest, SiteBoxesTurnDegreeTextsIntoTheRunway) {
   EXPECT_EQ(window_->txtInData[8]->text(), "90.00");
   const ScenarioRecord& site = shared().udtScenario;
   EXPECT_EQ(site.StopEndLon, -76.99);
-  EXPECT_NEAR(site.RunwayLength, std::cos(38.875 * 0.017453292519943278) * 0.01 * 60 * 6076, 0.01);
-  EXPECT_NEAR(site.RunwayBearingDeg, 90, 1e-9);
+  // The geodesic between the ends (geographiclib 2.0, Geodesic.WGS84.Inverse): it leaves the
+  // parallel a little north of east.
+  EXPECT_NEAR(site.RunwayLength, 2847.06748904, 0.01);
+  EXPECT_NEAR(site.RunwayBearingDeg, 89.99686188, 1e-7);
 }
 
 class WireSketchTest : public WireScatCreateTest {

@@ -103,7 +103,8 @@ void PlaceGeographicPoint(WireTable::value_type& cells, int y_col, const SiteBox
   udtScatGeometry reference;
   reference.Latitude = *ref_lat;
   reference.Longitude = *ref_lon;
-  LatLongToLocal(typed, reference);
+  if (!LatLongToLocal(typed, reference))
+    return;
   const double turn_rad = (*bearing - reference.CentreAzimuth) * kDegToRad;
   cells[y_col] = WriteGeneralNumber(reference.CentreRange * std::sin(turn_rad));
   cells[y_col - 1] = WriteGeneralNumber(reference.CentreRange * std::cos(turn_rad));
@@ -153,7 +154,8 @@ EntryOutcome PlaceWireByHeading(WireTable::value_type& cells, const std::string&
     udtScatGeometry reference;
     reference.Latitude = *ref_lat;
     reference.Longitude = *ref_lon;
-    LatLongToLocal(threshold, reference);
+    if (!LatLongToLocal(threshold, reference))
+      return stays;
     const double runway = site.RunwayBearingDeg;
     const double rho = reference.CentreRange;
     const double alpha_rad = (reference.CentreAzimuth - runway) * kDegToRad;

@@ -103,9 +103,10 @@ TEST_F(OlderWireEntryTest, LatitudeAndLongitudeBecomePlanOffsets) {
   boxes_[8] = "90";
   Enter(1, kX1, "38.865'");
   Enter(1, kY1, "-77'");
-  // The reference lies 0.01 degree (3645.6 ft) north of the typed point.
+  // The reference lies 0.01 degree north of the typed point, 3642.1588 ft along the
+  // meridian there (geographiclib 2.0, Geodesic.WGS84.Inverse).
   EXPECT_NEAR(CellNumber(table_[1][kX1]).value(), 0.0, 1e-6);
-  EXPECT_NEAR(CellNumber(table_[1][kY1]).value(), 3645.6, 1e-6);
+  EXPECT_NEAR(CellNumber(table_[1][kY1]).value(), 3642.15884864, 0.01);
   EXPECT_EQ(shared_.udtScenario.RunwayBearingDeg, 90);
   EXPECT_EQ(shared_.udtScenario.ReferenceLat, 38.875);
 

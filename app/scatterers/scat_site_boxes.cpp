@@ -40,7 +40,9 @@ SiteRunway ReadCoordinates(const std::array<std::string, 4>& boxes) {
   return runway;
 }
 
-SiteRunway RunwayBetweenEnds(const std::array<std::string, 4>& boxes, bool geodesic) {
+} // namespace
+
+SiteRunway GeodesicRunway(const std::array<std::string, 4>& boxes) {
   SiteRunway runway = ReadCoordinates(boxes);
   if (runway.stored < 4)
     return runway;
@@ -50,20 +52,15 @@ SiteRunway RunwayBetweenEnds(const std::array<std::string, 4>& boxes, bool geode
   threshold.Longitude = runway.coordinates[1];
   stop_end.Latitude = runway.coordinates[2];
   stop_end.Longitude = runway.coordinates[3];
-  if (geodesic)
-    GeodesicInverse(threshold, stop_end, 1);
-  else
-    LatLongToLocal(threshold, stop_end);
+  // Ends that are one point, or nearly antipodal, have no direction between them.
+  if (!LatLongToLocal(threshold, stop_end) || stop_end.CentreRange == 0) {
+    runway.bearing_deg = kNoRunwayBearing;
+    return runway;
+  }
   runway.bearing_deg = stop_end.CentreAzimuth;
   runway.length_ft = stop_end.CentreRange;
-  // Coincident ends have no direction between them, on the ellipsoid or on the flat.
-  if (runway.coordinates[0] == runway.coordinates[2] &&
-      runway.coordinates[1] == runway.coordinates[3])
-    runway.bearing_deg = kNoRunwayBearing;
   return runway;
 }
-
-} // namespace
 
 bool IsPositionBox(int box) { return box >= 2 && box <= 7; }
 
@@ -142,14 +139,6 @@ std::optional<double> SiteCoordinateValue(const std::string& text) {
   if (trimmed.empty())
     return 0.0;
   return TryReadLocaleNumber(trimmed);
-}
-
-SiteRunway GeodesicRunway(const std::array<std::string, 4>& boxes) {
-  return RunwayBetweenEnds(boxes, true);
-}
-
-SiteRunway FlatRunway(const std::array<std::string, 4>& boxes) {
-  return RunwayBetweenEnds(boxes, false);
 }
 
 std::string RunwayBearingText(double bearing_deg) {

@@ -69,12 +69,12 @@ std::optional<double> SiteCoordinateValue(const std::string& text);
 struct SiteRunway {
   std::array<double, 4> coordinates{}; // threshold lat, lon, stop-end lat, lon, degrees
   int stored = 0;
-  double bearing_deg = 0; // azimuth at the threshold; kNoRunwayBearing for equal points
+  double bearing_deg = 0; // azimuth at the threshold; kNoRunwayBearing for equal ends
   double length_ft = 0;
 };
+// The ends' geodesic (LatLongToLocal), the same whether Enter is pressed or the box is left,
+// and the same that places the points typed against the runway.
 SiteRunway GeodesicRunway(const std::array<std::string, 4>& boxes);
-// The same offsets on the flat earth that Enter gives before the box is left.
-SiteRunway FlatRunway(const std::array<std::string, 4>& boxes);
 
 // The bearing of a runway whose ends coincide: there is none.
 inline constexpr double kNoRunwayBearing = 99999;

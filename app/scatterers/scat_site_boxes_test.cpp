@@ -115,16 +115,15 @@ TEST(SiteRunwayTest, EqualEndsLeaveTheBearingBoxEmpty) {
   struct Case {
     const char* name;
     std::array<std::string, 4> boxes;
-    bool geodesic;
   };
   const Case kCases[] = {
-      {"geodesic, at the origin", {"0", "", "0.00", "0"}, true},
-      {"geodesic, away from it", {"38.5", "-77.25", "38.50", "-77.250"}, true},
-      {"flat", {"38.5", "-77.25", "38.5", "-77.25"}, false},
+      {"at the origin", {"0", "", "0.00", "0"}},
+      {"away from it", {"38.5", "-77.25", "38.50", "-77.250"}},
+      {"180 east is 180 west", {"-20", "180", "-20", "-180"}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const SiteRunway runway = c.geodesic ? GeodesicRunway(c.boxes) : FlatRunway(c.boxes);
+    const SiteRunway runway = GeodesicRunway(c.boxes);
     EXPECT_EQ(runway.stored, 4);
     EXPECT_EQ(RunwayBearingText(runway.bearing_deg), "");
     EXPECT_EQ(RunwayLengthText(runway.length_ft, 1), "0.0");
@@ -142,11 +141,9 @@ TEST(SiteRunwayTest, StopsAtTheFirstBoxThatIsNoNumber) {
   EXPECT_EQ(runway.length_ft, 0);
 }
 
-TEST(SiteRunwayTest, FlatRunwayUsesNauticalMilesOfArc) {
-  const SiteRunway runway = FlatRunway({"0", "0", "0.0166666667", "0"});
-  EXPECT_NEAR(runway.length_ft, 6076, 0.01);
-  EXPECT_NEAR(runway.bearing_deg, 0, 1e-6);
+TEST(SiteRunwayTest, RunwayLengthIsShownInTheDisplayUnit) {
   EXPECT_EQ(RunwayLengthText(6076, 3.28083989501), "1852.0");
+  EXPECT_EQ(RunwayLengthText(7692.77, 1), "7692.8");
 }
 
 } // namespace

@@ -84,7 +84,7 @@ bool ConvertOnKey(frmPlateScatCreate& editor, int box, int key_code) {
       SetBoxText(editor, box, site_boxes::ConvertedPositionText(BoxText(editor, box)));
       if (IsVorNavaid(Shared().udtScenario.NavaidType))
         return true;
-      const site_boxes::SiteRunway runway = site_boxes::FlatRunway(RunwayEndBoxes(editor));
+      const site_boxes::SiteRunway runway = site_boxes::GeodesicRunway(RunwayEndBoxes(editor));
       StoreRunwayEnds(runway);
       if (runway.stored < 4)
         return false;
@@ -282,6 +282,8 @@ coordinate_entry::SiteReference SiteReferenceOf(const frmPlateScatCreate& editor
   site.runway_axes = editor.optRelMode[0]->isChecked();
   site.threshold_lat = BoxText(editor, 2);
   site.threshold_lon = BoxText(editor, 3);
+  site.stop_end_lat = BoxText(editor, 4);
+  site.stop_end_lon = BoxText(editor, 5);
   site.reference_lat = BoxText(editor, 6);
   site.reference_lon = BoxText(editor, 7);
   site.runway_bearing = BoxText(editor, site_boxes::kRunwayBearingBox);

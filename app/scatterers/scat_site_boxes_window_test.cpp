@@ -261,14 +261,28 @@ TEST_F(CoordinateCellWindowTest, RunwayAxesOptionPlacesPointsFromTheThreshold) {
     editor.optRelMode[runway_axes ? 0 : 1]->setChecked(true);
     Commit(editor, 2, 4, "0.06'");
     Commit(editor, 2, 5, "0'0'36'");
+    // Geodesic offsets (geographiclib 2.0, Geodesic.WGS84.Inverse).
     if (runway_axes) {
-      EXPECT_NEAR(Number(editor, 2, 4), -0.06 * 60 * 6076, 0.5); // beyond the stop end
-      EXPECT_NEAR(Number(editor, 2, 5), 0.6 * 6076, 0.5);        // right of the centre line
+      EXPECT_NEAR(Number(editor, 2, 4), -21766.58991981, 0.01); // beyond the stop end
+      EXPECT_NEAR(Number(editor, 2, 5), 3652.21293877, 0.01);   // right of the centre line
     } else {
       EXPECT_NEAR(Number(editor, 2, 4), 0, 0.01); // north of the reference
-      EXPECT_NEAR(Number(editor, 2, 5), 0.06 * 60 * 6076, 0.5);
+      EXPECT_NEAR(Number(editor, 2, 5), 21766.58980856, 0.01);
     }
   }
+}
+
+// The stop end of a 7693 ft runway typed into the table lands on the centre line, though
+// the bearing box shows the runway's bearing 15.0167 only as 15.02 (geodesic values by
+// geographiclib 2.0, Geodesic.WGS84.Inverse).
+TEST_F(CoordinateCellWindowTest, StopEndTypedIntoTheTableLandsOnTheCentreLine) {
+  frmPlateScatCreate& editor = Open("IP");
+  SetBoxes(editor, {"38.8455", "-77.0461", "38.8659", "-77.0391", "38.85", "-77.04", "15.02", "0"});
+  editor.optRelMode[0]->setChecked(true);
+  Commit(editor, 2, 4, "38.8659'");
+  Commit(editor, 2, 5, "-77.0391'");
+  EXPECT_NEAR(Number(editor, 2, 4), -7692.76776857, 0.01);
+  EXPECT_NEAR(Number(editor, 2, 5), 0, 0.01);
 }
 
 TEST_F(CoordinateCellWindowTest, UnreadablePositionKeepsTheBoxOpenAndTheCell) {

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kFirstDataRow = 1;
 constexpr int kLastTableColumn = kScatColAngle;
-constexpr double kDegToRad = 0.017453292519943278;
 
 bool IsNumberColumn(int col) { return col >= kScatColFirstOffset && col <= kScatColAngle; }
 
@@ -121,19 +120,10 @@ bool ConvertSurveyedRow(int row, int col, double feet_per_unit, const GridCellAc
   udtScatGeometry point;
   point.Latitude = *latitude;
   point.Longitude = *longitude;
-  point.CentreAzimuth = std::nan("");
-  GeodesicInverse(reference, point, 1);
-  double north = 0;
-  double east = 0;
-  if (std::isnan(point.CentreAzimuth))
-    return false;                     // the geodesic did not settle: nothing trustworthy to write
-  if (point.CentreAzimuth != 99999) { // 99999: the point is the reference itself
-    const double range = point.CentreRange / feet_per_unit;
-    north = range * std::cos(point.CentreAzimuth * kDegToRad);
-    east = range * std::sin(point.CentreAzimuth * kDegToRad);
-  }
-  cells.write(row, col, OffsetText(north));
-  cells.write(row, col + 1, OffsetText(east));
+  if (!LatLongToLocal(reference, point))
+    return false; // the geodesic did not settle: nothing trustworthy to write
+  cells.write(row, col, OffsetText(point.End1Y / feet_per_unit));
+  cells.write(row, col + 1, OffsetText(point.End1X / feet_per_unit));
   cells.write(row, kScatColUse, "X");
   cells.write(row, kScatColKind, "VP");
   cells.write(row, kScatColName, "WM_CRP");

@@ -119,7 +119,26 @@ PAIRS = [
     ("near_antipodal", -33.0, 18.0, 31.0, -160.0),
 ]
 
+# The site-plane cases of geodesy_test.cpp (kLocalCases): reference, then point. Their
+# literal ranges and azimuths come from Karney's algorithm (geographiclib 2.0,
+# Geodesic.WGS84.Inverse); this script confirms them with the ODE shooting above.
+LOCAL_PAIRS = [
+    ("north-west, 1 nmi at 40", 38.8512, -77.0402, 38.8639786922, -77.0264842223),
+    ("north-west, 10 nmi at 200", 38.8512, -77.0402, 38.6944112605, -77.1130074306),
+    ("south-east, 1 nmi at 300", -33.9461, 151.1772, -33.9377506779, 151.1598521171),
+    ("south-east, 10 nmi at 115", -33.9461, 151.1772, -34.0165266608, 151.3589156084),
+    ("east across the date line", -17.7553, 179.995, -17.7698065314, -179.8310193401),
+    ("west across the date line", 64.8, -179.999, 64.8028795294, 179.9626220838),
+    ("north-west runway, midway", 38.8455, -77.0461, 38.8557184052, -77.0425982900),
+    ("north-west runway, stop end", 38.8455, -77.0461, 38.8659366874, -77.0390955778),
+    ("south-east runway, midway", -33.9399, 151.1753, -33.9435206052, 151.1633625324),
+    ("south-east runway, stop end", -33.9399, 151.1753, -33.9471400506, 151.1514240541),
+]
+
 if __name__ == "__main__":
+    for name, *p in LOCAL_PAIRS:
+        s_ode, az_ode = ode_inverse(*p)
+        print(f"{name:28s} ode {s_ode:.6f} ft {az_ode:.10f} deg")
     for name, *p in PAIRS:
         s_ode, az_ode = ode_inverse(*p)
         s_v, az_v, n = vincenty_prog(*p)

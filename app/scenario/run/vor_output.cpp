@@ -13,6 +13,7 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
+#include "navaid/vor_segment_file.h"
 #include "scenario/run/vor_output_listing.h"
 
 namespace tessaly {
@@ -120,6 +121,17 @@ std::vector<double> SelectedOffsets(const VorOutputPanel& panel) {
 }
 
 } // namespace
+
+std::vector<VorSegmentEnds> SegmentEndsOfTables(const VorSegmentTables& tables, std::size_t entries,
+                                                uint8_t bytDistUnits) {
+  const double nmi_per_unit = NmiPerRangeUnit(bytDistUnits);
+  const std::size_t rows = std::min(entries, static_cast<std::size_t>(VorSegmentTables::kRows));
+  std::vector<VorSegmentEnds> ends(rows);
+  for (std::size_t r = 0; r < rows; ++r)
+    ends[r] = {tables.dblSegStartRadial[r], tables.dblSegStartRange[r] * nmi_per_unit,
+               tables.dblSegEndRadial[r], tables.dblSegEndRange[r] * nmi_per_unit};
+  return ends;
+}
 
 std::vector<double> GetRnavSegmentOffsets(const VorOutputPanel& panel) {
   const std::vector<bool>& selected = panel.choice.lstPlotTypeSelected;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/shared_state.h"
-#include "scenario/files/composed_file.h"
 #include "panel/panel_link.h"
+#include "scenario/files/composed_file.h"
 
 namespace tessaly {
 
@@ -34,6 +34,12 @@ struct VorOutputPanel {
 
 // Flight-type codes of the conversion: 0 Fix, 1 orbital, 2 radial, 3 RNAV.
 constexpr int kVorFlightRnav = 3;
+
+// The ends of the first `entries` rows of the panel's segment tables, one per list entry,
+// with ranges in nautical miles as the listing's positions are: under a metric length unit
+// the tables hold kilometres.
+std::vector<VorSegmentEnds> SegmentEndsOfTables(const VorSegmentTables& tables, std::size_t entries,
+                                                uint8_t bytDistUnits);
 
 // The offset of every list entry for an RNAV flight: the summed lengths of the selected
 // legs after it (the last selected leg gets 0); entries that are not selected add nothing.

@@ -27,16 +27,12 @@ void ShowPlainMessage(const char* text, bool with_ok) {
 
 } // namespace
 
-std::function<std::vector<VorSegmentEnds>()>& VorSegmentEndsSource() {
-  static std::function<std::vector<VorSegmentEnds>()> source;
-  return source;
-}
-
 VorOutputPanel ReadVorOutputPanel() {
   VorOutputPanel panel;
   panel.choice = PanelSegmentChoice();
-  if (VorSegmentEndsSource())
-    panel.entry_ends = VorSegmentEndsSource()();
+  panel.entry_ends =
+      SegmentEndsOfTables(PanelSegmentTables(), panel.choice.lstPlotTypeSelected.size(),
+                          Shared().udtRunSettings.bytDistUnits);
   for (int option = 0; option < 4; ++option)
     panel.optFlightTYpe[static_cast<std::size_t>(option)] = PanelFlightTypeOption(option);
   panel.decibels = PanelUnitsOption(1);

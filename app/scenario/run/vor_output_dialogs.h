@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +10,8 @@
 
 namespace tessaly {
 
-// The ends of every flight segment of the list, per entry. The parameter panel holds them;
-// until it is connected here the list has no ends and RNAV legs add no length.
-std::function<std::vector<VorSegmentEnds>()>& VorSegmentEndsSource();
-
-// What the conversion reads of the main window and its panel now.
+// What the conversion reads of the main window and its panel now, the ends of the listed
+// segments (the lengths of RNAV legs) from the panel's segment tables.
 VorOutputPanel ReadVorOutputPanel();
 
 // Converts the listing beside `strFilename` into its plot file. `bytErrFlag`, when given,

@@ -1,10 +1,15 @@
 #include "scenario/run/vor_output_dialogs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "common/text_lines.h"
-#include "scenario/hook_tables_test_support.h"
 #include "panel/panel_link.h"
+#include "scenario/hook_tables_test_support.h"
 #include "scenario/run/run_model.h"
 #include "scenario/run/run_test_support.h"
 #include "services/message_requests.h"
@@ -45,6 +50,55 @@ TEST_F(VorOutputDialogsTest, OrvestResultBecomesThePlotFile) {
   EXPECT_EQ((*lines)[4], "                 (nmi)        (mag)");
   EXPECT_EQ((*lines)[5], "   1    5");
   EXPECT_EQ(lines->back(), "[plot parameters]");
+}
+
+// Two RNAV legs: from radial 0 to radial 90 at 2 nmi (2 sqrt 2 nmi), then out along
+// radial 90 from 2 to 5 nmi (3 nmi). Laid end to end, the distance axis runs from the sum of
+// the legs down to 0, whichever length unit the panel's tables hold the ranges in.
+TEST_F(VorOutputDialogsTest, RnavLegsMakeTheDistanceAxisTheSumOfTheirLengths) {
+  struct Case {
+    const char* unit;
+    uint8_t bytDistUnits;
+    double units_per_nmi; // the panel's tables: nmi, or km under a metric length unit
+  };
+  const Case kCases[] = {{"nmi", 2, 1}, {"feet", 0, 1}, {"metres", 1, 1.852}, {"km", 3, 1.852}};
+  const double legs_nmi = 2 * std::sqrt(2.0) + 3;
+  testing::StubPanelCalls().FlightTypeOption = [](int index) { return index == 2; }; // RNAV
+  std::string file = Scenario("run_vor_rnav.dat");
+  shared().udtScenario.NavaidType = kNavaidVor;
+  RunModelExecutable(file);
+  ASSERT_EQ(shared().udtIterSettings.bytErrorFlag, 0);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.unit);
+    shared().udtRunSettings.bytDistUnits = c.bytDistUnits;
+    testing::StubPanelCalls().SegmentTables = [&c] {
+      VorSegmentTables tables;
+      tables.dblSegStartRadial[0] = 0;
+      tables.dblSegStartRange[0] = 2 * c.units_per_nmi;
+      tables.dblSegEndRadial[0] = 90;
+      tables.dblSegEndRange[0] = 2 * c.units_per_nmi;
+      tables.dblSegStartRadial[1] = 90;
+      tables.dblSegStartRange[1] = 2 * c.units_per_nmi;
+      tables.dblSegEndRadial[1] = 90;
+      tables.dblSegEndRange[1] = 5 * c.units_per_nmi;
+      return tables;
+    };
+    uint8_t failed = 0;
+    VOROutput(file, &failed);
+    ASSERT_EQ(failed, 0);
+    const auto lines = ReadTextLines(folder_.path() / "run_vor_rnav.PTS");
+    ASSERT_TRUE(lines.has_value());
+    // Rows: five heading lines, then per leg its segment row and its points.
+    std::vector<double> positions;
+    for (std::size_t i = 5; i < lines->size(); ++i)
+      if ((*lines)[i].size() > 22 && (*lines)[i].find('E') != std::string::npos)
+        positions.push_back(std::stod((*lines)[i].substr(0, 22)));
+    ASSERT_FALSE(positions.empty());
+    EXPECT_NEAR(*std::max_element(positions.begin(), positions.end()), legs_nmi, 0.001);
+    EXPECT_NEAR(positions.front(), legs_nmi, 0.001);
+    EXPECT_NEAR(*std::min_element(positions.begin(), positions.end()), 0, 0.001);
+    EXPECT_NEAR(positions.back(), 0, 0.001);
+  }
 }
 
 TEST_F(VorOutputDialogsTest, EveryFailureIsToldAndFlagged) {
