@@ -236,6 +236,8 @@ void ReadHeaderAndRows(PlotTraceModel& model, SharedState& state, LineCursor& cu
 
 } // namespace
 
+void GetPlotParmsFromPTSFile(const std::string& /*strFile*/) {}
+
 double FlagFactor(const SharedState& state) {
   if (state.udtPlotSettings.bytFlagPercent != 1)
     return 1;

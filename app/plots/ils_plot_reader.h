@@ -18,6 +18,10 @@ constexpr int32_t kMaxIlsPlotPoints = 32767;
 // whether the file was read.
 bool ReadFile(PlotTraceModel& model, SharedState& state, const std::string& strName);
 
+// Plot parameters live in the scenario's PS block and the plot-parameter file; a plot-point
+// file carries none, so this reads nothing and changes nothing.
+void GetPlotParmsFromPTSFile(const std::string& strFile);
+
 // Factor of flag values: 1, or uA to percent of the full-scale flag current (150 uA at
 // 155 uA full scale for localizers, at 175 uA for glide slopes) when bytFlagPercent is 1.
 double FlagFactor(const SharedState& state);

@@ -90,6 +90,31 @@ TEST_F(IlsPlotReaderTest, ReadsTheLibrarysOwnLayoutInEitherDecimalForm) {
   EXPECT_EQ((std::vector<std::vector<float>>{X(), Y(1), Y(2), Y(3)}), point_values);
 }
 
+TEST_F(IlsPlotReaderTest, NoPlotParametersAreTakenFromAPlotFile) {
+  const std::string library_file = folder_.Write(
+      "layout.PTS", testing::SourceTreeBytes("ils_library/post/testdata/layout_expected.PTS"));
+  const std::string vor_file =
+      folder_.Write("orbit.PTS", testing::TestDataBytes("plot_vor_orbit.PTS"));
+  PlotSettings& plot = state_.udtPlotSettings;
+  plot.strLegend[1] = "Course";
+  plot.bytTraceDataUnits[1] = 3;
+  plot.dblXLeft = -7;
+  plot.lngVorPoints = 11;
+  plot.bytVorTraceCount = 1;
+  for (const std::string& name :
+       {library_file, vor_file, folder_.Path().string() + "/none.PTS", std::string()}) {
+    SCOPED_TRACE(name);
+    GetPlotParmsFromPTSFile(name);
+    EXPECT_EQ(plot.strLegend[1].Trimmed(), "Course");
+    EXPECT_EQ(plot.bytTraceDataUnits[1], 3);
+    EXPECT_EQ(plot.dblXLeft, -7);
+    EXPECT_EQ(plot.lngVorPoints, 11);
+    EXPECT_EQ(plot.bytVorTraceCount, 1);
+  }
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(redraws_, 0);
+}
+
 TEST_F(IlsPlotReaderTest, PointCountIsCutToTheLargestTraceLength) {
   IlsPlotFile file = OneTrace("CDI", {});
   file.point_count = 40000;

@@ -77,7 +77,10 @@ double ConvertVorValue(const PlotSettings& plot, int trace, double value) {
 void ParseVorFile(SharedState& state, LineCursor& cursor, VorPlotBuffers& buffers) {
   PlotSettings& plot = state.udtPlotSettings;
   cursor.Required();
-  const std::string counts = cursor.Required();
+  std::string counts = cursor.Required();
+  // Fields past the end of a line read as its last one: a count missing is no count.
+  if (CountFields(counts, " ") < 5)
+    throw PlotFileStop{};
   plot.bytVorSegments = ByteNumber(FieldOf(counts, 3));
   const uint8_t traces = ByteNumber(FieldOf(counts, 5));
   if (traces > 4) // the fifth slot holds the flight-inspection trace
@@ -108,7 +111,10 @@ void ParseVorFile(SharedState& state, LineCursor& cursor, VorPlotBuffers& buffer
     for (int32_t row = 0; row < plot.lngVorSegPoints[segment]; ++row) {
       if (plot.lngVorPoints >= kMaxVorPlotPoints)
         throw PlotFileStop{};
-      const std::string line = cursor.Required();
+      std::string line = cursor.Required();
+      // A row without a value per trace would hand its position on as a trace value.
+      if (CountFields(line, " ") < plot.bytVorTraceCount + 1)
+        throw PlotFileStop{};
       const double position = NumberOrStop(FieldOf(line, 1)) * factor;
       const auto index = static_cast<std::size_t>(plot.lngVorPoints);
       buffers.sngXData[index] = static_cast<float>(position);
@@ -201,32 +207,11 @@ double QuotedNumberField(const std::optional<std::vector<std::string>>& lines, s
   }
 }
 
-} // namespace
-
-VorPlotBuffers::VorPlotBuffers() : sngXData(kMaxVorPlotPoints, 0.0f) {
-  for (std::vector<float>& trace : sngYData)
-    trace.assign(kMaxVorPlotPoints, 0.0f);
-}
-
-void ReadVORPlotData(SharedState& state, const std::string& strFile, VorPlotBuffers& buffers) {
-  ResetVorRanges(state.udtPlotSettings);
-  std::optional<std::vector<std::string>> lines = LinesOfExisting(strFile);
-  if (!lines)
-    return;
-  LineCursor cursor(std::move(*lines));
-  try {
-    ParseVorFile(state, cursor, buffers);
-  } catch (const PlotFileStop&) {
-  } catch (const RunTimeError&) {
-    ProgramError().Clear();
-  }
-}
-
-void ReadVORPlotFile(PlotTraceModel& model, SharedState& state, const std::string& strFile) {
+// The traces parsed into `buffers` become the plot: titles, legends, scales and the view. A
+// fix flight's file gives only bearing errors, which the window shows in place of traces.
+void ShowVorPlot(PlotTraceModel& model, SharedState& state, const std::string& strFile,
+                 VorPlotBuffers& buffers) {
   PlotSettings& plot = state.udtPlotSettings;
-  VorPlotBuffers buffers;
-  model.bytFirstSegmentType = GetFlightType(state.strCurrentDatFile);
-  ReadVORPlotData(state, state.strPtsFile, buffers);
   if (plot.bytVorFlightType == 3) {
     model.strShownFile = strFile;
     return;
@@ -274,6 +259,58 @@ void ReadVORPlotFile(PlotTraceModel& model, SharedState& state, const std::strin
   }
   NameShownFile(model, strFile);
   ShowReadTraces(model);
+}
+
+} // namespace
+
+VorPlotBuffers::VorPlotBuffers() : sngXData(kMaxVorPlotPoints, 0.0f) {
+  for (std::vector<float>& trace : sngYData)
+    trace.assign(kMaxVorPlotPoints, 0.0f);
+}
+
+bool ReadVORPlotData(SharedState& state, const std::string& strFile, VorPlotBuffers& buffers) {
+  ResetVorRanges(state.udtPlotSettings);
+  std::optional<std::vector<std::string>> lines = LinesOfExisting(strFile);
+  if (!lines)
+    return false;
+  LineCursor cursor(std::move(*lines));
+  try {
+    ParseVorFile(state, cursor, buffers);
+    return true;
+  } catch (const PlotFileStop&) {
+  } catch (const RunTimeError&) {
+    ProgramError().Clear();
+  }
+  return false;
+}
+
+void ReadVORPlotFile(PlotTraceModel& model, SharedState& state, const std::string& strFile) {
+  VorPlotBuffers buffers;
+  model.bytFirstSegmentType = GetFlightType(state.strCurrentDatFile);
+  ReadVORPlotData(state, state.strPtsFile, buffers);
+  ShowVorPlot(model, state, strFile, buffers);
+}
+
+bool ReadVORPlotFileAlt(PlotTraceModel& model, SharedState& state, const std::string& strFile) {
+  // Room for a flight-inspection trace as long as a VOR file's traces; its points stay.
+  std::vector<float>& other = model.udtTraces[kOtherTraceSlot].sngYData;
+  if (other.size() < static_cast<std::size_t>(kMaxVorPlotPoints))
+    other.resize(kMaxVorPlotPoints, 0.0f);
+
+  const PlotSettings settings_before = state.udtPlotSettings;
+  const auto bearing_errors_before = state.udtAnalysisResult.sngBearingError;
+  const uint8_t first_segment_type = GetFlightType(state.strCurrentDatFile);
+  VorPlotBuffers buffers;
+  if (!ReadVORPlotData(state, state.strPtsFile, buffers)) {
+    // Half a file would plot as if it were the whole run.
+    state.udtPlotSettings = settings_before;
+    state.udtAnalysisResult.sngBearingError = bearing_errors_before;
+    ShowPlatformMessageBox("File Read Error", "Error");
+    return false;
+  }
+  model.bytFirstSegmentType = first_segment_type;
+  ShowVorPlot(model, state, strFile, buffers);
+  return true;
 }
 
 uint8_t GetFlightType(const std::string& strFile) {

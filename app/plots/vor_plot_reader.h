@@ -27,10 +27,17 @@ struct VorPlotBuffers {
 // flight only fills the bearing errors: the traces shown stay as they are.
 void ReadVORPlotFile(PlotTraceModel& model, SharedState& state, const std::string& strFile);
 
+// As ReadVORPlotFile, and gives the flight-inspection trace's slot room for as many points as
+// a VOR file holds (the points it has stay). A file that cannot be read to its end (missing,
+// a line short or missing, a value that is no number, too many traces, segments or points)
+// shows "File Read Error" and changes neither the plot nor the plot settings. Returns whether
+// the file was read.
+bool ReadVORPlotFileAlt(PlotTraceModel& model, SharedState& state, const std::string& strFile);
+
 // Parses a VOR plot file into the VOR plot block of the plot settings and the buffers. Stops
 // silently at the first thing it cannot read, keeping what it got; an empty or missing name
-// does nothing but reset the ranges.
-void ReadVORPlotData(SharedState& state, const std::string& strFile, VorPlotBuffers& buffers);
+// does nothing but reset the ranges. Returns whether every announced row was read.
+bool ReadVORPlotData(SharedState& state, const std::string& strFile, VorPlotBuffers& buffers);
 
 // Test type of the first flight segment of a VOR scenario file: 1 orbital, 2 radial, 3 RNAV;
 // 0 for a missing file or no segment; 1 when the file cannot be decoded.
