@@ -10,11 +10,20 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QToolButton>
 
 #include "panel/panel_controls_test_support.h"
+#include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "plots/frmOutput.h"
+#include "scatterers/scat_cell_editor.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatterer_row.h"
 #include "shell/first_run.h"
+#include "shell/main_window_test_support.h"
 #include "shell/program_windows.h"
 
 namespace tessaly::end_to_end {
@@ -23,6 +32,25 @@ namespace {
 
 void WriteFile(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A left click as the mouse gives it: the press, then the release at the same point.
+void ClickAt(QWidget& widget, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &release);
+}
+
+// Typing into the table's current cell: the first character opens the cell's text box, the
+// rest goes into the box, and Tab writes the entry and moves on.
+void TypeIntoTableCell(platform::FlexGrid& grid, const QString& text) {
+  testing::TypeText(&grid, text.left(1));
+  QLineEdit* box = ScatCellEditorOf().txtData;
+  testing::TypeText(box, text.mid(1));
+  testing::PressKey(box, Qt::Key_Tab);
 }
 
 } // namespace
@@ -112,6 +140,55 @@ void EndToEndTest::CloseProgram() {
   responder_->Then({"MsgBox", "", {}, "No"});
   main_->close();
   main_.reset();
+}
+
+void EndToEndTest::NewScenario(const QString& kind) {
+  QAction* entry = testing::MainMenuEntry(*main_, {"File", "New", kind});
+  ASSERT_NE(entry, nullptr) << kind.toStdString();
+  entry->trigger();
+}
+
+bool EndToEndTest::ChooseInPanel(int field, const QString& entry) {
+  QLineEdit* box = testing::PanelBox(*main_, field);
+  if (!box->isEnabled() || !box->isVisibleTo(main_.get()))
+    return false;
+  testing::PanelControl<QToolButton>(*main_, QString("imgDropList(%1)").arg(field))->click();
+  auto* list = main_->findChild<QListWidget*>("lstToggle", Qt::FindDirectChildrenOnly);
+  if (list == nullptr || !list->isVisible())
+    return false;
+  const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+  if (found.size() != 1) {
+    testing::PressKey(list, Qt::Key_Escape);
+    return false;
+  }
+  list->scrollToItem(found.front());
+  ClickAt(*list->viewport(), list->visualItemRect(found.front()).center());
+  return !list->isVisible();
+}
+
+void EndToEndTest::TypeScattererRow(int row, const QString& file_name,
+                                    const QStringList& placement) {
+  platform::FlexGrid& grid = *TheScatterTable().Frame().grdSelect;
+  const QModelIndex name_cell = grid.model()->index(row, kScatColName);
+  grid.scrollTo(name_cell);
+  ClickAt(*grid.viewport(), grid.visualRect(name_cell).center());
+  TypeIntoTableCell(grid, file_name);
+  // The description the file gave stays: Tab steps over it to the first offset.
+  testing::PressKey(&grid, Qt::Key_Tab);
+  for (const QString& value : placement)
+    TypeIntoTableCell(grid, value);
+}
+
+void EndToEndTest::PressKeyOnMainWindow(int key) {
+  main_->activateWindow();
+  QApplication::processEvents();
+  testing::PressKey(main_.get(), key);
+}
+
+void EndToEndTest::AnswerSaveAs(const fs::path& file) {
+  responder_->Then({"FileDialog", "Save", {{"FileName", file.string()}}, "OK"});
+  if (fs::exists(file))
+    responder_->Then({"MsgBox", "", {}, "Yes"}); // "File Exists! Overwrite?"
 }
 
 frmOutput* EndToEndTest::PlotWindow() {

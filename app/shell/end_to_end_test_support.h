@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "shell/frmMain.h"
@@ -45,6 +46,21 @@ protected:
   void AnswerSaveKeepingTheName();
   // Closes the plot window and the main window; the question to save is answered No.
   void CloseProgram();
+
+  // File > New > the entry of the navaid kind, by its caption ("Localizer", "GlideSlope",
+  // "VOR").
+  void NewScenario(const QString& kind);
+  // Clicks the drop arrow of the panel's box and the entry of the list it opens, by its text;
+  // false, with nothing chosen, when the box is disabled or hidden or has no such entry.
+  bool ChooseInPanel(int field, const QString& entry);
+  // Types a scatterer into the table's row as a user does: the scatterer's file name (the
+  // table fills in its kind and description from the file), then its four placement values
+  // (the two offsets, the height and the angle), each committed with Tab.
+  void TypeScattererRow(int row, const QString& file_name, const QStringList& placement);
+  // A key pressed with the main window in front: a menu entry's shortcut runs its command.
+  void PressKeyOnMainWindow(int key);
+  // The save dialog that a run shows takes the file name; a new scenario has none yet.
+  void AnswerSaveAs(const fs::path& file);
 
   // The approach plot window on the screen, or null.
   static frmOutput* PlotWindow();
