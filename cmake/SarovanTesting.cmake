@@ -1,7 +1,8 @@
-# The tests of the two libraries and of the main program's shared helpers carry the CTest
-# label "sanitized" and are built by the target sanitized_tests: the sanitizer pass runs
-# those, the code that reads outside input byte by byte, so that a cold run on a two-core
-# machine stays within its time.
+# The tests of the two libraries, of the main program's shared helpers and of its Qt-free
+# logic (the `<area>_logic_test` programs, which link no Qt) carry the CTest label
+# "sanitized" and are built by the target sanitized_tests: the sanitizer pass runs those,
+# the code that reads outside files byte by byte, and leaves the window tests to the
+# release pass so that a cold run on a two-core machine stays within its time.
 add_custom_target(sanitized_tests)
 
 # sarovan_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
@@ -19,7 +20,7 @@ function(sarovan_add_gtest name)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set(labels "")
-  if(name MATCHES "^(lanvik_|orvest_)|^tessaly_common_test$")
+  if(name MATCHES "^(lanvik_|orvest_)|^tessaly_common_test$|^[a-z0-9]+_logic_test$")
     set(labels sanitized)
     add_dependencies(sanitized_tests ${name})
   endif()

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds every libFuzzer target (<library>/fuzz/<name>_fuzz.cpp) with clang under
-# AddressSanitizer and UBSan in build/fuzz, runs each for a bounded time on a copy of its
-# seed folder (<library>/fuzz/<name>_seeds/) and prints the seconds it ran and the number
-# of executions. Exits non-zero on a finding; the input that caused it is kept under
+# Builds every libFuzzer target (<library>/fuzz/<name>_fuzz.cpp, and the main program's
+# readers in app/fuzz/<name>_fuzz.cpp) with clang under AddressSanitizer and UBSan in
+# build/fuzz, runs each for a bounded time on a copy of its seed folder (fuzz/<name>_seeds/
+# beside the source) and prints the seconds it ran and the number of executions. Exits non-zero on a finding; the input that caused it is kept under
 # build/fuzz/run/<name>/findings/ and belongs in the seed folder and a table test once
 # the fault is mended.
-# Usage: tools/fuzz.sh [seconds per target, default 60]
+# Usage: tools/fuzz.sh [seconds per library target, default 60] [seconds per program
+# target, default 30] [name filter, a grep pattern on the target names]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 seconds="${1:-60}"
+app_seconds="${2:-30}"
+filter="${3:-.}"
 
 if ! command -v clang >/dev/null 2>&1 || ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz.sh: clang is not installed; the fuzz targets need clang's libFuzzer" \
@@ -17,7 +20,8 @@ if ! command -v clang >/dev/null 2>&1 || ! command -v clang++ >/dev/null 2>&1; t
   exit 1
 fi
 
-mapfile -t sources < <(find ils_library vor_library -path '*/fuzz/*_fuzz.cpp' 2>/dev/null | sort)
+mapfile -t sources < <(find ils_library vor_library app -path '*/fuzz/*_fuzz.cpp' 2>/dev/null |
+  sort | grep -E -- "$filter")
 if [ ${#sources[@]} -eq 0 ]; then
   echo "fuzz.sh: no fuzz targets found." >&2
   exit 1
@@ -27,8 +31,10 @@ for source in "${sources[@]}"; do
   targets+=("$(basename "$source" .cpp)")
 done
 
+# The main program is configured (it needs Qt to configure) but only the Qt-free logic that
+# the targets link is built.
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSAROVAN_FUZZ=ON -DSAROVAN_BUILD_APP=OFF -DSAROVAN_BUILD_BENCH=OFF >/dev/null
+  -DSAROVAN_FUZZ=ON -DSAROVAN_BUILD_APP=ON -DSAROVAN_BUILD_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "${FUZZ_BUILD_JOBS:-3}" --target "${targets[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
@@ -45,9 +51,11 @@ for source in "${sources[@]}"; do
   if [ -d "$seeds" ]; then
     cp -R "$seeds/." "$work/corpus/"
   fi
+  limit="$seconds"
+  case "$source" in app/*) limit="$app_seconds" ;; esac
   started=$(date +%s)
   # The target runs in its own folder, so relative paths of mutated inputs land there.
-  if (cd "$work" && "$root/build/fuzz/bin/$target" -max_total_time="$seconds" -timeout=30 \
+  if (cd "$work" && "$root/build/fuzz/bin/$target" -max_total_time="$limit" -timeout=30 \
       -print_final_stats=1 -artifact_prefix="$work/findings/" corpus) >"$work/fuzz.log" 2>&1; then
     outcome="no finding"
   else

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test in release, then the tests of the
-# libraries and the shared helpers under ASan + UBSan, then each fuzz target for a minute.
+# libraries, the shared helpers and the main program's Qt-free logic under ASan + UBSan,
+# then each library fuzz target for a minute and each of the main program's for 30 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,10 +16,10 @@ bash tools/build.sh release
 echo "== release tests"
 ctest --test-dir build/release --output-on-failure -j "$(nproc)" --timeout 600
 
-echo "== asan build (libraries and shared helpers)"
+echo "== asan build (libraries, shared helpers and the program's logic)"
 bash tools/build.sh asan sanitized_tests
 echo "== asan tests"
 ctest --test-dir build/asan -L sanitized --output-on-failure -j "$(nproc)" --timeout 600
 
 echo "== fuzzing"
-bash tools/fuzz.sh
+bash tools/fuzz.sh 60 30

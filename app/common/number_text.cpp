@@ -111,6 +111,18 @@ std::string WriteShortest(double value, int significant, const std::string& sepa
   return text;
 }
 
+// The exponent digits from `at` on, held within +-1e9: any exponent past that is as far out
+// of a double's range as it can be, and the mantissa's digits added to it cannot overflow.
+long BoundedExponent(const std::string& canonical, std::size_t at) {
+  const bool negative = at < canonical.size() && canonical[at] == '-';
+  if (at < canonical.size() && (canonical[at] == '-' || canonical[at] == '+'))
+    ++at;
+  long exponent = 0;
+  for (; at < canonical.size() && canonical[at] >= '0' && canonical[at] <= '9'; ++at)
+    exponent = std::min(exponent * 10 + (canonical[at] - '0'), 1000000000L);
+  return negative ? -exponent : exponent;
+}
+
 // A finite double from a plain "[-]digits[.digits][e[-]digits]" text.
 double ParseCanonical(const std::string& canonical, bool raise_on_overflow) {
   double result = 0;
@@ -121,7 +133,7 @@ double ParseCanonical(const std::string& canonical, bool raise_on_overflow) {
     // Tell overflow from underflow by the magnitude's decimal exponent.
     const auto e_pos = canonical.find('e');
     const std::string mantissa = canonical.substr(0, e_pos);
-    const long exponent = e_pos == std::string::npos ? 0 : std::atol(canonical.c_str() + e_pos + 1);
+    const long exponent = e_pos == std::string::npos ? 0 : BoundedExponent(canonical, e_pos + 1);
     const auto point = mantissa.find('.');
     const std::string int_part = mantissa.substr(0, point);
     long magnitude = exponent;

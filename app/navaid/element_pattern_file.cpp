@@ -1,5 +1,7 @@
 #include "navaid/element_pattern_file.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <functional>
 
@@ -29,6 +31,12 @@ std::vector<std::string> LineFields(const std::string& line) {
 double LeadingWholeNumber(const std::string& line) {
   std::string text = line;
   return std::nearbyint(ReadLeadingNumber(GetField(text, 1, kBlank)));
+}
+
+// A count past what the reader takes is read as one point more than it takes, so reading
+// stops at that point with the reason, whatever number the file holds (1e308, -5d55).
+double BoundedCount(double count) {
+  return std::min(count, static_cast<double>(kMaxFilePatternPoints + 1));
 }
 
 // Walks the lines of one file, filling rows and noting where reading had to stop.
@@ -101,6 +109,21 @@ std::optional<PatternWriteFault> CellFault(std::size_t row, const char* what,
   return PatternWriteFault{row, std::string("the ") + what + " \"" + text + "\" is not a number"};
 }
 
+// The value as written, or the fault when its text would fill its field: the reader
+// splits the values at blanks, so a value as wide as the field would join its neighbour.
+std::variant<std::string, PatternWriteFault> FieldText(std::size_t row, const char* what,
+                                                       const std::string& cell, double value,
+                                                       const char* pattern) {
+  if (std::fabs(value) <= FLT_MAX) {
+    std::string text = FormatSingleWithPattern(static_cast<float>(value), pattern);
+    if (text.size() < static_cast<std::size_t>(kFieldWidth))
+      return text;
+  }
+  return PatternWriteFault{row, std::string("the ") + what + " \"" + cell +
+                                    "\" does not fit the file's " + std::to_string(kFieldWidth) +
+                                    "-character field"};
+}
+
 void AppendBlock(std::string& out, const std::vector<std::string>& values) {
   for (std::size_t index = 0; index < values.size(); ++index) {
     out += PadToWidth(values[index], kFieldWidth);
@@ -131,14 +154,14 @@ PatternRead ParseElementPattern(const std::vector<std::string>& lines) {
       reader.StopAtEnd("before the point count");
       return reader.Result();
     }
-    const double count = LeadingWholeNumber(*second);
+    const double count = BoundedCount(LeadingWholeNumber(*second));
     const double block_lines = std::floor((count - 1) / 6) + 1;
     const auto lines_each = static_cast<std::size_t>(std::max(0.0, block_lines));
     if (lines_each > 0 && reader.ReadBlock(0, lines_each, &PatternRow::azimuth_deg))
       reader.ReadBlock(0, lines_each, &PatternRow::amplitude);
     return reader.Result();
   }
-  const double count = LeadingWholeNumber(*first);
+  const double count = -BoundedCount(-LeadingWholeNumber(*first));
   if (count < 0) {
     const auto points = static_cast<std::size_t>(-count);
     if (reader.ReadBlock(points, 0, &PatternRow::azimuth_deg))
@@ -167,12 +190,18 @@ FormatElementPattern(const std::vector<PatternRow>& rows, bool amplitudes_in_db)
       return *fault;
     if (auto fault = CellFault(index + 1, "amplitude", row.amplitude))
       return *fault;
-    azimuths.push_back(
-        FormatSingleWithPattern(*TryReadLocaleSingle(row.azimuth_deg), kValuePattern));
-    float amplitude = *TryReadLocaleSingle(row.amplitude);
+    auto azimuth = FieldText(index + 1, "azimuth", row.azimuth_deg,
+                             *TryReadLocaleSingle(row.azimuth_deg), kValuePattern);
+    if (auto* fault = std::get_if<PatternWriteFault>(&azimuth))
+      return *fault;
+    azimuths.push_back(std::get<std::string>(azimuth));
+    double amplitude = *TryReadLocaleSingle(row.amplitude);
     if (amplitudes_in_db)
-      amplitude = static_cast<float>(std::pow(10.0, amplitude / 20.0));
-    amplitudes.push_back(FormatSingleWithPattern(amplitude, kAmplitudePattern));
+      amplitude = std::pow(10.0, amplitude / 20.0);
+    auto text = FieldText(index + 1, "amplitude", row.amplitude, amplitude, kAmplitudePattern);
+    if (auto* fault = std::get_if<PatternWriteFault>(&text))
+      return *fault;
+    amplitudes.push_back(std::get<std::string>(text));
   }
   // The count is a whole number, so an empty list writes "0", never "-0".
   const long negated_count = -static_cast<long>(rows.size());

@@ -126,6 +126,13 @@ TEST(ElementPatternFile, ReadingStopsAtTheLineItCannotReadAndKeepsTheRowsBefore)
        6,
        "the file ends before all values were read"},
       {{"EL  "}, 2, 0, "the file ends before the point count"},
+      // Counts far past what a file holds read as one point too many.
+      {{"-1e308 mag", "0 10 20 30 40 50", "1 1 1 1 1 1"},
+       4,
+       0,
+       "the file ends before all values were read"},
+      {{"-5d55 mag", "0 10"}, 2, 0, "the line holds 2 values where 6 are expected"},
+      {{"EL  ", "1e308", "0 10"}, 4, 0, "the file ends before all values were read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -156,6 +163,31 @@ TEST(ElementPatternFile, WriterRefusesWhatWouldNotReadBackAndWritesMagnitudesFor
   EXPECT_EQ(Written({{"0", "1"}, {"10", " "}, {"20", "1"}}),
             "fault at row 2: the amplitude \" \" is not a number");
   EXPECT_EQ(Written({{"0", "1"}, {"", "1"}}), "fault at row 2: the azimuth \"\" is not a number");
+  // A value as wide as its 12-character field would join its neighbour on reading.
+  struct TooWide {
+    PatternRow row;
+    bool in_db;
+    const char* fault;
+  };
+  const TooWide too_wide[] = {
+      {{"0", "1234567"},
+       false,
+       "fault at row 2: the amplitude \"1234567\" does not fit the file's 12-character field"},
+      {{"1e30", "1"},
+       false,
+       "fault at row 2: the azimuth \"1e30\" does not fit the file's 12-character field"},
+      {{"0", "200"},
+       true,
+       "fault at row 2: the amplitude \"200\" does not fit the file's 12-character field"},
+      {{"0", "3e38"},
+       true,
+       "fault at row 2: the amplitude \"3e38\" does not fit the file's 12-character field"},
+  };
+  for (const TooWide& c : too_wide) {
+    SCOPED_TRACE(c.row.azimuth_deg + " " + c.row.amplitude);
+    EXPECT_EQ(Written({{"0", "1"}, c.row}, c.in_db), c.fault);
+  }
+  EXPECT_EQ(Written({{"0", "123456"}}), "    -1    mag\r\n      0.0000\r\n 123456.0000\r\n");
 
   const std::string in_db = Written({{"0", "0"}, {"10", "-6.0206"}, {"20", "-99"}}, true);
   EXPECT_EQ(in_db, "    -3    mag\r\n"

@@ -105,30 +105,45 @@ uint8_t CodeDigit(char c) {
   return static_cast<uint8_t>(c - '0');
 }
 
+// Appends a column to a line. Readers split the line at blanks and at signs, so a column
+// that fills its width may only touch its left neighbour when it starts with a sign; any
+// other touching value (a step of 1e6 after the count) is refused with the overflow error
+// rather than written as one number.
+void AppendColumn(std::string& line, const std::string& column) {
+  if (!line.empty() && !column.empty() && !IsBlank(line.back()) && !IsBlank(column.front()) &&
+      !IsSign(column.front()))
+    RaiseRunTimeError(kErrOverflow);
+  line += column;
+}
+
 } // namespace
 
 std::string FormatProfileHeader(int point_count, uint8_t coord_sys, uint8_t ref_var) {
-  return PadToWidth(FormatWithPattern(point_count, "#####0"), 4) +
-         PadToWidth(FormatWithPattern(coord_sys, "0") + FormatWithPattern(ref_var, "0"), 6);
+  std::string line = PadToWidth(FormatWithPattern(point_count, "#####0"), 4);
+  AppendColumn(line,
+               PadToWidth(FormatWithPattern(coord_sys, "0") + FormatWithPattern(ref_var, "0"), 6));
+  return line;
 }
 
 std::string FormatProfilePoint(const UserProfilePoint& point) {
-  return PadLeftToWidth(Value(point.x_ft), kValueWidth) +
-         PadToWidth(Value(point.y_ft), kValueWidth) + PadToWidth(Value(point.z_ft), kValueWidth) +
-         PadToWidth(Value(point.vx_ft_per_s), kValueWidth) +
-         PadToWidth(Value(point.vy_ft_per_s), kValueWidth) +
-         PadToWidth(Value(point.vz_ft_per_s), kValueWidth);
+  std::string line = PadLeftToWidth(Value(point.x_ft), kValueWidth);
+  for (const double value :
+       {point.y_ft, point.z_ft, point.vx_ft_per_s, point.vy_ft_per_s, point.vz_ft_per_s})
+    AppendColumn(line, PadToWidth(Value(value), kValueWidth));
+  return line;
 }
 
 std::string FormatProfileCountLine(int parameter_count, double step, double speed_ft_per_s) {
-  return PadToWidth(FormatWithPattern(parameter_count, "###0"), 4) +
-         PadToWidth(Value(step), kValueWidth) + PadToWidth(Value(speed_ft_per_s), kValueWidth);
+  std::string line = PadToWidth(FormatWithPattern(parameter_count, "###0"), 4);
+  AppendColumn(line, PadToWidth(Value(step), kValueWidth));
+  AppendColumn(line, PadToWidth(Value(speed_ft_per_s), kValueWidth));
+  return line;
 }
 
 std::string FormatProfileParameter(const UserProfileWaypoint& waypoint) {
   std::string line;
   for (const double value : waypoint)
-    line += PadToWidth(Value(value), kValueWidth);
+    AppendColumn(line, PadToWidth(Value(value), kValueWidth));
   return line;
 }
 

@@ -1,8 +1,12 @@
 #include "navaid/profile_file.h"
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
+#include "common/run_time_error.h"
 #include "common/text_lines.h"
 #include "navaid/profile_units.h"
 #include "navaid/user_flight_test_support.h"
@@ -31,6 +35,45 @@ TEST(ProfileFile, LinesKeepTheirColumns) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.line, c.expected);
+}
+
+TEST(ProfileFile, AValueThatWouldJoinItsNeighbourIsRefused) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  struct Case {
+    const char* what;
+    std::function<std::string()> format;
+  };
+  const Case cases[] = {
+      {"a step of a million after the count", [] { return FormatProfileCountLine(3, 1e6, 200); }},
+      {"a speed after a step as wide as its column",
+       [] { return FormatProfileCountLine(3, -100000, 1e6); }},
+      {"a waypoint value after a full one",
+       [] {
+         return FormatProfileParameter({-123456.789, 1234567, 0});
+       }},
+      {"a point's y after an x as wide as its column",
+       [] {
+         return FormatProfilePoint({-123456.789, 1e7, 0, 0, 0, 0});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      const std::string line = c.format();
+      ADD_FAILURE() << "written as " << line;
+    } catch (const RunTimeError& error) {
+      EXPECT_EQ(error.Number(), kErrOverflow);
+    }
+  }
+  ProgramError().Clear();
+  // Under a million the step keeps a blank before it and reads back.
+  const UserProfileReading reading =
+      ParseUserProfile({FormatProfileCountLine(3, 999999.999, 200), "0 0 0", "1 1 1", "2 2 2"},
+                       ProfileDetail::Everything);
+  EXPECT_EQ(reading.error, "");
+  ASSERT_TRUE(reading.file.count_line.has_value());
+  EXPECT_EQ(reading.file.count_line->parameter_count, 3);
+  EXPECT_DOUBLE_EQ(reading.file.count_line->step, 999999.999);
 }
 
 TEST(ProfileFile, NumbersSplitAtBlanksAndAtSigns) {

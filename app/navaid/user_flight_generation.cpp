@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/run_time_error.h"
 #include "navaid/profile_units.h"
 #include "services/entry_numbers.h"
 
@@ -151,8 +152,16 @@ GeneratedProfile GenerateProfile(const UserFlightGrid& rows, RunSettings& run) {
   }
   std::vector<std::string> lines{FormatProfileHeader(static_cast<int>(result.points.size()),
                                                      run.bytFlightCoordSys, run.bytFlightRefVar)};
-  for (const UserProfilePoint& point : result.points)
-    lines.push_back(FormatProfilePoint(point));
+  try {
+    for (const UserProfilePoint& point : result.points)
+      lines.push_back(FormatProfilePoint(point));
+  } catch (const RunTimeError&) {
+    // A point too far out for its columns: the file would not read back.
+    ProgramError().Clear();
+    result.points.clear();
+    result.cut = false;
+    return result;
+  }
   result.block = JoinProfileLines(lines);
   result.waypoints_used = waypoint_count;
   result.outcome = GenerationOutcome::Generated;

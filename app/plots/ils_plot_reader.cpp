@@ -32,14 +32,16 @@ uint8_t KindOfWord(const std::string& word) {
 }
 
 void ReadTraceParameterLines(PlotTraceModel& model, LineCursor& cursor) {
-  int previous = -1;
+  double previous = -1;
   for (;;) {
     std::string line = TrimBlanks(cursor.Required());
     if (UpperCase1252(FieldOf(line, 1)) != "TR")
       return;
-    const int trace = static_cast<int>(ReadLeadingNumber(FieldOf(line, 2)));
+    // The trace number is compared before it is held as a whole number: a parameter line
+    // may hold any number there (1e38), and only 1 to 4 name a trace.
+    const double trace = std::trunc(ReadLeadingNumber(FieldOf(line, 2)));
     if (trace != previous && trace >= 1 && trace <= 4)
-      model.bytTraceKind[trace] = KindOfWord(FieldOf(line, 3));
+      model.bytTraceKind[static_cast<int>(trace)] = KindOfWord(FieldOf(line, 3));
     previous = trace;
   }
 }

@@ -288,13 +288,18 @@ TEST_F(IlsPlotReaderTest, ShortAndDamagedFilesKeepTheModelWhole) {
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(redraws_, 1);
 
-  // A trace number outside 1 to 4 is passed over.
-  IlsPlotFile stray = OneTrace("FLG", {{"0", "100"}});
-  stray.parameter_lines.insert(stray.parameter_lines.begin(), "Tr 7 FLG CRS: 1");
+  // A trace number outside 1 to 4 is passed over, however far outside it is.
   state_.udtPlotSettings.bytFlagPercent = 1;
-  ASSERT_TRUE(Read(stray));
-  EXPECT_NEAR(Y(1)[0], 10.333f, 1e-3);
-  EXPECT_EQ(redraws_, 2);
+  int redraws = redraws_;
+  for (const char* number : {"7", "1e38", "-1e38", "4.5e9"}) {
+    SCOPED_TRACE(number);
+    IlsPlotFile stray = OneTrace("FLG", {{"0", "100"}});
+    stray.parameter_lines.insert(stray.parameter_lines.begin(),
+                                 std::string("Tr ") + number + " CDI CRS: 1");
+    ASSERT_TRUE(Read(stray));
+    EXPECT_NEAR(Y(1)[0], 10.333f, 1e-3);
+    EXPECT_EQ(redraws_, ++redraws);
+  }
 
   struct Case {
     const char* name;

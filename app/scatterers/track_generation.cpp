@@ -16,7 +16,6 @@ namespace tessaly {
 namespace {
 
 constexpr double kDegreesToRadians = 0.017453292519943278;
-constexpr double kFullTurn = 6.28318530717958;
 
 std::vector<std::string> Message(std::string first, std::string second = {},
                                  std::string third = {}) {

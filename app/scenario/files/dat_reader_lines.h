@@ -3,6 +3,7 @@
 // types. A failure carries the description the user sees and the line it happened on.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -33,9 +34,11 @@ public:
   // The next line; reading past the last line fails with "Input past end of file".
   std::string Next();
   bool AtEnd() const { return next_ >= lines_.size(); }
-  // Index of the next line to read; a reader may look ahead and come back.
+  // Index of the next line to read; a reader may look ahead and come back. A position past
+  // the last line stands at the end, so the next read fails and the error names the last
+  // line the file has.
   std::size_t Position() const { return next_; }
-  void Seek(std::size_t position) { next_ = position; }
+  void Seek(std::size_t position) { next_ = std::min(position, lines_.size()); }
   const std::string& LineAt(std::size_t index) const { return lines_.at(index); }
   const std::vector<std::string>& Lines() const { return lines_; }
   std::size_t LineCount() const { return lines_.size(); }

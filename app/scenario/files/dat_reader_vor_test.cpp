@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "common/text_lines.h"
+#include "panel/panel_link.h"
 #include "scenario/files/dat_reader.h"
 #include "scenario/files/dat_reader_test_support.h"
-#include "panel/panel_link.h"
 #include "scenario/files/plot_params_block.h"
 
 namespace tessaly {
@@ -221,6 +221,44 @@ TEST_F(VorReaderTest, TacanFileInTheOlderLayout) {
   EXPECT_EQ(ScratchFlightFile(), (Cells{" 1", "kept"}));
   EXPECT_EQ(Row(out, 1),
             (Cells{"X", "VP", "fence", "[Not Avial]", "100.00", "-50.00", "10.00", "(unwritten)"}));
+}
+
+} // namespace
+} // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// A file cut short or damaged fails with the description and the last line the file has;
+// the reader never looks past that line.
+TEST_F(VorReaderTest, DamagedFilesFailNamingALineOfTheFile) {
+  struct Case {
+    const char* what;
+    std::size_t keep_lines; // the fixture's first lines
+    const char* last_line;  // replaces the last kept line, when given
+    const char* failure;    // the start of the message
+    const char* line;       // "line N: text" it ends with
+  };
+  const Case cases[] = {
+      // Without an "FP" line the count is sought five lines past the pattern line, which
+      // here lie past the end of the file.
+      {"TACAN cut after its pattern line", 11, nullptr, "'Input past end of file'",
+       "line 11: 360.0000"},
+      {"TACAN number with an exponent too long for any number", 3,
+       "       1e66666666666666666666666666", "'Overflow'", "line 3: 1e66666666666666666666666666"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = FixtureLines("read_tacan_feet.dat");
+    lines.resize(c.keep_lines);
+    if (c.last_line != nullptr)
+      lines.back() = c.last_line;
+    const DatReadOutcome out = Read(lines);
+    EXPECT_EQ(out.failure.rfind(std::string(c.failure) + " in ReadDatFile", 0), 0u) << out.failure;
+    const std::string ending = c.line;
+    EXPECT_EQ(out.failure.substr(out.failure.size() - std::min(ending.size(), out.failure.size())),
+              ending);
+  }
 }
 
 } // namespace

@@ -25,7 +25,9 @@ std::string PatternItem(uint8_t bytRunType) {
   case kUserProfile:
     return "    U    ";
   default:
-    return "";
+    // No pattern the program knows (a file opened with another letter): a placeholder
+    // keeps the items after it in their places, so the units and side read back.
+    return "    -    ";
   }
 }
 
@@ -76,8 +78,6 @@ void WriteFlightProfileBlock(const ScenarioRecord& scenario, const RunSettings& 
   AppendLine(out, "FP  Flight Profile");
   AppendLine(out, PatternItem(run.bytRunType) + "f    " + "f    " +
                       (run.bytCourseSide == 1 ? "back" : "front"));
-  if (run.bytRunType < kApproach || run.bytRunType > kUserProfile)
-    return;
   if (run.bytRunType == kUserProfile) {
     AppendLine(out, ValueLine({{scenario.RunwayLength * f, "#####0.00"},
                                {run.dblUserFlightXOffset * f, "#####0.00"},
@@ -85,9 +85,13 @@ void WriteFlightProfileBlock(const ScenarioRecord& scenario, const RunSettings& 
     AppendLine(out, "    " + TrimBlanks(run.strUserFlightFile));
     return; // the library takes the speed from the profile's velocities
   }
+  // The reader takes the runway line whatever the pattern; the sweep and speed only for a
+  // pattern it knows.
   AppendLine(out, ValueLine({{scenario.RunwayLength * f, "#####0.00"},
                              {scenario.CourseArrayX * f, "#####0.00"},
                              {scenario.CourseArrayY * f, "#####0.00"}}));
+  if (run.bytRunType < kApproach || run.bytRunType > kUserProfile)
+    return;
   AppendLine(out, SweepLine(run, f));
   double speed_ft_per_s = run.sngVelocity;
   ConvertSpeedValue(speed_ft_per_s, run.bytSpeedUnits, 0);

@@ -54,7 +54,14 @@ TEST(WriteFlightProfileBlock, LinesByRunType) {
        "FP  Flight Profile\r\n    U    f    f    front\r\n"
        "     10000.00   -500.00     25.00\r\n"
        "    /home/user/flights/circle.flt\r\n"},
-      {7, 0, "FP  Flight Profile\r\nf    f    front\r\n"},
+      // A pattern the program does not know keeps its items in place and the runway line
+      // the reader takes whatever the pattern.
+      {7, 0,
+       "FP  Flight Profile\r\n    -    f    f    front\r\n"
+       "     10000.00 -11000.00      0.00\r\n"},
+      {0, 1,
+       "FP  Flight Profile\r\n    -    f    f    back\r\n"
+       "     10000.00 -11000.00      0.00\r\n"},
   };
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   ScenarioRecord scenario;

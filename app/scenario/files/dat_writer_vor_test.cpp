@@ -63,6 +63,38 @@ TEST(ComposeVorScenario, SiteLineOfTheStandardStationHas66Characters) {
   EXPECT_EQ(site.size(), 66u);
 }
 
+// A site value that fills its field would join the value before it: the save is refused,
+// naming the value, rather than written as a file that reads back other values.
+TEST(ComposeVorScenario, ASiteValueTooWideForItsFieldIsRefused) {
+  struct Case {
+    const char* what;
+    void (*change)(ScenarioRecord&);
+    const char* named;
+  };
+  const Case cases[] = {
+      {"ground type of three digits", [](ScenarioRecord& s) { s.VorGroundType = 100; },
+       "ground type 100"},
+      {"station north of a million feet", [](ScenarioRecord& s) { s.StationNorth = 1e6; },
+       "station north 1000000.0"},
+      {"antenna height of a million feet", [](ScenarioRecord& s) { s.AntennaHeight = -1e6; },
+       "antenna height -1000000.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VorInputs in = StandardStation();
+    c.change(in.scenario);
+    const ComposedFile file = Compose(in);
+    ASSERT_FALSE(file.ok());
+    EXPECT_NE(file.failure.find(c.named), std::string::npos) << file.failure;
+  }
+  // Under the width the value keeps a blank before it.
+  VorInputs in = StandardStation();
+  in.scenario.StationEast = -99999.9;
+  const ComposedFile file = Compose(in);
+  ASSERT_TRUE(file.ok()) << file.failure;
+  EXPECT_NE(file.bytes.find("      0.0 -99999.9      0.0  2\r\n"), std::string::npos);
+}
+
 struct FixtureCase {
   const char* fixture;
   VorInputs (*inputs)();
