@@ -221,7 +221,20 @@ double ConvertLengthValue(double& value, int source_unit, int target_unit) {
   return value;
 }
 
-double LengthUnitFactorFor(uint8_t dist_units) { return dist_units != 0 ? 1 / kFeetPerMetre : 1.0; }
+double LengthUnitFactorFor(uint8_t dist_units) {
+  switch (dist_units) {
+  case 0:
+    return 1.0;
+  case 2:
+    return 1 / kFeetPerNauticalMile;
+  case 4:
+    return 1 / kFeetPerKilometre;
+  default:
+    return 1 / kFeetPerMetre;
+  }
+}
+
+uint8_t DefaultPlotXUnits(uint8_t dist_units) { return dist_units == 0 || dist_units == 2 ? 2 : 4; }
 
 std::optional<double> FeetPerDisplayUnit(uint8_t dist_units) {
   switch (dist_units) {
@@ -238,14 +251,26 @@ std::optional<double> FeetPerDisplayUnit(uint8_t dist_units) {
   }
 }
 
+namespace {
+
+// The words of each display length unit by its code (3 is no length unit).
+struct DistanceWords {
+  const char* text;
+  const char* abbreviation;
+};
+constexpr std::array<DistanceWords, 5> kDistanceWords{
+    {{"feet", "ft"}, {"meters", "m"}, {"nmi", "nmi"}, {"", ""}, {"km", "km"}}};
+
+} // namespace
+
 std::string DistanceUnitText(uint8_t dist_units) {
-  constexpr const char* kTexts[] = {"feet", "meters", "nmi"};
-  return dist_units < 3 ? kTexts[dist_units] : "";
+  return dist_units < kDistanceWords.size() ? kDistanceWords[dist_units].text : "";
 }
 
 std::string DistanceUnitAbbreviation(int dist_units) {
-  constexpr const char* kTexts[] = {"ft", "m", "nmi"};
-  return dist_units >= 0 && dist_units < 3 ? kTexts[dist_units] : "";
+  return dist_units >= 0 && dist_units < static_cast<int>(kDistanceWords.size())
+             ? kDistanceWords[static_cast<std::size_t>(dist_units)].abbreviation
+             : "";
 }
 
 std::optional<std::string> SpeedUnitText(uint8_t speed_units) {

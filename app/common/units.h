@@ -49,19 +49,26 @@ void UnitFactor(int source_unit, int target_unit, double& factor, std::string& p
 double ConvertSpeedValue(double& value, int source_unit, int target_unit);
 double ConvertLengthValue(double& value, int source_unit, int target_unit);
 
-// Display length units per foot as the navaid defaults scale by it: 1 for feet, the metre
-// for every other unit.
+// Display length units per foot as the navaid defaults scale by it, so that a default
+// given in feet lands at the same place in every unit: 1 for feet, 1/3.2808... for metres,
+// 1/6076 for nautical miles, 1/3280.8... for kilometres; the metre for an unknown code.
 double LengthUnitFactorFor(uint8_t dist_units);
+
+// The X unit of a new plot (codes of bytXUnits): nautical miles (2) for feet and nautical
+// miles, kilometres (4) for metres, kilometres and an unknown code.
+uint8_t DefaultPlotXUnits(uint8_t dist_units);
 
 // Feet per display length unit as the plan view and the panel scale by it: 0 feet 1,
 // 1 metres 3.28083989501 (the shorter metre of the scenario files), 2 nautical miles 6076,
 // 4 kilometres 3280.83989501; nothing for any other code.
 std::optional<double> FeetPerDisplayUnit(uint8_t dist_units);
 
-// The texts of the panel's unit boxes: distance 0 "feet", 1 "meters", 2 "nmi"; speed 0
+// The words of a unit, one for each code the records hold, so that a value is never shown
+// with the word of another unit. Distance 0 "feet", 1 "meters", 2 "nmi", 4 "km"; speed 0
 // "ft/s", 1 "m/s", 2 "knots", 3 "km/h". An unknown code has no text.
 std::string DistanceUnitText(uint8_t dist_units);
-// The short form in table headers and unit labels: "ft", "m", "nmi"; empty for other codes.
+// The short form after a number, in table headers and unit labels: "ft", "m", "nmi", "km";
+// empty for other codes.
 std::string DistanceUnitAbbreviation(int dist_units);
 std::optional<std::string> SpeedUnitText(uint8_t speed_units);
 

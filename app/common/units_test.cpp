@@ -182,11 +182,44 @@ TEST(ConvertValue, MultipliesByTheTableFactor) {
   EXPECT_EQ(ConvertSpeedValue(bad, 4, 0), 0);
 }
 
-TEST(DistanceUnitAbbreviation, ShortFormsAndUnknownCodes) {
-  const std::pair<int, const char*> kWords[] = {{0, "ft"}, {1, "m"}, {2, "nmi"},
-                                                {3, ""},   {4, ""},  {-1, ""}};
-  for (const auto& [code, word] : kWords)
-    EXPECT_EQ(DistanceUnitAbbreviation(code), word) << code;
+// The navaid defaults are given in feet: scaled by the factor of the display unit, a default
+// must stand at the same place whatever the unit (a localizer 11000 ft out is not 11000 m,
+// nor 3352.8 nmi), and a new plot counts its distances in the unit family of the display.
+TEST(DisplayUnitDefaults, FollowTheDisplayUnitsCode) {
+  struct Case {
+    uint8_t code;
+    uint8_t x_units;
+  };
+  constexpr Case kCases[] = {{0, 2}, {1, 4}, {2, 2}, {4, 4}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(int(c.code));
+    const double shown = 11000 * LengthUnitFactorFor(c.code);
+    EXPECT_NEAR(shown * FeetPerDisplayUnit(c.code).value(), 11000, 1e-6);
+    EXPECT_EQ(DefaultPlotXUnits(c.code), c.x_units);
+  }
+  EXPECT_EQ(LengthUnitFactorFor(1), 1 / 3.280839895013123);
+  EXPECT_EQ(LengthUnitFactorFor(7), LengthUnitFactorFor(1)) << "an unknown code keeps the metre";
+}
+
+// Each code of the records has its own word; a code that is no length unit has none, and
+// never borrows the word of a neighbour.
+TEST(DistanceUnitWords, EachCodeHasItsOwnWord) {
+  struct Case {
+    int code;
+    const char* text;
+    const char* abbreviation;
+  };
+  constexpr Case kCases[] = {
+      {0, "feet", "ft"}, {1, "meters", "m"}, {2, "nmi", "nmi"}, {3, "", ""},
+      {4, "km", "km"},   {5, "", ""},        {255, "", ""},     {-1, "", ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(DistanceUnitAbbreviation(c.code), c.abbreviation);
+    if (c.code >= 0) {
+      EXPECT_EQ(DistanceUnitText(static_cast<uint8_t>(c.code)), c.text);
+    }
+  }
 }
 
 } // namespace

@@ -166,7 +166,7 @@ TEST_F(LocPlacementTest, UnitLetterConvertsAndMovesOn) {
 }
 
 TEST_F(LocPlacementTest, UnitLabelsFollowTheDisplayUnit) {
-  const std::pair<uint8_t, const char*> kUnits[] = {{0, "ft"}, {1, "m"}, {2, "nmi"}, {4, ""}};
+  const std::pair<uint8_t, const char*> kUnits[] = {{0, "ft"}, {1, "m"}, {2, "nmi"}, {4, "km"}};
   for (const auto& [code, word] : kUnits) {
     SCOPED_TRACE(word);
     shared().udtRunSettings.bytDistUnits = code;

@@ -124,7 +124,7 @@ void ParameterPanel::InitLocalizerSteps(uint8_t bytPreserveValues, bool panel) {
   ApplyNavaidTraceDefaults(plot, s, run.bytRunType, false);
   if (run.bytRunType == 0) {
     plot.bytY1Units = plot.bytY2Units = 0;
-    plot.bytXDataUnits = run.bytDistUnits == 0 ? 2 : 4; // nmi, else km
+    plot.bytXDataUnits = DefaultPlotXUnits(run.bytDistUnits);
     plot.bytPlotKind = plot.bytPlotKind2 = 1;
     run.bytRunType = 1;
   }
@@ -193,7 +193,7 @@ void ParameterPanel::InitGlideslope(uint8_t bytPreserveValues) {
   }
   ApplyModelDefaults(3, "Include", panel);
   iter.intItOptions = 15;
-  plot.bytXDataUnits = plot.bytXUnits = run.bytDistUnits == 0 ? 2 : 4;
+  plot.bytXDataUnits = plot.bytXUnits = DefaultPlotXUnits(run.bytDistUnits);
   filling_ = false;
   if (panel)
     ShowPlacement(-s.CourseArrayX); // the setback from the threshold

@@ -174,6 +174,12 @@ void VorOrTacanLayout(PlanBuilder& b, bool tacan, const SharedState& state) {
   b.Show(Field(Box::FieldCalculation), false);
   b.Show(Arrow(Box::FieldCalculation), false);
   b.Enable(Field(Box::GroundPlane), true);
+  // A VOR or TACAN trace takes its quantity from its own output box (fields 46-49); the ILS
+  // parameter box would only show a course deviation that nothing of this kind computes.
+  b.Show("lblDefTraces(1)", false);
+  b.Show("lblDefTraces(14)", false);
+  b.Show(Field(Box::TraceParameter), false);
+  b.Show(Arrow(Box::TraceParameter), false);
   for (int i = 3; i <= 13; ++i)
     b.Show(Indexed("lblDefTraces", i), false);
   for (int i = 15; i <= 17; ++i)

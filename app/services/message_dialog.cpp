@@ -4,6 +4,7 @@
 
 #include "common/number_text.h"
 #include "common/text_basics.h"
+#include "common/units.h"
 
 namespace tessaly {
 namespace {
@@ -15,21 +16,9 @@ constexpr int kLine2Top = 1133;
 
 std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
-// "ft" for feet, "m" for every other unit.
+// The short word of the display length unit, the one its values are typed in.
 std::string UnitWord(const SharedState& shared) {
-  return shared.udtRunSettings.bytDistUnits == 0 ? "ft" : "m";
-}
-
-// "ft" for feet, "m" for metres, nothing for the other units.
-std::string FeetOrMetresWord(const SharedState& shared) {
-  switch (shared.udtRunSettings.bytDistUnits) {
-  case 0:
-    return "ft";
-  case 1:
-    return "m";
-  default:
-    return "";
-  }
+  return DistanceUnitAbbreviation(shared.udtRunSettings.bytDistUnits);
 }
 
 void SetLines(MessageDialogState& dialog, std::string line0, std::string line1, std::string line2) {
@@ -192,7 +181,7 @@ void ApplyLayout(MessageDialogContext& c, const MessageRequest& request,
     SingleValueLayout(c, "Enter Z Translation");
     break;
   case msgRunwayParams: {
-    const std::string unit = FeetOrMetresWord(c.shared);
+    const std::string unit = UnitWord(c.shared);
     d.lblTitle = "Change Runway Parameters";
     SetLines(d, " Length =" + Blanks(17) + unit, "  Width =" + Blanks(17) + unit, "");
     if (iter.dblUserUnitScale == 0)
@@ -236,7 +225,7 @@ void ApplyLayout(MessageDialogContext& c, const MessageRequest& request,
   case msgDistance:
     d.txtInput.text = "24304";
     d.lblTitle = "Enter Distance";
-    SetLines(d, "", "  Distance. =" + Blanks(17) + FeetOrMetresWord(c.shared), "");
+    SetLines(d, "", "  Distance. =" + Blanks(17) + UnitWord(c.shared), "");
     if (iter.dblUserUnitScale == 0)
       iter.dblUserUnitScale = 1;
     PlaceBox(d.txtInput, 2850, 855, 900);

@@ -176,9 +176,9 @@ TEST_F(MessageLayoutTest, UnitWordsFollowTheDistanceUnit) {
     const char* runway_line; // code 16
   };
   const Case cases[] = {
-      {0, "ft", " Length =                 ft"},
-      {1, "m", " Length =                 m"},
-      {2, "m", " Length =                 "}, // nautical miles: the runway line has no word
+      {0, "ft", " Length =                 ft"},   {1, "m", " Length =                 m"},
+      {2, "nmi", " Length =                 nmi"}, {4, "km", " Length =                 km"},
+      {3, "", " Length =                 "}, // no length unit, no word
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.units));

@@ -164,8 +164,7 @@ UnitsAndLastFile ReadUnitsAndLastFile(const std::filesystem::path& program_folde
   if (!dist)
     return result;
   run.bytDistUnits = *dist;
-  // The settings file knows feet (0) and metres (any other code).
-  result.distance_box = DistanceUnitText(*dist == 0 ? 0 : 1);
+  result.distance_box = DistanceUnitText(run.bytDistUnits);
   if (next >= lines->size()) {
     // An old file without a speed line: metres go with m/s, feet with knots.
     run.bytSpeedUnits = static_cast<uint8_t>(2 - run.bytDistUnits);
@@ -198,7 +197,7 @@ RecentFilesUpdate PreviousMenuUpdate(const std::filesystem::path& program_folder
   }
   if (content.dist_units) {
     const uint8_t units = state.udtRunSettings.bytDistUnits;
-    update.distance_box = units == 0 ? "feet" : (units == 2 ? "nmi" : "meters");
+    update.distance_box = DistanceUnitText(units);
   }
   std::vector<std::string>& recent = content.recent_files;
   if (!strFilename.empty() &&

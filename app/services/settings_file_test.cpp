@@ -76,6 +76,9 @@ TEST_F(SettingsFileTest, UnitsAndLastFileFollowTheLinesThatExist) {
       {" 0 \r \r 0 \r 7 \r", 0, 7, -1, "", "feet", "km/h"},
       {" 0 \r\n \"/b/y.dat\" \r\n 1 \r\n 3 \r\n0,\"x\",\"y\"\r\n", 1, 3, 0.911344415, "/b/y.dat",
        "meters", "km/h"},
+      // Each stored code shows its own word, as the panel's unit box does.
+      {"0\r\n \r\n2\r\n2\r\n", 2, 2, 1.68780986, "", "nmi", "knots"},
+      {"0\r\n \r\n4\r\n1\r\n", 4, 1, 3.280839895013123, "", "km", "m/s"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -170,8 +173,12 @@ TEST_F(SettingsFileTest, DistanceBoxShowsTheUnitInForce) {
     uint8_t current;
     const char* box;
   };
-  for (const Case& c : std::vector<Case>{
-           {"0", 0, 1, "feet"}, {"1", 0, 0, "meters"}, {"2", 0, 0, "nmi"}, {"0", 1, 1, "meters"}}) {
+  for (const Case& c : std::vector<Case>{{"0", 0, 1, "feet"},
+                                         {"1", 0, 0, "meters"},
+                                         {"2", 0, 0, "nmi"},
+                                         {"4", 0, 0, "km"},
+                                         {"0", 1, 1, "meters"},
+                                         {"0", 1, 4, "km"}}) {
     SCOPED_TRACE(std::string(c.stored) + " ignore " + std::to_string(c.ignore));
     WriteRaw("Veltrane.ini", std::string("0\r\n \r\n") + c.stored + "\r\n0\r\n");
     SharedState state;

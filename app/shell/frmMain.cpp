@@ -29,6 +29,7 @@
 #include "services/message_requests.h"
 #include "services/not_available.h"
 #include "shell/frmAbout.h"
+#include "shell/path_label.h"
 #include "shell/program_version.h"
 
 namespace tessaly {
@@ -305,7 +306,7 @@ void frmMain::ConnectCommand(MenuCommand command, std::function<void()> handler)
 }
 
 void frmMain::ShowScenarioPath(const std::string& path) {
-  lblFilename->setText(platform::FromWindows1252(path));
+  lblFilename->SetPath(platform::FromWindows1252(path));
 }
 
 QString frmMain::ScenarioPathShown() const { return lblFilename->text(); }

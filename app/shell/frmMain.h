@@ -20,6 +20,7 @@ class QMenu;
 namespace tessaly {
 
 class PanelFrame;
+class PathLabel;
 class PlanViewFrame;
 class ScatterTableFrame;
 
@@ -44,8 +45,8 @@ public:
   void ReadOtherINI();
   void WriteOtherINI() override;
 
-  QLabel* lblStartDir;
-  QLabel* lblFilename; // the path of the current scenario file
+  PathLabel* lblStartDir; // the program folder
+  PathLabel* lblFilename; // the path of the current scenario file, below it
 
   QMenu* mnuFile;
   QAction* mnuOpen;

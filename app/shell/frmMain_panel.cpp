@@ -7,16 +7,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "navaid/flight_editor_link.h"
 #include "panel/panel_command_links.h"
-#include "scatterers/scatter_area_links.h"
-#include "scenario/iteration/iteration_box_link.h"
+#include "panel/panel_frame.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
-#include "scenario/files/scenario_files.h"
-#include "panel/panel_frame.h"
+#include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table_frame.h"
+#include "scenario/files/scenario_files.h"
+#include "scenario/iteration/iteration_box_link.h"
+#include "shell/path_label.h"
 #include "views/plan_view_frame.h"
 
 namespace tessaly {
@@ -27,12 +29,16 @@ void frmMain::BuildControls() {
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(4);
   auto* header = new QHBoxLayout();
-  lblStartDir = new QLabel(central);
+  // The program folder above the scenario's path: two paths side by side would read as one.
+  auto* paths = new QVBoxLayout();
+  paths->setSpacing(0);
+  lblStartDir = new PathLabel(central);
   lblStartDir->setObjectName("lblStartDir");
-  header->addWidget(lblStartDir);
-  lblFilename = new QLabel(central);
+  paths->addWidget(lblStartDir);
+  lblFilename = new PathLabel(central);
   lblFilename->setObjectName("lblFilename");
-  header->addWidget(lblFilename, 1);
+  paths->addWidget(lblFilename);
+  header->addLayout(paths, 1);
   panel_frame_ = new PanelFrame(*this, *central);
   header->addWidget(panel_frame_->Command4);
   auto* help_caption = new QLabel(" Quick Help:", central);

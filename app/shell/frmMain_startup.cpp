@@ -31,6 +31,7 @@
 #include "shell/frmRecentUpdates.h"
 #include "shell/main_defaults.h"
 #include "shell/other_ini.h"
+#include "shell/path_label.h"
 #include "shell/recent_updates.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
@@ -159,7 +160,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   setWindowTitle(QString::fromStdString(MainWindowCaption()));
   shared.strCurrentDatFile = ReadUnitsAndLastFile();
   shared.strAppPath = program_folder_.string();
-  lblStartDir->setText(QString::fromStdString(shared.strAppPath));
+  lblStartDir->SetPath(QString::fromStdString(shared.strAppPath));
   shared.strScatDir = (program_folder_ / "para").string();
   table_frame_->lblScatDir->setText(QString::fromStdString(shared.strScatDir));
   ReportFailures(CreateWorkingFolders(program_folder_));

@@ -24,7 +24,8 @@ void ScenarioDefaults(ScenarioRecord& s, double unit) {
   s.RunwayLength = 10000 * unit;
 }
 
-void PlotDefaults(PlotSettings& p, bool meters) {
+void PlotDefaults(PlotSettings& p, uint8_t dist_units) {
+  const bool km = DefaultPlotXUnits(dist_units) == 4;
   p.bytOtherReload = 1;
   p.bytOtherRefThreshold = 0;
   p.bytOtherNoFlip = 0;
@@ -38,8 +39,8 @@ void PlotDefaults(PlotSettings& p, bool meters) {
   p.bytShowAxisLegend = 1;
   p.sngCritBasePct = 25;
   p.bytScaleModeX = p.bytScaleModeY1 = p.bytScaleModeY2 = 2;
-  p.bytXUnits = p.bytXDataUnits = meters ? 4 : 2;
-  p.dblXUnitFactor = meters ? 1 / kFeetPerMeter / 1000 : 1.0 / 6076;
+  p.bytXUnits = p.bytXDataUnits = DefaultPlotXUnits(dist_units);
+  p.dblXUnitFactor = km ? 1 / kFeetPerMeter / 1000 : 1.0 / 6076;
   p.bytY1Units = p.bytY2Units = 0;
   p.bytSavedXUnits = p.bytXDataUnits;
   for (int trace = 1; trace <= 4; ++trace) {
@@ -104,7 +105,7 @@ void ApplyStartupDefaults(SharedState& state, bool decimal_is_point) {
   ScenarioDefaults(state.udtScenario, unit);
   state.udtScenario.CourseElementCode =
       ConvertElementToNumerical(state, kNavaidLocalizer, "LPD").value_or(0);
-  PlotDefaults(state.udtPlotSettings, run.bytDistUnits != 0);
+  PlotDefaults(state.udtPlotSettings, run.bytDistUnits);
   run.bytScaleUpdate = 1;
   run.bytRunType = 1; // ILS 3 approach
   IterationDefaults(state.udtIterSettings, unit, decimal_is_point);
