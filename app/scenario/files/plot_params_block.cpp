@@ -30,7 +30,8 @@ template <std::size_t N> std::string Quoted(const FixedText<N>& text) {
 std::string Code(uint8_t value, int width) { return NumberIn(value, "0", width); }
 
 std::string XAxisLine(const PlotSettings& p) {
-  return JoinItems({" ", FormatWithPattern(p.bytTraceCount, "#"), " ",
+  // "0", not "#": a block without traces writes its count, so the line keeps its fields.
+  return JoinItems({" ", FormatWithPattern(p.bytTraceCount, "0"), " ",
                     NumberIn(p.dblXLeft, "#######0.0#", 10), " ",
                     NumberIn(p.dblXRight, "#######0.0#", 10), " ",
                     NumberIn(p.dblXInc, "######0.0##", 10), " ", Code(p.bytXScale, 3)});

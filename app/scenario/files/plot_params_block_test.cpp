@@ -109,7 +109,8 @@ TEST(PlotParamsBlock, LinesAsWritten) {
 TEST(PlotParamsBlock, WriteReadWriteGivesTheSameBytes) {
   for (const NumericLocale& numbers :
        {ScopedNumericLocale::Point(), ScopedNumericLocale::Comma()}) {
-    for (const int traces : {1, 4}) {
+    // A block without traces keeps its count field: its X line once lost it and shifted.
+    for (const int traces : {0, 1, 4}) {
       SCOPED_TRACE(numbers.DecimalSeparator + std::to_string(traces));
       ScopedNumericLocale locale(numbers);
       const PlotSettings written = Traces(traces);
