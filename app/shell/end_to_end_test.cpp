@@ -158,6 +158,25 @@ TEST_F(EndToEndTest, ExamplesSavedUnchangedKeepTheirBytes) {
   }
 }
 
+// "Tessaly <scenario>" opens the scenario named, not the last one of the settings file; a
+// name that is not there is said, and the last scenario opens as without it.
+TEST_F(EndToEndTest, TheScenarioNamedOnTheCommandLineOpens) {
+  StartProgram();
+  OpenScenario(Example("localizer_hangar.dat"));
+  CloseProgram();
+
+  StartProgram("\"" + Example("vor_turbine.dat").string() + "\"");
+  EXPECT_EQ(Shared().strCurrentDatFile, Example("vor_turbine.dat").string());
+  EXPECT_EQ(main_->ScenarioPathShown().toStdString(), Example("vor_turbine.dat").string());
+  CloseProgram();
+
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  StartProgram("\"" + (folder_ / "gone.dat").string() + "\"");
+  EXPECT_NE(responder_->Shown().back().texts.at("qt_msgbox_label").find("gone.dat"),
+            std::string::npos);
+  EXPECT_EQ(Shared().strCurrentDatFile, Example("vor_turbine.dat").string()) << "the last one";
+}
+
 // A run reads the scenario; it must not change what the next save writes: each example saved,
 // run in full and saved again keeps the bytes of its first save.
 TEST_F(EndToEndTest, ARunBetweenTwoSavesChangesNothingSaved) {

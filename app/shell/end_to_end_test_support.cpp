@@ -94,8 +94,8 @@ void EndToEndTest::TearDown() {
   EXPECT_EQ(responder_->Pending(), 0u);
 }
 
-void EndToEndTest::StartProgram() {
-  main_ = std::make_unique<frmMain>(folder_, "");
+void EndToEndTest::StartProgram(const std::string& command_line) {
+  main_ = std::make_unique<frmMain>(folder_, command_line);
   main_->show();
   main_->Form_Activate();
 }

@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "shell/frmMain.h"
 #include "services/window_test_support.h"
+#include "shell/frmMain.h"
 
 namespace tessaly {
 class frmOutput;
@@ -30,7 +30,7 @@ protected:
   void TearDown() override;
 
   // The program starts on the folder; the start-up opens the last scenario, if any.
-  void StartProgram();
+  void StartProgram(const std::string& command_line = "");
   // File > Open, the file chosen in the dialog.
   void OpenScenario(const fs::path& file);
   // The glide-slope example's built-in capture-effect array makes opening it offer to move

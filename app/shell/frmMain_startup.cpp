@@ -20,11 +20,11 @@
 #include "plots/approach_plot_commands.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_grid_layout.h"
-#include "scenario/files/scenario_files.h"
-#include "scenario/run/run_commands.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scenario/files/new_scenario_commands.h"
+#include "scenario/files/scenario_files.h"
+#include "scenario/run/run_commands.h"
 #include "services/settings_file.h"
 #include "shell/command_line.h"
 #include "shell/first_run.h"
@@ -84,6 +84,16 @@ void frmMain::Form_Activate() {
   shared.lngStateBits = 0;
   TheNewScenario().ResetScenario();
   InitMainDefaults("");
+  // A scenario named on the command line is what the user asked to open; without one, the
+  // last scenario of the settings file opens.
+  if (!command_line_scenario_.empty()) {
+    if (std::filesystem::exists(command_line_scenario_))
+      shared.strCurrentDatFile = command_line_scenario_;
+    else
+      platform::ShowMessageBox("The scenario " + command_line_scenario_ +
+                                   " named on the command line was not found.",
+                               "");
+  }
   if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
     shared.udtRunSettings.bytScaleUpdate |= 1;
     TheScenarioFiles().Run(*this, ScenarioStep::GoOpenFile, shared.strCurrentDatFile);
@@ -182,8 +192,10 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   plan_frame_->Plotter->ScaleLeft(-12000);
   plan_frame_->Plotter->ScaleTop(5000);
   plan_frame_->Plotter->ScaleHeight(-10000);
-  plan_frame_->udtPlanView.sngPrevCentreX = static_cast<float>(plan_frame_->udtPlanView.dblViewCentreX);
-  plan_frame_->udtPlanView.sngPrevCentreY = static_cast<float>(plan_frame_->udtPlanView.dblViewCentreY);
+  plan_frame_->udtPlanView.sngPrevCentreX =
+      static_cast<float>(plan_frame_->udtPlanView.dblViewCentreX);
+  plan_frame_->udtPlanView.sngPrevCentreY =
+      static_cast<float>(plan_frame_->udtPlanView.dblViewCentreY);
   PanelLink& panel = ThePanel();
   panel.ShowStartupChoices();
   panel.InitVOR(0);
