@@ -99,10 +99,14 @@ std::string OtherParamsBlock(const SharedState& shared) {
              NumberIn(plot.bytDarkOnWhite, "##0", 5) + NumberIn(plot.bytShowDirLine, "##0", 5) +
                  NumberIn(plot.bytShowCompass, "##0", 5) + NumberIn(plot.bytShowArrows, "##0", 5) +
                  NumberIn(plot.bytShowRunway, "##0", 5) + Quoted(plot.strRwyDesig.Padded(), 5));
+  // A negative number has no sign blank of its own: without one the width would join the
+  // heading before it and be lost on reading.
+  const std::string width_item = FeetItem(scenario.RunwayWidth, f);
+  const std::string width = width_item.front() == '-' ? " " + width_item : width_item;
   AppendLine(block,
              FeetItem(scenario.IlsPointCDistance, f) +
                  PadToWidth(FormatSingleWithPattern(scenario.RunwayHeadingDeg, "###0.00"), 10) +
-                 FeetItem(scenario.RunwayWidth, f));
+                 width);
   return block;
 }
 

@@ -68,6 +68,22 @@ TEST(OtherParamsBlock, WriteReadWriteGivesTheSameBytes) {
   }
 }
 
+TEST(OtherParamsBlock, ANegativeRunwayWidthStaysApartFromTheHeading) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  SharedState written = Options();
+  written.udtRunSettings.dblFeetPerUnit = 1;
+  written.udtScenario.RunwayHeadingDeg = 179.33f;
+  written.udtScenario.RunwayWidth = -30;
+  const std::string block = OtherParamsBlock(written);
+  EXPECT_EQ(SplitTextLines(block).at(3), " 304.8     179.33 -30 ");
+  SharedState read;
+  read.udtRunSettings.dblFeetPerUnit = 1;
+  ReadOtherParamsBlock(ValueLines(block), read);
+  EXPECT_EQ(read.udtScenario.RunwayHeadingDeg, 179.33f);
+  EXPECT_EQ(read.udtScenario.RunwayWidth, -30.0f);
+  EXPECT_EQ(OtherParamsBlock(read), block);
+}
+
 TEST(OtherParamsBlock, TheRunningProgramsBitsKeepTheirCurrentValues) {
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   SharedState saved_during_run = Options();
