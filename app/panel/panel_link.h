@@ -84,6 +84,11 @@ public:
 
   // Where the box's top-left corner is on the screen.
   virtual ScreenPoint FieldScreenCorner(Box box) const = 0;
+  // Where the facility frame's top-left corner is on the screen: the enlarged plan view is
+  // laid out from it.
+  virtual ScreenPoint FacilityFrameCorner() const = 0;
+  // The "Define Traces" frame, which the enlarged plan view covers.
+  virtual void ShowTraceFrame(bool shown) = 0;
   // The four "Iterate Scatterer" check boxes: 0 X (or N), 1 Y (or E), 2 Z, 3 angle.
   virtual bool IterateChecked(int index) const = 0;
   // Enter in an iteration check box moves on to the next control, as Tab does.

@@ -139,6 +139,13 @@ public:
   void ShowCalcWidth(bool shown) override {
     Call(calls.ShowCalcWidth, &PanelLink::ShowCalcWidth, shown);
   }
+  ScreenPoint FacilityFrameCorner() const override {
+    return boxes_ != nullptr ? boxes_->FacilityFrameCorner() : ScreenPoint{};
+  }
+  void ShowTraceFrame(bool shown) override {
+    if (boxes_ != nullptr)
+      boxes_->ShowTraceFrame(shown);
+  }
   bool OffsetLabelShown() const override {
     return behind_ != nullptr ? behind_->OffsetLabelShown() : offset_label_shown;
   }

@@ -314,6 +314,17 @@ public:
   }
   void SetFilling(bool filling) override { Panel().SetFilling(filling); }
   void ShowCalcWidth(bool shown) override { MainPanelFrame().cmdCalcWidth->setVisible(shown); }
+  ScreenPoint FacilityFrameCorner() const override {
+    const auto* facility = Main().findChild<QGroupBox*>("fraFacility");
+    if (facility == nullptr)
+      return {};
+    const QPoint corner = facility->mapToGlobal(QPoint(0, 0));
+    return {corner.x(), corner.y()};
+  }
+  void ShowTraceFrame(bool shown) override {
+    if (auto* traces = Main().findChild<QGroupBox*>("fraDefineTraces"))
+      traces->setVisible(shown);
+  }
   bool OffsetLabelShown() const override {
     const auto* lda = Main().findChild<QLabel*>("lblLDA");
     return lda != nullptr && !lda->isHidden();

@@ -8,7 +8,6 @@
 
 namespace tessaly {
 
-
 constexpr int kQuickHelpPanel = 1; // key: panel field index
 constexpr int kQuickHelpTable = 2; // key: scatterer table column
 
@@ -21,5 +20,7 @@ std::string PanelFieldToolTip(uint8_t navaid_type, int index);
 
 // Writes the sentence into the main window's help line `lblTip`, or leaves it.
 void ShowQuickHelp(int index, int panel);
+// Empties the quick help line.
+void ClearQuickHelp();
 
 } // namespace tessaly

@@ -16,4 +16,13 @@ void ShowQuickHelp(int index, int panel) {
     tip->setText(QString::fromLatin1(sentence));
 }
 
+void ClearQuickHelp() {
+  if (!TheMainFrame.Installed())
+    return;
+  if (auto* tip = TheMainFrame().Window().findChild<QLabel*>("lblTip")) {
+    tip->clear();
+    tip->repaint();
+  }
+}
+
 } // namespace tessaly

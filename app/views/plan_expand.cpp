@@ -17,6 +17,8 @@
 #include "panel/panel_link.h"
 #include "platform/picture_box.h"
 #include "render/gl_textures.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "services/main_frame.h"
 #include "services/quick_help.h"
 #include "views/plan_3d_toggle.h"
@@ -36,7 +38,6 @@ constexpr const char* kExpandCaption = "Expand Plot";
 constexpr const char* kCollapseCaption = "Collapse Plot";
 // The quick help " Click 'Expand Plot' button to return to Normal View".
 constexpr int kEnlargedPlotHelp = 26;
-constexpr const char* kCoveredFrames[] = {"fraScatter", "fraDefineTraces"};
 
 // The buttons' column beside the picture, and what the enlarged state changes: the plot's
 // frame (the picture with its rows) leaves its cell of the main window's grid for a
@@ -127,10 +128,10 @@ private:
     return qobject_cast<QGridLayout*>(
         PlanFrame().Plotter->parentWidget()->parentWidget()->layout());
   }
+  // The enlarged picture lies over the scatterer table and the panel's traces.
   void ShowCoveredFrames(bool visible) {
-    for (const char* name : kCoveredFrames)
-      if (auto* frame = TheMainFrame().Window().findChild<QGroupBox*>(name))
-        frame->setVisible(visible);
+    TheScatterTable().Frame().setVisible(visible);
+    ThePanel().ShowTraceFrame(visible);
   }
 
   QWidget* placeholder_;
@@ -155,11 +156,11 @@ void PlanPanelButtons::Enlarge() {
   QWidget* plot_frame = plotter.parentWidget();
   QWidget* window_area = plot_frame->parentWidget();
   QGridLayout* grid = WindowGrid();
-  auto* facility = TheMainFrame().Window().findChild<QGroupBox*>("fraFacility");
-  if (grid == nullptr || facility == nullptr || grid->indexOf(plot_frame) < 0)
+  if (grid == nullptr || grid->indexOf(plot_frame) < 0)
     return;
   // Twips of the main window become pixels with the picture's own conversion.
-  const QPoint corner = facility->mapTo(window_area, QPoint(0, 0));
+  const ScreenPoint facility = ThePanel().FacilityFrameCorner();
+  const QPoint corner = window_area->mapFromGlobal(QPoint(facility.x, facility.y));
   const EnlargedPlotPlace place =
       EnlargedPlotLayout(ToTwips(plotter, TheMainFrame().Window().height(), false),
                          ToTwips(plotter, corner.x(), true), ToTwips(plotter, corner.y(), false));
@@ -201,10 +202,7 @@ void PlanPanelButtons::Restore() {
   enlarged_ = false;
   Shape2->hide();
   ShowCoveredFrames(true);
-  if (auto* tip = TheMainFrame().Window().findChild<QLabel*>("lblTip")) {
-    tip->clear();
-    tip->repaint();
-  }
+  ClearQuickHelp();
 }
 
 PlanPanelButtons& ButtonsOf() {
