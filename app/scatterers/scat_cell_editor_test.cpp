@@ -75,6 +75,7 @@ private:
   public:
     explicit CountedFileList(int& refreshes) : refreshes_(refreshes) {}
     void RefreshScatFileList() override { ++refreshes_; }
+    bool FileListOpen() const override { return false; }
 
   private:
     int& refreshes_;

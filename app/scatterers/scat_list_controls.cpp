@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -145,6 +146,7 @@ namespace {
 class MainWindowScatFileList final : public ScatFileListLink {
 public:
   void RefreshScatFileList() override { ScatFileListOf().FillScatFileList(0); }
+  bool FileListOpen() const override { return ScatFileListOf().lstScat->isVisible(); }
 };
 
 } // namespace

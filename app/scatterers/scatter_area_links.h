@@ -47,6 +47,8 @@ public:
   // After an Enter in the table's kind, file or description column: the file list is
   // scanned again.
   virtual void RefreshScatFileList() = 0;
+  // Whether the file list is open over the table.
+  virtual bool FileListOpen() const = 0;
 };
 
 inline InterfaceSlot<ScatFileListLink> TheScatFileList{"scatterer file list"};

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
+#include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatterer_row.h"
@@ -73,10 +74,8 @@ constexpr const char* kNotFound = "[Not Found]";
 // The iteration option "Step Through Selected Scatterers" shows unused rows in grey.
 constexpr int16_t kGreyUnusedOutlines = 1024;
 
-bool FileListOpen() {
-  const auto* list = TheMainFrame().Window().findChild<QWidget*>("lstScat");
-  return list != nullptr && list->isVisible();
-}
+// A plan drawn before the table's areas are joined has no list open over it.
+bool FileListOpen() { return TheScatFileList.Installed() && TheScatFileList().FileListOpen(); }
 
 // Rows from 1 down to the first empty "Scatterer" cell.
 int CountListedRows(const platform::FlexGrid& grid) {

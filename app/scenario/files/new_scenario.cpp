@@ -88,10 +88,7 @@ void ForgetPreviousScenario(SharedState& s) {
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
 }
 
-void SelectFullZoom() {
-  if (auto* full = TheMainFrame().Window().findChild<QRadioButton*>("optAutoZoom(1)"))
-    full->setChecked(true);
-}
+void SelectFullZoom() { ThePlanView().Frame().optAutoZoom[1]->setChecked(true); }
 
 void ShowFailures(const std::vector<std::string>& failures) {
   if (failures.empty())
