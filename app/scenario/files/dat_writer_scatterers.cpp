@@ -194,8 +194,10 @@ private:
       AppendLine(out, "SG  0");
     const bool unavailable =
         steps_.bytWritingIterative != 0 && (iter_.intItOptions & kStepSelectedScatterers) != 0;
+    // Cut, then trimmed again: a cut that ends in blanks would lose them on the next save.
     const std::string description =
-        unavailable ? "UNAVAIL" : TrimBlanks(Row(r).Description).substr(0, kDescriptionWidth);
+        unavailable ? "UNAVAIL"
+                    : TrimBlanks(TrimBlanks(Row(r).Description).substr(0, kDescriptionWidth));
     AppendLine(out, "CM  " + file_name + "   " + description);
     const Placement place = PlaceRow(r, path);
     AppendLine(out, std::string(place.included ? "CM  1   " : "CM  0   ") +
