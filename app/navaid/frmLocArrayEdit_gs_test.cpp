@@ -7,6 +7,7 @@
 
 #include "navaid/array_editor_test_fixture.h"
 #include "navaid/array_units.h"
+#include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
 
 namespace tessaly {
@@ -29,7 +30,9 @@ protected:
   void SetBox(int index, const char* text) {
     editor_->txtInData[static_cast<std::size_t>(index)]->setText(text);
   }
-  std::string Setback() const { return testing::PanelBox(*main_, 4)->text().toStdString(); }
+  std::string Setback() const {
+    return testing::PanelBox(*main_, ils_box::AntennaSetback)->text().toStdString();
+  }
   // X, Y, Z of every row 1 to 4 of both grids.
   std::vector<std::string> Coordinates() const {
     std::vector<std::string> cells;
@@ -154,7 +157,7 @@ TEST_F(GsAdjustTest, ZeroAngleAdjustWarnsOnceAndFillsAsAsIs) {
   SetBox(5, "0");
   editor_->cmdCalculate[0]->click();
   const std::vector<std::string> as_is = Coordinates();
-  testing::PanelBox(*main_, 4)->setText("777.00");
+  testing::PanelBox(*main_, ils_box::AntennaSetback)->setText("777.00");
   shared().udtScenario.CourseArrayX = -777;
 
   OpenBuiltIn("CAPT_EFF");

@@ -12,6 +12,7 @@
 
 #include "common/text_lines.h"
 #include "navaid/navaid_test_support.h"
+#include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
 #include "services/window_test_support.h"
@@ -27,7 +28,7 @@ protected:
   TacanEditorTest() : folder_(testing::FreshProgramFolder("tacan_editor")) {
     main_ = testing::MakeMainWindow(folder_);
     shared().strAppPath = folder_.string();
-    testing::PanelBox(*main_, 2)->setText("T1");
+    testing::PanelBox(*main_, tacan_box::ArrayType)->setText("T1");
   }
   ~TacanEditorTest() override {
     editor_.reset();
@@ -195,7 +196,7 @@ TEST_F(TacanEditorTest, OkWithoutChangesWritesNothing) {
   EXPECT_TRUE(responder_->Shown().empty());
   EXPECT_EQ(fs::last_write_time(Para() / "T1.tdu"), written);
   EXPECT_EQ(std::distance(fs::directory_iterator(Para()), fs::directory_iterator()), 1);
-  EXPECT_EQ(testing::PanelBox(*main_, 2)->text(), "T1");
+  EXPECT_EQ(testing::PanelBox(*main_, tacan_box::ArrayType)->text(), "T1");
 }
 
 TEST_F(TacanEditorTest, OkAfterLoadingAnotherArrayNamesItInThePanel) {
@@ -207,7 +208,7 @@ TEST_F(TacanEditorTest, OkAfterLoadingAnotherArrayNamesItInThePanel) {
   AnswerFile(Para() / "T2.tdu");
   editor.cmdLoad_Click();
   editor.cmdOK_Click();
-  EXPECT_EQ(testing::PanelBox(*main_, 2)->text(), "T2");
+  EXPECT_EQ(testing::PanelBox(*main_, tacan_box::ArrayType)->text(), "T2");
 }
 
 TEST_F(TacanEditorTest, CancelledSaveWritesNothingAndOkStaysOpen) {

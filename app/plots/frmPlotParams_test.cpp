@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 #include "common/text_lines.h"
+#include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
 #include "panel/panel_link_stub.h"
 #include "panel/panel_window.h"
@@ -272,8 +273,8 @@ TEST_F(PlotParamsDialogTest, OkInTacanWritesThePlotParameterFile) {
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ((*lines)[7], " 1  1  0 2  0");
     EXPECT_EQ(lines->back(), db ? " 1" : " 2");
-    EXPECT_EQ(testing::PanelBox(*main, 26)->text().toStdString(), "Bearing    ");
-    EXPECT_FALSE(testing::PanelBox(*main, 27)->isEnabled());
+    EXPECT_EQ(testing::PanelBox(*main, Box::Legend1)->text().toStdString(), "Bearing    ");
+    EXPECT_FALSE(testing::PanelBox(*main, Box::Legend2)->isEnabled());
     EXPECT_FALSE(main->findChild<QWidget*>("imgCheck(1)")->isHidden());
     EXPECT_TRUE(main->findChild<QWidget*>("imgCheck(2)")->isHidden());
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "common/text_lines.h"
+#include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
@@ -240,10 +241,10 @@ TEST_F(WireScatCreateTest, SysFlipNeedsTheRunwayLength) {
   Show();
   Cells(1, {"ft", "500", "10", "", "400", "-10", "", "", ""});
   grid().SetCurrentCell(1, kX1);
-  testing::PanelBox(*main_, 8)->setText("");
+  testing::PanelBox(*main_, ils_box::RunwayLength)->setText("");
   window_->cmdSysFlip_Click();
   EXPECT_EQ(grid().TextMatrix(1, kX1), "500");
-  testing::PanelBox(*main_, 8)->setText("10000");
+  testing::PanelBox(*main_, ils_box::RunwayLength)->setText("10000");
   window_->cmdSysFlip_Click();
   EXPECT_EQ(grid().TextMatrix(1, kX1), "-10500.00");
   EXPECT_EQ(grid().TextMatrix(1, kY2), "10.00");

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "panel/panel_controls_test_support.h"
+#include "panel/panel_boxes.h"
 #include "platform/flex_grid.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_area_links.h"
@@ -63,7 +64,7 @@ protected:
     PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
     shared().strScatDir = (folder_ / "scat").string();
     shared().strCurrentDatFile = (folder_ / "site.dat").string();
-    Box(8, "10000");
+    SetBox(ils_box::RunwayLength, "10000");
   }
   ~ScatRowButtonsTest() override {
     main_.reset();
@@ -78,12 +79,8 @@ protected:
   platform::FlexGrid& grid() { return *TableFrame().grdSelect; }
   void Fill(int row, const ScattererRow& cells) { WriteScattererRow(CellsOf(grid()), row, cells); }
   ScattererRow Row(int row) { return ReadScattererRow(CellsOf(grid()), row); }
-  void Box(int index, const char* text) {
-    testing::PanelBox(*main_, static_cast<std::size_t>(index))->setText(text);
-  }
-  std::string Box(int index) {
-    return testing::PanelBox(*main_, static_cast<std::size_t>(index))->text().toStdString();
-  }
+  void SetBox(Box box, const char* text) { testing::PanelBox(*main_, box)->setText(text); }
+  std::string BoxText(Box box) { return testing::PanelBox(*main_, box)->text().toStdString(); }
   void Select(int row, int col, int row_sel, int col_sel) {
     grid().SetCurrentCell(row, col);
     grid().SetSelectionCorner(row_sel, col_sel);
@@ -146,8 +143,8 @@ TEST_F(ScatRowButtonsTest, SysFlipAsksAboutTheIterationBoxes) {
   Select(1, 1, 2, 8);
   const char* before[] = {"-25", "25", "", " 10 ", "-0.5", "30"};
   for (int i = 0; i < 6; ++i)
-    Box(16 + i, before[i]);
-  Box(22, "5");
+    SetBox(Next(Box::IterateXStart, i), before[i]);
+  SetBox(Box::IterateZStart, "5");
   responder_->Then(IterationQuestion("cmdOK"));
   Press("cmdSysFlip");
   EXPECT_EQ(Offsets(1), "-10500.00 -30.00 0.00 20.00");
@@ -159,8 +156,8 @@ TEST_F(ScatRowButtonsTest, SysFlipAsksAboutTheIterationBoxes) {
   EXPECT_EQ(question.texts.at("cmdCancel"), "No");
   const char* after[] = {"25", "-25", "0.00", "-10", "0.5", "-30"};
   for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(Box(16 + i), after[i]) << "box " << 16 + i;
-  EXPECT_EQ(Box(22), "5");
+    EXPECT_EQ(BoxText(Next(Box::IterateXStart, i)), after[i]) << "range box " << i;
+  EXPECT_EQ(BoxText(Box::IterateZStart), "5");
   EXPECT_EQ(redraws_, std::vector<int>{0});
   EXPECT_DOUBLE_EQ(shared().udtRunSettings.dblFeetPerUnit, 1);
 }
@@ -169,18 +166,18 @@ TEST_F(ScatRowButtonsTest, AnsweringNoKeepsTheIterationBoxesAndBadRowsAreNamed) 
   Fill(1, {"X", "IP", "OFFSET", "", "abc", "30", "", "200"});
   Fill(2, {"X", "IP", "OFFSET", "", "1", "2", "", ""});
   Select(1, 1, 2, 1);
-  Box(16, "-25");
+  SetBox(Box::IterateXStart, "-25");
   responder_->Then(MessageBoxOK()).Then(IterationQuestion("cmdCancel"));
   Press("cmdSysFlip");
   EXPECT_EQ(Offsets(1), "abc 30  200");
   EXPECT_EQ(Offsets(2), "-10001.00 -2.00 0.00 180.00");
   EXPECT_NE(responder_->Shown()[0].texts.at("qt_msgbox_label").find("not a number: 1."),
             std::string::npos);
-  EXPECT_EQ(Box(16), "-25");
+  EXPECT_EQ(BoxText(Box::IterateXStart), "-25");
 }
 
 TEST_F(ScatRowButtonsTest, EmptyRunwayLengthFlipsNothingButFlipMoveStillMoves) {
-  Box(8, "");
+  SetBox(ils_box::RunwayLength, "");
   Fill(1, {"X", "IP", "OFFSET", "", "500", "30", "", "200"});
   Select(1, 1, 1, 1);
   Press("cmdSysFlip");

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 
 #include "common/platform_hooks.h"
+#include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_list_test_support.h"
@@ -107,8 +108,8 @@ TEST_F(ScatTableEditTest, ALeftClickOnTheUseColumnTogglesXAndAnEmptyCell) {
 }
 
 TEST_F(ScatTableEditTest, TheRightButtonOnTheUseColumnSelectsByTheAnsweredDistance) {
-  testing::PanelBox(*main_, 3)->setText("0");
-  testing::PanelBox(*main_, 4)->setText("0");
+  testing::PanelBox(*main_, vor_box::PositionNorth)->setText("0");
+  testing::PanelBox(*main_, vor_box::PositionEast)->setText("0");
   Fill(1, {"", "VP", "NORTHWALL", "", "", "", "", ""});      // 1000 ft north
   Fill(2, {"", "VP", "NORTHWALL", "", "30000", "", "", ""}); // 31000 ft north
   responder_->Then({"frmMessage", "", {{"txtInput", "24304"}}, "cmdOKMid"});

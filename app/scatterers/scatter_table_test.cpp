@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "common/text_lines.h"
+#include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
 #include "panel/panel_link_stub.h"
 #include "panel/panel_window.h"
@@ -95,7 +96,7 @@ TEST_F(ScatterTableWindowTest, FrameHoldsTheTableAndTheListButtons) {
   }
   EXPECT_EQ(table_->cmdNew->text(), "Clear");
   EXPECT_FALSE(table_->cmdNew->isHidden());
-  EXPECT_EQ(testing::PanelBox(*main_, 15)->text(), "(none)");
+  EXPECT_EQ(testing::PanelBox(*main_, Box::ScattererListFile)->text(), "(none)");
 }
 
 TEST_F(ScatterTableWindowTest, SavedListEqualsTheFixtureAndLeavesColumn3Current) {
@@ -109,7 +110,7 @@ TEST_F(ScatterTableWindowTest, SavedListEqualsTheFixtureAndLeavesColumn3Current)
   EXPECT_EQ(responder_->Shown().at(0).texts.at("Filter"), "*.msf|*.msf");
   EXPECT_EQ(grid().Row(), 3);
   EXPECT_EQ(grid().Col(), 3);
-  EXPECT_EQ(testing::PanelBox(*main_, 15)->text(), "(none)");
+  EXPECT_EQ(testing::PanelBox(*main_, Box::ScattererListFile)->text(), "(none)");
   EXPECT_TRUE(responder_->Problems().empty());
 }
 
@@ -162,7 +163,7 @@ TEST_F(ScatterTableWindowTest, LoadFillsTheTableNamesTheListAndRedraws) {
   responder_->Then({"FileDialog", "", {{"FileName", list.string()}}, "Open"});
   table_->cmdLoad_Click();
   EXPECT_EQ(responder_->Shown().at(0).texts.at("FileName"), "*.msf");
-  EXPECT_EQ(testing::PanelBox(*main_, 15)->text(), "Site List");
+  EXPECT_EQ(testing::PanelBox(*main_, Box::ScattererListFile)->text(), "Site List");
   EXPECT_EQ(shared().strMsfFile, list.string());
   EXPECT_EQ(grid().TextMatrix(1, 4), "Hangar north wall");
   EXPECT_EQ(grid().TextMatrix(2, 1), " ");
@@ -195,14 +196,14 @@ TEST_F(ScatterTableWindowTest, AListThatCannotBeReadLeavesTheTableAsItWas) {
 
 TEST_F(ScatterTableWindowTest, ClearEmptiesTheRowsKeepsTheListNameAndRedraws) {
   FillFixtureRows();
-  testing::PanelBox(*main_, 15)->setText("Site");
+  testing::PanelBox(*main_, Box::ScattererListFile)->setText("Site");
   PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
   table_->cmdNew->click();
   for (int col = 1; col <= 8; ++col)
     EXPECT_EQ(grid().TextMatrix(1, col), "") << col;
   EXPECT_EQ(grid().TextMatrix(1, 0), "1");
   EXPECT_EQ(grid().Rows(), 151);
-  EXPECT_EQ(testing::PanelBox(*main_, 15)->text(), "Site");
+  EXPECT_EQ(testing::PanelBox(*main_, Box::ScattererListFile)->text(), "Site");
   EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 0);
   EXPECT_EQ(redraws_, 1);
 }

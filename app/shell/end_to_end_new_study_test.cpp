@@ -41,7 +41,7 @@ struct NewStudy {
   const char* scatterer_source;
   const char* scatterer_name; // as typed into the table's Scatterer column
   QStringList placement;      // the two offsets, the height and the angle, as typed
-  int output_box;
+  Box output_box;
   std::vector<TraceChoice> choices;
 };
 
@@ -129,12 +129,12 @@ TEST_P(NewStudyJob, EveryTraceChoiceRunsToFinitePointsAndAPlot) {
     fs::remove(points_file);
 
     ASSERT_TRUE(ChooseInPanel(study.output_box, choice.output));
-    QLineEdit* filtering = testing::PanelBox(*main_, Index(Box::Filtering));
+    QLineEdit* filtering = testing::PanelBox(*main_, Box::Filtering);
     if (choice.filtering != nullptr) {
-      ASSERT_TRUE(ChooseInPanel(Index(Box::Filtering), choice.filtering));
+      ASSERT_TRUE(ChooseInPanel(Box::Filtering, choice.filtering));
     } else if (filtering->isVisibleTo(main_.get())) {
       // A signal strength is of one frequency and never filtered.
-      EXPECT_FALSE(ChooseInPanel(Index(Box::Filtering), "Low Pass"));
+      EXPECT_FALSE(ChooseInPanel(Box::Filtering, "Low Pass"));
       EXPECT_EQ(filtering->text(), "None");
     }
 
@@ -190,14 +190,14 @@ const NewStudy kStudies[] = {
      SHELL_TESTDATA "/cases/plate_localizer/hangar2.PSC",
      "hangar2",
      {"0", "0", "0", "0"},
-     Index(Box::TraceParameter),
+     Box::TraceParameter,
      kIlsChoices},
     {"glideslope",
      "GlideSlope",
      SHELL_TESTDATA "/cases/plate_localizer/hangar2.PSC",
      "hangar2",
      {"0", "0", "0", "0"},
-     Index(Box::TraceParameter),
+     Box::TraceParameter,
      kIlsChoices},
     // The VOR panel has no filtering to pick; each of its outputs is plotted.
     {"vor",
@@ -205,7 +205,7 @@ const NewStudy kStudies[] = {
      "Examples/building.psc",
      "building",
      {"-2000", "1200", "0", "0"},
-     Index(Box::TraceOutput1),
+     Box::TraceOutput1,
      // The column takes the legend the output gives the trace.
      {{"Brg Error", nullptr, "Brg Error"},
       {"Direct SS", nullptr, "Dir Field"},

@@ -41,13 +41,13 @@ struct ExampleCase {
 
 void PrintTo(const ExampleCase& example, std::ostream* out) { *out << example.name; }
 
-std::string PanelText(frmMain& main, int field) {
-  return testing::PanelBox(main, static_cast<std::size_t>(field))->text().toStdString();
+std::string PanelText(frmMain& main, Box box) {
+  return testing::PanelBox(main, box)->text().toStdString();
 }
 
 class ExampleJob : public EndToEndTest, public ::testing::WithParamInterface<ExampleCase> {
 public:
-  void TypeInto(int field, const char* text) { TypeIntoPanel(field, text); }
+  void TypeInto(Box box, const char* text) { TypeIntoPanel(box, text); }
 };
 
 // Every label of the results panel that carries text: the verdicts on the screen.
@@ -111,12 +111,17 @@ TEST_P(ExampleJob, OpenChangeRunJudgeSaveReopen) {
 
 const ExampleCase kExamples[] = {
     {"localizer", "localizer_hangar.dat", "localizer_hangar.PTS",
-     [](EndToEndTest& test, frmMain&) { static_cast<ExampleJob&>(test).TypeInto(4, "1200"); },
-     [](frmMain& main) { return PanelText(main, 4); }, "1200.00",
+     [](EndToEndTest& test, frmMain&) {
+       static_cast<ExampleJob&>(test).TypeInto(ils_box::AntennaSetback, "1200");
+     },
+     [](frmMain& main) { return PanelText(main, ils_box::AntennaSetback); }, "1200.00",
      "    -11200.00      0.00      5.57", 1},
     {"glideslope", "glideslope_powerline.dat", "glideslope_powerline.PTS",
-     [](EndToEndTest& test, frmMain&) { static_cast<ExampleJob&>(test).TypeInto(5, "450"); },
-     [](frmMain& main) { return PanelText(main, 5); }, "450.00", "     -1000.00    450.00", 1},
+     [](EndToEndTest& test, frmMain&) {
+       static_cast<ExampleJob&>(test).TypeInto(ils_box::MainOffset, "450");
+     },
+     [](frmMain& main) { return PanelText(main, ils_box::MainOffset); }, "450.00",
+     "     -1000.00    450.00", 1},
     {"vor", "vor_turbine.dat", "vor_turbine.PTS",
      // The tower moves 200 ft north of where its file puts it, in the scatterer table.
      [](EndToEndTest&, frmMain&) {

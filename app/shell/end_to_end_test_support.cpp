@@ -111,12 +111,12 @@ void EndToEndTest::KeepGlideSlopeAntennas() {
   responder_->Then({"frmMessage", "25", {}, "cmdCancel"});
 }
 
-void EndToEndTest::TypeIntoPanel(int field, const QString& text) {
-  QLineEdit* box = testing::PanelBox(*main_, static_cast<std::size_t>(field));
+void EndToEndTest::TypeIntoPanel(Box field, const QString& text) {
+  QLineEdit* box = testing::PanelBox(*main_, field);
   box->setFocus();
   box->selectAll();
   testing::TypeText(box, text);
-  testing::PanelBox(*main_, static_cast<std::size_t>(field + 1))->setFocus();
+  testing::PanelBox(*main_, Next(field, 1))->setFocus();
 }
 
 void EndToEndTest::RunFullAndPlot() {
@@ -148,11 +148,11 @@ void EndToEndTest::NewScenario(const QString& kind) {
   entry->trigger();
 }
 
-bool EndToEndTest::ChooseInPanel(int field, const QString& entry) {
+bool EndToEndTest::ChooseInPanel(Box field, const QString& entry) {
   QLineEdit* box = testing::PanelBox(*main_, field);
   if (!box->isEnabled() || !box->isVisibleTo(main_.get()))
     return false;
-  testing::PanelControl<QToolButton>(*main_, QString("imgDropList(%1)").arg(field))->click();
+  testing::PanelControl<QToolButton>(*main_, QString("imgDropList(%1)").arg(Index(field)))->click();
   auto* list = main_->findChild<QListWidget*>("lstToggle", Qt::FindDirectChildrenOnly);
   if (list == nullptr || !list->isVisible())
     return false;

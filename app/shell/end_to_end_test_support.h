@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "panel/panel_boxes.h"
 #include "services/window_test_support.h"
 #include "shell/frmMain.h"
 
@@ -37,7 +38,7 @@ protected:
   // the antennas; the user keeps them where the file puts them.
   void KeepGlideSlopeAntennas();
   // Types the text into the parameter panel's box over what it held, and leaves the box.
-  void TypeIntoPanel(int field, const QString& text);
+  void TypeIntoPanel(Box box, const QString& text);
   // Run > Run Full and Plot; returns when the run is done and the plot drawn.
   void RunFullAndPlot();
   // File > Save.
@@ -52,7 +53,7 @@ protected:
   void NewScenario(const QString& kind);
   // Clicks the drop arrow of the panel's box and the entry of the list it opens, by its text;
   // false, with nothing chosen, when the box is disabled or hidden or has no such entry.
-  bool ChooseInPanel(int field, const QString& entry);
+  bool ChooseInPanel(Box box, const QString& entry);
   // Types a scatterer into the table's row as a user does: the scatterer's file name (the
   // table fills in its kind and description from the file), then its four placement values
   // (the two offsets, the height and the angle), each committed with Tab.

@@ -50,8 +50,8 @@ std::filesystem::path ChooseProgramFolder(const std::filesystem::path& executabl
                                           const std::string& home);
 
 // Fills a program folder that is not the executable's folder from the installed set
-// beside the executable: each of the file sets, the tutorial pages, the cursor images and the textures
-// that is missing there is copied whole. Returns what could not be copied, one line each.
+// beside the executable: each of the file sets, the tutorial pages, the cursor images and the
+// textures that is missing there is copied whole. Returns what could not be copied, one line each.
 std::vector<std::string> FillProgramFolder(const std::filesystem::path& program_folder,
                                            const std::filesystem::path& executable_folder);
 

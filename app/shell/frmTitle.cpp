@@ -11,10 +11,10 @@
 #include "common/number_helpers.h"
 #include "common/shared_state.h"
 #include "platform/message_box.h"
-#include "shell/first_run.h"
 #include "services/message_requests.h"
-#include "shell/program_version.h"
 #include "services/settings_file.h"
+#include "shell/first_run.h"
+#include "shell/program_version.h"
 
 namespace tessaly {
 namespace {

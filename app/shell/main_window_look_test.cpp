@@ -36,7 +36,7 @@ protected:
     return widget;
   }
   PathLabel* Path(const char* name) { return main_->centralWidget()->findChild<PathLabel*>(name); }
-  std::string Box(int index) { return testing::PanelBox(*main_, index)->text().toStdString(); }
+  std::string BoxText(Box box) { return testing::PanelBox(*main_, box)->text().toStdString(); }
   // The settings file of an installed program folder, with the given distance unit.
   void StoreDistanceUnit(int code) {
     std::ofstream(folder_ / "Veltrane.ini", std::ios::binary) << "0\r\n\"\"\r\n"
@@ -126,9 +126,10 @@ TEST_F(MainWindowLookTest, OnlyIlsScenariosShowTheTraceParameter) {
       EXPECT_EQ(Control(name)->isVisible(), step.ils) << name;
     EXPECT_EQ(Control("fraOutputChoices")->isVisible(), !step.ils);
     if (step.ils)
-      EXPECT_EQ(Box(30), "CDI Digital");
+      EXPECT_EQ(BoxText(Box::TraceParameter), "CDI Digital");
     else
-      EXPECT_EQ(Box(46), "Brg Error") << "a VOR trace's quantity is in its output box";
+      EXPECT_EQ(BoxText(Box::TraceOutput1), "Brg Error")
+          << "a VOR trace's quantity is in its output box";
   }
   SaveScreenshot(*main_, "look_new_vor_traces");
   CloseProgram();
@@ -148,7 +149,7 @@ TEST_F(MainWindowLookTest, TheDistanceUnitInForceShowsItsOwnWord) {
     OpenScenario(Example("vor_turbine.dat"));
     LetItDraw();
     EXPECT_EQ(Shared().udtRunSettings.bytDistUnits, c.code);
-    EXPECT_EQ(Box(11), c.box);
+    EXPECT_EQ(BoxText(Box::DistanceUnits), c.box);
 
     // The right button on the use column of the scatterer table asks for a distance.
     platform::FlexGrid& grid = *TheScatterTable().Frame().grdSelect;

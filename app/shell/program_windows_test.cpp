@@ -17,9 +17,9 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
-#include "platform/flex_grid.h"
 #include "common/platform_hooks.h"
 #include "common/service_dialogs.h"
+#include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "scatterers/scatter_area_links.h"

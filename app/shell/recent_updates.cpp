@@ -3,8 +3,8 @@
 #include "common/file_resolver.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
-#include "shell/program_version.h"
 #include "common/text_lines.h"
+#include "shell/program_version.h"
 
 namespace tessaly {
 

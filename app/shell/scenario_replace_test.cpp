@@ -25,8 +25,8 @@
 namespace tessaly::end_to_end {
 namespace {
 
-constexpr int kSetbackBox = 4;
-constexpr int kLegendBox = static_cast<int>(Box::Legend1);
+constexpr Box kSetbackBox = ils_box::AntennaSetback;
+constexpr Box kLegendBox = Box::Legend1;
 
 // What the plan drew: each outline's table row and placement.
 using OutlineSignature = std::set<std::tuple<int, double, double>>;
@@ -54,9 +54,7 @@ public:
   platform::ScriptedResponder& Responder() { return *responder_; }
 
 protected:
-  std::string Panel(int box) {
-    return testing::PanelBox(*main_, static_cast<std::size_t>(box))->text().toStdString();
-  }
+  std::string Panel(Box box) { return testing::PanelBox(*main_, box)->text().toStdString(); }
   // Lets the window draw what the last command left, and keeps a picture of it.
   void LookAtTheWindow(const std::string& name) {
     for (int i = 0; i < 3; ++i)
@@ -181,13 +179,13 @@ TEST_F(ScenarioReplaceTest, EachScenarioShowsOnlyItsOwnPlanTableTracesAndTitles)
   LookAtTheWindow("glide_slope");
   EXPECT_EQ(ListedScatterers(), std::vector<std::string>{"powerline"});
   EXPECT_FALSE(DrawnOutlines().empty());
-  EXPECT_EQ(Panel(0), "Glideslope");
+  EXPECT_EQ(Panel(Box::NavaidType), "Glideslope");
 
   OpenScenario(Example("vor_turbine.dat"));
   LookAtTheWindow("vor");
   EXPECT_EQ(ListedScatterers(), (std::vector<std::string>{"turbine", "building"}));
   EXPECT_EQ(DrawnOutlines(), vor_alone) << "the plan still draws the previous scenario";
-  EXPECT_EQ(Panel(0), "VOR");
+  EXPECT_EQ(Panel(Box::NavaidType), "VOR");
   EXPECT_EQ(Shared().udtPlotSettings.strPlotTitle1.Trimmed(), "VOR with a wind turbine");
   EXPECT_EQ(TrimBlanks(Panel(kLegendBox)), "Brg Error");
 
@@ -195,11 +193,11 @@ TEST_F(ScenarioReplaceTest, EachScenarioShowsOnlyItsOwnPlanTableTracesAndTitles)
   LookAtTheWindow("new_localizer");
   EXPECT_TRUE(ListedScatterers().empty());
   EXPECT_TRUE(DrawnOutlines().empty()) << "the plan still draws the previous scenario";
-  EXPECT_EQ(Panel(0), "Localizer");
+  EXPECT_EQ(Panel(Box::NavaidType), "Localizer");
   EXPECT_EQ(Shared().udtPlotSettings.strPlotTitle1.Trimmed(), "");
   EXPECT_EQ(Shared().udtPlotSettings.strPlotTitle2.Trimmed(), "");
   for (int trace = 0; trace < 4; ++trace)
-    EXPECT_NE(TrimBlanks(Panel(kLegendBox + trace)), "Brg Error") << "legend " << trace + 1;
+    EXPECT_NE(TrimBlanks(Panel(Next(kLegendBox, trace))), "Brg Error") << "legend " << trace + 1;
   EXPECT_EQ(Shared().strCurrentDatFile, "");
   EXPECT_EQ(main_->ScenarioPathShown().toStdString(), "");
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);

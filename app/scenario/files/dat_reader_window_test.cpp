@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "common/text_lines.h"
+#include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
 #include "panel/panel_link_stub.h"
 #include "panel/panel_window.h"
@@ -82,8 +83,8 @@ TEST_F(ReadDatFileWindowTest, DamagedLineEndsRepairedOnYes) {
   EXPECT_EQ(Bytes(folder_ / "approach.bak"), Bytes(testing::FixturePath("read_loc_lf_only.dat")));
   EXPECT_EQ(Bytes(folder_ / "approach.v2.dat"), Bytes(testing::FixturePath("read_loc_feet.dat")));
   EXPECT_EQ(file, (folder_ / "approach.v2.dat").string());
-  EXPECT_EQ(testing::PanelBox(*main_, 0)->text(), "Localizer");
-  EXPECT_EQ(testing::PanelBox(*main_, 4)->text(), "1000.0");
+  EXPECT_EQ(testing::PanelBox(*main_, Box::NavaidType)->text(), "Localizer");
+  EXPECT_EQ(testing::PanelBox(*main_, ils_box::AntennaSetback)->text(), "1000.0");
   EXPECT_EQ(TableFrame().grdSelect->Rows(), 151);
   EXPECT_EQ(TableFrame().grdSelect->TextMatrix(0, 5), "X Offset        ");
   EXPECT_EQ(TableFrame().grdSelect->TextMatrix(1, 3), "fence");

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
 #include "scatterers/scatter_table_frame.h"
@@ -42,8 +43,9 @@ TEST_F(FileMenuWindowTest, OpenFillsRecordsPanelAndTable) {
   EXPECT_EQ(shared().udtScenario.NavaidType, kNavaidLocalizer);
   EXPECT_EQ(TheMainFrame().ScenarioPathShown().toStdString(), path);
   EXPECT_EQ(TableFrame().lblScatDir->text().toStdString(), (folder_ / "para").string());
-  EXPECT_EQ(testing::PanelBox(*main_, 0)->text(), "Localizer");
-  EXPECT_EQ(testing::PanelBox(*main_, 4)->text(), "1000.00"); // the panel's "####0.00"
+  EXPECT_EQ(testing::PanelBox(*main_, Box::NavaidType)->text(), "Localizer");
+  EXPECT_EQ(testing::PanelBox(*main_, ils_box::AntennaSetback)->text(),
+            "1000.00"); // the panel's "####0.00"
   EXPECT_EQ(TableFrame().grdSelect->TextMatrix(1, 3), "fence");
   EXPECT_EQ(TableFrame().grdSelect->TextMatrix(3, 8), "-45.00");
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);

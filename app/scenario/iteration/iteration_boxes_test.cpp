@@ -62,11 +62,13 @@ class IterationBoxesTest : public file_menu_test::FileMenuWindowTest {
 protected:
   IterationBoxesTest() { TheIterationBoxes.Install(&RunControlIterationBoxes()); }
 
-  std::vector<int> EnabledRangeBoxes() const {
-    std::vector<int> enabled;
-    for (int field : {16, 17, 18, 19, 20, 21, 22, 23, 24, 43, 44, 45})
-      if (testing::PanelBox(*main_, static_cast<std::size_t>(field))->isEnabled())
-        enabled.push_back(field);
+  std::vector<Box> EnabledRangeBoxes() const {
+    std::vector<Box> enabled;
+    for (const Box first :
+         {Box::IterateXStart, Box::IterateYStart, Box::IterateZStart, Box::IterateAngleStart})
+      for (int step = 0; step < 3; ++step)
+        if (testing::PanelBox(*main_, Next(first, step))->isEnabled())
+          enabled.push_back(Next(first, step));
     return enabled;
   }
   void SetBoxes(const std::array<bool, 4>& checked) {
@@ -80,17 +82,28 @@ TEST_F(IterationBoxesTest, TheBoxesSetTheMaskAndTheirRanges) {
   struct Case {
     std::array<bool, 4> checked;
     uint8_t mask; // the facility bits 1 + 4 stay
-    std::vector<int> enabled;
+    std::vector<Box> enabled;
     bool scatterer_number;
   };
   const Case cases[] = {
-      {{true, false, false, false}, 5 + 16, {16, 17, 18}, true},
-      {{true, true, false, true}, 5 + 16 + 32 + 128, {16, 17, 18, 19, 20, 21, 43, 44, 45}, true},
-      {{false, false, true, false}, 5 + 64, {22, 23, 24}, true},
+      {{true, false, false, false},
+       5 + 16,
+       {Box::IterateXStart, Box::IterateXStop, Box::IterateXIncrement},
+       true},
+      {{true, true, false, true},
+       5 + 16 + 32 + 128,
+       {Box::IterateXStart, Box::IterateXStop, Box::IterateXIncrement, Box::IterateYStart,
+        Box::IterateYStop, Box::IterateYIncrement, Box::IterateAngleStart, Box::IterateAngleStop,
+        Box::IterateAngleIncrement},
+       true},
+      {{false, false, true, false},
+       5 + 64,
+       {Box::IterateZStart, Box::IterateZStop, Box::IterateZIncrement},
+       true},
       {{false, false, false, false}, 5, {}, false},
   };
   for (int index = 0; index < kBoxCount; ++index)
-    testing::PanelBox(*main_, index)->setEnabled(false);
+    testing::PanelBox(*main_, BoxAt(index))->setEnabled(false);
   for (std::size_t box = 0; box < 4; ++box) {
     testing::IterateBox(*main_, box)->setChecked(true);
     testing::IterateBox(*main_, box)->click(); // each box's own fields follow it
@@ -102,7 +115,7 @@ TEST_F(IterationBoxesTest, TheBoxesSetTheMaskAndTheirRanges) {
     SetBoxes(c.checked);
     EXPECT_EQ(shared().udtIterSettings.bytItParamMask, c.mask);
     EXPECT_EQ(EnabledRangeBoxes(), c.enabled);
-    EXPECT_EQ(testing::PanelBox(*main_, 25)->isEnabled(), c.scatterer_number);
+    EXPECT_EQ(testing::PanelBox(*main_, Box::IteratedScatterer)->isEnabled(), c.scatterer_number);
     EXPECT_EQ(shared().udtPlotSettings.bytCritPlotRebuild, 1);
   }
 }
@@ -112,7 +125,7 @@ TEST_F(IterationBoxesTest, RunToFieldsFollowsTheScattererNumberBox) {
   testing::SlotInstall<MainFrame> installed(TheMainFrame, &frame);
   for (const auto& [text, enabled] :
        {std::pair{"(none)", false}, std::pair{"  (none) ", false}, std::pair{"2", true}}) {
-    testing::PanelBox(*main_, 25)->setText(text);
+    testing::PanelBox(*main_, Box::IteratedScatterer)->setText(text);
     frame.run_to_fields.reset();
     testing::IterateBox(*main_, 0)->click();
     EXPECT_EQ(frame.run_to_fields, std::optional<bool>(enabled)) << text;
@@ -120,7 +133,7 @@ TEST_F(IterationBoxesTest, RunToFieldsFollowsTheScattererNumberBox) {
   // Unchecking every box leaves the menu item to the box's text alone.
   frame.run_to_fields.reset();
   SetBoxes({false, false, false, false});
-  EXPECT_FALSE(testing::PanelBox(*main_, 25)->isEnabled());
+  EXPECT_FALSE(testing::PanelBox(*main_, Box::IteratedScatterer)->isEnabled());
   EXPECT_EQ(frame.run_to_fields, std::optional<bool>(true));
   // Without the iteration studies the entry stays greyed whatever the box says.
   EXPECT_FALSE(
@@ -130,11 +143,11 @@ TEST_F(IterationBoxesTest, RunToFieldsFollowsTheScattererNumberBox) {
 
 TEST_F(IterationBoxesTest, ThePanelSettingTheBoxesChangesNothingElse) {
   shared().udtIterSettings.bytItParamMask = 0;
-  testing::PanelBox(*main_, 16)->setEnabled(false);
+  testing::PanelBox(*main_, Box::IterateXStart)->setEnabled(false);
   MainMailbox().lblTemp.SetCaption("SKIP");
   testing::IterateBox(*main_, 0)->click();
   EXPECT_EQ(shared().udtIterSettings.bytItParamMask, 0);
-  EXPECT_FALSE(testing::PanelBox(*main_, 16)->isEnabled());
+  EXPECT_FALSE(testing::PanelBox(*main_, Box::IterateXStart)->isEnabled());
   EXPECT_EQ(shared().udtPlotSettings.bytCritPlotRebuild, 1);
   MainMailbox().lblTemp.SetCaption("");
 }
