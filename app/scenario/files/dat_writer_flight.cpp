@@ -36,11 +36,13 @@ struct Value {
   const char* mask;
 };
 
-// The first value in 13, the others in 10.
+// The first value in 13, the others in 10, each kept apart from the one before it.
 std::string ValueLine(const std::vector<Value>& values) {
   std::string line;
   for (std::size_t i = 0; i < values.size(); ++i)
-    line += NumberIn(values[i].number, values[i].mask, i == 0 ? 13 : 10);
+    line += i == 0 ? NumberIn(values[i].number, values[i].mask, 13)
+                   : ValueAfterBlank(values[i].number, values[i].mask, 10,
+                                     "value " + std::to_string(i + 1), "flight profile");
   return line;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
+#include "scenario/files/dat_writer_input.h"
 
 namespace tessaly {
 namespace {
@@ -96,6 +97,27 @@ TEST(WriteFlightProfileBlock, MetresBecomeFeetAndSpeedsFeetPerSecond) {
                  "      20000,0    1000,0    100,00      0,25      3,00   40000,0     50,00     "
                  "35,50\r\n"
                  "       196,85\r\n");
+}
+
+// A value that fills its field would join the one before it and read back as another
+// number: the save is refused, naming the value, instead of written corrupt.
+TEST(WriteFlightProfileBlock, AValueTooWideForItsFieldIsRefused) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  ScenarioRecord scenario;
+  scenario.RunwayLength = 0;
+  scenario.CourseArrayX = -100000;
+  std::string out;
+  try {
+    WriteFlightProfileBlock(scenario, Flight(0), 1, out);
+    ADD_FAILURE() << "written: " << out;
+  } catch (const ScenarioWriteFailure& failure) {
+    EXPECT_NE(std::string(failure.what()).find("-100000.00"), std::string::npos);
+    EXPECT_NE(std::string(failure.what()).find("flight profile"), std::string::npos);
+  }
+  scenario.CourseArrayX = -99999;
+  out.clear();
+  WriteFlightProfileBlock(scenario, Flight(0), 1, out);
+  EXPECT_NE(out.find("      0.00 -99999.00"), std::string::npos) << out;
 }
 
 } // namespace

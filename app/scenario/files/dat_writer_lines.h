@@ -9,6 +9,7 @@
 
 #include "common/number_text.h"
 #include "common/text_fields.h"
+#include "scenario/files/dat_writer_input.h"
 
 namespace tessaly {
 
@@ -28,6 +29,20 @@ inline std::string JoinItems(std::initializer_list<std::string_view> items) {
 // A number under its mask, right-aligned in `width` (cut to `width` when longer).
 inline std::string NumberIn(double value, std::string_view mask, int width) {
   return PadToWidth(FormatWithPattern(value, mask), width);
+}
+
+// A number after the first on a line: the readers split at blanks, so a number that fills
+// its field would join the one before it and the file would not read back. Such a number
+// is refused, naming it and the line, and the old file stays.
+inline std::string ValueAfterBlank(double value, std::string_view mask, int width,
+                                   std::string_view what, std::string_view line_name) {
+  const std::string text = FormatWithPattern(value, mask);
+  if (text.size() >= static_cast<std::size_t>(width))
+    throw ScenarioWriteFailure("The " + std::string(what) + " " + text +
+                               " does not fit its field of the scenario file's " +
+                               std::string(line_name) + " (" + std::to_string(width) +
+                               " characters)");
+  return PadToWidth(text, width);
 }
 
 } // namespace tessaly

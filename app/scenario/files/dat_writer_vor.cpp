@@ -27,30 +27,20 @@ constexpr int kValueWidth = 13;
 // Longest line the VOR library reads, without its line end.
 constexpr std::size_t kLongestLibraryLine = 253;
 
-// A value after the first on a line: the readers split at blanks, so a value that fills
-// its field would join the one before it and the file would not read back. Such a value
-// is refused, naming it, and the old file stays.
-std::string ValueAfterBlank(double value, std::string_view mask, int width, const char* what) {
-  const std::string text = FormatWithPattern(value, mask);
-  if (text.size() >= static_cast<std::size_t>(width))
-    throw ScenarioWriteFailure("The " + std::string(what) + " " + text +
-                               " does not fit its field of the scenario file's site line (" +
-                               std::to_string(width) + " characters)");
-  return PadToWidth(text, width);
-}
+constexpr std::string_view kSiteLine = "site line";
 
 std::string SiteLine(const ScenarioRecord& s, double feet_per_unit) {
   std::string line = NumberIn(s.NavaidFrequencyMHz, "##0.00", 6);
-  line += ValueAfterBlank(s.ArrayCode, "0", 3, "array code");
-  line += ValueAfterBlank(s.AntennaHeight * feet_per_unit, "#0.00", 9, "antenna height");
+  line += ValueAfterBlank(s.ArrayCode, "0", 3, "array code", kSiteLine);
+  line += ValueAfterBlank(s.AntennaHeight * feet_per_unit, "#0.00", 9, "antenna height", kSiteLine);
   const std::pair<double, const char*> lengths[] = {{s.CounterpoiseRadius, "counterpoise radius"},
                                                     {s.CounterpoiseHeight, "counterpoise height"},
                                                     {s.StationNorth, "station north"},
                                                     {s.StationEast, "station east"},
                                                     {s.GroundElevation, "ground elevation"}};
   for (const auto& [length, what] : lengths)
-    line += ValueAfterBlank(length * feet_per_unit, "#0.0", 9, what);
-  line += ValueAfterBlank(s.VorGroundType, "0", 3, "ground type");
+    line += ValueAfterBlank(length * feet_per_unit, "#0.0", 9, what, kSiteLine);
+  line += ValueAfterBlank(s.VorGroundType, "0", 3, "ground type", kSiteLine);
   return line;
 }
 
