@@ -14,6 +14,7 @@
 #include "panel/panel_link_stub.h"
 #include "scenario/files/dat_reader.h"
 #include "scenario/files/dat_writer.h"
+#include "scenario/files/read_outcome_table.h"
 #include "scenario/files/scratch_flight_file.h"
 
 namespace tessaly {
@@ -39,33 +40,7 @@ const std::filesystem::path& ProgramFolder() {
 
 // The array type box (facility box 2), which the save takes the array from.
 std::string ArrayBoxText(const DatReadOutcome& outcome) {
-  std::string text;
-  for (const BoxWrite& write : outcome.boxes)
-    if (Index(write.box) == 2)
-      text = write.text;
-  return text;
-}
-
-// The scatterer table as the main window holds it after the reading.
-std::vector<ScatGridRow> TableRows(const DatReadOutcome& outcome) {
-  std::vector<ScatGridRow> rows(150);
-  for (const GridCellWrite& cell : outcome.cells) {
-    if (cell.row < 1 || cell.row > 150)
-      continue;
-    ScatGridRow& row = rows[static_cast<std::size_t>(cell.row - 1)];
-    std::string* const columns[] = {&row.Use,     &row.Kind,    &row.Name, &row.Description,
-                                    &row.Offset1, &row.Offset2, &row.Z,    &row.Angle};
-    if (cell.col >= 1 && cell.col <= 8)
-      *columns[cell.col - 1] = cell.text;
-  }
-  return rows;
-}
-
-std::vector<uint8_t> UseFlags(const std::vector<ScatGridRow>& rows) {
-  std::vector<uint8_t> use(rows.size() + 1, 0);
-  for (std::size_t r = 0; r < rows.size() && !TrimBlanks(rows[r].Name).empty(); ++r)
-    use[r + 1] = UpperCase1252(TrimBlanks(rows[r].Use)) == "X" ? 1 : 0;
-  return use;
+  return BoxTextOf(outcome, Box::Facility2);
 }
 
 struct OpenResult {
@@ -96,8 +71,8 @@ OpenResult OpenAndSave(const std::string& bytes) {
                             state.strScatDir};
   DatWriterInput input{
       state, ArrayBoxText(read), panel, program, {}, false, false, {}, {}, {}, false, 1, {}};
-  input.scatter_rows = TableRows(read);
-  input.steps.bytUse = UseFlags(input.scatter_rows);
+  input.scatter_rows = TableRowsOf(read);
+  input.steps.bytUse = UseFlagsOf(input.scatter_rows);
   input.continue_without_track = [] { return true; };
   if (const auto flight = ReadScratchFlightFile(program))
     for (uint8_t segment = 1; segment <= flight->Count && segment < 255; ++segment)

@@ -15,6 +15,7 @@
 #include "scenario/files/dat_reader.h"
 #include "scenario/files/dat_writer.h"
 #include "scenario/files/dat_writer_test_support.h"
+#include "scenario/files/read_outcome_table.h"
 #include "scenario/files/scratch_flight_file.h"
 
 namespace tessaly {
@@ -101,37 +102,6 @@ std::string ScenarioWithFindableFolder(std::string bytes) {
   return bytes.replace(start, bytes.find("\r\n", start) - start, folder);
 }
 
-std::string Box(const DatReadOutcome& outcome, int box) {
-  std::string text;
-  for (const BoxWrite& write : outcome.boxes)
-    if (Index(write.box) == box)
-      text = write.text;
-  return text;
-}
-
-// The scatterer table as the main window holds it after the reading.
-std::vector<ScatGridRow> TableRows(const DatReadOutcome& outcome) {
-  std::vector<ScatGridRow> rows(150);
-  for (const GridCellWrite& cell : outcome.cells) {
-    if (cell.row < 1 || cell.row > 150)
-      continue;
-    ScatGridRow& row = rows[static_cast<std::size_t>(cell.row - 1)];
-    std::string* const columns[] = {&row.Use,     &row.Kind,    &row.Name, &row.Description,
-                                    &row.Offset1, &row.Offset2, &row.Z,    &row.Angle};
-    if (cell.col >= 1 && cell.col <= 8)
-      *columns[cell.col - 1] = cell.text;
-  }
-  return rows;
-}
-
-// The save's use flags: 1 for a row marked "X", down to the first row without a name.
-std::vector<uint8_t> UseFlags(const std::vector<ScatGridRow>& rows) {
-  std::vector<uint8_t> use(rows.size() + 1, 0);
-  for (std::size_t r = 0; r < rows.size() && !TrimBlanks(rows[r].Name).empty(); ++r)
-    use[r + 1] = UpperCase1252(TrimBlanks(rows[r].Use)) == "X" ? 1 : 0;
-  return use;
-}
-
 // The flight list after the reading: every segment of the scratch flight file chosen.
 std::vector<uint8_t> AllSegments(const std::filesystem::path& program_folder) {
   std::vector<uint8_t> chosen;
@@ -174,10 +144,15 @@ std::string OpenAndSave(const RoundTripCase& c, const std::string& saved) {
   ClearancePanelTexts panel{FormatWithPattern(state.udtScenario.ClearanceCourseWidthDeg, "0.00"),
                             FormatWithPattern(state.udtScenario.ClrCrsSeparation, "0.00"),
                             state.strScatDir};
-  DatWriterInput input{state, Box(read, 2), panel, folder.path(), {}, false, false,
-                       {},    {},           {},    false,         1,  {}};
-  input.scatter_rows = TableRows(read);
-  input.steps.bytUse = UseFlags(input.scatter_rows);
+  DatWriterInput input{state, BoxTextOf(read, Box::Facility2),
+                       panel, folder.path(),
+                       {},    false,
+                       false, {},
+                       {},    {},
+                       false, 1,
+                       {}};
+  input.scatter_rows = TableRowsOf(read);
+  input.steps.bytUse = UseFlagsOf(input.scatter_rows);
   input.steps.bytWritingIterative = c.settings.writing_iterative;
   input.steps.strElemPair = c.settings.element_pair;
   input.steps.dblItFacAmp = 6;
