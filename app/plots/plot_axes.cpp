@@ -134,7 +134,13 @@ void ApproachPlot::DrawAxis(platform::DrawingSurface* objTarget, uint8_t bytAxis
         const auto tick = static_cast<float>(at);
         if (x_axis) {
           graphics::PlotLine(objTarget, tick, pos - 2.5f * pixel_y, tick, pos + 2.5f * pixel_y);
-          target.CurrentX(tick - label_width / 2);
+          // Centred under its tick, but never past either end of the window: there the
+          // label would be clipped or run into the numbers of the axis beside it.
+          double label_left = tick - label_width / 2;
+          const double first = std::min<double>(left, right), last = std::max<double>(left, right);
+          if (label_width > 0 && label_width < last - first)
+            label_left = std::clamp(label_left, first, last - label_width);
+          target.CurrentX(label_left);
           target.CurrentY(pos + 2.5 * pixel_y);
           DrawTextBox(objTarget, label.toStdString(), 2);
         } else {

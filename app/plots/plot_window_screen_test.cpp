@@ -237,6 +237,18 @@ TEST_F(PlotWindowScreenTest, TheYAxisFollowsTheStoredScaleWithEveryLabelSigned) 
   }
 }
 
+TEST_F(PlotWindowScreenTest, TheLastXLabelStaysInsideTheWindow) {
+  UseXUnits(true);
+  Open();
+  // The label of the last tick (5 nmi) lies at the window's right edge. Centred on its tick
+  // half of it would lie beyond the picture, clipped; kept inside, the whole digit lies left
+  // of the edge.
+  const QImage shown = OnScreen();
+  const QImage label_rows = shown.copy(0, PixelOfY(0) + 3, shown.width(), 14);
+  const int edge = PixelOfX(5);
+  EXPECT_GT(DarkInColumns(label_rows, edge - 8, edge - 4), 0) << "the label is cut at the edge";
+}
+
 struct ZoneCase {
   const char* what;
   uint8_t navaid; // 0 localizer, 1 glide slope
