@@ -113,8 +113,17 @@ TEST(ComposeScenarioFile, StoresTheLengthFactorAndThePatternCounts) {
   for (const auto& c : cases) {
     SharedState shared = GlideSlopeScenario("CAPT_EFF", 4);
     shared.udtRunSettings.bytDistUnits = c.units;
+    // The scenario's lengths, in feet, given in the unit of the case: a file in nautical
+    // miles with them as they stand would not fit its fields and is refused.
+    ScenarioRecord& s = shared.udtScenario;
+    RunSettings& run = shared.udtRunSettings;
+    for (double* length : {&run.dblFlightStart, &run.dblFlightStop, &run.dblFlightLinearStep,
+                           &run.dblRangeAtIntercept, &s.RunwayLength, &s.CourseArrayX,
+                           &s.CourseArrayY, &s.CourseArrayZ})
+      *length /= c.factor;
     WriterBench bench(shared, folder, "CAPT_EFF");
-    ASSERT_TRUE(ComposeScenarioFile(bench.input).ok());
+    const ComposedFile file = ComposeScenarioFile(bench.input);
+    ASSERT_TRUE(file.ok()) << file.failure;
     EXPECT_EQ(shared.udtRunSettings.dblFeetPerUnit, c.factor);
     EXPECT_EQ(shared.udtScenario.CoursePatternPoints, 37);
     EXPECT_EQ(shared.udtScenario.CaptureEffect, 1);
