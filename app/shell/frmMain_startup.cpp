@@ -95,6 +95,9 @@ void frmMain::Form_Activate() {
                                "");
   }
   if (!shared.strCurrentDatFile.empty() && std::filesystem::exists(shared.strCurrentDatFile)) {
+    // The scenario comes from that file now: the open must take it, whatever the start-up
+    // defaults left in the session.
+    shared.udtSession.bytScenarioFlags &= ~kScenarioFromNoFile;
     shared.udtRunSettings.bytScaleUpdate |= 1;
     TheScenarioFiles().Run(*this, ScenarioStep::GoOpenFile, shared.strCurrentDatFile);
     shared.udtSession.bytScenarioChanged = 0;
