@@ -14,7 +14,6 @@ using U = UnitLabel;
 using V = FlightValue;
 
 constexpr double kEmptyPointCDisplayUnits = 1000;
-constexpr std::array<const char*, 3> kLengthLabels = {"ft", "m", "nmi"};
 
 std::vector<int> NextBoxOrder(std::size_t count) {
   std::vector<int> order;
@@ -172,7 +171,7 @@ const FlightDialogLayout& ProfileApproachLayout() {
 std::string UnitLabelText(UnitLabel unit, uint8_t dist_units, uint8_t speed_units) {
   switch (unit) {
   case U::Display:
-    return dist_units < kLengthLabels.size() ? kLengthLabels[dist_units] : "";
+    return DistanceUnitAbbreviation(dist_units);
   case U::Feet:
     return "ft";
   case U::Degrees:

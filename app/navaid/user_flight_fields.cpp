@@ -117,15 +117,12 @@ std::string PointGridFormat(bool generated_points_view, uint8_t coord_sys) {
   return "";
 }
 
-std::string DistanceUnitLabel(uint8_t dist_units) {
-  constexpr std::array<const char*, 3> kLabels{"ft", "m", "nmi"};
-  return dist_units < kLabels.size() ? kLabels[dist_units] : "";
-}
+std::string DistanceUnitLabel(uint8_t dist_units) { return DistanceUnitAbbreviation(dist_units); }
 
 std::string IncrementUnitLabel(uint8_t coord_sys, uint8_t ref_var, uint8_t dist_units) {
   if (IsAngularReference(coord_sys, ref_var))
     return "deg";
-  return dist_units == 0 ? "ft" : "m";
+  return DistanceUnitAbbreviation(dist_units);
 }
 
 std::string AlternateVelocityText(const std::string& box_text, uint8_t speed_units,

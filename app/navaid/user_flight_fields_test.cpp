@@ -105,9 +105,13 @@ TEST(UserFlightFieldsTest, HeadersAndLabels) {
 
   EXPECT_EQ(IncrementUnitLabel(2, 1, 0), "deg");
   EXPECT_EQ(IncrementUnitLabel(2, 2, 0), "ft");
-  EXPECT_EQ(IncrementUnitLabel(1, 0, 2), "m") << "every unit but feet shows metres";
+  // Each unit its own word: metres were once shown for nautical miles and kilometres.
+  EXPECT_EQ(IncrementUnitLabel(1, 0, 1), "m");
+  EXPECT_EQ(IncrementUnitLabel(1, 0, 2), "nmi");
+  EXPECT_EQ(IncrementUnitLabel(1, 0, 4), "km");
   EXPECT_EQ(DistanceUnitLabel(2), "nmi");
-  EXPECT_EQ(DistanceUnitLabel(4), "");
+  EXPECT_EQ(DistanceUnitLabel(4), "km");
+  EXPECT_EQ(DistanceUnitLabel(3), "") << "no unit has code 3";
 }
 
 TEST(UserFlightFieldsTest, VelocityInTheOtherUnit) {

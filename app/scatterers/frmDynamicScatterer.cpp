@@ -15,6 +15,7 @@
 #include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
+#include "common/units.h"
 #include "platform/flex_grid.h"
 #include "platform/key_ascii.h"
 #include "platform/modal.h"
@@ -38,8 +39,7 @@ constexpr std::array<const char*, kTrackGridCols> kNodeTips = {
     " Enter speed at this node"};
 
 QString SpeedOptionCaption(int speed_unit) {
-  static const char* const kWords[] = {"ft/s", "m/s", "knots", "km/h"};
-  return kWords[speed_unit];
+  return QString::fromStdString(SpeedUnitText(static_cast<uint8_t>(speed_unit)).value_or(""));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "common/number_helpers.h"
 #include "common/number_text.h"
@@ -100,10 +101,9 @@ void ConvertTrackSpeeds(TrackGridCells& cells, int from_unit, int to_unit) {
 }
 
 std::string TrackSpeedCaption(int speed_unit) {
-  static const char* const kWords[] = {"ft/s", "m/s", "knots", "km/h"};
-  if (speed_unit < 0 || speed_unit > 3)
-    return "Speed";
-  return std::string("Speed(") + kWords[speed_unit] + ")";
+  const std::optional<std::string> word =
+      speed_unit < 0 ? std::nullopt : SpeedUnitText(static_cast<uint8_t>(speed_unit));
+  return word ? "Speed(" + *word + ")" : std::string("Speed");
 }
 
 std::string TrackGridHeaderFormat(int length_unit, int speed_unit) {
