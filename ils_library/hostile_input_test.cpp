@@ -47,6 +47,10 @@ const HostileCase HOSTILE_CASES[] = {
      SY + "CO\n1 F D D\n0 0 0 0\nE1    0 0 8 7000 0 0 0\nD 0\n" + FP + "EN\n",
      "ERROR! Element 1 of the CO array has a position or current that is not a finite number; "
      "check its coordinates, amplitudes and units."},
+    {"element amplitude of 1e308",
+     SY + "CO\n1 F M D\n0 0 0 0\nE1    0 0 8 1e308 0 1 0\nD 0\n" + FP + "EN\n",
+     "ERROR! The direct field at flight point 1 (5000.00, 0.00, 1000.00) is not finite: check "
+     "the element positions and amplitudes of the CO and CL records."},
     {"pattern value of 7000 dB",
      SY + "CO\n1 F M D\n0 0 0 0\nE1    0 0 8 1 0 1 0\n3 0 D\n0 7000 0\n" + FP + "EN\n",
      "ERROR! Radiation pattern value 2 is too large to compute; check the table's values and "
@@ -122,6 +126,11 @@ TEST(HostileInput, EndsTheRunWithStateThreeAndALineNamingTheCause) {
     EXPECT_EQ(run.start_result, 0);
     EXPECT_EQ(run.state, 3);
     EXPECT_EQ(last_line(run.listing), c.last_line);
+    // The table rows before the error line hold finite numbers only.
+    const std::size_t table = std::min(run.listing.find("Total Fields"), run.listing.size());
+    const std::string rows = run.listing.substr(table, run.listing.rfind(c.last_line) - table);
+    for (const char* word : {" inf", " nan", " -inf", " -nan"})
+      EXPECT_EQ(rows.find(word), std::string::npos) << rows;
     EXPECT_EQ(std::filesystem::file_size(folder.path() / "scratch" / "case.fld"), 0u);
   }
 }

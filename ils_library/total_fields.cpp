@@ -273,7 +273,12 @@ int total_fields(const SystemRecord& system, const ArraySet& arrays, const Fligh
             TotalMagnitudes total;
             const FieldBlock incident =
                 incident_block(system, arrays, array_count, points[i], blocks[i], total.value);
-            if (!all_finite(incident) || !all_finite(blocks[i])) {
+            // A field of finite parts can still have a magnitude beyond a double (an
+            // element current near 1e308): that too ends the run instead of listing "inf".
+            const bool magnitudes_finite =
+                std::all_of(total.value, total.value + 2 * array_count,
+                            [](double value) { return std::isfinite(value); });
+            if (!all_finite(incident) || !all_finite(blocks[i]) || !magnitudes_finite) {
               out.good_end = i;
               return;
             }

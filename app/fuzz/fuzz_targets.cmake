@@ -2,3 +2,8 @@
 # sarovan_add_fuzz_target finds each source as app/fuzz/<name>_fuzz.cpp.
 sarovan_add_fuzz_target(scenario LIBS tessaly_fuzz_support tessaly_scenario_logic
   DEFINITIONS SCENARIO_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/scenario/testdata")
+sarovan_add_fuzz_target(scatfile LIBS tessaly_fuzz_support tessaly_scatterers_logic)
+sarovan_add_fuzz_target(msf LIBS tessaly_fuzz_support tessaly_scatterers_logic)
+sarovan_add_fuzz_target(element_pattern LIBS tessaly_fuzz_support tessaly_navaid_logic)
+sarovan_add_fuzz_target(plot_points LIBS tessaly_fuzz_support tessaly_plots_logic
+  DEFINITIONS PLOTS_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/plots/testdata")

@@ -7,6 +7,7 @@
 
 #include "common/number_text.h"
 #include "common/run_time_error.h"
+#include "common/text_basics.h"
 #include "common/text_fields.h"
 
 namespace tessaly {
@@ -168,6 +169,16 @@ PatternRead ParseElementPattern(const std::vector<std::string>& lines) {
       reader.ReadBlock(points, 0, &PatternRow::amplitude);
     return reader.Result();
   }
+  // The count form of an empty list is its count line "0" alone; the implied-azimuth form
+  // always has amplitude lines after its first line.
+  const auto all_blank = [&] {
+    return std::all_of(lines.begin() + 1, lines.end(),
+                       [](const std::string& line) { return TrimBlanks(line).empty(); });
+  };
+  const std::string first_line = TrimBlanks(*first);
+  const std::string first_item = first_line.substr(0, first_line.find(' '));
+  if (!first_item.empty() && TryReadLocaleSingle(first_item) == 0.0f && all_blank())
+    return {};
   PatternRead& read = reader.Result();
   read.rows.resize(kImpliedPoints);
   for (std::size_t index = 0; index < kImpliedPoints; ++index)

@@ -81,14 +81,21 @@ TEST(ElementPatternFile, EveryFormReadsAndSavesAsTheCountForm) {
 
 TEST(ElementPatternFile, FormEdgeCases) {
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
-  // A saved empty list is a bare count line, which reads as the implied-azimuth form.
+  // A saved empty list is a bare count line, which reads back as an empty list; an
+  // implied-azimuth file that ends after its first line lacks its amplitudes.
   EXPECT_EQ(Written({}), "    0    mag\r\n");
-  const PatternRead empty = ParseElementPattern(SplitTextLines(Written({})));
-  ASSERT_EQ(empty.rows.size(), 19u);
-  EXPECT_EQ(empty.rows[18].azimuth_deg, "180");
-  EXPECT_EQ(empty.rows[0].amplitude, "");
-  ASSERT_TRUE(empty.fault.has_value());
-  EXPECT_EQ(empty.fault->line, 2u);
+  const PatternRead empty = ParseElementPattern(SplitTextLines(Written({}) + "  \r\n"));
+  EXPECT_TRUE(empty.rows.empty());
+  EXPECT_FALSE(empty.fault.has_value());
+  for (const char* line : {"", "no count"}) {
+    SCOPED_TRACE(line);
+    const PatternRead cut = ParseElementPattern({line});
+    ASSERT_EQ(cut.rows.size(), 19u);
+    EXPECT_EQ(cut.rows[18].azimuth_deg, "180");
+    EXPECT_EQ(cut.rows[0].amplitude, "");
+    ASSERT_TRUE(cut.fault.has_value());
+    EXPECT_EQ(cut.fault->line, 2u);
+  }
 
   // Twelve points on azimuth lines of 5, 5 and 2: the line count assumes six to a line, so
   // ten azimuths are read and the third line starts the amplitudes.

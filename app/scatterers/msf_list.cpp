@@ -1,5 +1,7 @@
 #include "scatterers/msf_list.h"
 
+#include <algorithm>
+
 #include "common/number_helpers.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr int kMsfFields = 8;
 constexpr int kDescriptionField = 4;
 constexpr std::string_view kCommaLocaleDelimiter = "/\\";
+// GetField counts character positions in one byte: a longer line reads as empty fields.
+constexpr std::size_t kMsfLineLimit = 254;
 
 std::string LocaleZero(std::string_view decimals) {
   std::string zero = "0";
@@ -64,8 +68,10 @@ std::vector<std::string> MsfFields(const std::string& line) {
   std::string text = line;
   const int count = CountFields(text, delimiter);
   std::vector<std::string> fields;
+  // A line without a delimiter is its one field everywhere, as GetField gives it; in a
+  // line with delimiters, the fields it lacks are empty (GetField would give earlier ones).
   for (int i = 1; i <= std::max(count, kMsfFields); ++i)
-    fields.push_back(GetField(text, i, delimiter));
+    fields.push_back(count == 1 || i <= count ? GetField(text, i, delimiter) : std::string());
   auto description = fields.begin() + (kDescriptionField - 1);
   if (IsQuoteOpen(*description)) {
     for (int extra = count - kMsfFields; extra > 0; --extra) {
@@ -85,6 +91,10 @@ std::string LoadedNumber(std::string field, std::string_view zero_decimals) {
   if (field.empty())
     return LocaleZero(zero_decimals);
   NormalizeDecimal(field);
+  // NormalizeDecimal turns the first separator of the other locale; a cell that holds more
+  // (no number, but kept as the file gives it) would change again on each load.
+  const char local = DecimalSymbol().front();
+  std::replace(field.begin(), field.end(), local == '.' ? ',' : '.', local);
   return field;
 }
 
@@ -106,6 +116,34 @@ std::vector<std::string> ComposeMsfLines(const GridCellAccess& cells, int rows,
     lines.push_back(MsfLine(scatterer, strListDelimiter));
   }
   return lines;
+}
+
+std::optional<std::string> MsfUnwritableCell(const GridCellAccess& cells, int rows,
+                                             std::string_view strListDelimiter) {
+  for (int row = 1; row < rows; ++row) {
+    if (TrimBlanks(cells.read(row, kScatColName)).empty())
+      break;
+    for (int col = kScatColUse; col <= kScatColAngle; ++col) {
+      const std::string text = TrimBlanks(cells.read(row, col));
+      // A line holding "/\" is split there, whichever delimiter wrote it.
+      const bool other_split = strListDelimiter != kCommaLocaleDelimiter &&
+                               text.find(kCommaLocaleDelimiter) != std::string::npos;
+      if (!other_split) {
+        if (text.find(strListDelimiter) == std::string::npos)
+          continue;
+        // A quoted description is read whole up to its closing quote.
+        if (col == kScatColDescription && text.find('"') == std::string::npos)
+          continue;
+      }
+      return "Row " + std::to_string(row) + ", column " + std::to_string(col) + " holds \"" + text +
+             "\", which would split at a delimiter when read.";
+    }
+    const std::size_t length = MsfLine(ReadScattererRow(cells, row), strListDelimiter).size();
+    if (length > kMsfLineLimit)
+      return "Row " + std::to_string(row) + " makes a list line of " + std::to_string(length) +
+             " characters, and a list line holds at most " + std::to_string(kMsfLineLimit) + ".";
+  }
+  return std::nullopt;
 }
 
 void FillRowsFromMsf(const std::vector<std::string>& lines, const GridCellAccess& cells, int rows) {

@@ -1,5 +1,7 @@
 #include "scatterers/msf_list.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
@@ -129,6 +131,44 @@ TEST(MsfListTest, ListEndsAtTheFirstEmptyNameAndLoadingStopsAtTheLastRow) {
   EXPECT_EQ(ComposeMsfLines(full.Access(), full.Rows(), ",").size(), 100u);
 }
 
+// A cell that would split at the delimiter is named before anything is written.
+TEST(MsfListTest, CellsHoldingTheDelimiterAreNamed) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  struct Case {
+    ScattererRow row;
+    const char* delimiter;
+    const char* message; // "" for a row the list holds
+  };
+  const Case cases[] = {
+      {{"X", "VP", "a,b", "d", "1", "2", "3", "4"},
+       ",",
+       "Row 2, column 3 holds \"a,b\", which would split at a delimiter when read."},
+      {{"X", "VP", "a/\\b", "d", "1", "2", "3", "4"}, ",", "Row 2, column 3 holds \"a/\\b\""},
+      {{"X", "VP", "mast", "a /\\ b", "1", "2", "3", "4"}, ",", "Row 2, column 4"},
+      {{"X", "VP", "mast", "a /\\ b", "1", "2", "3", "4"}, "/\\", ""},
+      {{"X", "VP", "mast", "d", "1", "2", "3", "4,5"}, ",", "Row 2, column 8 holds \"4,5\""},
+      {{"X", "V/\\P", "mast", "d", "1", "2", "3", "4"}, "/\\", "Row 2, column 2"},
+      {{"X", "VP", "mast", "north \"wall\", east", "1", "2", "3", "4"}, ",", "Row 2, column 4"},
+      {{"X", "VP", "mast", "north, east", "1", "2", "3", "4"}, ",", ""},
+      {{"X", "VP", "a,b", "d", "1", "2", "3", "4"}, "/\\", ""},
+      // The reader counts a line's positions in one byte.
+      {{"X", "VP", "mast", std::string(234, 'd'), "1", "2", "3", "4"}, ",", ""},
+      {{"X", "VP", "mast", std::string(235, 'd'), "1", "2", "3", "4"},
+       ",",
+       "Row 2 makes a list line of 255 characters, and a list line holds at most 254."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row.name + " " + c.row.description.substr(0, 20));
+    MemoryScatTable table(4);
+    table.Fill(1, {"X", "VP", "first", "d", "1", "2", "3", "4"});
+    table.Fill(2, c.row);
+    const std::optional<std::string> message =
+        MsfUnwritableCell(table.Access(), table.Rows(), c.delimiter);
+    EXPECT_EQ(message.value_or("").substr(0, std::strlen(c.message)), c.message);
+    EXPECT_EQ(message.has_value(), *c.message != '\0');
+  }
+}
+
 TEST(MsfListTest, FieldsAreReadAsTheFileGivesThem) {
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   struct Case {
@@ -142,6 +182,13 @@ TEST(MsfListTest, FieldsAreReadAsTheFileGivesThem) {
        {"X", "VP", "tower", "Left/\\right", "1.5", "2.5", "3.5", "4.50"}},
       {"x/\\W /\\wire/\\_/\\/\\/\\/\\", {"X", "W ", "wire", "(none)", "0.0", "0.0", "0.0", "0.00"}},
       {"?,_,_,\"\",1,2,3,4", {" ", "_", "_", "", "1", "2", "3", "4"}},
+      // A short line leaves its missing fields empty: zeros and "(none)", not its name.
+      {"X,VP,tower", {"X", "VP", "tower", "(none)", "0.0", "0.0", "0.0", "0.00"}},
+      {"X,VP,tower,\"d\",1.5", {"X", "VP", "tower", "d", "1.5", "0.0", "0.0", "0.00"}},
+      // A cell that is no number turns every separator of the other locale at once, so a
+      // second load keeps it.
+      {"X/\\VP/\\tower/\\_/\\1,,5/\\2/\\3/\\4",
+       {"X", "VP", "tower", "(none)", "1..5", "2", "3", "4"}},
       // A line without a delimiter gives its whole text for every field.
       {"lonely", {" ", "lonely", "lonely", "onel", "lonely", "lonely", "lonely", "lonely"}},
   };

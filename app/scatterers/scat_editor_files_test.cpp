@@ -117,17 +117,33 @@ TEST_F(ScatEditorFilesTest, ASaveWritesWholeOrNotAtAll) {
   EXPECT_EQ(editor.FileSaved, 1);
   EXPECT_EQ(editor.DataChanged, 0);
 
-  editor.grdScat->SetTextMatrix(1, 3, "granite");
-  editor.DataChanged = 1;
-  editor.FileSaved = 0;
-  mailbox().lblTemp.SetCaption("");
-  responder_->Then(FileDialog(saved)).Then(MessageBoxOK());
-  editor.cmdSave->click();
-  EXPECT_NE(LastMessage().find("Row 1, column 3"), std::string::npos) << LastMessage();
-  EXPECT_EQ(ReadWholeFile(saved).value_or("<none>"), bytes);
-  EXPECT_EQ(editor.FileSaved, 0);
-  EXPECT_EQ(editor.DataChanged, 1);
-  EXPECT_EQ(mailbox().lblTemp.Caption(), "");
+  // A cell the file cannot hold stops the save with its row, column and text, and the
+  // file on disk stays as it was.
+  struct Refusal {
+    int col;
+    const char* text;
+    const char* message;
+  };
+  const Refusal refusals[] = {
+      {3, "granite", "Row 1, column 3"},
+      {9, "1e308", "Row 1, column 9 holds \"1e308\", which is larger than the file can store"},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.text);
+    SetRow(editor, 1,
+           {"Add", "ft", "Steel", "0", "100", "50", "100", "0", "30", "0", "north wall"});
+    editor.grdScat->SetTextMatrix(1, r.col, r.text);
+    editor.DataChanged = 1;
+    editor.FileSaved = 0;
+    mailbox().lblTemp.SetCaption("");
+    responder_->Then(FileDialog(saved)).Then(MessageBoxOK());
+    editor.cmdSave->click();
+    EXPECT_NE(LastMessage().find(r.message), std::string::npos) << LastMessage();
+    EXPECT_EQ(ReadWholeFile(saved).value_or("<none>"), bytes);
+    EXPECT_EQ(editor.FileSaved, 0);
+    EXPECT_EQ(editor.DataChanged, 1);
+    EXPECT_EQ(mailbox().lblTemp.Caption(), "");
+  }
 }
 
 } // namespace

@@ -29,6 +29,12 @@ std::string DescriptionAfterDot(std::string_view line, std::size_t dot) {
   return start >= line.size() ? std::string() : TrimBlanks(line.substr(start));
 }
 
+// An angle in degrees brought into [0, 360).
+double WithinOneTurn(double degrees) {
+  const double turned = std::fmod(degrees, 360.0);
+  return turned < 0 ? turned + 360 : turned + 0.0; // + 0.0: no "-0" in the table
+}
+
 } // namespace
 
 std::optional<int> ScatMaterialIndex(std::string_view name) {
@@ -104,12 +110,13 @@ ScatFileHeader ReadVorHeader(std::string_view line) {
   if (CountOccurrences(line, "\"", true) == 4) {
     const std::string first = TrimBlanks(GetQuotedField(line, 1));
     const std::string second = TrimBlanks(GetQuotedField(line, 2));
-    const std::size_t dot = first.find('.');
-    return {dot != std::string::npos && dot > 0 ? TrimBlanks(first.substr(0, dot)) : first + ".PSC",
+    const std::size_t dot = first.find('.', 1);
+    return {dot != std::string::npos ? TrimBlanks(first.substr(0, dot)) : first + ".PSC",
             second.empty() ? "(none)" : second};
   }
-  const std::size_t dot = line.find('.');
-  if (dot == std::string_view::npos || dot == 0)
+  // A name may start with "."; its extension's dot comes after it.
+  const std::size_t dot = line.find('.', 1);
+  if (dot == std::string_view::npos)
     return {TrimBlanks(line) + ".PSC", "(none)"};
   const std::string description = DescriptionAfterDot(line, dot);
   return {TrimBlanks(line.substr(0, dot)),
@@ -198,24 +205,17 @@ PlateEnds PlateEndsOfPolar(const PlatePolar& polar) {
 }
 
 CylinderSector CylinderSectorForFile(const CylinderSector& table) {
-  double rotation = 90 - table.end_deg - table.rotation_deg;
+  // Angles of any size come back into one turn, so a sector saved again writes the same
+  // numbers however many turns its table angles held.
+  double rotation = WithinOneTurn(90 - table.end_deg - table.rotation_deg);
   if (rotation > 180)
     rotation -= 360;
-  else if (rotation <= -180)
-    rotation += 360;
-  double span = table.end_deg - table.start_deg;
-  if (span > 360)
-    span -= 360;
-  else if (span < 0)
-    span += 360;
+  const double span = WithinOneTurn(table.end_deg - table.start_deg);
   return {rotation, 0, span == 0 ? 360 : span};
 }
 
 CylinderSector CylinderSectorForTable(const CylinderSector& file) {
-  double rotation = 90 - (file.end_deg + file.rotation_deg);
-  if (rotation < 0)
-    rotation += 360;
-  return {rotation, file.start_deg, file.end_deg};
+  return {WithinOneTurn(90 - (file.end_deg + file.rotation_deg)), file.start_deg, file.end_deg};
 }
 
 } // namespace tessaly

@@ -62,8 +62,9 @@ std::string VorQuotedHeaderLine(std::string_view name, std::string_view extensio
 // keeps its extension), then the description.
 std::string VorFixedHeaderLine(std::string_view name, std::string_view extension,
                                std::string_view description);
-// Either header form; an empty description reads "(none)", a line without a usable "."
-// names the whole line with ".PSC".
+// Either header form; an empty description reads "(none)". The extension's "." is the
+// first one after the name's first character (a name may start with "."); a line without
+// one names the whole line with ".PSC".
 ScatFileHeader ReadVorHeader(std::string_view line);
 
 // Blank-separated items of a line.

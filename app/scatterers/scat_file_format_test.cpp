@@ -26,6 +26,10 @@ TEST(ScatFileHeaders, ReadBothFormsAndTheirVariants) {
       {false, "FEED.WSC      ", "FEED", ""},
       {false, "FEED.WSC", "FEED", "(none)"},
       {false, "NO DOT HERE", "NO DOT HERE.PSC", "(none)"},
+      // A name that starts with "." keeps its extension apart on every save.
+      {false, ".HIDDEN.CSC   tanks", ".HIDDEN", "tanks"},
+      {false, "\".DOT.PSC\" \"d\"", ".DOT", "d"},
+      {false, "..PSC", ".", "(none)"},
       {false, "\"A.PSC\" \"b\" \"", "\"A", "\" \"b\" \""},
   };
   for (const Case& c : cases) {
@@ -94,6 +98,10 @@ TEST(ScatFilePolar, CylinderSectorsKeepTheirArc) {
       {{45, 30, 120}, {-75, 0, 90}, {75, 0, 90}},
       {{10, 300, 20}, {60, 0, 80}, {310, 0, 80}},
       {{200, 0, 90}, {160, 0, 90}, {200, 0, 90}},
+      // Angles of many turns come back into one, so a second save writes the same sector.
+      {{0, 0, 32768}, {82, 0, 8}, {0, 0, 8}},
+      {{-32768, 32768, -32768}, {106, 0, 344}, {0, 0, 344}},
+      {{720, 0, 360}, {90, 0, 360}, {0, 0, 360}},
   };
   for (const Case& c : cases) {
     const CylinderSector file = CylinderSectorForFile(c.table);
@@ -103,6 +111,9 @@ TEST(ScatFilePolar, CylinderSectorsKeepTheirArc) {
     const CylinderSector back = CylinderSectorForTable(file);
     EXPECT_DOUBLE_EQ(back.rotation_deg, c.back.rotation_deg);
     EXPECT_DOUBLE_EQ(back.end_deg, c.back.end_deg);
+    const CylinderSector again = CylinderSectorForFile(back);
+    EXPECT_DOUBLE_EQ(again.rotation_deg, file.rotation_deg);
+    EXPECT_DOUBLE_EQ(again.end_deg, file.end_deg);
   }
 }
 

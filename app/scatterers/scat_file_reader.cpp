@@ -216,7 +216,8 @@ ScatFileReadResult ReadScatFile(const ScatFileReadRequest& request) {
     return result;
   }
   const bool vor = IsVorScenario(request.navaid_type);
-  const bool card_file = StartsWith(request.lines[0], "CM");
+  // "CM" and a blank: a VOR cylinder or wire file may be named "CMT_MAST".
+  const bool card_file = StartsWith(request.lines[0], "CM ");
   if (vor && (request.mode < kEditorVorPlate || request.mode > kEditorVorWire))
     return result;
   if (vor == card_file) {

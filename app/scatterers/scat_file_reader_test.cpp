@@ -158,6 +158,13 @@ TEST(ReadScatFile, RefusesAFileOfTheOtherFormAndStopsWhenTheTableIsFull) {
   const ScatFileReadResult vor_in_ils =
       ReadScatFile(Request(1, 1, 0, {"\"A.PSC\" \"\"", " 1  1  1", " 0 0 0 0 0 0 0 0"}));
   EXPECT_NE(vor_in_ils.error.find("VOR form"), std::string::npos);
+  // The card form starts "CM " with a blank; a VOR file's name may start "CM".
+  const ScatFileReadResult named_cm = ReadScatFile(
+      Request(4, 4, 2, {"CMNKS.CSC     tanks", " 3  2  1", " 100 45 0 0 10 20 0 0 0 90"}));
+  EXPECT_EQ(named_cm.error, "");
+  ASSERT_TRUE(named_cm.header);
+  EXPECT_EQ(named_cm.header->name, "CMNKS");
+  EXPECT_EQ(named_cm.rows.size(), 1u);
 
   ScatFileReadRequest full = Request(
       5, 5, 2, {"W.WSC         d", " 6  2  1", " 0 1 2 3 4 5 6 7", " 6  2  1", " 0 1 2 3 4 5 6 7"});

@@ -1,6 +1,8 @@
 #include "scatterers/scat_file_writer.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "common/number_text.h"
 #include "common/run_time_error.h"
@@ -12,6 +14,10 @@ namespace tessaly {
 namespace {
 
 constexpr const char* kCardNumber = "#####0.00";
+// The largest size of a cell in feet (or degrees) that the file stores. A VOR field is 13
+// characters wide with four decimals: "-999999.0000" keeps a blank before it, and plate
+// lengths and ranges made from two such coordinates still fit.
+constexpr double kLargestFileValue = 999999;
 
 // A cell that stops the save; the text names its row and column.
 class UnwritableCell : public std::runtime_error {
@@ -21,7 +27,9 @@ class UnwritableCell : public std::runtime_error {
 // Reads the cells of one table row; row and column numbers are the table's, from 1.
 class RowCells {
 public:
-  RowCells(const ScatTableRow& row, int row_number) : row_(row), row_number_(row_number) {}
+  // `feet` is the table's feet per length unit: a length cell's limit is in feet.
+  RowCells(const ScatTableRow& row, int row_number, double feet)
+      : row_(row), row_number_(row_number), largest_(kLargestFileValue / feet) {}
 
   std::string Text(int column) const {
     return column <= static_cast<int>(row_.size()) ? TrimBlanks(row_[column - 1]) : std::string();
@@ -32,12 +40,18 @@ public:
     const std::string text = Text(column);
     if (text.empty())
       return 0;
+    double value = 0;
     try {
-      return ReadLocaleNumber(text);
+      value = ReadLocaleNumber(text);
     } catch (const RunTimeError&) {
       ProgramError().Clear();
       throw UnwritableCell(Where(column) + " holds \"" + text + "\", which is not a number.");
     }
+    if (!(std::fabs(value) <= largest_))
+      throw UnwritableCell(Where(column) + " holds \"" + text +
+                           "\", which is larger than the file can store (" +
+                           WriteGeneralNumber(std::floor(largest_)) + " at most).");
+    return value;
   }
 
   int Material(int column) const {
@@ -55,6 +69,7 @@ private:
 
   const ScatTableRow& row_;
   int row_number_;
+  double largest_;
 };
 
 std::string CardValues(const std::vector<double>& values) {
@@ -162,12 +177,33 @@ ScatFileWriteResult ComposeScatFile(const ScatFileWriteRequest& request) {
     result.error = "The editor mode " + std::to_string(request.mode) + " writes no file.";
     return result;
   }
+  // A header without a name reads back as the extension's name.
+  if (request.name.empty()) {
+    result.error = "The scatterer file needs a name.";
+    return result;
+  }
+  if (request.mode >= kEditorVorPlate) {
+    // The VOR header tells its forms apart by four double quotes.
+    for (const auto& [box, text] :
+         {std::pair<const char*, const std::string&>{"name", request.name},
+          {"description", request.description}})
+      if (text.find('"') != std::string::npos) {
+        result.error = std::string("The ") + box + " \"" + text +
+                       "\" holds a double quote, which the file's header cannot store.";
+        return result;
+      }
+    if (request.name.rfind("CM ", 0) == 0) {
+      result.error = "The name \"" + request.name +
+                     "\" starts with \"CM \", which marks the header of the ILS card form.";
+      return result;
+    }
+  }
   const double feet = ScatTableFeetPerUnit(request.dist_units);
   std::vector<std::string> lines{HeaderLine(request)};
   try {
     for (std::size_t index = 0; index < request.rows.size() && index < kScatEditorMaxScatterers;
          ++index) {
-      const RowCells row(request.rows[index], static_cast<int>(index) + 1);
+      const RowCells row(request.rows[index], static_cast<int>(index) + 1, feet);
       if (row.Text(1).empty())
         break;
       switch (request.mode) {

@@ -158,6 +158,18 @@ TEST(ComposeScatFile, RefusesRowsItCannotWrite) {
        {"bronze", "0", "1", "2", "yes", "0", "1", "2", "0", "0", "0", "0", ""},
        "Row 2, column 1"},
       {kEditorVorWire, {"0", "1", "2", "x", "0", "1", "2", "0.1", ""}, "Row 2, column 4"},
+      // Values the file's fields cannot hold are refused, not written glued or overflowing.
+      {kEditorVorCylinder,
+       {"steel", "0", "1", "2", "yes", "0", "1", "2", "1e308", "0", "0", "0", ""},
+       "Row 2, column 9 holds \"1e308\", which is larger than the file can store (999999 at "
+       "most)."},
+      {kEditorVorPlate,
+       {"add", "steel", "0", "1", "2", "3", "yes", "-1000000", "1", "2", "0", ""},
+       "Row 2, column 8 holds \"-1000000\", which is larger"},
+      {kEditorIlsPlate,
+       {"add", "ft", "steel", "0", "1", "2", "3", "0", "1", "1e308", ""},
+       "Row 2, column 10 holds \"1e308\""},
+      {kEditorVorWire, {"0", "1", "2", "3", "0", "1", "2", "-1e308", ""}, "Row 2, column 8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message_part);
@@ -167,6 +179,51 @@ TEST(ComposeScatFile, RefusesRowsItCannotWrite) {
     EXPECT_TRUE(result.lines.empty());
     EXPECT_NE(result.error.find(c.message_part), std::string::npos) << result.error;
   }
+}
+
+// A double quote in a VOR header would turn its form (the card form has no quotes), and a
+// header without a name would read back as the extension's name.
+TEST(ComposeScatFile, RefusesHeadersThatWouldReadBackOtherwise) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  struct Case {
+    uint8_t mode;
+    const char* name;
+    const char* description;
+    const char* error;
+  };
+  const Case cases[] = {
+      {kEditorVorPlate, "F\"WALLS", "d",
+       "The name \"F\"WALLS\" holds a double quote, which the file's header cannot store."},
+      {kEditorVorCylinder, "TANKS", "a \"b\" c \"d\"",
+       "The description \"a \"b\" c \"d\"\" holds a double quote, which the file's header "
+       "cannot store."},
+      {kEditorIlsPlate, "F\"WALLS", "a \"b\"", ""},
+      {kEditorVorPlate, "", "d", "The scatterer file needs a name."},
+      {kEditorVorWire, "CM LINE", "d",
+       "The name \"CM LINE\" starts with \"CM \", which marks the header of the ILS card form."},
+      {kEditorVorCylinder, "CMNKS", "d", ""},
+      {kEditorIlsWire, "", "d", "The scatterer file needs a name."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScatFileWriteResult result =
+        ComposeScatFile({c.mode, c.name, c.description, 0, {FileCases()[c.mode - 1].rows[0]}});
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(result.lines.empty(), *c.error != '\0');
+  }
+}
+
+// A metre table's limit is the same size in feet.
+TEST(ComposeScatFile, MetreCellsAreLimitedToTheSameFeet) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  const FileCase& walls = FileCases()[2];
+  ScatTableRow row = walls.rows[0];
+  row[7] = "304799";
+  EXPECT_EQ(ComposeScatFile({walls.mode, "N", "D", 1, {row}}).error, "");
+  row[7] = "304800";
+  EXPECT_EQ(ComposeScatFile({walls.mode, "N", "D", 1, {row}}).error,
+            "Row 1, column 8 holds \"304800\", which is larger than the file can store (304799 "
+            "at most).");
 }
 
 TEST(ComposeScatFile, StopsAtTheFirstBlankTypeCellAndAfterAHundredRows) {
