@@ -115,6 +115,15 @@ bool ScatterTable::OverwriteConfirmed() { return FileOverwriteConfirmed(); }
 void ScatterTable::cmdSave_Click() {
   platform::FlexGrid& grid = *TableFrame().grdSelect;
   RedrawPause pause(grid);
+  // A cell the list cannot hold would read back split into other cells: said before a file
+  // is chosen, so nothing is written.
+  if (const std::optional<std::string> unwritable =
+          MsfUnwritableCell(CellsOf(grid), grid.Rows(), TableFrame().strListDelimiter)) {
+    platform::ShowMessageBox("The scatterer list cannot be saved: " + *unwritable +
+                                 "\nChange that cell and save again.",
+                             "Save Multiscatterer File", platform::MessageBoxIcon::Exclamation);
+    return;
+  }
   const std::string name = ListName();
   const std::optional<std::string> chosen = platform::AskFileName(
       &window_, ListDialog("Save Multiscatterer File",

@@ -155,6 +155,19 @@ TEST_F(ScatterTableWindowTest, AFailedSaveKeepsTheOldListAndSaysWhy) {
   EXPECT_TRUE(responder_->Problems().empty());
 }
 
+TEST_F(ScatterTableWindowTest, ACellTheListCannotHoldIsNamedBeforeAFileIsChosen) {
+  FillFixtureRows();
+  grid().SetTextMatrix(2, 3, "Mast,7"); // the list's delimiter inside a name
+  const fs::path target = folder_ / "site.msf";
+  const std::string old = Old(target);
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  table_->cmdSave_Click();
+  ASSERT_EQ(responder_->Shown().size(), 1u) << "no file dialog";
+  EXPECT_NE(responder_->Shown()[0].texts.at("qt_msgbox_label").find("Mast,7"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(target), old);
+  EXPECT_TRUE(grid().Redraw());
+}
+
 TEST_F(ScatterTableWindowTest, LoadFillsTheTableNamesTheListAndRedraws) {
   const fs::path list = folder_ / "Site List.msf";
   fs::copy_file(kTestData / "scat_list_point.msf", list);
