@@ -5,5 +5,5 @@ sarovan_add_fuzz_target(scenario LIBS tessaly_fuzz_support tessaly_scenario_logi
 sarovan_add_fuzz_target(scatfile LIBS tessaly_fuzz_support tessaly_scatterers_logic)
 sarovan_add_fuzz_target(msf LIBS tessaly_fuzz_support tessaly_scatterers_logic)
 sarovan_add_fuzz_target(element_pattern LIBS tessaly_fuzz_support tessaly_navaid_logic)
-sarovan_add_fuzz_target(plot_points LIBS tessaly_fuzz_support tessaly_plots_logic
+sarovan_add_fuzz_target(plot_points LIBS tessaly_fuzz_support tessaly_plot_test_files
   DEFINITIONS PLOTS_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/plots/testdata")

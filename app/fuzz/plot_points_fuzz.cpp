@@ -12,32 +12,9 @@
 #include "common/shared_state.h"
 #include "fuzz/fuzz_support.h"
 #include "plots/ils_plot_reader.h"
+#include "plots/plot_test_files.h"
 #include "plots/plot_trace_model.h"
 #include "plots/vor_plot_reader.h"
-
-namespace {
-
-// An ILS approach plot of `traces` traces against distance in feet, as the plot window
-// sets it up before it reads the file.
-void SetUpIlsApproach(tessaly::SharedState& state, int traces) {
-  tessaly::ResetSharedRecords(state);
-  tessaly::PlotSettings& plot = state.udtPlotSettings;
-  state.udtRunSettings.bytRunType = 1;
-  state.udtRunSettings.dblFeetPerUnit = 1;
-  plot.dblXUnitFactor = 1;
-  plot.bytXUnits = 0;
-  plot.bytYAxisCount = 1;
-  plot.bytY1Kind = 1;
-  plot.bytY1Units = 0;
-  plot.bytScaleModeX = 3;
-  plot.bytScaleModeY1 = 3;
-  plot.bytScaleModeY2 = 3;
-  plot.bytTraceCount = static_cast<uint8_t>(traces);
-  for (int trace = 1; trace <= 4; ++trace)
-    plot.bytTraceAxis[trace] = 1;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tessaly;
@@ -64,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (std::filesystem::path(PLOTS_TESTDATA) / "plot_vor_orbit.dat").string();
     ReadVORPlotFileAlt(model, state, path.string());
   } else {
-    SetUpIlsApproach(state, 1 + data[0] / 4 % 4);
+    testing::SetUpIlsApproach(state, 1 + data[0] / 4 % 4);
     ReadFile(model, state, path.string());
   }
   return 0;
