@@ -7,7 +7,9 @@ kind="${1:-release}"
 shift || true
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
-  asan) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAROVAN_SANITIZE=ON -DSAROVAN_BUILD_BENCH=OFF) ;;
+  # The sanitizer pass builds at -O1 with line tables only: it must stay quick on two cores,
+  # and its reports still name the file and line.
+  asan) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DSAROVAN_SANITIZE=ON -DSAROVAN_BUILD_BENCH=OFF) ;;
   *) echo "unknown build kind '$kind' (use release or asan)" >&2; exit 2 ;;
 esac
 
