@@ -5,8 +5,6 @@
 #include <string>
 #include <system_error>
 
-#include <QApplication>
-
 #include "common/file_resolver.h"
 #include "common/paths.h"
 #include "common/run_time_error.h"
@@ -30,19 +28,12 @@
 namespace tessaly {
 namespace {
 
-bool MainWindowOpen() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == "frmMain")
-      return true;
-  return false;
-}
+bool MainWindowOpen() { return LoadedWindow("frmMain") != nullptr; }
 
 // The iteration processing window plots its own results; it is not asked about changes.
 bool IterationProcessingShown() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == "frmGetTolerance" && window->isVisible())
-      return true;
-  return false;
+  const QWidget* window = LoadedWindow("frmGetTolerance");
+  return window != nullptr && window->isVisible();
 }
 
 bool PlotChangedScenarioAnyway() {
@@ -115,9 +106,8 @@ void CloseStalePlot() {
   const std::string& plot_file = Shared().strPtsFile;
   if (!plot_file.empty() && std::filesystem::exists(plot_file, ignored))
     return;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* plot = qobject_cast<frmOutput*>(window); plot != nullptr && plot->isVisible())
-      plot->close();
+  if (QWidget* plot = LoadedWindow("frmOutput"))
+    plot->close();
 }
 
 void ShowPlotParametersDialog() {

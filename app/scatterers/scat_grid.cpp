@@ -48,9 +48,13 @@ void ClearScatGrid(platform::FlexGrid& grid, uint8_t navaid_type) {
     grid.ApplyFormatString(*format);
   grid.SetFixedCols(1);
   grid.SetCurrentCell(1, 1);
+  NumberScatGridRows(grid);
+  grid.SetRedraw(true);
+}
+
+void NumberScatGridRows(platform::FlexGrid& grid) {
   for (int row = 1; row < grid.Rows(); ++row)
     grid.SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
-  grid.SetRedraw(true);
 }
 
 std::vector<uint8_t> GetScatUseFlags(platform::FlexGrid& grid) {

@@ -26,6 +26,8 @@ GridCellAccess CellsOf(platform::FlexGrid& grid);
 void SetScatGridHeader(platform::FlexGrid& grid, uint8_t navaid_type);
 // Every cell emptied, header and font reset for the kind, rows numbered; the row count stays.
 void ClearScatGrid(platform::FlexGrid& grid, uint8_t navaid_type);
+// The row numbers in the fixed first column, 1 to the last row.
+void NumberScatGridRows(platform::FlexGrid& grid);
 // Per row from 1 (index 0 unused, size Rows): 1 when column 1 in capitals is "X", for the
 // rows down to the first empty Scatterer cell; 0 for all others.
 std::vector<uint8_t> GetScatUseFlags(platform::FlexGrid& grid);

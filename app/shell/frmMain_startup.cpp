@@ -187,8 +187,7 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   plan_frame_->udtPlanView.bytOutlinesLoaded = 0;
   ApplyStartupDefaults(shared, decimal_is_point);
   ThePanel().InitILS3(shared.udtScenario.NavaidType);
-  for (int row = 1; row < table_frame_->grdSelect->Rows(); ++row)
-    table_frame_->grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
+  NumberScatGridRows(*table_frame_->grdSelect);
   table_frame_->strListDelimiter = LocaleListDelimiter();
   plan_frame_->udtPlanView.sngZoomFactor = 1.0f;
   plan_frame_->Plotter->ScaleWidth(13000);

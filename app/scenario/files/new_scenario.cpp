@@ -21,6 +21,7 @@
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
+#include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatter_table_reset.h"
@@ -59,11 +60,6 @@ void ResetForNewIls(SharedState& s, bool preserve_values) {
   s.udtScenario.LengthUnitFactor = length_factor;
   // The array geometry computed next divides by this factor.
   UpdateFeetPerUnit(s.udtRunSettings);
-}
-
-void NumberScatGridRows() {
-  for (int row = 1; row < TheScatterTable().Frame().grdSelect->Rows(); ++row)
-    TheScatterTable().Frame().grdSelect->SetTextMatrix(row, 0, FormatWithPattern(row, "#0"));
 }
 
 void SetIlsModelOptions(SharedState& s, uint8_t field_calc) {
@@ -113,7 +109,7 @@ void StartNewIls(bool preserve_values, const NewIlsKind& kind) {
   s.udtScenario.NavaidType = kind.navaid_type;
   s.udtRunSettings.bytScaleUpdate = 1;
   s.udtRunSettings.bytRunType = 1;
-  NumberScatGridRows();
+  NumberScatGridRows(*TheScatterTable().Frame().grdSelect);
   SetIlsModelOptions(s, kind.field_calc);
 }
 
