@@ -251,7 +251,7 @@ void frmOutput::Form_Load() {
   strListDelimiter = state_.udtIterSettings.strSecondaryDelimiter.Trimmed();
 
   plot.bytSigStrMode = 0;
-  lblFilename->setText(platform::FromWindows1252(TrimBlanks(state_.strPtsFile)));
+  ShowFileName(TrimBlanks(state_.strPtsFile));
   HideWhenVisible(&MessageForm());
 
   settings.bytTraceSlots = kTraceSlots;
@@ -397,14 +397,32 @@ void frmOutput::Form_Resize() {
   const QRect area = picPlot->geometry();
   const int below = area.bottom() + 1 + 2;
   lblCursorCoord->move(area.right() + 1 - lblCursorCoord->width(), below);
-  lblFilename->move(lblCursorCoord->x() + lblCursorCoord->width() - lblFilename->width(),
-                    area.top() - lblFilename->height());
+  PlaceFileName();
   lblBaseline->move(lblCursorCoord->x(), lblCursorCoord->y() + lblCursorCoord->height());
   lblBaselineLabel->move(static_cast<int>(lblBaseline->x() - 1.02 * lblBaseline->width()),
                          lblBaseline->y());
   cmdBack->move(cmdBack->x(), below);
   cmdForward->move(cmdForward->x(), below);
   lblLabel[0]->move(intPlotMargin, below);
+}
+
+void frmOutput::ShowFileName(const std::string& name) {
+  file_name_ = platform::FromWindows1252(name);
+  PlaceFileName();
+}
+
+// A long path is shown whole when the plot is wide enough, else with its start elided: a
+// label cut at its left edge would show a path that does not exist.
+void frmOutput::PlaceFileName() {
+  const QFontMetrics metrics = lblFilename->fontMetrics();
+  const int room = std::max(1, picPlot->width());
+  const int margin = 2 * lblFilename->margin() + 4;
+  const int wanted = std::clamp(metrics.horizontalAdvance(file_name_) + margin, 320, room);
+  lblFilename->setText(metrics.elidedText(file_name_, Qt::ElideLeft, wanted - margin));
+  lblFilename->setToolTip(file_name_);
+  lblFilename->resize(wanted, lblFilename->height());
+  const QRect area = picPlot->geometry();
+  lblFilename->move(area.right() + 1 - lblFilename->width(), area.top() - lblFilename->height());
 }
 
 void frmOutput::Form_Unload() {
@@ -613,7 +631,7 @@ void frmOutput::StepToFile(int direction) {
     return;
   state_.strPtsFile = next;
   state_.strCurrentDatFile = ScenarioOfPtsFile(next);
-  lblFilename->setText(platform::FromWindows1252(ShownPtsName(next)));
+  ShowFileName(ShownPtsName(next));
   ReadPlotFile();
 }
 
@@ -629,7 +647,7 @@ void frmOutput::CycleToFile(int forward) {
     return;
   state_.strPtsFile = next;
   ReadPlotFile();
-  lblFilename->setText(platform::FromWindows1252(ShownPtsName(next)));
+  ShowFileName(ShownPtsName(next));
 }
 
 void frmOutput::CheckAnalysisMenu(int code) {

@@ -213,6 +213,8 @@ private:
   void ReadPlotFile();
   void StepToFile(int direction);
   void CycleToFile(int forward);
+  void ShowFileName(const std::string& name);
+  void PlaceFileName();
   void ChooseCategory(int category);
   void ShowCursorCoord(float x, float y);
   // The band inverts pixels: it is drawn from the current anchor and pointer, and erased by
@@ -229,6 +231,7 @@ private:
   SharedState& state_;
   InspectionImport other_import_;
   bool drag_started_ = false; // a press went past the drag threshold
+  QString file_name_;         // shown above the plot, elided only when the plot is too narrow
 };
 
 // What the Other-trace import needs of the program: the converter run through the platform,

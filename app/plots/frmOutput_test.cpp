@@ -138,6 +138,21 @@ TEST_F(PlotWindowTest, LoadsWithItsCaptionTheZoomButtonsOffAndThePlotFillingTheW
   EXPECT_EQ(window_->lblFilename->geometry().bottom(), area.top() - 1);
 }
 
+// The path above the plot shows whole when it fits, else keeps its end (the file's name) and
+// elides its start; it never runs past the window's left edge.
+TEST_F(PlotWindowTest, ShowsTheFilePathWholeOrElidedAtItsStart) {
+  const std::string deep = folder_.Write(std::string(180, 'd') + "_powerline.PTS", FlatTraces(1));
+  for (const std::string& pts : {first_, deep}) {
+    Open(pts);
+    const QLabel& label = *window_->lblFilename;
+    const int text_width = label.fontMetrics().horizontalAdvance(label.text());
+    EXPECT_LE(text_width, label.contentsRect().width()) << pts;
+    EXPECT_GE(label.x(), window_->picPlot->x()) << pts;
+    EXPECT_TRUE(label.text().toStdString() == pts || label.text().endsWith("_powerline.PTS"));
+  }
+  EXPECT_EQ(window_->lblFilename->text().front(), QChar(0x2026));
+}
+
 TEST_F(PlotWindowTest, ShrinkingBelowTheMinimumKeepsThePlotSizeButStillPlacesTheControls) {
   const int plot_height = window_->picPlot->height();
   window_->lblCursorCoord->move(0, 0);

@@ -7,12 +7,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "render/drawing_error.h"
-#include "render/text_primitives.h"
 #include "platform/drawing_surface.h"
 #include "platform/text_1252.h"
 #include "platform/windows_colour.h"
 #include "plots/approach_plot.h"
+#include "render/drawing_error.h"
+#include "render/text_primitives.h"
 
 namespace tessaly {
 
@@ -29,19 +29,27 @@ double WorldY(const platform::DrawingSurface& target, double device_y) {
 }
 
 QImage LabelImage(const platform::DrawingSurface& target, const QFont& font, const QString& text,
-                  int width, int height) {
+                  int width, int height, bool y_axis_label) {
   QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
   const int dots_per_metre = static_cast<int>(std::lround(target.DotsPerInch() / 0.0254));
   image.setDotsPerMeterX(dots_per_metre);
   image.setDotsPerMeterY(dots_per_metre);
-  // A label over a patterned or transparent fill shows what lies under it.
+  // A label over a patterned or transparent fill shows what lies under it, except that a Y
+  // axis number hides the grid line under its ink: a dotted line running into "-1" at the
+  // height of its minus sign makes it read as "1". Axes are drawn before the traces, so no
+  // data goes under it.
   image.fill(target.FillStyle() == platform::kFillSolid ? platform::ToQColor(kSystemWindowColour)
                                                         : QColor(Qt::transparent));
+  const QFontMetricsF metrics = target.MetricsOf(font);
   QPainter painter(&image);
+  if (y_axis_label && target.FillStyle() != platform::kFillSolid) {
+    const QRectF ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+    painter.fillRect(ink.adjusted(-1, -1, 1, 1), platform::ToQColor(target.BackColor()));
+  }
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(font);
   painter.setPen(platform::ToQColor(target.ForeColor()));
-  painter.drawText(QPointF(0, target.MetricsOf(font).ascent()), text);
+  painter.drawText(QPointF(0, metrics.ascent()), text);
   return image;
 }
 
@@ -84,7 +92,7 @@ void ApproachPlot::DrawTextBox(platform::DrawingSurface* objTarget, const std::s
     if (box_y < upper_edge)
       box_y = upper_edge;
   }
-  const QImage label = LabelImage(target, font, text, width, height);
+  const QImage label = LabelImage(target, font, text, width, height, intFit == 1);
   target.hDC().drawImage(
       QPoint(static_cast<int>(std::lround(box_x)), static_cast<int>(std::lround(box_y))), label);
   target.CurrentX(WorldX(target, box_x));

@@ -235,6 +235,20 @@ TEST_F(PlotWindowScreenTest, TheYAxisFollowsTheStoredScaleWithEveryLabelSigned) 
     EXPECT_EQ(DarkInColumns(rows, axis + 4, axis + 6), 0) << box.ScaleLeft();
     EXPECT_GT(DarkInColumns(rows, axis + 7, axis + 30), 0) << "no label";
   }
+  // The dotted grid line through a tick stops at its label: running on at the height of the
+  // minus sign it would turn "-10" into "10" preceded by one more dash of the grid.
+  const auto grid_pixels = [&](int row, int from, int to) {
+    int count = 0;
+    for (int x = from; x <= to; ++x)
+      count += (shown.pixel(x, row) & 0xFFFFFFu) == 0x7D7D7Du;
+    return count;
+  };
+  for (const double value : {-10.0, 10.0}) {
+    SCOPED_TRACE(value);
+    const int row = PixelOfY(value);
+    EXPECT_EQ(grid_pixels(row, axis + 8, axis + 16), 0) << "the grid runs through the label";
+    EXPECT_GT(grid_pixels(row, axis + 60, axis + 160), 0) << "no grid line";
+  }
 }
 
 TEST_F(PlotWindowScreenTest, TheLastXLabelStaysInsideTheWindow) {
