@@ -5,6 +5,19 @@
 # release pass so that a cold run on a two-core machine stays within its time.
 add_custom_target(sanitized_tests)
 
+# The test framework's header, precompiled once for every test program: one per program
+# cost a few seconds of compiling and about 80 MB of disk each. A test program uses it only
+# when it is built with the same code-generation options, so every test compiles as
+# position-independent code, as those that link Qt must.
+set(sarovan_pch_source "${CMAKE_BINARY_DIR}/sarovan_gtest_pch.cpp")
+file(WRITE "${sarovan_pch_source}" "// Holds the test framework's precompiled header.\n")
+add_library(sarovan_gtest_pch STATIC "${sarovan_pch_source}")
+sarovan_warnings(sarovan_gtest_pch)
+target_compile_options(sarovan_gtest_pch PRIVATE -O1 -fPIC)
+target_precompile_headers(sarovan_gtest_pch PRIVATE <gtest/gtest.h>)
+target_link_libraries(sarovan_gtest_pch PRIVATE GTest::gtest)
+add_dependencies(sanitized_tests sarovan_gtest_pch)
+
 # sarovan_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 # One test executable, registered with CTest test by test. Discovery runs before
 # the tests, not at build time, so a sanitizer build does not run them twice.
@@ -14,10 +27,10 @@ function(sarovan_add_gtest name)
   sarovan_warnings(${name})
   # A test's own code sets up cases and checks results: built at -O1 it compiles a quarter
   # faster, while the code under test, in the libraries it links, keeps the build's level.
-  target_compile_options(${name} PRIVATE -O1)
-  # Every test source reads the test framework's header first; read once per test program
-  # it saves a second and a half per source on a cold build.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  target_compile_options(${name} PRIVATE -O1 -fPIC)
+  # Every test source reads the test framework's header first; read precompiled it saves a
+  # second and a half per source on a cold build.
+  target_precompile_headers(${name} REUSE_FROM sarovan_gtest_pch)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set(labels "")
   if(name MATCHES "^(lanvik_|orvest_)|^tessaly_common_test$|^[a-z0-9]+_logic_test$")
