@@ -95,3 +95,20 @@ function(sarovan_check_plain_common folder)
     endforeach()
   endforeach()
 endfunction()
+
+# sarovan_check_below_studies(<app folder>): the iteration studies sit above the areas they
+# write through (the scenario writer, the scatterer table), so no area includes them; the
+# scenario files reach them through the link they own (scenario/iteration/iteration_link.h),
+# which the shell fills.
+function(sarovan_check_below_studies app)
+  foreach(area platform render services panel scenario navaid scatterers views plots tools)
+    file(GLOB_RECURSE sources "${app}/${area}/*.h" "${app}/${area}/*.cpp")
+    foreach(source IN LISTS sources)
+      file(STRINGS "${source}" includes REGEX "^#include \"studies/")
+      if(includes)
+        file(RELATIVE_PATH shown "${CMAKE_SOURCE_DIR}" "${source}")
+        message(FATAL_ERROR "${shown} lies below the iteration studies but has: ${includes}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

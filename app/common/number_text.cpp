@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/locale_seam.h"
+#include "common/number_helpers.h"
 #include "common/run_time_error.h"
 
 namespace tessaly {
@@ -400,5 +401,29 @@ std::string WriteGeneralSingle(float value) {
 std::string WritePointNumber(double value) { return WriteShortest(value, 15, ".", false, true); }
 
 std::string WritePointSingle(float value) { return WriteShortest(value, 7, ".", false, true); }
+
+std::optional<double> ReadPointNumber(const std::string& text) {
+  std::string_view digits = text;
+  while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t'))
+    digits.remove_prefix(1);
+  while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t'))
+    digits.remove_suffix(1);
+  if (!digits.empty() && digits.front() == '+')
+    digits.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
+    return std::nullopt;
+  return value;
+}
+
+std::string FormatPointPattern(double value, const char* pattern) {
+  // The patterns hold no grouping, so the only separator in the text is the decimal one.
+  std::string text = FormatWithPattern(value, pattern);
+  const std::string separator = DecimalSymbol();
+  if (separator.size() == 1)
+    std::replace(text.begin(), text.end(), separator[0], '.');
+  return text;
+}
 
 } // namespace tessaly

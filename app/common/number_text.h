@@ -16,6 +16,7 @@
 //   beyond (1.234568E+07), and a leading blank for a number that is not negative.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,12 @@ std::string WriteGeneralSingle(float value);
 
 std::string WritePointNumber(double value);
 std::string WritePointSingle(float value);
+
+// Numbers of the files users exchange between locales (iteration lists, recording caches):
+// always with a point, so "12,5" can never arise inside a comma-separated record.
+// Nothing when the text is empty or not wholly a number.
+std::optional<double> ReadPointNumber(const std::string& text);
+// FormatWithPattern with a point as decimal separator whatever the locale.
+std::string FormatPointPattern(double value, const char* pattern);
 
 } // namespace tessaly

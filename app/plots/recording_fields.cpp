@@ -29,30 +29,6 @@ int FindField(const std::string& name, const std::string& line) {
   return 0;
 }
 
-std::optional<double> ReadPointNumber(const std::string& text) {
-  std::string_view digits = text;
-  while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t'))
-    digits.remove_prefix(1);
-  while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t'))
-    digits.remove_suffix(1);
-  if (!digits.empty() && digits.front() == '+')
-    digits.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
-    return std::nullopt;
-  return value;
-}
-
-std::string FormatPointPattern(double value, const char* pattern) {
-  // The patterns hold no grouping, so the only separator in the text is the decimal one.
-  std::string text = FormatWithPattern(value, pattern);
-  const std::string separator = DecimalSymbol();
-  if (separator.size() == 1)
-    std::replace(text.begin(), text.end(), separator[0], '.');
-  return text;
-}
-
 float DistanceUnitFactor(const std::string& unit_name, uint8_t bytXUnits) {
   constexpr float kFeetToMeters = 0.3048f;
   constexpr float kFeetPerNmi = 6076;

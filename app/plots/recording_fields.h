@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "common/number_text.h"
+
 namespace tessaly {
 
 // Run types of a recording: 1 ILS I, 2 ILS II, 3 ILS III, 4 VOR radial, 5 VOR orbit.
@@ -25,12 +27,8 @@ std::string RecordType(const std::string& line);
 // `name`; 0 when there is none.
 int FindField(const std::string& name, const std::string& line);
 
-// A number of the converter's output or of the cache: always with a point, whatever the
-// user's locale, so "12,5" can never arise inside a comma-separated record. Nothing when
-// the text is empty or not wholly a number.
-std::optional<double> ReadPointNumber(const std::string& text);
-// FormatWithPattern with a point as decimal separator whatever the locale.
-std::string FormatPointPattern(double value, const char* pattern);
+// The converter's output and the cache write their numbers with a point whatever the
+// locale: ReadPointNumber and FormatPointPattern (common/number_text.h).
 
 // The single-precision factor from a recording's unit into the X-axis unit (`bytXUnits`
 // 0 Feet, 1 Meters, 2 Nmi, 3 Deg, 4 Km); kUnknownUnitFactor for any other name.

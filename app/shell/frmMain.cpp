@@ -137,8 +137,6 @@ void frmMain::BuildMenus() {
         std::pair{mnuSaveIterative, ScenarioStep::SaveIterative}})
     connect(action, &QAction::triggered, this,
             [this, step] { TheScenarioFiles().Run(*this, step, ""); });
-  // Save Iterative writes an iteration set, which needs the iteration studies.
-  MarkNotAvailable(*this, {mnuSaveIterative});
   mnuExit = MenuEntry(mnuFile, "mnuExit", "E&xit");
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
@@ -240,11 +238,10 @@ void frmMain::BuildRunMenu() {
         std::pair{mnuItRunStudyPlot, RunCommand::IterateRunStudyPlot}})
     connect(action, &QAction::triggered, this,
             [this, command] { TheRunCommands().Run(*this, command); });
-  // The critical-area plotter and the iteration study's results window; the other iterative
-  // commands first write an iteration set, which needs the iteration studies.
-  MarkNotAvailable(*this,
-                   {mnuIterateExecute, mnuIterativeFieldsToCDI, mnuItRunFull, mnuItRunResults,
-                    mnuItRunStudyPlot, mnuGetItResults, mnuCritPlot, mnuAllowErrorPlot});
+  // The critical-area plotter and the iteration study's results window, which the commands
+  // that end in it show.
+  MarkNotAvailable(
+      *this, {mnuItRunResults, mnuItRunStudyPlot, mnuGetItResults, mnuCritPlot, mnuAllowErrorPlot});
 }
 
 void frmMain::BuildViewMenu(QMenu* tools) {

@@ -40,10 +40,7 @@ const std::vector<CommandCase>& Commands() {
       {MenuCommand::RunFull, {"Run", "Run Full"}},
       {MenuCommand::Plot, {"Run", "Plot"}},
       {MenuCommand::OpenPlot, {"Run", "Open Plot"}},
-      // It writes an iteration set, which needs the iteration studies.
-      {MenuCommand::IterateRunToFields,
-       {"Run", "Iterative Analysis", "Iterate / Run to Fields"},
-       false},
+      {MenuCommand::IterateRunToFields, {"Run", "Iterative Analysis", "Iterate / Run to Fields"}},
   };
   return cases;
 }

@@ -27,11 +27,13 @@
 #include "scenario/files/scenario_writer.h"
 #include "scenario/iteration/iteration_box_link.h"
 #include "scenario/iteration/iteration_boxes.h"
+#include "scenario/iteration/iteration_link.h"
 #include "scenario/run/run_commands.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/validation/frmValidate.h"
 #include "services/quick_help.h"
 #include "services/service_dialog_hooks.h"
+#include "studies/iteration_set_window.h"
 #include "views/plan_view.h"
 
 namespace tessaly {
@@ -53,6 +55,7 @@ void InstallProgramWindows() {
   InstallScatFileCommands();
   TheRunCommands.Install(&RunMenuCommands());
   TheIterationBoxes.Install(&RunControlIterationBoxes());
+  IterationStudies.Install(&MainWindowIterationStudies());
   TheSelfValidation.Install(&SelfValidationWindow());
   InstallPlanView();
   TheFlightEditor.Install(&MainWindowFlightEditor());

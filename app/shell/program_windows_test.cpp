@@ -131,7 +131,7 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
                            UnconnectedListeners(*entry.menu, entry.action->actionGroup());
     // An entry the current scenario switches off (Switch to) is connected all the same; an
     // entry with nothing behind it, or whose command cannot work in this version (the
-    // iterative commands without the iteration studies), is greyed for good and says why.
+    // iteration results window and the critical-area plots), is greyed for good and says why.
     const bool greyed_for_good = entry.action->actionGroup() == not_available;
     EXPECT_TRUE(connected || greyed_for_good) << "a click that does nothing";
     if (!greyed_for_good)
@@ -145,12 +145,8 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
     EXPECT_FALSE(entry.action->isEnabled());
   }
   const std::vector<std::string> expected = {
-      "File > Save Iterative",
       "Parameters > Get Info From Navdex",
       "Parameters > Other Parameters and Options",
-      "Run > Iterative Analysis > Iterate / Run to Fields",
-      "Run > Iterative Analysis > Run Iterative Fields to CDI",
-      "Run > Iterative Analysis > Iterate / Run Full",
       "Run > Iterative Analysis > Iterate/Run/Get Results",
       "Run > Iterative Analysis > It/Run/Study/Plot",
       "Run > Iterative Analysis > Get Iterative Results",

@@ -135,8 +135,8 @@ TEST_F(IterationBoxesTest, RunToFieldsFollowsTheScattererNumberBox) {
   SetBoxes({false, false, false, false});
   EXPECT_FALSE(testing::PanelBox(*main_, Box::IteratedScatterer)->isEnabled());
   EXPECT_EQ(frame.run_to_fields, std::optional<bool>(true));
-  // Without the iteration studies the entry stays greyed whatever the box says.
-  EXPECT_FALSE(
+  // The entry is a command of its own, not greyed for good: only the frame switches it.
+  EXPECT_TRUE(
       testing::MainMenuEntry(*main_, {"Run", "Iterative Analysis", "Iterate / Run to Fields"})
           ->isEnabled());
 }

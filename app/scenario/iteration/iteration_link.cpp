@@ -2,7 +2,9 @@
 
 namespace tessaly {
 
-bool WriteIterationSet(std::string& /*strPath*/, uint8_t /*bytMode*/) { return false; }
+bool WriteIterationSet(std::string& strPath, uint8_t bytMode) {
+  return IterationStudies.Installed() && IterationStudies().WriteIterationSet(strPath, bytMode);
+}
 
 void ReadItParamsFromDataFile(const std::string& /*strFile*/) {}
 

@@ -1,13 +1,16 @@
 // What the scenario layer asks of the iteration studies: the writer of an iteration set (one
 // scenario file per case and the iteration list), the iteration parameter file `<base>.itp`
-// beside a scenario, and the set-up and results windows. This version has no iteration
-// studies: each call below does nothing visible, and the studies will connect them when they
-// join the program. The menu entries that cannot work without a set writer are greyed.
+// beside a scenario, and the set-up and results windows. The studies sit above the scenario
+// files (they write each case through the scenario writer), so they answer through the slot
+// below, which the shell fills at start-up. The calls that the studies do not answer yet do
+// nothing visible; their menu entries are greyed.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "services/interface_slot.h"
 
 namespace tessaly {
 
@@ -17,7 +20,19 @@ namespace tessaly {
 // them on a set of its own.
 using IterationSetWriter = std::function<bool(std::string& strPath, uint8_t bytMode)>;
 
-// The set writer of this version: writes nothing and says so (false).
+// The iteration studies as the scenario files and the run loops call them.
+class IterationStudyLink {
+public:
+  virtual ~IterationStudyLink() = default;
+  // Writes one scenario file per case and the list; on return strPath names the list, or
+  // is empty when the set was refused (the user has been told why).
+  virtual bool WriteIterationSet(std::string& strPath, uint8_t bytMode) = 0;
+};
+
+inline InterfaceSlot<IterationStudyLink> IterationStudies{"iteration studies"};
+
+// The set writer the callers take by default: the studies' one. A program part built
+// without the studies (an area's own tests) writes nothing and says so (false).
 bool WriteIterationSet(std::string& strPath, uint8_t bytMode);
 
 // The iteration settings kept beside a scenario: read after it opened, written after it

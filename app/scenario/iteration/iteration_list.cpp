@@ -22,6 +22,8 @@ std::optional<std::vector<std::string>> ReadIterationCases(const std::string& pa
   if (lines->size() <= header_lines)
     return std::vector<std::string>{};
   lines->erase(lines->begin(), lines->begin() + static_cast<std::ptrdiff_t>(header_lines));
+  // A batch list runs each case with two lines; the post-processing line is no case.
+  std::erase_if(*lines, [](const std::string& line) { return line.starts_with(kBatchPost); });
   return lines;
 }
 
@@ -40,6 +42,11 @@ std::string PrepareIterationDelimiter(IterSettings& settings) {
 }
 
 std::string IterationCasePath(std::string line, const std::string& delimiter) {
+  // "ILSCALC <path> <the same path ending in out>": the two paths are equally long.
+  if (line.starts_with(kBatchRun)) {
+    const std::size_t length = line.size() >= 9 ? (line.size() - 9) / 2 : 0;
+    return line.substr(kBatchRun.size(), length);
+  }
   const std::string field = GetField(line, 1, delimiter);
   if (field.size() < 2)
     return "";

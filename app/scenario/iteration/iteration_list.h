@@ -7,15 +7,22 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/records_settings.h"
 
 namespace tessaly {
 
-// The case lines of the list at `path`, the lines after the header; nothing when the file
-// cannot be read. The quoted first line is skipped only when the list has one, so the
-// lists of the iteration dialog (header first) keep their first case.
+// The two lines of a case in a batch list: the computation of the case, then its
+// post-processing, whose line names no case.
+inline constexpr std::string_view kBatchRun = "ILSCALC ";
+inline constexpr std::string_view kBatchPost = "ILSPOST ";
+
+// The case lines of the list at `path`, the lines after the header without the batch
+// post-processing lines; nothing when the file cannot be read. The quoted first line is skipped
+// only when the list has one, so the lists of the iteration dialog (header first) keep their first
+// case.
 std::optional<std::vector<std::string>> ReadIterationCases(const std::string& path);
 
 // The number of case lines; 0 for a list without cases or one that cannot be read.
@@ -25,7 +32,8 @@ int32_t CountIterationCases(const std::string& strPath);
 // to the locale's list delimiter, so decimal commas never split a field.
 std::string PrepareIterationDelimiter(IterSettings& settings);
 
-// The case's scenario path: the first field of the line without its enclosing quotes.
+// The case's scenario path: the first field of the line without its enclosing quotes; of a
+// batch line, the first of its two paths.
 std::string IterationCasePath(std::string line, const std::string& delimiter);
 
 // The progress caption of case `index` of `count`: "00% ,  3 of 10 (30%)". Its first two

@@ -31,6 +31,23 @@ TEST(IterationListTest, CasesFollowTheHeaderInBothForms) {
   }
 }
 
+TEST(IterationListTest, BatchListsRunEachCaseOnceAndPostLinesAreNoCases) {
+  testing::TestFolder folder;
+  const std::filesystem::path path = folder.path() / "batch.itl";
+  testing::WriteBytes(path, "\"/data/study.dat\"\r\nFilename,ILS_Cat\r\n"
+                            "ILSCALC /data/STUDY_1.dat /data/STUDY_1.out\r\n"
+                            "ILSPOST SCRATCH\\ILSPOST.TMP\r\n"
+                            "ILSCALC /my data/STUDY_2.dat /my data/STUDY_2.out\r\n"
+                            "ILSPOST SCRATCH\\ILSPOST.TMP\r\n");
+  const auto lines = ReadIterationCases(path.string());
+  ASSERT_TRUE(lines.has_value());
+  ASSERT_EQ(lines->size(), 2u);
+  EXPECT_EQ(CountIterationCases(path.string()), 2);
+  // A path with a blank keeps it: the two paths are equally long.
+  EXPECT_EQ(IterationCasePath(lines->at(0), ","), "/data/STUDY_1.dat");
+  EXPECT_EQ(IterationCasePath(lines->at(1), ","), "/my data/STUDY_2.dat");
+}
+
 TEST(IterationListTest, ListsWithoutCasesCountNone) {
   testing::TestFolder folder;
   struct Case {
