@@ -201,6 +201,9 @@ void frmPlateScatCreate::BuildControls() {
   views->addWidget(Plotter);
   views->addWidget(SidePlot);
   views->addWidget(pic3DView);
+  // The 3-D picture is shown only while the 3-D view is on; the plan is the start view.
+  SidePlot->hide();
+  BuildPlanOptions(views);
 
   auto* buttons = new QHBoxLayout();
   layout->addLayout(buttons);
@@ -678,8 +681,6 @@ uint8_t frmPlateScatCreate::UpdateGridArray(uint8_t bytNavType, int intCol) cons
 void frmPlateScatCreate::FormatRefBox(int box) {
   SetBoxText(txtInData[box], FormatRefBoxText(box, BoxText(txtInData[box])));
 }
-
-void frmPlateScatCreate::DrawCloseUp(uint8_t&, uint8_t& flags) { flags = 0; }
 
 void frmPlateScatCreate::SaveScatGridBackup() {
   tessaly::SaveScatGridBackup(ScratchFolder(), Shared().udtScenario.NavaidType, Cells(),

@@ -15,12 +15,14 @@
 #include "common/vector3.h"
 #include "render/gl_target.h"
 #include "scatterers/cell_entry.h"
+#include "scatterers/close_up_rows.h"
 #include "services/grid_calculator.h"
 #include "services/interface_slot.h"
 
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -92,8 +94,20 @@ public:
   uint8_t CheckPlateScatterer();
   uint8_t UpdateGridArray(uint8_t bytNavType, int intCol) const;
   void FormatRefBox(int box);
-  // Redraws the close-up views from rows 1 to count; the views are not built yet.
+  // Redraws the close-up views from rows 1 to count: the plan unless the 3-D picture covers
+  // it, then the 3-D view when it is switched on. Flags come back with the bits of the
+  // fitting that took the VOR station in. A request made while a redraw runs waits for it
+  // and then runs once.
   void DrawCloseUp(uint8_t& count, uint8_t& flags);
+  // The view options under the plan.
+  void chkAutoZoom_Click();
+  void optAutoZoom_Click(int index);
+  void chkShowRWYLoc_Click();
+  // The photograph of the complex-face mode, fitted again when `bytResetZoom` is 1; the
+  // photograph is not built yet, so nothing is drawn.
+  void RedrawPhoto(uint8_t bytResetZoom);
+  // The 3-D stage of the redraw; the 3-D view is not built yet, so nothing is drawn.
+  void DrawCloseUp3D(const CloseUpRows& rows);
   // The grid's focus-loss backup, and the restore the import window's Recover calls.
   void SaveScatGridBackup();
   void LoadScatGridBackup();
@@ -128,6 +142,18 @@ public:
   double SiteRunwayLength = 0;
   double SiteRunwayBearing = 0;
   ScatEditorViewState View;
+  // The plan's centre while AutoZoom is off.
+  double dblZoomCentreX = 0;
+  double dblZoomCentreY = 0;
+  // The pointer over the plan at its last move, and the request for the line from the
+  // array to it.
+  float sngCursorX = 999999;
+  float sngCursorY = 999999;
+  uint8_t bytShowArrayLine = 0;
+  // The 3-D eye kept between redraws; plates are ordered by their distance from it.
+  float sngEyeX = 0;
+  float sngEyeY = 0;
+  float sngEyeZ = 0;
 
   platform::FlexGrid* grdScat;
   std::array<QLineEdit*, 14> txtInData{};
@@ -141,7 +167,13 @@ public:
   QLabel* lbl3DView;
   std::vector<QWidget*> runwayControls; // boxes 2 to 5 and 8 with their labels
   QCheckBox* chkLock;
-  QCheckBox* chkShowRunway;
+  QCheckBox* chkShowRunway; // "Show Runway / Localizer"
+  QCheckBox* chkSideView;   // hidden: the 3-D view is shown
+  QWidget* frmAutoZoom;
+  QCheckBox* chkAutoZoom;
+  std::array<QRadioButton*, 2> optAutoZoom{}; // "Scat", "Full"
+  QLabel* Label57;                            // "Plot Scale:"
+  QLabel* lblZoomOrigin;
   QLineEdit* txtData; // the cell editor
   QListWidget* lstScat;
   platform::PictureBox* Plotter;
@@ -206,6 +238,9 @@ private:
   bool CommitCellBoxByMouse();
   bool HandleTableMouse(QEvent& event);
   void RedrawCompleteRows();
+  void BuildPlanOptions(QLayout* layout);
+  void RunCloseUp(uint8_t count, uint8_t& flags);
+  void FitAndDrawPlan(const CloseUpRows& rows, uint8_t& flags);
   void WriteCell(int col, const std::string& text);
   void IlsPlateKeyPress(int& ascii);
   void VorPlateKeyPress(int& ascii);
@@ -217,6 +252,8 @@ private:
   bool in_close_event_ = false;
   bool in_table_mouse_ = false; // the table handles a mouse event itself
   bool click_pending_ = false;
+  bool close_up_running_ = false;
+  uint8_t close_up_pending_ = 0; // rows of a redraw asked for while one ran
 };
 
 // Brings the threshold, stop end, runway bearing and length up to date from the
