@@ -401,12 +401,14 @@ TEST_F(DivisionWindowTest, RowsThatCannotBeDividedAreRefusedBeforeTheWindowShows
     Row row;
     const char* message;
   };
-  Row no_material = PlateAlongY();
-  no_material[2] = "";
+  // An empty number cell never reaches the division: the close-up's redraw fills it with
+  // "0.0". A cell holding no number stays as typed.
+  Row not_a_number = PlateAlongY();
+  not_a_number[4] = "north";
   Row point = PlateAlongY();
   point[6] = "0";
   const Case cases[] = {
-      {"IP", no_material, "Error reading the scatterer line"},
+      {"IP", not_a_number, "Error reading the scatterer line"},
       {"IP", Row(11), "Error reading the scatterer line"},
       {"IP", point, "The Scatterer Is Of Zero Length"},
       {"IW",
