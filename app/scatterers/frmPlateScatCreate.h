@@ -94,6 +94,8 @@ public:
   void FormatRefBox(int box);
   // Redraws the close-up views from rows 1 to count; the views are not built yet.
   void DrawCloseUp(uint8_t& count, uint8_t& flags);
+  // DrawCloseUp over the complete rows, when there are any.
+  void RedrawCompleteRows();
   // The grid's focus-loss backup, and the restore the import window's Recover calls.
   void SaveScatGridBackup();
   void LoadScatGridBackup();
@@ -205,7 +207,6 @@ private:
   bool CommitCellBox(CellCommitKey key);
   bool CommitCellBoxByMouse();
   bool HandleTableMouse(QEvent& event);
-  void RedrawCompleteRows();
   void WriteCell(int col, const std::string& text);
   void IlsPlateKeyPress(int& ascii);
   void VorPlateKeyPress(int& ascii);
