@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -254,6 +256,32 @@ TEST_F(DivisionWindowTest, SaveRightAfterOpeningMovesTheRowToTheEndOfTheList) {
                               Row(11)}));
   EXPECT_EQ(editor.DataChanged, 1);
   EXPECT_EQ(editor.FileSaved, 0);
+}
+
+// The user's way in: Tools > Divide. The plan shows the divided rows at once, and the table
+// counts as changed.
+TEST_F(DivisionWindowTest, ToolsDivideReplacesTheRowAndThePlanShowsTheSegments) {
+  frmPlateScatCreate& editor = OpenEditor("IP");
+  SetRow(editor, 1, PlateAlongY());
+  testing::ClickCell(*editor.grdScat, 1, 4);
+  QApplication::processEvents();
+  const QImage plan_before = editor.Plotter->grab().toImage();
+  DivisionWindowUser user([](frmDividePlateScat& window) {
+    window.optType[1]->click();
+    TypeInto(window.txtNumSegs, "4");
+    TypeInto(window.txtLenSegs, "25");
+    Click(window.cmdGo);
+  });
+  QAction* divide = editor.mnuTools->findChild<QAction*>("mnuDivide");
+  ASSERT_NE(divide, nullptr);
+  ASSERT_TRUE(divide->isEnabled());
+  divide->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(user.shown, 1);
+  EXPECT_EQ(Rows(editor, 5, 5), (std::vector<Row>{Row(11)}));
+  EXPECT_NE(Rows(editor, 4, 4), (std::vector<Row>{Row(11)}));
+  EXPECT_EQ(editor.DataChanged, 1);
+  EXPECT_NE(editor.Plotter->grab().toImage(), plan_before) << "the plan still shows the old row";
 }
 
 TEST_F(DivisionWindowTest, TheTopRowOfASelectionIsDividedWhereverItsCurrentCellLies) {

@@ -235,10 +235,13 @@ void frmPlateScatCreate::BuildControls() {
   connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(*this); });
   connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(*this); });
   connect(cmdBreakOut, &QPushButton::clicked, this, [this] { cmdBreakOut_Click(*this); });
-  // The row transforms, the complex face, the preset generator and the text import come
-  // later.
-  MarkNotAvailable(
-      {cmdReverse, cmdFlip, cmdSysFlip, cmdAircraft, cmdRotate, cmdPresets, cmdImport});
+  connect(cmdReverse, &QPushButton::clicked, this, [this] { cmdReverse_Click(*this); });
+  connect(cmdFlip, &QPushButton::clicked, this, [this] { cmdFlip_Click(*this); });
+  connect(cmdSysFlip, &QPushButton::clicked, this, [this] { cmdSysFlip_Click(*this); });
+  connect(cmdRotate, &QPushButton::clicked, this, [this] { cmdRotate_Click(*this); });
+  connect(cmdPresets, &QPushButton::clicked, this, [this] { cmdApproxScat_Click(*this); });
+  // The complex face, the preset generator and the text import come later.
+  MarkNotAvailable({cmdAircraft, cmdPresets, cmdImport});
 
   BuildToolsMenu();
   auto* menu_bar = new QMenuBar(this);
@@ -260,7 +263,7 @@ void frmPlateScatCreate::BuildToolsMenu() {
   };
   item(mnuTools, "mnuSelectAll", "Select All", [this] { mnuSelectAll_Click(*this); });
   mnuTools->addSeparator();
-  QAction* width = item(mnuTools, "mnuWidth", "Add Width", [this] { mnuWidth_Click(*this); });
+  item(mnuTools, "mnuWidth", "Add Width", [this] { mnuWidth_Click(*this); });
   QMenu* translate = mnuTools->addMenu("Translate");
   translate->setObjectName("mnuTranslate");
   static constexpr std::array<const char*, 3> kAxes{"X Axis", "Y Axis", "Z Axis"};
@@ -272,12 +275,9 @@ void frmPlateScatCreate::BuildToolsMenu() {
   for (int index = 1; index <= 3; ++index)
     item(translate, "mnuTranslationAve", kMids[index - 1],
          [this, index] { mnuTranslationAve_Click(*this, index); });
-  QAction* move_and_rotate = item(mnuTools, "mnuMoveAndRotate", "Move and Rotate",
-                                  [this] { mnuMoveAndRotate_Click(*this); });
-  QAction* rotate = item(mnuTools, "mnuRotate", "Rotate", [this] { mnuRotate_Click(*this); });
-  QAction* divide = item(mnuTools, "mnuDivide", "Divide", [this] { mnuDivide_Click(*this); });
-  // The geometry commands on the marked rows come later.
-  MarkNotAvailable(*this, {width, translate->menuAction(), move_and_rotate, rotate, divide});
+  item(mnuTools, "mnuMoveAndRotate", "Move and Rotate", [this] { mnuMoveAndRotate_Click(*this); });
+  item(mnuTools, "mnuRotate", "Rotate", [this] { mnuRotate_Click(*this); });
+  item(mnuTools, "mnuDivide", "Divide", [this] { mnuDivide_Click(*this); });
   mnuTools->addSeparator();
   item(mnuTools, "mnuShowScatList", "Show Scatterer List", [this] { ShowScatList(*this, 99); });
   mnuTools->addSeparator();

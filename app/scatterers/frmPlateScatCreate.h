@@ -108,6 +108,8 @@ public:
   void RedrawPhoto(uint8_t bytResetZoom);
   // The 3-D stage of the redraw; the 3-D view is not built yet, so nothing is drawn.
   void DrawCloseUp3D(const CloseUpRows& rows);
+  // DrawCloseUp over the complete rows, when there are any.
+  void RedrawCompleteRows();
   // The grid's focus-loss backup, and the restore the import window's Recover calls.
   void SaveScatGridBackup();
   void LoadScatGridBackup();
@@ -237,7 +239,6 @@ private:
   bool CommitCellBox(CellCommitKey key);
   bool CommitCellBoxByMouse();
   bool HandleTableMouse(QEvent& event);
-  void RedrawCompleteRows();
   void BuildPlanOptions(QLayout* layout);
   void RunCloseUp(uint8_t count, uint8_t& flags);
   void FitAndDrawPlan(const CloseUpRows& rows, uint8_t& flags);

@@ -1,12 +1,19 @@
-// The Tools menu's geometry commands on the selected rows of the scatterer editor's
-// table (from Row to RowSel): widening, translating, moving and rotating, rotating and
-// dividing scatterers. They belong to the views and geometry tools, which are not built
-// yet; until then each command leaves the table as it is.
+// The scatterer editor's geometry commands on the marked rows of its table: the buttons
+// Flip, Sys Flip, Reverse (Rev Side in complex-face entry), Rotate and Presets, and the
+// Tools menu's Add Width, Translate, Move and Rotate, Rotate and Divide. They gather the
+// rows, ask for their values and write the results; the geometry is scat_row_geometry.h.
 #pragma once
 
 namespace tessaly {
 
 class frmPlateScatCreate;
+
+void cmdFlip_Click(frmPlateScatCreate& editor);
+void cmdSysFlip_Click(frmPlateScatCreate& editor);
+void cmdReverse_Click(frmPlateScatCreate& editor);
+void cmdRotate_Click(frmPlateScatCreate& editor);
+// "Presets": the preset generator appends its plates, then the views are redrawn.
+void cmdApproxScat_Click(frmPlateScatCreate& editor);
 
 void mnuWidth_Click(frmPlateScatCreate& editor);
 // Index 1 to 3: along the X, Y or Z axis.
@@ -16,5 +23,17 @@ void mnuTranslationAve_Click(frmPlateScatCreate& editor, int index);
 void mnuMoveAndRotate_Click(frmPlateScatCreate& editor);
 void mnuRotate_Click(frmPlateScatCreate& editor);
 void mnuDivide_Click(frmPlateScatCreate& editor);
+
+// The rotation, asked with code "19", over the complete marked rows.
+void RotateScatterers(frmPlateScatCreate& editor);
+// The move and turn about the origin, asked with code "24", over the marked rows.
+void MoveAndRotateScatterers(frmPlateScatCreate& editor);
+// Kind 1 to 3: shift along X, Y or Z, asked with codes "13" to "15"; 4 to 6: to the X mid,
+// the Y mid, or both.
+void TranslateScatterers(frmPlateScatCreate& editor, int kind);
+
+// The preset window, which reads and writes the editor's table itself. It is not in this
+// version yet: it shows nothing and changes nothing, and Presets stays greyed until it comes.
+void ShowEllipseScat(frmPlateScatCreate& editor);
 
 } // namespace tessaly

@@ -384,25 +384,13 @@ TEST_F(ScatToolsTest, MathToolWorksOnTheSelectedBlockOfTheTable) {
 
 TEST_F(ScatToolsTest, CommandsNotInThisVersionAreGreyedWithTheirReason) {
   frmPlateScatCreate& editor = Open("IP");
-  for (const char* name :
-       {"cmdReverse", "cmdFlip", "cmdSysFlip", "cmdAircraft", "cmdRotate", "cmdPresets"}) {
+  for (const char* name : {"cmdAircraft", "cmdPresets"}) {
     SCOPED_TRACE(name);
     const auto* button = editor.findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(button->toolTip().toStdString(), kNotAvailableTip);
   }
-  for (const char* name : {"mnuWidth", "mnuMoveAndRotate", "mnuRotate", "mnuDivide"}) {
-    SCOPED_TRACE(name);
-    auto* entry = editor.mnuTools->findChild<QAction*>(name);
-    ASSERT_NE(entry, nullptr);
-    entry->setEnabled(true); // a later layout of the window must not wake it
-    EXPECT_FALSE(entry->isEnabled());
-    EXPECT_EQ(entry->toolTip().toStdString(), kNotAvailableTip);
-  }
-  const auto* translate = editor.mnuTools->findChild<QMenu*>("mnuTranslate");
-  ASSERT_NE(translate, nullptr);
-  EXPECT_FALSE(translate->menuAction()->isEnabled());
   // The commands that are there stay chosen as before.
   EXPECT_TRUE(editor.mnuTools->findChild<QAction*>("mnuSelectAll")->isEnabled());
   EXPECT_TRUE(editor.cmdBreakOut->isEnabled());

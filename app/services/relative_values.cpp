@@ -39,6 +39,19 @@ bool IsDecimals(std::string_view text) {
   return (text.size() == 2 || text.size() == 3) && AllDigits(text);
 }
 
+// One value as the dialog writes it (the locale's separator) or as the critical-area
+// plotter writes it (a point). Neither writer groups digits, so a point is always the
+// decimal sign and "1.000" never reads as a thousand.
+std::optional<double> ReadValue(std::string text, const std::string& separator) {
+  if (separator != "." && text.find('.') != std::string::npos) {
+    if (text.find(separator) != std::string::npos)
+      return std::nullopt;
+    for (std::size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at))
+      text.replace(at, 1, separator);
+  }
+  return TryReadLocaleNumber(text);
+}
+
 // Every way to read pieces[at..] as `wanted` more values; stops looking after two.
 void Readings(const std::vector<std::string>& pieces, std::size_t at, int wanted,
               std::vector<double>& so_far, std::vector<std::vector<double>>& found,
@@ -54,6 +67,13 @@ void Readings(const std::vector<std::string>& pieces, std::size_t at, int wanted
     so_far.push_back(0);
     Readings(pieces, at + 1, wanted - 1, so_far, found, separator);
     so_far.pop_back();
+  }
+  if (at < pieces.size() && pieces[at].find('.') != std::string::npos) {
+    if (const auto value = ReadValue(pieces[at], separator)) {
+      so_far.push_back(*value);
+      Readings(pieces, at + 1, wanted - 1, so_far, found, separator);
+      so_far.pop_back();
+    }
   }
   if (at + 1 < pieces.size() && IsWholePart(pieces[at]) && IsDecimals(pieces[at + 1])) {
     if (const auto value = TryReadLocaleNumber(pieces[at] + separator + pieces[at + 1])) {
@@ -78,7 +98,7 @@ std::optional<std::array<double, 3>> ReadRelativeValues(std::string_view answer,
       return std::nullopt;
     std::array<double, 3> values{};
     for (std::size_t i = 0; i < 3; ++i) {
-      const auto value = TryReadLocaleNumber(pieces[i]);
+      const auto value = ReadValue(pieces[i], separator);
       if (!value)
         return std::nullopt;
       values[i] = *value;

@@ -3,7 +3,8 @@
 // for an empty box, the three joined by one character. Under a decimal-comma locale with
 // "," as the join the answer "1,50,0,2,00" still holds exactly one reading, because a
 // written value always carries its separator and two or three decimals while an empty
-// box is the bare "0".
+// box is the bare "0". The critical-area plotter writes its answer with a point whatever
+// the locale; each value is read with a point or the locale's separator.
 #pragma once
 
 #include <array>

@@ -48,6 +48,18 @@ TEST(RelativeValues, CommaLocaleReadsTheSeparatorInsideEachValue) {
                                        {"", ',', std::nullopt}});
 }
 
+// The critical-area plotter writes its answer with a point in every locale.
+TEST(RelativeValues, APointReadsUnderTheCommaLocaleToo) {
+  Check(ScopedNumericLocale::Comma(), {{"10.00|0.00|90.00", '|', std::array{10.0, 0.0, 90.0}},
+                                       {"10,00|0,00|90,00", '|', std::array{10.0, 0.0, 90.0}},
+                                       {"1.000|0|-2.5", '|', std::array{1.0, 0.0, -2.5}},
+                                       {"1.50,0,2.00", ',', std::array{1.5, 0.0, 2.0}},
+                                       {"-3.125,1,25,0", ',', std::array{-3.125, 1.25, 0.0}},
+                                       {"1.5,0|0|0", '|', std::nullopt},
+                                       {"24", '|', std::nullopt}});
+  Check(ScopedNumericLocale::Point(), {{"10.00|0.00|90.00", '|', std::array{10.0, 0.0, 90.0}}});
+}
+
 TEST(RelativeValues, WhatTheDialogWritesReadsBack) {
   for (const NumericLocale& locale : {ScopedNumericLocale::Point(), ScopedNumericLocale::Comma()}) {
     ScopedNumericLocale scoped(locale);
