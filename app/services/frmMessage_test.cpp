@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <QApplication>
+#include <QRadioButton>
+
 #include "common/locale_seam.h"
 #include "services/aircraft_outline.h"
 #include "services/message_requests.h"
@@ -34,6 +37,27 @@ protected:
   }
   const platform::ShownWindow& LastShown() { return responder_->Shown().back(); }
 };
+
+// The two "Rotate Around:" options show their whole captions side by side inside the dialog,
+// "Scat. Cntr" chosen, as the user first sees them.
+TEST_F(MessageDialogWindowTest, TheRotationOptionsShowTheirWholeCaptions) {
+  mailbox().lblTemp.SetCaption("19");
+  MessageForm().UpdateMessage();
+  MessageForm().show();
+  QApplication::processEvents();
+  const QRadioButton& centre = *MessageForm().optChoice[1];
+  const QRadioButton& threshold = *MessageForm().optChoice[2];
+  EXPECT_TRUE(centre.isChecked());
+  EXPECT_FALSE(threshold.isChecked());
+  for (const QRadioButton* option : {&centre, &threshold}) {
+    SCOPED_TRACE(option->text().toStdString());
+    EXPECT_TRUE(option->isVisible());
+    EXPECT_GE(option->width(), option->sizeHint().width());
+    EXPECT_LE(option->geometry().right(), MessageForm().width() - 1);
+  }
+  EXPECT_LT(centre.geometry().right(), threshold.x());
+  MessageForm().hide();
+}
 
 // A question the caller builds itself: Yes, No and Cancel.
 void ThreeButtons(frmMessage& form) {

@@ -1,6 +1,8 @@
 // How frmMessage looks: its controls at their places, and the state shown on them.
 #include "services/frmMessage.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -130,10 +132,15 @@ void frmMessage::BuildControls() {
   Dir1->setObjectName("Dir1");
   Dir1->setGeometry(Px(135), Px(525), Px(4725), Px(960));
 
+  // The options keep their places but are as wide as their captions need: the screen's
+  // font is wider than the one the places were chosen for, and a cut "Scat. Cr" reads as
+  // nothing the user chose.
   optChoice[1] = MakeOption(p, "optChoice(1)", "Scat. Cntr");
-  optChoice[1]->setGeometry(Px(2580), Px(1155), Px(1000), Px(kLabelHeight));
+  optChoice[1]->setGeometry(Px(2580), Px(1155),
+                            std::max(Px(1000), optChoice[1]->sizeHint().width()), Px(kLabelHeight));
   optChoice[2] = MakeOption(p, "optChoice(2)", "Threshold");
-  optChoice[2]->setGeometry(Px(3630), Px(1155), Px(1000), Px(kLabelHeight));
+  optChoice[2]->setGeometry(std::max(Px(3630), optChoice[1]->geometry().right() + 8), Px(1155),
+                            std::max(Px(1000), optChoice[2]->sizeHint().width()), Px(kLabelHeight));
 
   frmStartOver = new QGroupBox(p);
   frmStartOver->setObjectName("frmStartOver");
@@ -197,6 +204,14 @@ void frmMessage::Render() {
   for (int i = 1; i <= 2; ++i) {
     optChoice[i]->setVisible(state_.optChoiceVisible);
     optChoice[i]->setChecked(state_.optChoice == i);
+  }
+  // The dialog widens while its options show, so that "Threshold" is not cut at its edge.
+  const int width = state_.optChoiceVisible
+                        ? std::max(Px(4995), optChoice[2]->geometry().right() + 1 + Px(120))
+                        : Px(4995);
+  if (width != this->width()) {
+    setFixedWidth(width);
+    panel_->setGeometry(2, 2, width - 4, height() - 4);
   }
   frmStartOver->setVisible(state_.frmStartOverVisible);
   Choose(optStartOver, state_.optStartOver);
