@@ -4,12 +4,14 @@
 // files ask for (the outlines gathered from the files again, then drawn), and the redraw of a view
 // change (outlines kept, the plan fitted and drawn). The main window is the program's own, over a
 // program folder filled as an installation fills it; it draws with the offscreen platform.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include <QApplication>
@@ -81,6 +83,9 @@ public:
     bench::write_bytes(folder / "Veltrane.ini", "0\r\n\"\"\r\n0\r\n2\r\n");
     bench::write_bytes(folder / "RecentUpdates.tmp", "062310a\r\n");
     WriteScattererFiles(folder / "scat");
+    // A user's scatterer files were written long before the plan reads them; the plan keeps
+    // what it read only of a file whose last change lies a few seconds back.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
     platform::InstallPlatformHooks();
     InstallProgramWindows();
     main_ = testing::MakeMainWindow(folder);

@@ -4,8 +4,6 @@
 #include <filesystem>
 
 #include "common/file_resolver.h"
-#include "render/drawing_error.h"
-#include "render/line_primitives.h"
 #include "common/number_text.h"
 #include "common/platform_hooks.h"
 #include "common/run_time_error.h"
@@ -14,7 +12,10 @@
 #include "plots/baseline_table.h"
 #include "plots/tolerance_95_percent_marks.h"
 #include "plots/trace_combination.h"
+#include "plots/trace_polyline.h"
 #include "plots/zone_biases.h"
+#include "render/drawing_error.h"
+#include "render/line_primitives.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
 
@@ -111,23 +112,15 @@ void ApproachPlot::DrawTraces(platform::DrawingSurface* target) {
     UseTraceWindow(slot);
     target->ForeColor(static_cast<uint32_t>(trace.lngLineColor));
     target->DrawStyle(trace.bytLineStyle);
-    target->CurrentX(model_.sngXData[0]);
-    target->CurrentY(trace.sngYData[0]);
-    for (int32_t i = 1; i < points; ++i) {
-      const auto at = static_cast<std::size_t>(i);
-      graphics::PlotLineTo(target, model_.sngXData[at], trace.sngYData[at]);
-    }
+    DrawTracePolyline(*target, model_.sngXData.data(), trace.sngYData.data(), 0,
+                      static_cast<std::size_t>(points) - 1);
   }
   if (bytUseBaseLine != 0 && lngBaselineCount > 0) {
     UseTraceWindow(1);
     target->ForeColor(kBaselineGrey);
     target->DrawStyle(model_.udtTraces[4].bytLineStyle);
-    target->CurrentX(sngBaselineX[1]);
-    target->CurrentY(sngBaselineY[1]);
-    for (int32_t i = 2; i <= lngBaselineCount; ++i) {
-      const auto at = static_cast<std::size_t>(i);
-      graphics::PlotLineTo(target, sngBaselineX[at], sngBaselineY[at]);
-    }
+    DrawTracePolyline(*target, sngBaselineX.data(), sngBaselineY.data(), 1,
+                      static_cast<std::size_t>(lngBaselineCount));
   }
 }
 
@@ -143,12 +136,8 @@ void ApproachPlot::DrawOtherTrace(platform::DrawingSurface* target) {
     return;
   target->ForeColor(static_cast<uint32_t>(other.lngLineColor));
   target->DrawStyle(other.bytLineStyle);
-  target->CurrentX(model_.sngOtherXData[1]);
-  target->CurrentY(other.sngYData[1]);
-  for (int32_t i = 2; i <= last; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    graphics::PlotLineTo(target, model_.sngOtherXData[at], other.sngYData[at]);
-  }
+  DrawTracePolyline(*target, model_.sngOtherXData.data(), other.sngYData.data(), 1,
+                    static_cast<std::size_t>(last));
 }
 
 void ApproachPlot::DrawDataPoints(platform::DrawingSurface* target) {

@@ -207,10 +207,18 @@ RecentFilesUpdate PreviousMenuUpdate(const std::filesystem::path& program_folder
       recent.resize(kMaxRecentFiles);
   }
   update.recent_files = recent;
-  update.error = WriteTextLines(SettingsFilePath(program_folder),
-                                SettingsLines(content, state.strCurrentDatFile,
-                                              state.udtRunSettings.bytDistUnits,
-                                              state.udtRunSettings.bytSpeedUnits));
+  const std::filesystem::path settings = SettingsFilePath(program_folder);
+  const std::vector<std::string> lines =
+      SettingsLines(content, state.strCurrentDatFile, state.udtRunSettings.bytDistUnits,
+                    state.udtRunSettings.bytSpeedUnits);
+  // Every save and run passes here, mostly with nothing new to record: a file that already
+  // holds these lines (as WriteTextLines lays them out) is left alone rather than written
+  // and flushed to the disk again.
+  std::string bytes;
+  for (const std::string& line : lines)
+    bytes += line + "\r\n";
+  if (ReadWholeFile(settings) != bytes)
+    update.error = WriteTextLines(settings, lines);
   return update;
 }
 

@@ -1,6 +1,7 @@
 #include "services/settings_file.h"
 
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,35 @@ TEST_F(SettingsFileTest, PreviousMenuUpdateKeepsFiveNewestAndTheValidationLine) 
   const RecentFilesUpdate again = PreviousMenuUpdate(folder_, "/2.dat", 0, state);
   EXPECT_EQ(again.recent_files.front(), "/new.dat") << "a listed file leaves the list as it is";
   EXPECT_FALSE(PreviousMenuUpdate(folder_, "/plot.pts", 0, state).acted);
+}
+
+// Every save passes through the update: a file that already holds its lines is left as it is
+// (not replaced by a new file), and a change of any line writes it.
+TEST_F(SettingsFileTest, PreviousMenuUpdateWritesOnlyWhatChanged) {
+  WriteRaw("Veltrane.ini", "1\r\n\"/a.dat\"\r\n/a.dat\r\n0\r\n2\r\n");
+  SharedState state;
+  state.strCurrentDatFile = "/a.dat";
+  state.udtRunSettings.bytSpeedUnits = 2;
+  PreviousMenuUpdate(folder_, "/a.dat", 0, state);
+  const std::string settled = ReadRaw("Veltrane.ini");
+  const auto inode = [this] {
+    struct stat status {};
+    ::stat((folder_ / "Veltrane.ini").c_str(), &status);
+    return status.st_ino;
+  };
+  const ino_t before = inode();
+  EXPECT_EQ(PreviousMenuUpdate(folder_, "/a.dat", 0, state).error, "");
+  EXPECT_EQ(inode(), before) << "the unchanged file was written again";
+  EXPECT_EQ(ReadRaw("Veltrane.ini"), settled);
+
+  state.udtRunSettings.bytSpeedUnits = 1;
+  PreviousMenuUpdate(folder_, "/a.dat", 0, state);
+  EXPECT_NE(ReadRaw("Veltrane.ini"), settled);
+  const std::string speed_changed = ReadRaw("Veltrane.ini");
+  state.strCurrentDatFile = "/b.dat";
+  PreviousMenuUpdate(folder_, "/b.dat", 0, state);
+  EXPECT_NE(ReadRaw("Veltrane.ini").find("\"/b.dat\""), std::string::npos);
+  EXPECT_NE(ReadRaw("Veltrane.ini"), speed_changed);
 }
 
 TEST_F(SettingsFileTest, AFileThatCannotBeReadWholeIsRewrittenNotDeleted) {

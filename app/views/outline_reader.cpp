@@ -1,10 +1,15 @@
 #include "views/outline_reader.h"
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <sys/stat.h>
+#include <time.h>
 
 #include "common/geometry.h"
+#include "common/locale_seam.h"
 #include "common/number_text.h"
 #include "common/run_time_error.h"
 #include "common/scat_file_repair.h"
@@ -185,6 +190,72 @@ bool EndsWithSeparator(const std::string& path) {
   return !path.empty() && (path.back() == '\\' || path.back() == '/');
 }
 
+// What tells one state of a file from the next: any write changes its size, modification or
+// change time, and a save through a temporary file renamed over it changes its inode too.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+
+  bool operator==(const FileStamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0)
+    return std::nullopt;
+  return FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+// The plan gathers its outlines on every redraw the table or a view change asks for; a site
+// of hundreds of rows names a handful of files many times over. A file is read again only
+// when it changed since it was read, or when asked for as another kind, in other units or
+// under another numeric locale (its numbers are read in the user's).
+struct ReadOutlines {
+  FileStamp stamp;
+  uint8_t kind = 0;
+  OutlineUnits units;
+  NumericLocale locale;
+  OutlineReadResult result;
+};
+
+// A file changed within the last moments may change again within the filesystem's timestamp
+// granularity, unseen: only a file whose change time lies this far back is kept (as version
+// control tools treat "racily clean" files). Any later write then gives a later change time.
+constexpr time_t kSettledSeconds = 2;
+
+bool Settled(const FileStamp& stamp) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return stamp.changed.tv_sec + kSettledSeconds < now.tv_sec;
+}
+
+std::map<std::string, ReadOutlines>& OutlinesRead() {
+  static std::map<std::string, ReadOutlines> read;
+  return read;
+}
+
+const OutlineReadResult* OutlinesReadBefore(const std::string& path, const FileStamp& stamp,
+                                            uint8_t kind, const OutlineUnits& units,
+                                            const NumericLocale& locale) {
+  const auto found = OutlinesRead().find(path);
+  if (found == OutlinesRead().end())
+    return nullptr;
+  const ReadOutlines& read = found->second;
+  const bool same = read.stamp == stamp && read.kind == kind &&
+                    read.units.feet_per_display_unit == units.feet_per_display_unit &&
+                    read.units.navaid_frequency_mhz == units.navaid_frequency_mhz &&
+                    read.locale.DecimalSeparator == locale.DecimalSeparator &&
+                    read.locale.GroupSeparator == locale.GroupSeparator;
+  return same ? &read.result : nullptr;
+}
+
 } // namespace
 
 OutlineReadResult GetScttererPositions(const std::string& strPath, uint8_t bytScatKind,
@@ -194,12 +265,24 @@ OutlineReadResult GetScttererPositions(const std::string& strPath, uint8_t bytSc
   if (strPath.empty() || EndsWithSeparator(strPath) ||
       !std::filesystem::is_regular_file(strPath, ignored))
     return result;
+  const std::optional<FileStamp> stamp = StampOf(strPath);
+  const NumericLocale locale = UserNumericLocale();
+  if (stamp)
+    if (const OutlineReadResult* read =
+            OutlinesReadBefore(strPath, *stamp, bytScatKind, units, locale))
+      return *read;
+  OutlinesRead().erase(strPath);
   RepairScatFile(strPath);
+  // Kept only when read whole from a settled file that did not change meanwhile and whose
+  // line ends need no repair, so that a repair declined is offered again at the next reading.
+  const std::optional<FileStamp> read_stamp = StampOf(strPath);
+  bool keep = false;
   try {
-    std::optional<std::vector<std::string>> read = ReadTextLines(strPath);
-    if (!read)
+    const std::optional<std::string> bytes = ReadWholeFile(strPath);
+    if (!bytes)
       throw std::runtime_error("File not found");
-    LineCursor lines(std::move(*read));
+    keep = !HasDamagedLineEnds(*bytes);
+    LineCursor lines(SplitTextLines(*bytes));
     switch (bytScatKind) {
     case kOutlineIlsPlate:
     case kOutlineIlsWire:
@@ -216,7 +299,10 @@ OutlineReadResult GetScttererPositions(const std::string& strPath, uint8_t bytSc
   } catch (const std::exception& failure) {
     ProgramError().Clear();
     result.error = "'" + std::string(failure.what()) + "' in GetScttererPositions";
+    keep = false;
   }
+  if (keep && read_stamp && Settled(*read_stamp) && StampOf(strPath) == read_stamp)
+    OutlinesRead()[strPath] = ReadOutlines{*read_stamp, bytScatKind, units, locale, result};
   return result;
 }
 

@@ -1,8 +1,10 @@
 #include "views/outline_reader.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -196,6 +198,39 @@ TEST_F(OutlineReaderTest, NothingIsReadWithoutAFileOrAKind) {
   const std::string path = Write(
       "card.psc", "CM  CARD.psc       x\r\n" + Card("SP", "    f    0    0    0", "0 0 1 0 0 1 0"));
   EXPECT_TRUE(GetScttererPositions(path, 0, {}).records.empty());
+}
+
+// What the plan read of a file it may keep; a file rewritten in place with as many bytes, one
+// replaced through a renamed temporary file, and a file read under another numeric locale are
+// read anew. The files are settled first: written long enough before that a change cannot
+// hide in the filesystem's timestamp granularity, as a user's scatterer files are.
+TEST_F(OutlineReaderTest, AChangedFileIsReadAgainNeverTakenFromAnEarlierReading) {
+  const auto tank = [](const char* elevations) {
+    return std::string("TANK.CSC   f\r\n 3  1  1  tank\r\n500 0 ") + elevations +
+           " 20 30 0 0 0 90\r\n";
+  };
+  const std::string in_place = Write("in_place.csc", tank("1.5 2.25"));
+  const std::string replaced = Write("replaced.csc", tank("1.5 2.25"));
+  const std::string comma = Write("comma.csc", tank("1,5 2,25"));
+  const auto base_elevation = [](const std::string& path) {
+    const OutlineReadResult read = GetScttererPositions(path, kOutlineVorCylinder, {});
+    return read.records.empty() ? -1.0 : read.records[0].dblBaseElev;
+  };
+  std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+  EXPECT_DOUBLE_EQ(base_elevation(in_place), 3.75);
+  EXPECT_DOUBLE_EQ(base_elevation(replaced), 3.75);
+  const double comma_under_point = base_elevation(comma);
+
+  std::ofstream(in_place, std::ios::binary | std::ios::in | std::ios::out) << tank("1.5 3.25");
+  EXPECT_DOUBLE_EQ(base_elevation(in_place), 4.75);
+  std::ofstream(replaced + ".tmp", std::ios::binary) << tank("2.5 2.25");
+  fs::rename(replaced + ".tmp", replaced);
+  EXPECT_DOUBLE_EQ(base_elevation(replaced), 4.75);
+  {
+    ScopedNumericLocale comma_locale(ScopedNumericLocale::Comma());
+    EXPECT_DOUBLE_EQ(base_elevation(comma), 3.75);
+  }
+  EXPECT_DOUBLE_EQ(base_elevation(comma), comma_under_point);
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 
 #include "common/paths.h"
 #include "common/shared_state.h"
+#include "panel/panel_link.h"
 #include "platform/library_loader.h"
 #include "platform/loaded_windows.h"
 #include "platform/modal.h"
 #include "sarovan/navaid_exports.h"
-#include "panel/panel_link.h"
 #include "scenario/run/run_model_folder.h"
 #include "scenario/run/run_model_progress.h"
 #include "services/mailbox.h"
@@ -20,8 +20,10 @@ namespace tessaly {
 namespace {
 
 // Between two polls the user-interface thread sleeps this long: the dialog stays
-// responsive and the computation keeps the cores.
-constexpr std::chrono::milliseconds kPollPause{5};
+// responsive and the computation keeps the cores. A poll costs microseconds, and the run's
+// end waits for the next one: short pauses let a run of a few tens of milliseconds end
+// without an extra wait of up to a pause.
+constexpr std::chrono::milliseconds kPollPause{1};
 
 class ProgressDisplay {
 public:
