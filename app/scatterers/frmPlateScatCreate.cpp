@@ -619,6 +619,15 @@ bool frmPlateScatCreate::eventFilter(QObject* watched, QEvent* event) {
     return HandleCellBoxKey(*static_cast<QKeyEvent*>(event));
   } else if (watched == grdScat->viewport()) {
     return HandleTableMouse(*event);
+  } else if (watched == Plotter) {
+    if (HandlePlotterEvent(*event))
+      return true;
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    for (int i = 0; i < 2; ++i)
+      if (watched == lblZoom[i]) {
+        ZoomClick(i);
+        return true;
+      }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -16,6 +16,7 @@
 #include "render/gl_target.h"
 #include "scatterers/cell_entry.h"
 #include "scatterers/close_up_rows.h"
+#include "scatterers/close_up_zoom.h"
 #include "services/grid_calculator.h"
 #include "services/interface_slot.h"
 
@@ -38,6 +39,7 @@ class PictureBox;
 namespace tessaly {
 
 class frmPlateScatCreate;
+class CloseUpZoomBoxShape;
 
 // The scatterer file reader and writer behind the editor's file commands.
 class ScatEditorFileLink {
@@ -110,6 +112,17 @@ public:
   void DrawCloseUp3D(const CloseUpRows& rows);
   // DrawCloseUp over the complete rows, when there are any.
   void RedrawCompleteRows();
+  // The plan's mouse and keys: buttons 1 left, 2 right, 4 middle added together, shift as
+  // for the table's keys, the position in the plan's scale.
+  void Plotter_MouseDown(int button, uint8_t shift, float x, float y);
+  void Plotter_MouseMove(int button, uint8_t shift, float x, float y);
+  void Plotter_MouseUp(int button, uint8_t shift, float x, float y);
+  void Plotter_KeyDown(int key_code, uint8_t shift);
+  void Plotter_KeyPress(int ascii);
+  // lblZoom(0) "+" zooms in, any other index out.
+  void ZoomClick(int index);
+  void mnuSetEyeLocation_Click();
+  void mnuSetLookAtPoint_Click();
   // The grid's focus-loss backup, and the restore the import window's Recover calls.
   void SaveScatGridBackup();
   void LoadScatGridBackup();
@@ -147,6 +160,13 @@ public:
   // The plan's centre while AutoZoom is off.
   double dblZoomCentreX = 0;
   double dblZoomCentreY = 0;
+  // The factor and centre before the last hand zoom, for the previous view.
+  float sngPrevZoomFactor = 0;
+  float sngSavedZoomCentreX = 0;
+  float sngSavedZoomCentreY = 0;
+  // Where the last button went down on the plan.
+  float sngMouseDownX = 0;
+  float sngMouseDownY = 0;
   // The pointer over the plan at its last move, and the request for the line from the
   // array to it.
   float sngCursorX = 999999;
@@ -156,6 +176,10 @@ public:
   float sngEyeX = 0;
   float sngEyeY = 0;
   float sngEyeZ = 0;
+  // The 3-D look-at point as the camera's controls set it.
+  float sngLookAtX = 0;
+  float sngLookAtY = 0;
+  float sngLookAtZ = 5;
 
   platform::FlexGrid* grdScat;
   std::array<QLineEdit*, 14> txtInData{};
@@ -176,6 +200,14 @@ public:
   std::array<QRadioButton*, 2> optAutoZoom{}; // "Scat", "Full"
   QLabel* Label57;                            // "Plot Scale:"
   QLabel* lblZoomOrigin;
+  QLabel* Label43; // "Cursor Location:"
+  QLabel* lblCursor;
+  QLabel* Label58;                  // "Zoom"
+  std::array<QLabel*, 2> lblZoom{}; // "+", "-"
+  CloseUpZoomBoxShape* shpZoomBox;
+  QMenu* mnuDraw;
+  QAction* mnuSetEyeLocation;
+  QAction* mnuSetLookAtPoint;
   QLineEdit* txtData; // the cell editor
   QListWidget* lstScat;
   platform::PictureBox* Plotter;
@@ -240,6 +272,22 @@ private:
   bool CommitCellBoxByMouse();
   bool HandleTableMouse(QEvent& event);
   void BuildPlanOptions(QLayout* layout);
+  void BuildPlanMouse(QLayout* options);
+  bool HandlePlotterEvent(QEvent& event);
+  // The complex-face mode's use of the plan's mouse, filled by that mode.
+  void ComplexFaceMouseDown(int button, uint8_t shift, float x, float y);
+  void ComplexFaceMouseMove(int button, uint8_t shift, float x, float y);
+  void ComplexFaceMouseUp(int button, uint8_t shift, float x, float y);
+  void ShowZoomBox(const PlanZoomBox& box);
+  void ZoomToBox();
+  void RecentreOnClick(float x, float y);
+  void StepBackView();
+  // Unchecks AutoZoom as a user's click would, its click handling included.
+  void ClearAutoZoom();
+  void SetPlotterWindow(const CloseUpViewWindow& window);
+  double PlotterHeightOverWidth() const;
+  CloseUpZoomState ZoomState() const;
+  void KeepZoomState(const CloseUpZoomState& state);
   void RunCloseUp(uint8_t count, uint8_t& flags);
   void FitAndDrawPlan(const CloseUpRows& rows, uint8_t& flags);
   void WriteCell(int col, const std::string& text);

@@ -66,6 +66,7 @@ void frmPlateScatCreate::BuildPlanOptions(QLayout* layout) {
   scale->addWidget(Label57);
   scale->addWidget(lblZoomOrigin, 1);
   options->addLayout(scale);
+  BuildPlanMouse(options);
   options->addWidget(chkSideView);
   options->addStretch(1);
   auto* row = static_cast<QBoxLayout*>(layout);
