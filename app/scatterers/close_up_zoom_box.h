@@ -2,27 +2,15 @@
 // kept in the plan's scale.
 #pragma once
 
-#include <cstdint>
-
-#include <QWidget>
-
+#include "platform/outline_box.h"
 #include "views/plan_mouse_zoom.h"
 
 namespace tessaly {
 
-class CloseUpZoomBoxShape : public QWidget {
+class CloseUpZoomBoxShape : public platform::OutlineBox {
 public:
-  explicit CloseUpZoomBoxShape(QWidget* host);
+  explicit CloseUpZoomBoxShape(QWidget* host) : OutlineBox(host, "shpZoomBox") {}
   PlanZoomBox box;
-  uint32_t BorderColor() const { return border_colour_; }
-  // A Windows colour value (&HBBGGRR).
-  void BorderColor(uint32_t colour);
-
-protected:
-  void paintEvent(QPaintEvent* event) override;
-
-private:
-  uint32_t border_colour_ = 0xFF0000;
 };
 
 } // namespace tessaly

@@ -47,25 +47,6 @@ uint8_t ShiftOf(Qt::KeyboardModifiers modifiers) {
 
 } // namespace
 
-CloseUpZoomBoxShape::CloseUpZoomBoxShape(QWidget* host) : QWidget(host) {
-  setObjectName("shpZoomBox");
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAttribute(Qt::WA_NoSystemBackground);
-  hide();
-}
-
-void CloseUpZoomBoxShape::BorderColor(uint32_t colour) {
-  border_colour_ = colour;
-  update();
-}
-
-void CloseUpZoomBoxShape::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setPen(QPen(platform::ToQColor(border_colour_), 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
 void frmPlateScatCreate::BuildPlanMouse(QLayout* options) {
   auto* column = static_cast<QBoxLayout*>(options);
   auto* cursor = new QHBoxLayout();

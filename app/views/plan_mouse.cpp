@@ -58,25 +58,6 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* caption) {
 
 } // namespace
 
-PlanZoomBoxShape::PlanZoomBoxShape(QWidget* host) : QWidget(host) {
-  setObjectName("shpBox");
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAttribute(Qt::WA_NoSystemBackground);
-  hide();
-}
-
-void PlanZoomBoxShape::BorderColor(uint32_t colour) {
-  border_colour_ = colour;
-  update();
-}
-
-void PlanZoomBoxShape::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setPen(QPen(platform::ToQColor(border_colour_), 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
 PlanMouse::PlanMouse() : QObject(&TheMainFrame().Window()) {
   setObjectName("PlanMouse");
   BuildControls();

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include "platform/outline_box.h"
 #include "views/plan_mouse_zoom.h"
 
 class QAction;
@@ -32,20 +33,10 @@ constexpr int kRightButton = 2;
 constexpr int kMiddleButton = 4;
 
 // The zoom box, a rectangle laid over the picture; its place is kept in the picture's scale.
-class PlanZoomBoxShape : public QWidget {
-  Q_OBJECT
-
+class PlanZoomBoxShape : public platform::OutlineBox {
 public:
-  explicit PlanZoomBoxShape(QWidget* host);
+  explicit PlanZoomBoxShape(QWidget* host) : OutlineBox(host, "shpBox") {}
   PlanZoomBox box;
-  uint32_t BorderColor() const { return border_colour_; }
-  void BorderColor(uint32_t colour);
-
-protected:
-  void paintEvent(QPaintEvent* event) override;
-
-private:
-  uint32_t border_colour_ = 0xFF0000;
 };
 
 class PlanMouse : public QObject {
