@@ -41,6 +41,18 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp"
 
+# The main program's targets make their work folders under the temporary folder and remove
+# them in an exit handler, which libFuzzer skips when a timed run ends, on a finding and on a
+# signal. Each run therefore gets its own temporary folder, removed after it and on any exit.
+scratch=""
+remove_scratch() {
+  if [ -n "$scratch" ]; then
+    rm -rf "$scratch"
+  fi
+}
+trap remove_scratch EXIT
+trap 'remove_scratch; exit 130' INT TERM
+
 status=0
 for source in "${sources[@]}"; do
   target="$(basename "$source" .cpp)"
@@ -53,15 +65,19 @@ for source in "${sources[@]}"; do
   fi
   limit="$seconds"
   case "$source" in app/*) limit="$app_seconds" ;; esac
+  scratch="$(mktemp -d "${TMPDIR:-/tmp}/${target}_run.XXXXXX")"
   started=$(date +%s)
   # The target runs in its own folder, so relative paths of mutated inputs land there.
-  if (cd "$work" && "$root/build/fuzz/bin/$target" -max_total_time="$limit" -timeout=30 \
-      -print_final_stats=1 -artifact_prefix="$work/findings/" corpus) >"$work/fuzz.log" 2>&1; then
+  if (cd "$work" && TMPDIR="$scratch" "$root/build/fuzz/bin/$target" -max_total_time="$limit" \
+      -timeout=30 -print_final_stats=1 -artifact_prefix="$work/findings/" corpus) \
+      >"$work/fuzz.log" 2>&1; then
     outcome="no finding"
   else
     outcome="FINDING"
     status=1
   fi
+  remove_scratch
+  scratch=""
   ran=$(($(date +%s) - started))
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/fuzz.log" | tail -n 1)
   echo "$target: ran ${ran} s, ${executions:-unknown} executions, $outcome"

@@ -1,6 +1,9 @@
 #include "plots/recording_cache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "common/text_basics.h"
 #include "common/text_fields.h"
@@ -22,7 +25,21 @@ std::string WriteInspectionCache(const std::string& path, const InspectionCache&
   for (int32_t k = 1; k <= cache.points; ++k)
     lines.push_back(FormatPointPattern(cache.x[k], "######0.000####") + "," +
                     FormatPointPattern(cache.y[k], "######0.000####"));
-  return WriteTextLines(path, lines);
+  if (std::string failure = WriteTextLines(path, lines); !failure.empty())
+    return failure;
+  // The reader takes fields within the line's first 255 characters only, and a unit name
+  // may hold what the file's lines do not keep: a first line that does not read back as
+  // written is taken away again rather than left to be misread.
+  const auto written = ReadTextLines(path);
+  const auto reread = written ? ReadInspectionCacheHeader(*written, 1) : std::nullopt;
+  if (!reread || reread->unit_name != cache.unit_name || reread->run_type != cache.run_type ||
+      reread->declared_points != cache.declared_points ||
+      reread->ref_threshold != cache.ref_threshold) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return "its first line would not read back: " + lines.front();
+  }
+  return {};
 }
 
 std::optional<InspectionCache> ReadInspectionCacheHeader(const std::vector<std::string>& lines,
@@ -54,8 +71,11 @@ std::optional<InspectionCache> ReadInspectionCacheHeader(const std::vector<std::
 
 bool ReadInspectionCachePoints(const std::vector<std::string>& lines, InspectionCache& cache) {
   const int32_t declared = std::max(cache.declared_points, 0);
-  cache.x.assign(static_cast<std::size_t>(declared) + 1, 0.0f);
-  cache.y.assign(static_cast<std::size_t>(declared) + 1, 0.0f);
+  // Room for the points the file can hold, one a line after line 1, however many it declares.
+  const std::size_t room =
+      std::min(static_cast<std::size_t>(declared), lines.empty() ? 0 : lines.size() - 1) + 1;
+  cache.x.assign(room, 0.0f);
+  cache.y.assign(room, 0.0f);
   cache.points = 0;
   for (int32_t k = 1; k <= declared && static_cast<std::size_t>(k) < lines.size(); ++k) {
     const auto x = ReadPointNumber(RecordField(lines[k], 1));

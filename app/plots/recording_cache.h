@@ -25,7 +25,8 @@ struct InspectionCache {
 };
 
 // Writes the cache; `unit_factor` turns X-axis units back into the named unit. Returns an
-// empty text on success, else what went wrong.
+// empty text on success, else what went wrong (a first line that would not read back is
+// not written).
 std::string WriteInspectionCache(const std::string& path, const InspectionCache& cache,
                                  float unit_factor);
 

@@ -1,5 +1,7 @@
 #include "plots/recording_conversion.h"
 
+#include <algorithm>
+
 #include <optional>
 
 #include "plots/recording_fields.h"
@@ -65,8 +67,9 @@ std::optional<float> NumericField(const std::string& line, int index) {
 
 class ConversionReader {
 public:
-  ConversionReader(const ConversionRequest& request)
-      : request_(request), columns_(InspectionDataColumns(request.run_type, request.navaid_type)),
+  ConversionReader(const ConversionRequest& request, std::size_t line_count)
+      : line_count_(line_count), request_(request),
+        columns_(InspectionDataColumns(request.run_type, request.navaid_type)),
         sign_(InspectionYSign(request.run_type, request.bytOtherNoFlip)),
         ils3_(request.run_type == kInspectionIls3) {}
 
@@ -109,13 +112,21 @@ private:
   }
 
   bool Counts(const std::string& line) {
+    // The converter writes one count line. A second one would empty the points read so far
+    // and count fewer than them; it is passed over.
+    if (result_.declared_points != 0)
+      return true;
     const auto count = NumericField(line, count_field_);
     if (!count || *count == 0 || *count < 0 || *count > 2e9f)
       return Invalid("The Orlix conversion's point count (IdatCount) is empty or zero.");
     result_.declared_points = static_cast<int32_t>(*count);
     if (!request_.info_only) {
-      result_.x.assign(static_cast<std::size_t>(result_.declared_points) + 1, 0.0f);
-      result_.y.assign(static_cast<std::size_t>(result_.declared_points) + 1, 0.0f);
+      // No more points than the output has lines: a count of two billion in a short file
+      // must not take gigabytes.
+      const std::size_t room =
+          std::min(static_cast<std::size_t>(result_.declared_points), line_count_) + 1;
+      result_.x.assign(room, 0.0f);
+      result_.y.assign(room, 0.0f);
     }
     return true;
   }
@@ -193,6 +204,7 @@ private:
                             : 0.0f;
   }
 
+  const std::size_t line_count_;
   const ConversionRequest& request_;
   const InspectionColumns columns_;
   const float sign_;
@@ -209,7 +221,7 @@ private:
 
 ConversionResult ReadConversionOutput(const std::vector<std::string>& lines,
                                       const ConversionRequest& request) {
-  ConversionReader reader(request);
+  ConversionReader reader(request, lines.size());
   for (const std::string& line : lines)
     if (!reader.Take(line))
       break;

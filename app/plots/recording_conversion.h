@@ -33,7 +33,7 @@ struct ConversionResult {
   std::string unit_name;
   float unit_factor = 0; // X column unit into the X-axis unit
   float th_to_gs = 0, gs_to_loc = 0, th_to_loc = 0;
-  std::vector<float> x, y; // 1-based, sized to the declared count
+  std::vector<float> x, y; // 1-based: room for the declared count, at most a point a line
   int32_t points = 0;
 };
 

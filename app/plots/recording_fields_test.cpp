@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
@@ -247,6 +249,66 @@ TEST(InspectionCache, WrittenThenReadBackBitForBitUnderPointAndCommaLocales) {
     for (int k = 1; k <= 4; ++k) {
       EXPECT_EQ(read->x[k], cache.x[k]) << k;
       EXPECT_EQ(read->y[k], cache.y[k]) << k;
+    }
+  }
+}
+
+// A count the file cannot hold takes no more room than its lines: two billion points once
+// asked for 16 GB before the first point was read.
+TEST(InspectionCache, ADeclaredCountBeyondTheLinesTakesOnlyTheirRoom) {
+  const ConversionRequest ils1{1, 0, 3, 0, false};
+  const ConversionResult converted =
+      ReadConversionOutput(ConversionLines("DEG", {"1,1", "2,2"}, "2000000000"), ils1);
+  EXPECT_FALSE(converted.invalid);
+  EXPECT_EQ(converted.declared_points, 2000000000);
+  EXPECT_EQ(converted.points, 2);
+  EXPECT_LE(converted.x.size(), 7u);
+  EXPECT_EQ(converted.x[2], 358);
+
+  // A second count line neither empties the points read nor counts fewer than them.
+  std::vector<std::string> twice = ConversionLines("DEG", {"1,1", "2,2", "3,3"}, "67");
+  twice.push_back("HD,1,2");
+  const ConversionResult recounted = ReadConversionOutput(twice, ils1);
+  EXPECT_EQ(recounted.declared_points, 67);
+  ASSERT_EQ(recounted.points, 3);
+  EXPECT_EQ(recounted.x[3], 357);
+
+  const std::vector<std::string> cache_lines = {"1,2000000000,\"DEG\"", "1.5,2", "1,5"};
+  auto cache = ReadInspectionCacheHeader(cache_lines, 1);
+  ASSERT_TRUE(cache);
+  ASSERT_TRUE(ReadInspectionCachePoints(cache_lines, *cache));
+  EXPECT_EQ(cache->points, 2);
+  EXPECT_EQ(cache->x.size(), 3u);
+  EXPECT_EQ(cache->y[2], 5);
+}
+
+// The reader takes the first line's fields within its first 255 characters: a unit name
+// that pushes the distances or the flag past them is refused, and no cache is left to be
+// misread.
+TEST(InspectionCache, AFirstLineThatWouldNotReadBackIsNotWritten) {
+  testing::ScratchFolder folder;
+  const std::string path = (folder.Path() / "flight_raw.ORX").string();
+  InspectionCache cache;
+  cache.run_type = 1;
+  cache.declared_points = 1;
+  cache.x = {0, 1.5f};
+  cache.y = {0, 2};
+  cache.points = 1;
+  struct Case {
+    std::size_t name_length;
+    bool written;
+  };
+  for (const Case c : {Case{200, true}, Case{234, false}, Case{260, false}}) {
+    SCOPED_TRACE(c.name_length);
+    std::filesystem::remove(path);
+    cache.unit_name = "Micro" + std::string(c.name_length - 5, 'a');
+    const std::string error = WriteInspectionCache(path, cache, 1);
+    EXPECT_EQ(error.empty(), c.written) << error;
+    EXPECT_EQ(std::filesystem::exists(path), c.written);
+    if (c.written) {
+      const auto read = ReadInspectionCacheHeader(*ReadTextLines(path), 1);
+      ASSERT_TRUE(read);
+      EXPECT_EQ(read->unit_name, cache.unit_name);
     }
   }
 }

@@ -47,6 +47,16 @@ bool EndsWithDat(const std::string& name) {
   return name.size() >= 3 && EqualsIgnoringCase(name.substr(name.size() - 3), "DAT");
 }
 
+// The last scenario stands unquoted. A name that begins or ends with a double quote would
+// lose it to the reader, which takes off enclosing quotes, so it is written in quotes.
+std::string LastFileLine(const std::string& last_file) {
+  if (last_file.empty())
+    return " ";
+  if (last_file.front() == '"' || last_file.back() == '"')
+    return "\"" + last_file + "\"";
+  return last_file;
+}
+
 std::vector<std::string> SettingsLines(const SettingsFileContent& content,
                                        const std::string& last_file, uint8_t dist_units,
                                        uint8_t speed_units) {
@@ -54,7 +64,7 @@ std::vector<std::string> SettingsLines(const SettingsFileContent& content,
   lines.push_back(PrintedNumber(static_cast<int>(content.recent_files.size())));
   for (const std::string& path : content.recent_files)
     lines.push_back("\"" + path + "\"");
-  lines.push_back(last_file.empty() ? " " : last_file);
+  lines.push_back(LastFileLine(last_file));
   lines.push_back(PrintedNumber(dist_units));
   lines.push_back(PrintedNumber(speed_units));
   if (content.validation_line)

@@ -160,6 +160,34 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadWholeIsRewrittenNotDeleted) {
   EXPECT_EQ(ReadRaw("Veltrane.ini"), " 1 \r\n\"/a.dat\"\r\n \r\n 0 \r\n 2 \r\n");
 }
 
+TEST_F(SettingsFileTest, ALastScenarioWithAQuoteAtAnEndReadsBackAfterTheRewrite) {
+  struct Case {
+    const char* last_line;
+    const char* last_file;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"/a/x.dat", "/a/x.dat", "/a/x.dat"},
+      {"\"/a/x.dat\"", "/a/x.dat", "/a/x.dat"},
+      // Once written unquoted and read as " 2": a quote lost on every save.
+      {"\"\" 2", "\" 2", "\"\" 2\""},
+      {"/a/x\"\"", "/a/x\"", "\"/a/x\"\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last_line);
+    WriteRaw("Veltrane.ini", std::string("0\r\n") + c.last_line + "\r\n0\r\n2\r\n");
+    const auto read = ReadSettingsFile(folder_);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->last_file, c.last_file);
+    SharedState state;
+    state.strCurrentDatFile = read->last_file;
+    state.udtRunSettings.bytSpeedUnits = 2;
+    EXPECT_EQ(PreviousMenuUpdate(folder_, "", 1, state).error, "");
+    EXPECT_EQ(ReadRaw("Veltrane.ini"), std::string(" 0 \r\n") + c.written + "\r\n 0 \r\n 2 \r\n");
+    EXPECT_EQ(ReadSettingsFile(folder_)->last_file, c.last_file);
+  }
+}
+
 TEST_F(SettingsFileTest, RecentListKeepsFirstListingOrderAndCase) {
   SharedState state;
   for (const char* name : {"/A.dat", "/B.dat", "/C.dat", "/D.dat", "/E.dat", "/F.dat"})

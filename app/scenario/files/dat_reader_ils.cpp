@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/file_resolver.h"
 #include "common/geometry.h"
@@ -13,11 +14,11 @@
 #include "common/text_basics.h"
 #include "common/units.h"
 #include "navaid/loc_placement.h"
+#include "panel/panel_link.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/files/dat_reader_folder.h"
 #include "scenario/files/dat_reader_run.h"
 #include "scenario/files/other_params_block.h"
-#include "panel/panel_link.h"
 #include "scenario/files/plot_params_block.h"
 #include "scenario/files/scatterer_centre.h"
 #include "scenario/files/user_profile.h"
@@ -385,8 +386,9 @@ private:
     FlightLines();
     sc_.RunwayLength = run_.ToDisplay(runway_file_units * d_);
     run_.Box(ils_box::RunwayLength, FormatWithPattern(sc_.RunwayLength, "#####0.0#"));
-    const double setback = IsLocalizerKind(sc_.NavaidType) ? SetbackOfArrayX(sc_.CourseArrayX, sc_.RunwayLength)
-                                                           : -sc_.CourseArrayX;
+    const double setback = IsLocalizerKind(sc_.NavaidType)
+                               ? SetbackOfArrayX(sc_.CourseArrayX, sc_.RunwayLength)
+                               : -sc_.CourseArrayX;
     run_.Box(ils_box::AntennaSetback, FormatWithPattern(setback, "#####0.0#"));
   }
 
@@ -479,8 +481,10 @@ private:
 
     std::string placement = file_.Next();
     run_.Cell(r, 1, Item(placement, 2) == "1" ? "X" : "");
-    float x = static_cast<float>(run_.ToDisplay(ItemSingle(Item(placement, 3))));
-    float y = static_cast<float>(run_.ToDisplay(ItemSingle(Item(placement, 4))));
+    const float x_ft = ItemSingle(Item(placement, 3));
+    const float y_ft = ItemSingle(Item(placement, 4));
+    const float x = static_cast<float>(run_.ToDisplay(x_ft));
+    const float y = static_cast<float>(run_.ToDisplay(y_ft));
     const float rotation = ItemSingle(Item(placement, 5));
     // 0 - R: a zero rotation shows as 0.00 whichever sign it was written with.
     run_.Cell(r, 8, TableNumber(0.0 - rotation));
@@ -491,31 +495,39 @@ private:
       int16_t& bits = s_.udtIterSettings.intScatRefBits;
       bits = static_cast<int16_t>((bits & 225) | code);
     }
-    ShiftToReferencePoint(name, code & 30, rotation, x, y);
-    run_.Cell(r, 5, TableNumber(x));
-    run_.Cell(r, 6, TableNumber(y));
+    const auto [x_cell, y_cell] =
+        ReferencePointCells(name, code & 30, rotation, {x_ft, y_ft}, {x, y});
+    run_.Cell(r, 5, x_cell);
+    run_.Cell(r, 6, y_cell);
 
     std::string card = file_.Next();
     run_.Cell(r, 2, Item(card, 1) == "SP" ? "IP" : "IW");
   }
 
   // The file holds where the scatterer file's origin lies; the table shows where the
-  // chosen reference point of the turned scatterer lies.
-  void ShiftToReferencePoint(const std::string& name, int32_t reference_code, float rotation_deg,
-                             float& x, float& y) {
+  // chosen reference point of the turned scatterer lies, as the offsets that the save
+  // turns back into the file's origin.
+  std::pair<std::string, std::string>
+  ReferencePointCells(const std::string& name, int32_t reference_code, float rotation_deg,
+                      std::pair<float, float> origin_ft, std::pair<float, float> shown) {
+    const auto [x_ft, y_ft] = origin_ft;
+    const auto [x, y] = shown;
+    const std::pair<std::string, std::string> unshifted{TableNumber(x), TableNumber(y)};
     if (reference_code == 0)
-      return;
+      return unshifted;
     const std::filesystem::path path = ResolveInFolder(s_.strScatDir, name);
     if (!std::filesystem::is_regular_file(path))
-      return;
+      return unshifted;
     // A file that cannot be measured has been reported; its entry then stays unshifted.
     PlanExtent extent;
     GetScattererCenter(path.string(), extent.x_centre, extent.y_centre, extent.x_max, extent.x_min,
                        extent.y_max, extent.y_min, sc_);
     const PlanPoint offset =
         TurnedReferenceOffset(ReferencePointOf(reference_code, extent), rotation_deg);
-    x = static_cast<float>(x + run_.ToDisplay(offset.x));
-    y = static_cast<float>(y + run_.ToDisplay(offset.y));
+    const double f = run_.FeetPerUnit();
+    return {
+        ReferenceOffsetCell(static_cast<float>(x + run_.ToDisplay(offset.x)), x_ft, offset.x, f),
+        ReferenceOffsetCell(static_cast<float>(y + run_.ToDisplay(offset.y)), y_ft, offset.y, f)};
   }
 
   // The entries are placed by measuring their files, which live in the folder that the

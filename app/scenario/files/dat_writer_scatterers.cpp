@@ -175,8 +175,8 @@ private:
         throw ScenarioWriteFailure(failure);
       const PlanPoint offset =
           TurnedReferenceOffset(ReferencePointOf(code, extents.Plan()), place.rotation_deg);
-      place.origin_x = x - offset.x;
-      place.origin_y = y - offset.y;
+      place.origin_x = OriginOfShownOffset(x, offset.x);
+      place.origin_y = OriginOfShownOffset(y, offset.y);
     }
     return place;
   }

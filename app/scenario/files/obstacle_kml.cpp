@@ -57,6 +57,10 @@ std::string XmlText(const std::string& text) {
       out += "&apos;";
       break;
     default:
+      // XML carries no control character but the tab, not even as a reference.
+      if (byte < 0x20 && c != '\t')
+        throw std::runtime_error("'" + text + "' holds the control character " +
+                                 std::to_string(byte) + ", which a KML document cannot carry");
       AppendUtf8(out, byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte);
     }
   }
@@ -71,7 +75,7 @@ double ReadListNumber(const std::string& field) {
   const char* last = text.data() + text.size();
   double value = 0;
   const auto [end, error] = std::from_chars(first, last, value);
-  if (text.empty() || error != std::errc() || end != last)
+  if (text.empty() || error != std::errc() || end != last || !std::isfinite(value))
     throw std::runtime_error("'" + text + "' is not a number");
   return value;
 }

@@ -65,6 +65,11 @@ TEST(ObstacleKml, BadLinesNameTheLineAndGiveNoDocument) {
   constexpr Case kCases[] = {
       {"Short,25,15,0,121,30,36,10,x,y,T", "the line has 11 fields, 13 are needed"},
       {"Bad,25,1x5,0,121,30,36,10,x,y,T,w,S,1", "'1x5' is not a number"},
+      // A KML reader refuses a document holding these; the list's line is named instead.
+      {"Inf,25,15,0,inf,30,36,10,x,y,T,w,S,1", "'inf' is not a number"},
+      {"NaN,25,15,nan,121,30,36,10,x,y,T,w,S,1", "'nan' is not a number"},
+      {"Ctl,25,15,0,121,30,36,10,x,y,T\x01x,w,S,1",
+       "'T\x01x' holds the control character 1, which a KML document cannot carry"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);

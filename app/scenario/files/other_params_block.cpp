@@ -28,6 +28,20 @@ std::string Quoted(const std::string& text, int width) {
   return PadToWidth(quoted, width);
 }
 
+// A number right-aligned in its column. One too wide for it is not cut: it is written
+// whole, after a blank unless it opens the line or follows one, and the reader, splitting
+// at blanks, takes it as it stands.
+std::string Column(const std::string& text, int width, bool after_blank = false) {
+  const auto length = static_cast<int>(text.size());
+  if (length < width || (after_blank && length == width))
+    return PadToWidth(text, width);
+  return after_blank ? text : " " + text;
+}
+
+std::string NumberColumn(double value, std::string_view mask, int width, bool after_blank = false) {
+  return Column(FormatWithPattern(value, mask), width, after_blank);
+}
+
 // The free number form: a blank for a number that is not negative, the number with the
 // digits it needs, one blank after it.
 std::string FreeNumber(double value) {
@@ -37,10 +51,26 @@ std::string FreeNumber(double value) {
   return text;
 }
 
+// The runway heading with the panel's two decimals. Beyond seven digits the single's text
+// need not read back to the same single, and each save would move it again: such a heading
+// is written in full instead.
+std::string HeadingItem(float value) {
+  const std::string text = FormatSingleWithPattern(value, "###0.00");
+  if (!std::isfinite(value) ||
+      FormatSingleWithPattern(static_cast<float>(ReadLocaleNumber(text)), "###0.00") == text)
+    return Column(text, 10, true);
+  return WriteGeneralNumber(value);
+}
+
 // A length held in the display unit, written in feet after the panel's two decimals.
 std::string FeetItem(float value, double feet_per_unit) {
-  const std::string shown = PadToWidth(FormatSingleWithPattern(value, "###0.00"), 10);
-  return FreeNumber(ReadLocaleNumber(shown) * feet_per_unit);
+  const std::string shown = FormatSingleWithPattern(value, "###0.00");
+  // Beyond seven digits the shown text need not read back to the same single: the length
+  // is then written as it is held, so that a save does not move it again.
+  const double held = ReadLocaleNumber(shown);
+  if (std::isfinite(value) && FormatSingleWithPattern(static_cast<float>(held), "###0.00") != shown)
+    return FreeNumber(static_cast<double>(value) * feet_per_unit);
+  return FreeNumber(held * feet_per_unit);
 }
 
 // The leading number of an item, its decimal separator a point or the user locale's.
@@ -89,12 +119,12 @@ std::string OtherParamsBlock(const SharedState& shared) {
   const double f = shared.udtRunSettings.dblFeetPerUnit;
   std::string block;
   AppendLine(block, kHeader);
-  AppendLine(block, NumberIn(shared.lngStateBits, "########0", 10) +
-                        NumberIn(iter.bytAnalysisOptions, "##0", 5) +
-                        NumberIn(iter.intItOptions, "####0", 7) +
+  AppendLine(block, NumberColumn(shared.lngStateBits, "########0", 10, true) +
+                        NumberColumn(iter.bytAnalysisOptions, "##0", 5) +
+                        NumberColumn(iter.intItOptions, "####0", 7) +
                         Quoted(iter.strSecondaryDelimiter.Padded(), 9) +
-                        NumberIn(iter.dblRestrictNear, "######.000", 12) +
-                        NumberIn(iter.dblRestrictFar, "######.000", 12));
+                        NumberColumn(iter.dblRestrictNear, "######.000", 12) +
+                        NumberColumn(iter.dblRestrictFar, "######.000", 12));
   AppendLine(block,
              NumberIn(plot.bytDarkOnWhite, "##0", 5) + NumberIn(plot.bytShowDirLine, "##0", 5) +
                  NumberIn(plot.bytShowCompass, "##0", 5) + NumberIn(plot.bytShowArrows, "##0", 5) +
@@ -103,10 +133,8 @@ std::string OtherParamsBlock(const SharedState& shared) {
   // heading before it and be lost on reading.
   const std::string width_item = FeetItem(scenario.RunwayWidth, f);
   const std::string width = width_item.front() == '-' ? " " + width_item : width_item;
-  AppendLine(block,
-             FeetItem(scenario.IlsPointCDistance, f) +
-                 PadToWidth(FormatSingleWithPattern(scenario.RunwayHeadingDeg, "###0.00"), 10) +
-                 width);
+  AppendLine(block, FeetItem(scenario.IlsPointCDistance, f) +
+                        HeadingItem(scenario.RunwayHeadingDeg) + width);
   return block;
 }
 

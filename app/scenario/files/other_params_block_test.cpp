@@ -1,5 +1,6 @@
 #include "scenario/files/other_params_block.h"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -99,6 +100,49 @@ TEST(OtherParamsBlock, TheRunningProgramsBitsKeepTheirCurrentValues) {
   running.lngStateBits = kStateComputing;
   ReadOtherParamsBlock(ValueLines(block), running);
   EXPECT_EQ(running.lngStateBits, kStateComputing | kStateShowToolTips);
+}
+
+// A value wider than its column was cut to the column, or joined the value before it, and
+// came back as another number.
+TEST(OtherParamsBlock, ValuesWiderThanTheirColumnsReadBack) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  struct Case {
+    const char* what;
+    double near, far;
+    float heading;
+    const char* line2;
+    float width = 45.72f;
+  };
+  const Case cases[] = {
+      {"columns that hold them", 1.5, 12000.25, 87.5f, "       1.500   12000.250"},
+      {"a far limit of twelve digits", 0, 999999999048, 87.5f, "        .000 999999999048.000"},
+      {"a near limit that fills its column", 99999999.5, 0, 87.5f, " 99999999.500        .000"},
+      {"a heading of eleven characters", 0, 0, -1234567.0f, "        .000        .000"},
+      // Written with seven digits it read back as 9.999999E+27 and moved on every save.
+      {"a heading beyond seven digits", 0, 0, std::nextafter(1e28f, 2e28f),
+       "        .000        .000"},
+      {"a width beyond seven digits", 0, 0, 87.5f, "        .000        .000",
+       std::nextafter(1e28f, 2e28f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SharedState written = Options();
+    written.udtIterSettings.dblRestrictNear = c.near;
+    written.udtIterSettings.dblRestrictFar = c.far;
+    written.udtScenario.RunwayHeadingDeg = c.heading;
+    written.udtScenario.RunwayWidth = c.width;
+    const std::string block = OtherParamsBlock(written);
+    const std::string line2 = SplitTextLines(block).at(1);
+    EXPECT_EQ(line2.substr(line2.rfind('"') + 1), c.line2);
+    SharedState read;
+    read.udtRunSettings.dblFeetPerUnit = written.udtRunSettings.dblFeetPerUnit;
+    ReadOtherParamsBlock(ValueLines(block), read);
+    EXPECT_EQ(read.udtIterSettings.dblRestrictNear, c.near);
+    EXPECT_EQ(read.udtIterSettings.dblRestrictFar, c.far);
+    EXPECT_EQ(read.udtScenario.RunwayHeadingDeg, c.heading);
+    EXPECT_EQ(read.udtScenario.RunwayWidth, c.width);
+    EXPECT_EQ(OtherParamsBlock(read), block);
+  }
 }
 
 TEST(ReplaceOtherParamsBlock, ReplacesTheFirstHeaderAndItsThreeLines) {

@@ -27,7 +27,12 @@ template <std::size_t N> std::string Quoted(const FixedText<N>& text) {
   return quoted;
 }
 
-std::string Code(uint8_t value, int width) { return NumberIn(value, "0", width); }
+// A code right-aligned in its column; one wider than the column (a code of 100 in two
+// characters) is written whole rather than cut to another code.
+std::string Code(uint8_t value, int width) {
+  const std::string text = FormatWithPattern(value, "0");
+  return static_cast<int>(text.size()) >= width ? text : PadToWidth(text, width);
+}
 
 std::string XAxisLine(const PlotSettings& p) {
   // "0", not "#": a block without traces writes its count, so the line keeps its fields.
@@ -46,9 +51,12 @@ std::string YAxisLine(const PlotSettings& p, int axis) {
                     Code(axis == 1 ? p.bytY1Scale : p.bytY2Scale, 3)});
 }
 
-std::string TraceStyleLine(const PlotSettings& p, int i, const char* third_item) {
+std::string TraceStyleLine(const PlotSettings& p, int i, const std::string& third_item) {
+  // The file form's third item has no blank after it: a style of two digits needs its own.
+  const std::string style = Code(p.bytTraceStyle[i], 2);
+  const bool apart = third_item.back() == ' ' || style.front() == ' ';
   return Code(p.bytTraceOn[i], 2) + " " + Code(p.bytTraceColor[i], 2) + " " + third_item +
-         Code(p.bytTraceStyle[i], 2) + " " + " 0";
+         (apart ? "" : " ") + style + " " + " 0";
 }
 
 std::string TraceDefinitionLine(const PlotSettings& p, int i) {

@@ -141,6 +141,48 @@ TEST(PlotParamsBlock, WriteReadWriteGivesTheSameBytes) {
   }
 }
 
+// A style of two digits joined the item before it in the file form ("012"), and a code of
+// three digits was cut to two: either came back as another code.
+TEST(PlotParamsBlock, CodesOfTwoAndThreeDigitsReadBackInBothForms) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  struct Case {
+    uint8_t color, style, component;
+    const char* file_style_line;
+  };
+  const Case cases[] = {
+      {1, 0, 2, " 1  1  0 0  0"},
+      {12, 12, 2, " 1 12  0 12  0"},
+      {150, 255, 100, " 1 150  0 255  0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file_style_line);
+    PlotSettings written = Traces(1);
+    written.bytTraceColor[1] = c.color;
+    written.bytTraceStyle[1] = c.style;
+    written.bytTraceComponent[1] = c.component;
+
+    const std::vector<std::string> lines = BlockLines(written);
+    PlotSettings from_block;
+    BlockCursor block{lines};
+    ReadPlotParamsBlock(block, from_block);
+    EXPECT_EQ(PlotParamsBlock(from_block), PlotParamsBlock(written));
+
+    testing::ProgramFolder folder;
+    const std::filesystem::path scenario = folder.path() / "codes.dat";
+    ASSERT_EQ(WritePlotParamsBlock(scenario, written, 1), "");
+    EXPECT_EQ(SplitTextLines(PlotParamFileText(written, 1)).at(7), c.file_style_line);
+    PlotSettings from_file;
+    RunSettings run;
+    uint8_t unit = 2;
+    ReadPlotParamFile(scenario, from_file, run, unit);
+    for (const PlotSettings* read : {&from_block, &from_file}) {
+      EXPECT_EQ(read->bytTraceColor[1], c.color);
+      EXPECT_EQ(read->bytTraceStyle[1], c.style);
+      EXPECT_EQ(read->bytTraceComponent[1], c.component);
+    }
+  }
+}
+
 TEST(PlotParamsBlock, ReadersDifferInThePlaceOfYAxisOne) {
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   struct Case {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/angles.h"
@@ -132,6 +133,37 @@ PlanPoint TurnedReferenceOffset(const PlanPoint& reference, double rotation_deg)
   const double bearing_deg = AngleOfDelta(reference.y, reference.x) * kRadToDeg;
   const double turned_rad = (bearing_deg + rotation_deg) * kDegToRad;
   return {distance * std::sin(turned_rad), distance * std::cos(turned_rad)};
+}
+
+double OriginOfShownOffset(double shown_ft, double offset_ft) {
+  return static_cast<float>(shown_ft) - offset_ft;
+}
+
+std::string ReferenceOffsetCell(float shown, double origin_ft, double offset_ft,
+                                double feet_per_unit) {
+  constexpr std::string_view kCell = "#####0.00";   // the table's offsets
+  constexpr std::string_view kOrigin = "#####0.00"; // the file's origins
+  const std::string nearest = FormatWithPattern(shown, kCell);
+  if (!std::isfinite(shown) || !std::isfinite(offset_ft))
+    return nearest;
+  const std::string wanted = FormatWithPattern(origin_ft, kOrigin);
+  try {
+    const auto writes_back = [&](const std::string& cell) {
+      const double shown_ft = ReadLocaleNumber(cell) * feet_per_unit;
+      return FormatWithPattern(OriginOfShownOffset(shown_ft, offset_ft), kOrigin) == wanted;
+    };
+    if (writes_back(nearest))
+      return nearest;
+    const double value = ReadLocaleNumber(nearest);
+    for (const double hundredth : {-0.01, 0.01}) {
+      const std::string cell = FormatWithPattern(value + hundredth, kCell);
+      if (writes_back(cell))
+        return cell;
+    }
+  } catch (const RunTimeError&) {
+    ProgramError().Clear();
+  }
+  return nearest;
 }
 
 void GetScattererCenter(const std::string& strFile, double& dblX0, double& dblY0, double& dblXmaxIt,

@@ -77,5 +77,37 @@ TEST(GetScattererCenter, CentreAndExtentsOfTheCards) {
   }
 }
 
+// The offset the reader shows is the one the writer turns back into the file's origin.
+TEST(ReferenceOffsetCell, ShowsTheOffsetThatWritesTheOriginBack) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  // The centre of the wall of testdata turned by 179.33 degrees: a Y offset of nearly half
+  // a hundredth, 4.41498777.
+  const double wall_y = 4.414987772389735;
+  struct Case {
+    const char* what;
+    float origin_ft;
+    double offset_ft;
+    double feet_per_unit;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {"the nearest offset writes the origin back", 100, 12.3456, 1, "112.35"},
+      // Cells in metres lie 0.0328 ft apart: none of 34.23 to 34.25 writes 100.00 back, so
+      // the nearest stands and the origin settles after one save.
+      {"in metres", 100, 12.3456, 3.280839895013123, "34.24"},
+      // 958.60 would write 954.18: the drift of 0.01 ft a save.
+      {"the nearest writes a hundredth low", 954.19f, wall_y, 1, "958.61"},
+      // 958.61 writes 954.19 and 958.62 writes 954.21 (the writer holds the offset in single
+      // precision): the nearest stands, and the origin settles at 954.19 after one save.
+      {"no offset writes the origin back", 954.2f, wall_y, 1, "958.61"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float shown = static_cast<float>(static_cast<float>(c.origin_ft / c.feet_per_unit) +
+                                           c.offset_ft / c.feet_per_unit);
+    EXPECT_EQ(ReferenceOffsetCell(shown, c.origin_ft, c.offset_ft, c.feet_per_unit), c.cell);
+  }
+}
+
 } // namespace
 } // namespace tessaly

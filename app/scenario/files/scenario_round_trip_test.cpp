@@ -35,7 +35,8 @@ struct CaseSettings {
   std::string track_file;   // a file of testdata
   std::string element_pair; // with the element steps of the writer's fixtures
   // VOR and TACAN group lines hold the table's offsets in feet to 0.1 ft, so offsets in
-  // metres come back rounded to that once; from then on the file stays as it is.
+  // metres come back rounded to that once; from then on the file stays as it is. So does
+  // an ILS origin that no table offset in hundredths writes back.
   bool offsets_rounded_once = false;
 };
 
@@ -70,6 +71,10 @@ const RoundTripCase kCases[] = {
      kPoint,
      {},
      {0, 0, 0, 1, "ils_scat/ils_taxi.ds", "", false}},
+    // A turned scatterer placed by its centre, whose turned offset (4.41498..) lies so near
+    // half a hundredth that the nearest table offset wrote an origin 0.01 ft lower on
+    // every save.
+    {"ils_reference_offset_drift.dat", "ils_para", kPoint, {}, {0, 0, 0, 0, "", "", true}},
     {"vor_site_feet.dat", "ils_para", kPoint, {}, {}},
     {"vor_site_metres.dat", "ils_para", kPoint, {}, kVorMetres},
     {"vor_segments_chosen.dat", "ils_para", kPoint, {}, {}},
