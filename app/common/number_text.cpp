@@ -402,6 +402,16 @@ std::string WritePointNumber(double value) { return WriteShortest(value, 15, "."
 
 std::string WritePointSingle(float value) { return WriteShortest(value, 7, ".", false, true); }
 
+std::string WritePrintNumber(double value) {
+  return WriteShortest(value, 15, UserNumericLocale().DecimalSeparator, false, true) + " ";
+}
+
+void AppendPrintZone(std::string& line, std::string_view item) {
+  constexpr std::size_t kPrintZone = 14;
+  line.append(kPrintZone - line.size() % kPrintZone, ' ');
+  line += item;
+}
+
 std::optional<double> ReadPointNumber(const std::string& text) {
   std::string_view digits = text;
   while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t'))

@@ -42,6 +42,14 @@ std::string WriteGeneralSingle(float value);
 std::string WritePointNumber(double value);
 std::string WritePointSingle(float value);
 
+// The print form of the text files written item by item: the general form's digits with the
+// locale's separator, no zero before it (.25, -.5), a blank before a number that is not
+// negative and a blank after every number (" .25 ", "-3 ").
+std::string WritePrintNumber(double value);
+// Appends `item` at the start of the next 14-character print zone after the line's end, as
+// an item after a comma does: " 1  2 " then " 3 " gives " 1  2 ", eight blanks, " 3 ".
+void AppendPrintZone(std::string& line, std::string_view item);
+
 // Numbers of the files users exchange between locales (iteration lists, recording caches):
 // always with a point, so "12,5" can never arise inside a comma-separated record.
 // Nothing when the text is empty or not wholly a number.

@@ -206,5 +206,35 @@ TEST(WriteGeneralNumber, KeepsTheZeroAndUsesTheLocale) {
   EXPECT_EQ(WriteGeneralNumber(0.5), "0,5");
 }
 
+TEST(WritePrintNumber, BlankAroundLocaleSeparatorNoLeadingZero) {
+  struct Case {
+    double value;
+    bool comma;
+    const char* expected;
+  };
+  constexpr Case kCases[] = {
+      {0.25, false, " .25 "},   {0.25, true, " ,25 "}, {-0.5, false, "-.5 "},
+      {159, false, " 159 "},    {0, false, " 0 "},     {-45, true, "-45 "},
+      {1e20, false, " 1E+20 "},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.expected);
+    ScopedNumericLocale locale(c.comma ? ScopedNumericLocale::Comma()
+                                       : ScopedNumericLocale::Point());
+    EXPECT_EQ(WritePrintNumber(c.value), c.expected);
+  }
+}
+
+TEST(AppendPrintZone, StartsEachItemAtTheNextFourteenColumnZone) {
+  std::string line = " 0  0 ";
+  AppendPrintZone(line, " 1 ");
+  EXPECT_EQ(line, " 0  0          1 ");
+  AppendPrintZone(line, " 2 ");
+  EXPECT_EQ(line.find(" 2 "), 28u);
+  std::string full(14, 'x'); // a full zone moves on to the next one
+  AppendPrintZone(full, "y");
+  EXPECT_EQ(full.find('y'), 28u);
+}
+
 } // namespace
 } // namespace tessaly

@@ -259,17 +259,15 @@ TEST_F(PanelLaunchersTest, UnitsWithoutAValueStoreOne) {
   }
 }
 
-TEST_F(PanelLaunchersTest, OtherParametersWaitForTheIterationStudies) {
-  // Without the options dialog the entry is greyed, and says why, rather than doing nothing.
+TEST_F(PanelLaunchersTest, OtherParametersRefreshTheReferenceAndThePlan) {
   QAction* entry = testing::MainMenuEntry(*main_, {"Parameters", "Other Parameters and Options"});
   ASSERT_NE(entry, nullptr);
-  EXPECT_FALSE(entry->isEnabled());
-  EXPECT_EQ(entry->toolTip(), "Not available in this version.");
-  // What the entry goes on to do once the dialog is there: the reference point and the plan
-  // follow what the dialog set.
+  ASSERT_TRUE(entry->isEnabled());
+  // After the options dialog (which the iteration studies show; none in this test), the
+  // reference point and the plan follow what the dialog set.
   shared().udtIterSettings.intScatRefBits = 10; // bits 1 to 4 hold 5
   PlanFrame().udtPlanView.bytOutlinesLoaded = 1;
-  mnuOtherParams_Click(*main_);
+  entry->trigger();
   EXPECT_EQ(TableFrame().lblScatRefPoint->text(), "Center");
   EXPECT_EQ(PlanFrame().udtPlanView.bytOutlinesLoaded, 0);
 }

@@ -26,6 +26,7 @@
 #include "plots/plot_menus.h"
 #include "plots/plot_params_choices.h"
 #include "plots/vor_plot_reader.h"
+#include "scenario/iteration/iteration_link.h"
 #include "services/frmMessage.h"
 #include "services/frmToolTip.h"
 #include "services/mailbox.h"
@@ -157,6 +158,8 @@ void frmOutput::mnuPlotTitles_Click() {
   settings.bytOtherLoaded = static_cast<uint8_t>(LoadOtherTrace(0));
   ReloadPlotFile();
 }
+
+void ShowOtherParametersDialog() { ShowOtherParameters(); }
 
 void frmOutput::mnuOtherParameters_Click() {
   ShowOtherParametersDialog();

@@ -63,6 +63,4 @@ CompareCodesResult CompareCodes(const PlotSettings& plot) {
   return result;
 }
 
-void ShowOtherParametersDialog() {}
-
 } // namespace tessaly

@@ -35,8 +35,8 @@ struct CompareCodesResult {
 };
 CompareCodesResult CompareCodes(const PlotSettings& plot);
 
-// The options dialog "Other Parameters" of the iteration studies. It does nothing until
-// that subsystem provides the dialog.
+// The options dialog "Other Parameters" of the iteration studies, modal; defined beside the
+// plot window's menus, which reach the studies through the scenario's link.
 void ShowOtherParametersDialog();
 
 } // namespace tessaly

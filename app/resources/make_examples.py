@@ -143,11 +143,22 @@ VOR_TURBINE_PLOT = [
     ' 0  0  2  0  0  0 "Brg Error  "',
     " 1"]
 
+# The iteration set-up beside each ILS example: nothing iterated, and the option word 0 that
+# its OP block holds (lists of batch lines, scratch files kept), which a scenario opened
+# without this file would lose for the start-up word.
+def no_iteration(base_name):
+    no_range = " 0  0          0             0 "
+    return (["Iteration Parameters for file " + base_name, " 0 ", "FACILITY"] + [no_range] * 3 +
+            ["0 0", "SCATTERER"] + [no_range] * 4)
+
+
 EXAMPLES = {
     "localizer_hangar.dat": LOCALIZER_HANGAR,
+    "localizer_hangar.itp": no_iteration("localizer_hangar"),
     "hangar.psc": ils_plate_file("hangar.PSC", "Hangar", HANGAR_PLATES),
     "aircraft.psc": ils_plate_file("aircraft.PSC", "Aircraft on the taxiway", AIRCRAFT_PLATES),
     "glideslope_powerline.dat": GLIDE_SLOPE_LINE,
+    "glideslope_powerline.itp": no_iteration("glideslope_powerline"),
     "powerline.wsc": ils_wire_file("powerline.WSC", "Power line", POWER_LINE),
     "vor_turbine.dat": VOR_TURBINE,
     "vor_turbine.ppp": VOR_TURBINE_PLOT,

@@ -154,8 +154,6 @@ void frmMain::BuildMenus() {
   mnuOtherParams->setShortcut(QKeySequence(Qt::Key_F3));
   connect(mnuOtherParams, &QAction::triggered, this,
           [this] { ThePanelLaunchers().mnuOtherParams_Click(*this); });
-  // The iteration options dialog comes with the iteration studies.
-  MarkNotAvailable(*this, {mnuOtherParams});
 
   BuildRunMenu();
 

@@ -146,7 +146,6 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
   }
   const std::vector<std::string> expected = {
       "Parameters > Get Info From Navdex",
-      "Parameters > Other Parameters and Options",
       "Run > Iterative Analysis > Iterate/Run/Get Results",
       "Run > Iterative Analysis > It/Run/Study/Plot",
       "Run > Iterative Analysis > Get Iterative Results",

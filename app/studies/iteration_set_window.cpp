@@ -21,6 +21,8 @@
 #include "scenario/files/scenario_save.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
+#include "studies/frmOtherParameters.h"
+#include "studies/it_params_window.h"
 #include "studies/iteration_list_file.h"
 #include "studies/iteration_set.h"
 #include "studies/scat_list_file.h"
@@ -133,6 +135,11 @@ public:
       return Refuse(strPath, std::string("'") + failure.what() + "' in WriteIterationSet");
     }
   }
+  void ReadItParamsFromDataFile(const std::string& strFile) override {
+    ReadItParamsIntoPanel(strFile);
+  }
+  void WriteItParamsForDataFile(const std::string& strFile) override { WriteItParamsFile(strFile); }
+  void ShowOtherParameters() override { ShowOtherParametersModal(); }
 };
 
 } // namespace

@@ -121,7 +121,9 @@ protected:
 
 TEST_F(IterationSetWindowTest, SaveIterativeWritesTheCasesAndTheRunLoopRunsThem) {
   OpenExample();
-  // The example keeps no list column: its list runs each case by batch lines.
+  // The study's list runs each case by batch lines: ".BAT for use with Lanvik" in the options.
+  responder_->Then({"frmOtherParameters", "", {{"optItOutput(1)", "1"}}, "cmdOK"});
+  Choose({"Parameters", "Other Parameters and Options"});
   testing::IterateBox(*main_, 0)->click();
   Type(Box::IterateXStart, "0");
   Type(Box::IterateXStop, "10");

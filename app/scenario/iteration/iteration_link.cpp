@@ -6,14 +6,23 @@ bool WriteIterationSet(std::string& strPath, uint8_t bytMode) {
   return IterationStudies.Installed() && IterationStudies().WriteIterationSet(strPath, bytMode);
 }
 
-void ReadItParamsFromDataFile(const std::string& /*strFile*/) {}
+void ReadItParamsFromDataFile(const std::string& strFile) {
+  if (IterationStudies.Installed())
+    IterationStudies().ReadItParamsFromDataFile(strFile);
+}
 
-void WriteItParamsForDataFile(const std::string& /*strFile*/) {}
+void WriteItParamsForDataFile(const std::string& strFile) {
+  if (IterationStudies.Installed())
+    IterationStudies().WriteItParamsForDataFile(strFile);
+}
 
 void ShowIterationSetup() {}
 
 void ShowIterationResults() {}
 
-void ShowOtherParameters() {}
+void ShowOtherParameters() {
+  if (IterationStudies.Installed())
+    IterationStudies().ShowOtherParameters();
+}
 
 } // namespace tessaly

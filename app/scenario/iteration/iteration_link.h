@@ -27,6 +27,12 @@ public:
   // Writes one scenario file per case and the list; on return strPath names the list, or
   // is empty when the set was refused (the user has been told why).
   virtual bool WriteIterationSet(std::string& strPath, uint8_t bytMode) = 0;
+  // The set-up kept beside the scenario file strFile (`<base>.itp`): read into the records
+  // and the panel after the scenario opened, written after it was saved.
+  virtual void ReadItParamsFromDataFile(const std::string& strFile) = 0;
+  virtual void WriteItParamsForDataFile(const std::string& strFile) = 0;
+  // frmOtherParameters, modal: the iteration options.
+  virtual void ShowOtherParameters() = 0;
 };
 
 inline InterfaceSlot<IterationStudyLink> IterationStudies{"iteration studies"};
@@ -36,7 +42,7 @@ inline InterfaceSlot<IterationStudyLink> IterationStudies{"iteration studies"};
 bool WriteIterationSet(std::string& strPath, uint8_t bytMode);
 
 // The iteration settings kept beside a scenario: read after it opened, written after it
-// was saved. Nothing is read or written until the studies connect these.
+// was saved. A program part built without the studies reads and writes nothing.
 void ReadItParamsFromDataFile(const std::string& strFile);
 void WriteItParamsForDataFile(const std::string& strFile);
 
@@ -46,8 +52,8 @@ void ShowIterationSetup();
 // frmGetTolerance, modeless, on strItlFile: evaluates the cases of the list. Nothing until
 // the studies connect it.
 void ShowIterationResults();
-// frmOtherParameters, modal: the iteration options (Parameters > Other Parameters and Options).
-// Nothing until the studies connect it; the menu entry is greyed meanwhile.
+// frmOtherParameters, modal: the iteration options (Parameters > Other Parameters and Options,
+// and the approach plot's Other Parameters).
 void ShowOtherParameters();
 
 } // namespace tessaly
