@@ -186,6 +186,7 @@ struct PlotSettings {
 struct AnalysisResult {
   uint8_t bytPass95 = 0; // 1 when the 95 % rule passed
   float sngAvgPathAngle = 0;
+  float sngAngle = 0; // ILS orbit and level run: where the course crosses 0 uA
   float sngWidth = 0, sngSymmetry = 0, sngStructure = 0;
   float sngAlignment = 0;
   float sngZone4Mean = 0, sngZone5Mean = 0;
