@@ -14,3 +14,4 @@ sarovan_add_fuzz_target(obstacle_kml LIBS tessaly_fuzz_support tessaly_scenario_
 sarovan_add_fuzz_target(settings LIBS tessaly_fuzz_support tessaly_shell_logic)
 sarovan_add_fuzz_target(recordings LIBS tessaly_fuzz_support tessaly_plots_logic)
 sarovan_add_fuzz_target(iteration_list LIBS tessaly_fuzz_support tessaly_scenario_logic)
+sarovan_add_fuzz_target(tracks LIBS tessaly_fuzz_support tessaly_scatterers_logic)
