@@ -177,10 +177,13 @@ void frmMain::InitMainDefaults(const std::string& strFile) {
   shared.strScatDir = (program_folder_ / "para").string();
   table_frame_->lblScatDir->setText(QString::fromStdString(shared.strScatDir));
   ReportFailures(CreateWorkingFolders(program_folder_));
+  // Zero in the locale's own form: the panel reads these boxes with the locale's decimal
+  // sign, and a "0.0" under a comma locale stopped every start with a type mismatch.
+  const std::string zero = FormatWithPattern(0.0, "0.0");
   for (int i = 0; i <= 2; ++i)
     for (Box first :
          {Box::IterateXStart, Box::IterateYStart, Box::IterateZStart, Box::IterateAngleStart})
-      ThePanel().SetField(Next(first, i), "0.0");
+      ThePanel().SetField(Next(first, i), zero);
   ThePanel().GetLELandLDU();
   table_frame_->LayOutScatterTable();
   table_frame_->bytListKeyState = 0;

@@ -119,6 +119,10 @@ void StartupWindowTest::FirstStart(const FirstStartCase& c) {
   EXPECT_EQ(main_->windowTitle().toStdString(), "Zeb Sarovan v062310a");
   EXPECT_EQ(ThePanel().FieldText(Box::DistanceUnits), c.point ? "feet" : "meters");
   EXPECT_EQ(ThePanel().FieldText(Box::VelocityUnits), "knots");
+  // The iteration boxes start at zero in the locale's form, which the panel reads back.
+  for (Box box : {Box::IterateXStart, Box::IterateAngleIncrement})
+    EXPECT_EQ(ThePanel().FieldText(box), c.point ? "0.0" : "0,0");
+  ThePanel().GetValues(0);
   EXPECT_TRUE(responder_->Problems().empty());
   EXPECT_FALSE(ChangeNoticeNeeded(folder_)) << "shown once per version";
 }
