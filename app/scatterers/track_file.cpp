@@ -156,7 +156,9 @@ std::vector<std::string> TrackFileLines(const TrackContent& content) {
   std::vector<std::string> lines;
   lines.push_back(FormatWithPattern(static_cast<double>(content.applied_lines.size()), "#0"));
   for (const std::string& applied : content.applied_lines)
-    lines.push_back(TrimBlanks(applied).substr(0, kTrackMaxLineLength));
+    // Trimmed after the cut as well: a cut that ends in blanks would lose them on the next
+    // save, and a file saved twice must stay the same.
+    lines.push_back(TrimBlanks(TrimBlanks(applied).substr(0, kTrackMaxLineLength)));
   lines.push_back(FormatWithPattern(static_cast<double>(content.nodes.size()), "#0"));
   for (const TrackNode& node : content.nodes)
     lines.push_back(FormatTrackNodeLine(node));

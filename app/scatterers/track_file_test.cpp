@@ -168,6 +168,17 @@ TEST(TrackFileTest, LinesNeverExceedWhatTheLibraryReads) {
     EXPECT_LE(line.size(), kTrackMaxLineLength);
 }
 
+// An applied line cut at the library's length where blanks stand is written without them,
+// so that saving the file again writes the same line.
+TEST(TrackFileTest, AnAppliedLineCutAtBlanksIsWrittenTheSameOnEverySave) {
+  TrackContent content;
+  content.applied_lines = {"2 - " + std::string(86, 'h') + "      tail"};
+  const std::vector<std::string> first = TrackFileLines(content);
+  EXPECT_EQ(first[1], "2 - " + std::string(86, 'h'));
+  content.applied_lines = {first[1]};
+  EXPECT_EQ(TrackFileLines(content), first);
+}
+
 TEST(TrackFileTest, AppliedLinesGiveRowAndName) {
   const struct {
     const char* line;
