@@ -34,6 +34,7 @@
 #include "platform/text_1252.h"
 #include "render/gl_picture_target.h"
 #include "render/gl_textures.h"
+#include "scatterers/scat_close_up_3d.h"
 #include "scatterers/scat_editor_files.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_editor_site_file.h"
@@ -204,6 +205,7 @@ void frmPlateScatCreate::BuildControls() {
   // The 3-D picture is shown only while the 3-D view is on; the plan is the start view.
   SidePlot->hide();
   BuildPlanOptions(views);
+  Build3DControls(views);
 
   auto* buttons = new QHBoxLayout();
   layout->addLayout(buttons);
@@ -455,9 +457,10 @@ void frmPlateScatCreate::ApplyLayout(uint8_t mode) {
 }
 
 void frmPlateScatCreate::StartOpenGL() {
-  EnableOpenGL(*SidePlot, gl_, 0, 0);
-  View.view_3d_ready = true;
-  LoadTextures(Shared().strAppPath, textures_);
+  // Without a surface the switch keeps the plan; EnableOpenGL's box has said why.
+  View.view_3d_ready = TheScatEditorTargetMaker().MakeTarget(*SidePlot, gl_);
+  if (View.view_3d_ready)
+    LoadTextures(Shared().strAppPath, textures_);
 }
 
 void frmPlateScatCreate::CheckForCrash() {
@@ -564,7 +567,7 @@ void frmPlateScatCreate::Form_Unload() {
   CloseEllipseScatWindow();
   CloseFlightPlotWindow();
   CloseImportScatWindow();
-  if (!textures_.empty())
+  if (!textures_.empty() && MakeOpenGLCurrent(gl_))
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
   textures_.clear();
   DisableOpenGL(gl_);
@@ -762,6 +765,7 @@ public:
 
 void InstallScatEditor() {
   TheScatEditorFiles.Install(&ScatFileReaderWriter());
+  TheScatEditorTargetMaker.Install(&OpenGlScatEditorTargets());
   static ScatEditorWindow editor;
   TheScatEditor.Install(&editor);
   static ScatterAreaGrids grids;

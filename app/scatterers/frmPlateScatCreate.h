@@ -15,11 +15,13 @@
 #include "common/vector3.h"
 #include "render/gl_target.h"
 #include "scatterers/cell_entry.h"
+#include "scatterers/close_up_camera.h"
 #include "scatterers/close_up_rows.h"
 #include "scatterers/close_up_zoom.h"
 #include "services/grid_calculator.h"
 #include "services/interface_slot.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -30,6 +32,7 @@ class QMenu;
 class QAction;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace platform {
 class FlexGrid;
@@ -108,8 +111,20 @@ public:
   // The photograph of the complex-face mode, fitted again when `bytResetZoom` is 1; the
   // photograph is not built yet, so nothing is drawn.
   void RedrawPhoto(uint8_t bytResetZoom);
-  // The 3-D stage of the redraw; the 3-D view is not built yet, so nothing is drawn.
-  void DrawCloseUp3D(const CloseUpRows& rows);
+  // The 3-D stage of the redraw: the rows as a lit perspective scene on SidePlot, laid
+  // over the plan. Wires count as added from here on (their dblSubtract becomes 0).
+  void DrawCloseUp3D(CloseUpRows& rows);
+  // The 2-D/3-D switch (the caption and its icon), the hidden box that holds the state, the
+  // "Move Eye" option, the orbit pad (pixels of the pad), the fly-through step and the
+  // keys' camera steps: 2 farther, 3 nearer; turns 1 left, 0 right, 5 down, 6 up.
+  void lbl3DView_Click();
+  void Image4_Click();
+  void chkSideView_Click();
+  void chkMoveEye_Click();
+  void Image5_MouseUp(int button, uint8_t shift, float x_px, float y_px);
+  void Timer1_Timer();
+  void OrbitClick(int index);
+  void TurnLookAt(uint8_t direction);
   // DrawCloseUp over the complete rows, when there are any.
   void RedrawCompleteRows();
   // The plan's mouse and keys: buttons 1 left, 2 right, 4 middle added together, shift as
@@ -180,6 +195,9 @@ public:
   float sngLookAtX = 0;
   float sngLookAtY = 0;
   float sngLookAtZ = 5;
+  // The fly-through: 10 is standstill, a step moves speed - 10 along the line of sight.
+  float sngFlySpeed = 10;
+  uint8_t bytFlyMode = 0;
 
   platform::FlexGrid* grdScat;
   std::array<QLineEdit*, 14> txtInData{};
@@ -212,7 +230,10 @@ public:
   QListWidget* lstScat;
   platform::PictureBox* Plotter;
   platform::PictureBox* SidePlot;
-  platform::PictureBox* pic3DView;
+  platform::PictureBox* pic3DView; // the switch's icon
+  QLabel* Image5;                  // the orbit pad
+  QCheckBox* chkMoveEye;
+  QTimer* Timer1;
   QPushButton* cmdNew;
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
@@ -250,6 +271,13 @@ private:
   void ShowVorControls(uint8_t mode);
   void ApplyLayout(uint8_t mode);
   void StartOpenGL();
+  // The 3-D surface made again at the plan's size (also when the start-up could not make
+  // one); a refusal leaves the view unready.
+  void RebuildOpenGL();
+  void Build3DControls(QBoxLayout* views);
+  void Switch3DView(bool from_icon);
+  CloseUpCameraState CameraState() const;
+  void KeepCamera(const CloseUpCameraState& camera);
   void CheckForCrash();
   void AskToSave();
   void Form_Unload();

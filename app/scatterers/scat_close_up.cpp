@@ -115,7 +115,7 @@ void frmPlateScatCreate::RunCloseUp(uint8_t count, uint8_t& flags) {
     flags = 0;
     grdScat->SetRedraw(false);
     // The cells are read in place, so the current cell and the user's selection stay.
-    const CloseUpRows rows = ReadCloseUpRows(EditorMode, shared.udtScenario.NavaidType, count,
+    CloseUpRows rows = ReadCloseUpRows(EditorMode, shared.udtScenario.NavaidType, count,
                                              Cells(), CloseUpEye{sngEyeX, sngEyeY});
     if (SidePlot->isHidden())
       FitAndDrawPlan(rows, flags);
@@ -177,8 +177,6 @@ void frmPlateScatCreate::FitAndDrawPlan(const CloseUpRows& rows, uint8_t& flags)
   plan.feet_per_unit = shared.udtRunSettings.dblFeetPerUnit;
   DrawCloseUpPlan(*Plotter, plan);
 }
-
-void frmPlateScatCreate::DrawCloseUp3D(const CloseUpRows&) {}
 
 void frmPlateScatCreate::RedrawPhoto(uint8_t) {}
 
