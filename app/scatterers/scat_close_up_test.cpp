@@ -18,6 +18,7 @@
 #include "platform/picture_box.h"
 #include "platform/windows_colour.h"
 #include "scatterers/close_up_rows.h"
+#include "scatterers/close_up_test_support.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_editor_window_fixture.h"
 #include "scatterers/scat_list_controls.h"
@@ -25,6 +26,10 @@
 
 namespace tessaly {
 namespace {
+
+using testing::Holds;
+using testing::Near;
+using testing::Shown;
 
 constexpr uint8_t kLocalizer = 0;
 constexpr uint8_t kVor = 2;
@@ -73,32 +78,9 @@ protected:
     uint8_t flags = 99;
     editor.DrawCloseUp(count, flags);
   }
-  // What the picture shows once the window has painted.
-  static QImage Shown(frmPlateScatCreate& editor) {
-    QApplication::processEvents();
-    return editor.Plotter->grab().toImage();
-  }
   static QColor At(frmPlateScatCreate& editor, const QImage& image, double x, double y) {
     return image.pixelColor(static_cast<int>(std::lround(editor.Plotter->DeviceX(x))),
                             static_cast<int>(std::lround(editor.Plotter->DeviceY(y))));
-  }
-  // Whether a line in `colour` passes within a pixel of the plan point.
-  static bool Near(frmPlateScatCreate& editor, const QImage& image, double x, double y,
-                   const QColor& colour) {
-    const int px = static_cast<int>(std::lround(editor.Plotter->DeviceX(x)));
-    const int py = static_cast<int>(std::lround(editor.Plotter->DeviceY(y)));
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (image.valid(px + dx, py + dy) && image.pixelColor(px + dx, py + dy) == colour)
-          return true;
-    return false;
-  }
-  static bool Holds(const QImage& image, const QColor& colour) {
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (image.pixelColor(x, y) == colour)
-          return true;
-    return false;
   }
   static std::vector<std::string> IlsPlate(const char* type, double x1, double y1, double x2,
                                            double y2) {

@@ -20,12 +20,17 @@
 #include "platform/picture_box.h"
 #include "platform/windows_colour.h"
 #include "scatterers/close_up_rows.h"
+#include "scatterers/close_up_test_support.h"
 #include "scatterers/close_up_zoom_box.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_editor_window_fixture.h"
 
 namespace tessaly {
 namespace {
+
+using testing::Holds;
+using testing::Near;
+using testing::Shown;
 
 const QColor kCyan = platform::ToQColor(0xFFFF00);
 const QColor kCurrentRow = platform::ToQColor(0x8080FF);
@@ -128,27 +133,6 @@ protected:
   }
   static void ClickZoomLabel(frmPlateScatCreate& editor, int index) {
     Click(editor.lblZoom[index], editor.lblZoom[index]->rect().center());
-  }
-  static QImage Shown(frmPlateScatCreate& editor) {
-    QApplication::processEvents();
-    return editor.Plotter->grab().toImage();
-  }
-  static bool Near(frmPlateScatCreate& editor, const QImage& image, double x, double y,
-                   const QColor& colour) {
-    const int px = static_cast<int>(std::lround(editor.Plotter->DeviceX(x)));
-    const int py = static_cast<int>(std::lround(editor.Plotter->DeviceY(y)));
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (image.valid(px + dx, py + dy) && image.pixelColor(px + dx, py + dy) == colour)
-          return true;
-    return false;
-  }
-  static bool Holds(const QImage& image, const QColor& colour) {
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (image.pixelColor(x, y) == colour)
-          return true;
-    return false;
   }
   // A plate drawn through the plan point, in the current row's colour or the others'.
   static bool RowShown(frmPlateScatCreate& editor, const QImage& image, double x, double y) {
