@@ -14,36 +14,49 @@ std::string WithoutExtension(const std::string& path) {
 
 } // namespace
 
+IterationCaseTip CaseTipOfListLine(std::string line, const std::string& delimiter, bool vor) {
+  const auto field = [&](int index) { return TrimBlanks(GetFieldLong(line, index, delimiter)); };
+  const auto unquoted = [&](int index) {
+    std::string text = GetFieldLong(line, index, delimiter);
+    return TrimBlanks(StripQuotes(text));
+  };
+  IterationCaseTip tip;
+  const std::string path = unquoted(1);
+  // Paths of any length: a quoted case path may pass the 8-bit positions of FileNameFromPath.
+  tip.lblOut[12] = path.substr(path.find_last_of("/\\") + 1);
+  const int scatterer_field = vor ? 3 : 7;
+  const std::string scatterer = unquoted(scatterer_field);
+  tip.lblOut[7] = scatterer.empty() ? "(none)" : scatterer;
+  for (int k = 8; k <= 11; ++k)
+    tip.lblOut[static_cast<std::size_t>(k)] = field(scatterer_field + k - 7);
+  tip.lblElementPair = "Element:";
+  if (vor) {
+    for (std::size_t k = 0; k <= 6; ++k)
+      tip.lblOut[k] = "N/A";
+    return tip;
+  }
+  tip.lblOut[0] = unquoted(6);
+  for (int k = 1; k <= 3; ++k)
+    tip.lblOut[static_cast<std::size_t>(k)] = field(k + 2);
+  const std::string entry = unquoted(12);
+  const bool pair = !entry.empty() && (entry[0] == 'P' || entry[0] == 'p');
+  if (pair)
+    tip.lblElementPair = "Pair:";
+  tip.lblOut[4] = entry.size() < 2 ? "(none)" : pair ? entry.substr(1) : entry;
+  tip.lblOut[5] = field(13);
+  tip.lblOut[6] = field(14);
+  return tip;
+}
+
 std::optional<IterationCaseTip> FindIterationCase(const std::vector<std::string>& lines,
                                                   const std::string& pts_file,
                                                   const std::string& delimiter) {
   const std::string plot_name = WithoutExtension(pts_file);
   for (std::size_t n = 1; n < lines.size(); ++n) {
     std::string line = lines[n];
-    const auto field = [&](int index) { return GetFieldLong(line, index, delimiter); };
-    const auto unquoted = [&](int index) {
-      std::string text = field(index);
-      return StripQuotes(text);
-    };
-    if (!EqualsIgnoringCase(WithoutExtension(unquoted(1)), plot_name))
-      continue;
-    IterationCaseTip tip;
-    tip.lblOut[0] = unquoted(6);
-    for (int k = 1; k <= 3; ++k)
-      tip.lblOut[k] = field(k + 2);
-    const std::string element = unquoted(12);
-    tip.lblElementPair =
-        !element.empty() && (element[0] == 'P' || element[0] == 'p') ? "Pair:" : "Element:";
-    tip.lblOut[4] = element.size() < 2 ? "(none)" : element.substr(1);
-    tip.lblOut[5] = field(13);
-    tip.lblOut[6] = field(14);
-    const std::string scatterer = unquoted(7);
-    tip.lblOut[7] = scatterer.empty() ? "(none)" : scatterer;
-    for (int k = 8; k <= 11; ++k)
-      tip.lblOut[k] = field(k);
-    for (std::string& text : tip.lblOut)
-      text = TrimBlanks(text);
-    return tip;
+    std::string path = GetFieldLong(line, 1, delimiter);
+    if (EqualsIgnoringCase(WithoutExtension(StripQuotes(path)), plot_name))
+      return CaseTipOfListLine(line, delimiter, false);
   }
   return std::nullopt;
 }

@@ -18,6 +18,14 @@ struct IterationCaseTip {
   std::string lblElementPair;
 };
 
+// The pop-up's texts for one case line of an iteration list (fields split at `delimiter`):
+// ILS the facility, array, DU and scatterer changes with the case file under "File:"; a DU
+// entry led by "P" is a pair shown without the "P", any other entry an element shown as it
+// stands, "(none)" for an entry shorter than two characters. VOR: "N/A" for the facility
+// and DU texts, the scatterer changes from fields 3 to 7. Both the approach plot and the
+// iteration report fill their tips through it.
+IterationCaseTip CaseTipOfListLine(std::string line, const std::string& delimiter, bool vor);
+
 // The case of `pts_file` in an iteration list (`lines` from its second line on, the first
 // being the header): the first line whose field 1, without quotes and its last four
 // characters, names the plot file without its extension, letter case aside. Fields are

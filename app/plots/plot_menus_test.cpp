@@ -14,15 +14,15 @@ TEST(FindIterationCase, TakesTheFirstMatchingLineAndLongPaths) {
   const std::optional<IterationCaseTip> tip =
       FindIterationCase(lines, long_folder + "run_1.pts", ",");
   ASSERT_TRUE(tip.has_value());
-  const std::array<std::string, 13> expected = {"LOC_CE", "10", "20", "30", "12", "1.5", "-20",
-                                                "(none)", "40", "50", "60", "70", ""};
+  const std::array<std::string, 13> expected = {"LOC_CE", "10", "20", "30", "12", "1.5",      "-20",
+                                                "(none)", "40", "50", "60", "70", "Run_1.PTS"};
   EXPECT_EQ(tip->lblOut, expected);
   EXPECT_EQ(tip->lblElementPair, "Pair:");
 
   const std::optional<IterationCaseTip> element = FindIterationCase(lines, "/cases/other.pts", ",");
   ASSERT_TRUE(element.has_value());
   EXPECT_EQ(element->lblElementPair, "Element:");
-  EXPECT_EQ(element->lblOut[4], "3");
+  EXPECT_EQ(element->lblOut[4], "E3") << "only a pair loses its lead letter";
   EXPECT_EQ(element->lblOut[7], "Hangar");
 
   EXPECT_FALSE(FindIterationCase(lines, "/cases/none.pts", ",").has_value());

@@ -233,13 +233,12 @@ void frmMain::BuildRunMenu() {
         std::pair{mnuIterativeFieldsToCDI, RunCommand::IterativeFieldsToCDI},
         std::pair{mnuItRunFull, RunCommand::IterateRunFull},
         std::pair{mnuItRunResults, RunCommand::IterateRunGetResults},
-        std::pair{mnuItRunStudyPlot, RunCommand::IterateRunStudyPlot}})
+        std::pair{mnuItRunStudyPlot, RunCommand::IterateRunStudyPlot},
+        std::pair{mnuGetItResults, RunCommand::GetIterativeResults}})
     connect(action, &QAction::triggered, this,
             [this, command] { TheRunCommands().Run(*this, command); });
-  // The critical-area plotter and the iteration study's results window, which the commands
-  // that end in it show.
-  MarkNotAvailable(
-      *this, {mnuItRunResults, mnuItRunStudyPlot, mnuGetItResults, mnuCritPlot, mnuAllowErrorPlot});
+  // The critical-area plotter.
+  MarkNotAvailable(*this, {mnuCritPlot, mnuAllowErrorPlot});
 }
 
 void frmMain::BuildViewMenu(QMenu* tools) {

@@ -33,6 +33,7 @@
 #include "scenario/validation/frmValidate.h"
 #include "services/quick_help.h"
 #include "services/service_dialog_hooks.h"
+#include "studies/get_tolerance_link.h"
 #include "studies/iteration_set_window.h"
 #include "views/plan_view.h"
 
@@ -56,6 +57,7 @@ void InstallProgramWindows() {
   TheRunCommands.Install(&RunMenuCommands());
   TheIterationBoxes.Install(&RunControlIterationBoxes());
   IterationStudies.Install(&MainWindowIterationStudies());
+  TheIterationResults.Install(&IterationProcessingWindow());
   TheSelfValidation.Install(&SelfValidationWindow());
   InstallPlanView();
   TheFlightEditor.Install(&MainWindowFlightEditor());

@@ -131,7 +131,7 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
                            UnconnectedListeners(*entry.menu, entry.action->actionGroup());
     // An entry the current scenario switches off (Switch to) is connected all the same; an
     // entry with nothing behind it, or whose command cannot work in this version (the
-    // iteration results window and the critical-area plots), is greyed for good and says why.
+    // critical-area plots), is greyed for good and says why.
     const bool greyed_for_good = entry.action->actionGroup() == not_available;
     EXPECT_TRUE(connected || greyed_for_good) << "a click that does nothing";
     if (!greyed_for_good)
@@ -146,9 +146,6 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
   }
   const std::vector<std::string> expected = {
       "Parameters > Get Info From Navdex",
-      "Run > Iterative Analysis > Iterate/Run/Get Results",
-      "Run > Iterative Analysis > It/Run/Study/Plot",
-      "Run > Iterative Analysis > Get Iterative Results",
       "Run > Iterative Analysis > Show Result Plot",
       "Run > Iterative Analysis > Alowable Error Plot",
       "Tools > Record Digitizer",

@@ -18,7 +18,10 @@ void WriteItParamsForDataFile(const std::string& strFile) {
 
 void ShowIterationSetup() {}
 
-void ShowIterationResults() {}
+void ShowIterationResults() {
+  if (TheIterationResults.Installed())
+    TheIterationResults().ShowIterationResults();
+}
 
 void ShowOtherParameters() {
   if (IterationStudies.Installed())

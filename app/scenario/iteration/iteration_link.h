@@ -37,6 +37,15 @@ public:
 
 inline InterfaceSlot<IterationStudyLink> IterationStudies{"iteration studies"};
 
+// frmGetTolerance as the run commands show it: the studies' results window.
+class IterationResultsLink {
+public:
+  virtual ~IterationResultsLink() = default;
+  virtual void ShowIterationResults() = 0;
+};
+
+inline InterfaceSlot<IterationResultsLink> TheIterationResults{"iteration results window"};
+
 // The set writer the callers take by default: the studies' one. A program part built
 // without the studies (an area's own tests) writes nothing and says so (false).
 bool WriteIterationSet(std::string& strPath, uint8_t bytMode);
@@ -49,8 +58,8 @@ void WriteItParamsForDataFile(const std::string& strFile);
 // frmIteration, modeless: the set-up of the iteration ranges. Nothing until the studies
 // connect it.
 void ShowIterationSetup();
-// frmGetTolerance, modeless, on strItlFile: evaluates the cases of the list. Nothing until
-// the studies connect it.
+// frmGetTolerance, modeless, on strItlFile: evaluates the cases of the list. Nothing in a
+// program part built without the studies.
 void ShowIterationResults();
 // frmOtherParameters, modal: the iteration options (Parameters > Other Parameters and Options,
 // and the approach plot's Other Parameters).
