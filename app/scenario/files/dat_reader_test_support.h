@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
@@ -52,9 +54,12 @@ protected:
   // The reader initialises the panel; the stub records nothing unless a test asks it to.
   StubPanel panel_;
   DatReaderTest() {
+    // One folder per test and process: two runs of the suite at once (two build trees) must
+    // not clear each other's files.
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = std::filesystem::temp_directory_path() /
-              ("dat_reader_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("dat_reader_" + std::string(test.test_suite_name()) + "_" + test.name() + "_" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "para");
     std::filesystem::create_directories(folder_ / "scratch");
