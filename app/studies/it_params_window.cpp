@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr std::array<int, 4> kFirstRangeBox = {16, 19, 22, 43};
 
-// Checks or clears "Iterate Scatterer" box `index` as a click does, so its range boxes, the
-// mask bits and the records follow.
+} // namespace
+
 void SetIterateBox(int index, bool checked) {
   if (!TheMainFrame.Installed() || !TheIterationBoxes.Installed())
     return;
@@ -39,6 +39,8 @@ void SetIterateBox(int index, bool checked) {
   box->setChecked(checked);
   TheIterationBoxes().chkIterate_Click(window, index);
 }
+
+namespace {
 
 void ShowRanges(const IterSettings& s) {
   if (!ThePanel.Installed())

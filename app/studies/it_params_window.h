@@ -16,4 +16,8 @@ void WriteItParamsFile(const std::string& strFile);
 // damaged one says so) and clears the boxes.
 void ReadItParamsIntoPanel(const std::string& strFile);
 
+// Checks or clears the panel's "Iterate Scatterer" box `index` (0 X, 1 Y, 2 Z, 3 angle) as a
+// click does, so its range boxes, the mask bits and the records follow.
+void SetIterateBox(int index, bool checked);
+
 } // namespace tessaly

@@ -21,6 +21,7 @@
 #include "scenario/files/scenario_save.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
+#include "studies/frmIteration.h"
 #include "studies/frmOtherParameters.h"
 #include "studies/it_params_window.h"
 #include "studies/iteration_list_file.h"
@@ -140,6 +141,7 @@ public:
   }
   void WriteItParamsForDataFile(const std::string& strFile) override { WriteItParamsFile(strFile); }
   void ShowOtherParameters() override { ShowOtherParametersModal(); }
+  void ShowIterationSetup() override { ShowIterationSetupWindow(); }
 };
 
 } // namespace

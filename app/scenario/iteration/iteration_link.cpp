@@ -16,7 +16,10 @@ void WriteItParamsForDataFile(const std::string& strFile) {
     IterationStudies().WriteItParamsForDataFile(strFile);
 }
 
-void ShowIterationSetup() {}
+void ShowIterationSetup() {
+  if (IterationStudies.Installed())
+    IterationStudies().ShowIterationSetup();
+}
 
 void ShowIterationResults() {
   if (TheIterationResults.Installed())

@@ -33,6 +33,8 @@ public:
   virtual void WriteItParamsForDataFile(const std::string& strFile) = 0;
   // frmOtherParameters, modal: the iteration options.
   virtual void ShowOtherParameters() = 0;
+  // frmIteration, modeless and only once: the set-up of the iteration ranges.
+  virtual void ShowIterationSetup() = 0;
 };
 
 inline InterfaceSlot<IterationStudyLink> IterationStudies{"iteration studies"};
@@ -55,8 +57,8 @@ bool WriteIterationSet(std::string& strPath, uint8_t bytMode);
 void ReadItParamsFromDataFile(const std::string& strFile);
 void WriteItParamsForDataFile(const std::string& strFile);
 
-// frmIteration, modeless: the set-up of the iteration ranges. Nothing until the studies
-// connect it.
+// frmIteration, modeless: the set-up of the iteration ranges. Nothing in a program part built
+// without the studies.
 void ShowIterationSetup();
 // frmGetTolerance, modeless, on strItlFile: evaluates the cases of the list. Nothing in a
 // program part built without the studies.
