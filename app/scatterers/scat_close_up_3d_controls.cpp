@@ -15,6 +15,7 @@
 
 #include "common/shared_state.h"
 #include "platform/picture_box.h"
+#include "render/joystick_picture.h"
 #include "scatterers/close_up_camera.h"
 #include "scatterers/close_up_zoom_box.h"
 #include "scatterers/frmPlateScatCreate.h"
@@ -44,42 +45,6 @@ private:
   std::function<void(QPointF)> act_;
 };
 
-void PadButton(QPainter& painter, const QRectF& box, const QString& text) {
-  painter.setPen(QColor(90, 90, 90));
-  painter.setBrush(QColor(200, 200, 200));
-  painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 3, 3);
-  painter.setPen(Qt::black);
-  painter.drawText(box, Qt::AlignCenter, text);
-}
-
-void PadArrow(QPainter& painter, QPointF a, QPointF b, QPointF c) {
-  painter.setPen(QColor(90, 90, 90));
-  painter.setBrush(QColor(160, 190, 220));
-  painter.drawPolygon(QPolygonF({a, b, c}));
-}
-
-// The orbit pad drawn where its zones act: nearer and farther at the top, turns left and
-// right at the sides, raise and lower about the middle, and the speed row at the bottom.
-QPixmap OrbitPadPicture() {
-  QPixmap picture(kJoystickWidthPx, kJoystickHeightPx);
-  picture.fill(QColor(236, 236, 236));
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QFont font = painter.font();
-  font.setPixelSize(10);
-  painter.setFont(font);
-  PadButton(painter, QRectF(0, 0, 39, 25), "Near");
-  PadButton(painter, QRectF(54, 0, 39, 25), "Far");
-  PadArrow(painter, {2, 40}, {33, 28}, {33, 51});
-  PadArrow(painter, {91, 40}, {60, 28}, {60, 51});
-  PadArrow(painter, {46, 17}, {35, 39}, {57, 39});
-  PadArrow(painter, {46, 62}, {35, 41}, {57, 41});
-  PadButton(painter, QRectF(0, 66, 27, 24), "-");
-  PadButton(painter, QRectF(27, 66, 38, 24), "Stop");
-  PadButton(painter, QRectF(65, 66, 28, 24), "+");
-  return picture;
-}
-
 } // namespace
 
 void frmPlateScatCreate::Build3DControls(QBoxLayout* views) {
@@ -88,7 +53,7 @@ void frmPlateScatCreate::Build3DControls(QBoxLayout* views) {
   auto* column = new QVBoxLayout();
   Image5 = new QLabel(this);
   Image5->setObjectName("Image5");
-  Image5->setPixmap(OrbitPadPicture());
+  Image5->setPixmap(graphics::JoystickPicture(kJoystickWidthPx, kJoystickHeightPx));
   Image5->setFixedSize(kJoystickWidthPx, kJoystickHeightPx);
   Image5->installEventFilter(new ReleaseFilter(this, [this](QPointF at) {
     Image5_MouseUp(1, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));

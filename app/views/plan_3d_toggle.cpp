@@ -16,9 +16,9 @@
 #include "platform/picture_box.h"
 #include "render/gl_picture_target.h"
 #include "render/gl_textures.h"
+#include "render/joystick_picture.h"
 #include "services/main_frame.h"
 #include "views/joystick.h"
-#include "views/joystick_picture.h"
 #include "views/plan_3d_mouse.h"
 #include "views/plan_scene_3d.h"
 #include "views/plan_view.h"
@@ -58,7 +58,7 @@ public:
     layout->setContentsMargins(2, 2, 2, 2);
     Image5 = new QLabel(fraJoystick);
     Image5->setObjectName("Image5");
-    Image5->setPixmap(JoystickPicture());
+    Image5->setPixmap(graphics::JoystickPicture(kJoystickWidthPx, kJoystickHeightPx));
     Image5->setFixedSize(kJoystickWidthPx, kJoystickHeightPx);
     Image5->installEventFilter(this);
     layout->addWidget(Image5);

@@ -1,11 +1,9 @@
-#include "views/joystick_picture.h"
+#include "render/joystick_picture.h"
 
 #include <QPainter>
 #include <QPolygonF>
 
-#include "views/joystick.h"
-
-namespace tessaly {
+namespace graphics {
 
 namespace {
 
@@ -25,8 +23,8 @@ void Triangle(QPainter& painter, QPointF a, QPointF b, QPointF c) {
 
 } // namespace
 
-QPixmap JoystickPicture() {
-  QPixmap picture(kJoystickWidthPx, kJoystickHeightPx);
+QPixmap JoystickPicture(int width_px, int height_px) {
+  QPixmap picture(width_px, height_px);
   picture.fill(QColor(236, 236, 236));
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -49,4 +47,4 @@ QPixmap JoystickPicture() {
   return picture;
 }
 
-} // namespace tessaly
+} // namespace graphics
