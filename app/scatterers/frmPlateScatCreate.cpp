@@ -34,6 +34,7 @@
 #include "platform/text_1252.h"
 #include "render/gl_picture_target.h"
 #include "render/gl_textures.h"
+#include "scatterers/frmEllipseScat.h"
 #include "scatterers/scat_close_up_3d.h"
 #include "scatterers/scat_editor_files.h"
 #include "scatterers/scat_editor_modes.h"
@@ -80,9 +81,10 @@ void SetBoxText(QLineEdit* box, std::string_view text) {
   box->setText(platform::FromWindows1252(text));
 }
 
+// The preset generator writes into this editor's table, so it goes with it.
+void CloseEllipseScatWindow() { UnloadEllipseScat(); }
 // Windows of other subsystems that close with the editor; they are not built yet, so
 // nothing is open to close.
-void CloseEllipseScatWindow() {}
 void CloseFlightPlotWindow() {}
 void CloseImportScatWindow() {}
 } // namespace
@@ -243,7 +245,7 @@ void frmPlateScatCreate::BuildControls() {
   connect(cmdRotate, &QPushButton::clicked, this, [this] { cmdRotate_Click(*this); });
   connect(cmdPresets, &QPushButton::clicked, this, [this] { cmdApproxScat_Click(*this); });
   // The complex face, the preset generator and the text import come later.
-  MarkNotAvailable({cmdAircraft, cmdPresets, cmdImport});
+  MarkNotAvailable({cmdAircraft, cmdImport});
 
   BuildToolsMenu();
   auto* menu_bar = new QMenuBar(this);

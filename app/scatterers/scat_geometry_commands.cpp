@@ -10,7 +10,9 @@
 #include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
+#include "platform/modal.h"
 #include "scatterers/frmDividePlateScat.h"
+#include "scatterers/frmEllipseScat.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_row_geometry.h"
@@ -136,7 +138,11 @@ void AddBackSides(frmPlateScatCreate& editor) {
 
 } // namespace
 
-void ShowEllipseScat(frmPlateScatCreate&) {}
+void ShowEllipseScat(frmPlateScatCreate& editor) {
+  frmEllipseScat& window = EllipseScatWindow();
+  window.SetEditor(&editor);
+  platform::ShowModal(window);
+}
 
 void cmdFlip_Click(frmPlateScatCreate& editor) {
   const RowEdit edit = WalkMarkedRows(editor, EndPointColumns{}.y2, FlipPlateRows);

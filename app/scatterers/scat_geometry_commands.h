@@ -32,8 +32,8 @@ void MoveAndRotateScatterers(frmPlateScatCreate& editor);
 // the Y mid, or both.
 void TranslateScatterers(frmPlateScatCreate& editor, int kind);
 
-// The preset window, which reads and writes the editor's table itself. It is not in this
-// version yet: it shows nothing and changes nothing, and Presets stays greyed until it comes.
+// The preset window, shown modally over the editor; "Go" writes its plates into the
+// editor's table from the current row on.
 void ShowEllipseScat(frmPlateScatCreate& editor);
 
 } // namespace tessaly

@@ -270,9 +270,9 @@ TEST_F(ScatGeometryTest, WireTablesRefuseTheEndPointCommands) {
   EXPECT_EQ(Row(editor, 1, 1, 6), (Texts{"100", "0", "10", "0", "0", "10"}));
 }
 
-TEST_F(ScatGeometryTest, ThePresetsWaitForTheirWindowAndTheOtherCommandsAreThere) {
+TEST_F(ScatGeometryTest, ThePresetsAndTheOtherCommandsAreThere) {
   frmPlateScatCreate& editor = Open("IP");
-  EXPECT_FALSE(editor.cmdPresets->isEnabled());
+  EXPECT_TRUE(editor.cmdPresets->isEnabled());
   for (const char* name : {"mnuWidth", "mnuMoveAndRotate", "mnuRotate", "mnuDivide"})
     EXPECT_TRUE(editor.mnuTools->findChild<QAction*>(name)->isEnabled()) << name;
   for (QPushButton* button :

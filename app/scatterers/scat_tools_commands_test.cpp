@@ -384,7 +384,7 @@ TEST_F(ScatToolsTest, MathToolWorksOnTheSelectedBlockOfTheTable) {
 
 TEST_F(ScatToolsTest, CommandsNotInThisVersionAreGreyedWithTheirReason) {
   frmPlateScatCreate& editor = Open("IP");
-  for (const char* name : {"cmdAircraft", "cmdPresets"}) {
+  for (const char* name : {"cmdAircraft"}) {
     SCOPED_TRACE(name);
     const auto* button = editor.findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr);

@@ -1,0 +1,207 @@
+#include "scatterers/ellipse_preset.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/locale_seam.h"
+
+namespace tessaly {
+namespace {
+
+// A plain 101 x 13 table, as the editor's grid holds it.
+struct PlainTable {
+  std::vector<std::vector<std::string>> cells =
+      std::vector<std::vector<std::string>>(101, std::vector<std::string>(13));
+  PresetTable Target(int navaid = 0, int units = 0) {
+    return {{[this](int r, int c) { return cells.at(r).at(c); },
+             [this](int r, int c, const std::string& t) { cells.at(r).at(c) = t; }},
+            navaid,
+            units};
+  }
+  // X1, Y1, X2, Y2, base, height, tilt of an ILS plate row.
+  std::vector<std::string> Plate(int row) const {
+    return {cells[row].begin() + 4, cells[row].begin() + 11};
+  }
+};
+
+EllipseRequest Ellipse(std::vector<std::pair<int, const char*>> changes = {}) {
+  EllipseRequest request;
+  request.boxes = {"0", "0", "100", "50", "0", "360", "0", "4", "0", "0",
+                   "0", "0", "0",   "0",  "0", "0",   "0", "0", "0"};
+  for (const auto& [box, text] : changes)
+    request.boxes[static_cast<size_t>(box)] = text;
+  return request;
+}
+
+class EllipsePresetTest : public ::testing::Test {
+protected:
+  ScopedNumericLocale point_{ScopedNumericLocale::Point()};
+  PlainTable table;
+};
+
+TEST_F(EllipsePresetTest, PlainEllipseFollowsTheParameterAngleClockwise) {
+  const PresetRun run = RunEllipsePreset(Ellipse(), table.Target(), 3);
+  EXPECT_EQ(run.refusal, "");
+  EXPECT_EQ(run.written, 4);
+  using Row = std::vector<std::string>;
+  EXPECT_EQ(table.Plate(3), (Row{"0.00", "50.00", "100.00", "0.00", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(table.Plate(4), (Row{"100.00", "0.00", "0.00", "-50.00", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(table.Plate(5), (Row{"0.00", "-50.00", "-100.00", "0.00", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(table.Plate(6), (Row{"-100.00", "0.00", "0.00", "50.00", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(table.cells[3][1], "add");
+  EXPECT_EQ(table.cells[3][2], "ft");
+  EXPECT_EQ(table.cells[3][3], "steel");
+  EXPECT_EQ(table.cells[7][1], "");
+}
+
+TEST_F(EllipsePresetTest, OutsideExchangesTheEndsAndRotationTurnsClockwise) {
+  EllipseRequest outside = Ellipse();
+  outside.illuminate_outside = true;
+  RunEllipsePreset(outside, table.Target(), 1);
+  EXPECT_EQ(table.Plate(1)[0], "100.00");
+  EXPECT_EQ(table.Plate(1)[1], "0.00");
+  EXPECT_EQ(table.Plate(1)[2], "0.00");
+  EXPECT_EQ(table.Plate(1)[3], "50.00");
+
+  RunEllipsePreset(Ellipse({{6, "90"}}), table.Target(), 1);
+  EXPECT_EQ(table.Plate(1)[0], "50.00");
+  EXPECT_EQ(table.Plate(1)[1], "0.00");
+  EXPECT_EQ(table.Plate(1)[2], "0.00");
+  EXPECT_EQ(table.Plate(1)[3], "-100.00");
+}
+
+TEST_F(EllipsePresetTest, RefusalsWriteNothing) {
+  struct Case {
+    std::vector<std::pair<int, const char*>> changes;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {{{4, "90"}, {5, "90"}}, "Start Angle must be before Stop Angle"},
+      {{{4, "350"}, {5, "10"}}, "Start Angle must be before Stop Angle"},
+      {{{2, "50"}, {3, "0"}}, "A and B must be non-zero"},
+      {{{2, "0"}}, "A and B must be non-zero"},
+      {{{3, ""}}, "Please enter a value for Axis B."},
+      {{{7, " "}}, "Please enter a value for No. of Segs."},
+      {{{1, "1-2"}}, "Origin Y is not a number: \"1-2\"."},
+      {{{9, "3/4"}}, "Plate Height is not a number: \"3/4\"."},
+      {{{15, "1,2,3"}}, "Origin X2 is not a number: \"1,2,3\"."},
+      {{{7, "0.4"}}, "The number of segments must be at least 1."},
+      {{{7, "-2"}}, "The number of segments must be at least 1."},
+      // Circle 2 lies inside circle 1: no outer tangents.
+      {{{2, "50"}, {15, "5"}, {17, "10"}}, "The two circles have no outer tangents."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    PlainTable fresh;
+    const PresetRun run = RunEllipsePreset(Ellipse(c.changes), fresh.Target(), 1);
+    EXPECT_EQ(run.refusal, c.refusal);
+    EXPECT_EQ(run.written, 0);
+    EXPECT_EQ(fresh.cells[1][1], "");
+  }
+}
+
+TEST_F(EllipsePresetTest, OptionalBoxesCountZeroAndB2IsIgnored) {
+  const PresetRun run =
+      RunEllipsePreset(Ellipse({{8, ""}, {9, ""}, {10, ""}, {18, "junk"}}), table.Target(), 1);
+  EXPECT_EQ(run.refusal, "");
+  EXPECT_EQ(run.written, 4);
+  // Halves of the segment count go to the even neighbour.
+  PlainTable halves;
+  EXPECT_EQ(RunEllipsePreset(Ellipse({{7, "2.5"}}), halves.Target(), 1).written, 2);
+  EXPECT_EQ(RunEllipsePreset(Ellipse({{7, "3.5"}}), halves.Target(), 1).written, 4);
+}
+
+TEST_F(EllipsePresetTest, ZeroBWithASecondCircleIsACentreSection) {
+  const PresetRun run =
+      RunEllipsePreset(Ellipse({{2, "50"}, {3, "0"}, {15, "200"}, {17, "20"}}), table.Target(), 1);
+  EXPECT_EQ(run.refusal, "");
+  EXPECT_EQ(run.written, 10);
+}
+
+TEST_F(EllipsePresetTest, NegativeHeightFoldsBelowTheBaseOnEveryRow) {
+  RunEllipsePreset(Ellipse({{8, "10"}, {9, "-4"}}), table.Target(), 1);
+  for (int row = 1; row <= 4; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(table.Plate(row)[4], "6.00");
+    EXPECT_EQ(table.Plate(row)[5], "4.00");
+  }
+}
+
+TEST_F(EllipsePresetTest, CentreSectionWrapsTheOuterSidesAndJoinsThemByTangents) {
+  const auto run_section = [](PlainTable& t, const char* a, const char* a2, bool outside) {
+    EllipseRequest request = Ellipse({{2, a}, {15, "20"}, {17, a2}});
+    request.illuminate_outside = outside;
+    return RunEllipsePreset(request, t.Target(), 1);
+  };
+  const PresetRun run = run_section(table, "5", "3", false);
+  EXPECT_EQ(run.written, 10);
+  // Arc 1 from the south-west round the west to the north of circle 1.
+  EXPECT_NEAR(std::stod(table.Plate(1)[0]), 5 * std::sin(174.26 * 0.0174533), 0.02);
+  EXPECT_LT(std::stod(table.Plate(1)[1]), -4.9);
+  EXPECT_NEAR(std::stod(table.Plate(2)[2]), -5.0, 0.02); // 270 degrees, due west
+  EXPECT_GT(std::stod(table.Plate(4)[3]), 4.9);
+  // Arc 2 round the east side of circle 2.
+  EXPECT_NEAR(std::stod(table.Plate(6)[2]), 23.0, 0.02);
+  // The northern tangent first, then the southern, both west to east.
+  EXPECT_GT(std::stod(table.Plate(9)[1]), 0);
+  EXPECT_LT(std::stod(table.Plate(9)[0]), std::stod(table.Plate(9)[2]));
+  EXPECT_LT(std::stod(table.Plate(10)[1]), 0);
+  EXPECT_LT(std::stod(table.Plate(10)[0]), std::stod(table.Plate(10)[2]));
+  EXPECT_EQ(table.cells[11][1], "");
+
+  PlainTable swapped;
+  run_section(swapped, "3", "5", false);
+  EXPECT_LT(std::stod(swapped.Plate(9)[1]), 0);
+
+  PlainTable outside;
+  run_section(outside, "5", "3", true);
+  EXPECT_GT(std::stod(outside.Plate(9)[0]), std::stod(outside.Plate(9)[2]));
+}
+
+TEST_F(EllipsePresetTest, HorizontalCylinderStripsRunAlongY) {
+  EllipseRequest request =
+      Ellipse({{0, "20"}, {1, "0"}, {2, "10"}, {3, "10"}, {8, "0"}, {9, "100"}});
+  request.horizontal_cylinder = true;
+  request.illuminate_outside = true; // no effect on the strips
+  const PresetRun run = RunEllipsePreset(request, table.Target(0, 1), 1);
+  EXPECT_EQ(run.written, 4);
+  using Row = std::vector<std::string>;
+  EXPECT_EQ(table.Plate(1), (Row{"10.00", "0.00", "10.00", "100.00", "20.00", "14.14", "45.00"}));
+  EXPECT_EQ(table.Plate(2), (Row{"0.00", "0.00", "0.00", "100.00", "30.00", "14.14", "135.00"}));
+  EXPECT_EQ(table.Plate(3),
+            (Row{"-10.00", "0.00", "-10.00", "100.00", "20.00", "14.14", "225.00"}));
+  EXPECT_EQ(table.Plate(4), (Row{"0.00", "0.00", "0.00", "100.00", "10.00", "14.14", "315.00"}));
+  EXPECT_EQ(table.cells[1][2], "m");
+}
+
+TEST_F(EllipsePresetTest, RowsBeyondTheLastAreDroppedAndCommentsKept) {
+  table.cells[96][11] = "north wall";
+  const PresetRun run = RunEllipsePreset(Ellipse({{7, "10"}}), table.Target(), 95);
+  EXPECT_EQ(run.written, 6);
+  EXPECT_EQ(run.dropped, 4);
+  EXPECT_EQ(table.cells[100][1], "add");
+  EXPECT_EQ(table.cells[96][11], "north wall");
+}
+
+TEST_F(EllipsePresetTest, AppendPlateRowLayoutsAndNumberForms) {
+  const PresetPlate plate{1.5F, -2.25F, 3, 4, 0, 12.3F, 0, std::string("Tower")};
+  EXPECT_TRUE(AppendPlateRow(table.Target(2), 1, plate, PlateNumberForm::General));
+  const std::vector<std::string> vor(table.cells[1].begin() + 1, table.cells[1].end());
+  EXPECT_EQ(vor, (std::vector<std::string>{"add", "steel", "1.5", "-2.25", "3", "4", "yes", "0",
+                                           "0", "12.3", "0", "Tower"}));
+  EXPECT_TRUE(AppendPlateRow(table.Target(4, 0), 2, plate, PlateNumberForm::TwoDecimal));
+  EXPECT_EQ(table.cells[2][9], "12.30");
+  EXPECT_EQ(table.cells[2][11], "Tower");
+  EXPECT_FALSE(AppendPlateRow(table.Target(), 101, plate, PlateNumberForm::General));
+
+  ScopedNumericLocale comma(ScopedNumericLocale::Comma());
+  AppendPlateRow(table.Target(), 3, plate, PlateNumberForm::TwoDecimal);
+  EXPECT_EQ(table.cells[3][4], "1,50");
+}
+
+} // namespace
+} // namespace tessaly

@@ -1,0 +1,183 @@
+#include "scatterers/frmEllipseScat.h"
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/locale_seam.h"
+#include "platform/flex_grid.h"
+#include "scatterers/scat_editor_window_fixture.h"
+#include "scatterers/scat_geometry_commands.h"
+
+namespace tessaly {
+namespace {
+
+class EllipseScatTest : public testing::ScatEditorWindowFixture {
+protected:
+  EllipseScatTest() : ScatEditorWindowFixture("ellipse_scat_") {
+    shared().udtScenario.NavaidType = 0;
+    shared().udtRunSettings.bytDistUnits = 0;
+  }
+  ~EllipseScatTest() override { UnloadEllipseScat(); }
+
+  // The window as a user sees it after the editor's "Presets", answered by `answer`.
+  void Presets(frmPlateScatCreate& editor, platform::ScriptedAnswer answer,
+               std::vector<platform::ScriptedAnswer> then = {}) {
+    responder_->Then(std::move(answer));
+    for (platform::ScriptedAnswer& next : then)
+      responder_->Then(std::move(next));
+    editor.cmdPresets->click();
+    QApplication::processEvents();
+  }
+  using Texts = std::vector<std::string>;
+  // The texts a control showed in every show of the window `window`.
+  Texts Said(const std::string& window, const std::string& control) const {
+    Texts said;
+    for (const platform::ShownWindow& shown : responder_->Shown())
+      if (shown.window == window && shown.texts.count(control) != 0)
+        said.push_back(shown.texts.at(control));
+    return said;
+  }
+  static std::string Box(int index) {
+    return EllipseScatWindow().txtInData[static_cast<size_t>(index)]->text().toStdString();
+  }
+  static void Key(QWidget* target, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::processEvents();
+  }
+  static void Leave(QLineEdit* box) {
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(EllipseScatTest, GoWritesTheEllipseFromTheCurrentRowAndTheViewsCount) {
+  frmPlateScatCreate& editor = Open("IP");
+  editor.grdScat->SetTextMatrix(96, 11, "north wall");
+  editor.grdScat->SetCurrentCell(95, 1);
+  Presets(editor,
+          {"frmEllipseScat",
+           "",
+           {{"txtInData(2)", "100"}, {"txtInData(3)", "50"}, {"txtInData(7)", "10"}},
+           "cmdGo"},
+          {{"frmMessage", "", {}, "cmdOKMid"}});
+  EXPECT_FALSE(EllipseScatWindow().isVisible());
+  EXPECT_EQ(editor.grdScat->TextMatrix(95, 1), "add");
+  EXPECT_EQ(editor.grdScat->TextMatrix(100, 3), "steel");
+  EXPECT_EQ(editor.grdScat->TextMatrix(96, 11), "north wall");
+  EXPECT_EQ(editor.grdScat->Row(), 95);
+  EXPECT_EQ(Said("frmMessage", "lblmessage(1)"), (Texts{"There were more than 100 plates"}));
+
+  // Closing the editor unloads the generator.
+  editor.DataChanged = 0;
+  editor.close();
+  QApplication::processEvents();
+  EXPECT_FALSE(EllipseScatLoaded());
+}
+
+TEST_F(EllipseScatTest, ARefusedRunKeepsTheWindowOpenAndWritesNothing) {
+  frmPlateScatCreate& editor = Open("IP");
+  Presets(editor, {"frmEllipseScat", "", {{"txtInData(2)", "50"}}, "cmdGo"},
+          {{"MsgBox", "", {}, "OK"}, {"frmEllipseScat", "", {}, "Command1"}});
+  EXPECT_EQ(editor.grdScat->TextMatrix(1, 1), "");
+  EXPECT_EQ(Said("MsgBox", "qt_msgbox_label"), (Texts{"A and B must be non-zero"}));
+}
+
+TEST_F(EllipseScatTest, LayoutsResetTheBoxesAndCancelKeepsThem) {
+  frmPlateScatCreate& editor = Open("IP");
+  frmEllipseScat& window = EllipseScatWindow();
+  EXPECT_EQ(Box(7), "2");
+  EXPECT_TRUE(window.optEllipse->isChecked());
+  window.optWindmill->click();
+  EXPECT_EQ(Box(0), "344.5");
+  EXPECT_EQ(Box(11), "41.3");
+  EXPECT_FALSE(window.chkUseBothSides->text().isEmpty());
+  window.optEllipse->click();
+  EXPECT_EQ(Box(7), "4");
+  EXPECT_EQ(Box(5), "360");
+  EXPECT_EQ(Box(0), "0");
+
+  Presets(editor, {"frmEllipseScat", "", {{"txtInData(0)", "12.5"}}, "Command1"});
+  Presets(editor, {"frmEllipseScat", "", {}, "Command1"});
+  EXPECT_EQ(Box(0), "12.5");
+}
+
+TEST_F(EllipseScatTest, AVorScenarioOpensOnTheWindTurbineInMetres) {
+  shared().udtScenario.NavaidType = 2;
+  shared().udtRunSettings.bytDistUnits = 1;
+  frmEllipseScat& window = EllipseScatWindow();
+  EXPECT_FALSE(window.optEllipse->isEnabled());
+  EXPECT_TRUE(window.optWindmill->isChecked());
+  EXPECT_TRUE(window.chkUseBothSides->isChecked());
+  for (auto [box, text] : {std::pair{0, "105"},
+                           {2, "6.9"},
+                           {3, "0.0"},
+                           {4, "4.3"},
+                           {6, "2.3"},
+                           {8, "45"},
+                           {9, "4.4"},
+                           {11, "12.6"}})
+    EXPECT_EQ(Box(box), text) << box;
+  window.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(window.txtInData[5]->isVisible());
+  EXPECT_EQ(window.Label6->text().toStdString(), "Top Width");
+  EXPECT_EQ(window.Label16[0]->text().toStdString(), "m");
+  window.chkFaceParallel->setEnabled(true);
+  window.chkFaceParallel->click();
+  window.chkOutside->click();
+  EXPECT_FALSE(window.chkFaceParallel->isChecked());
+}
+
+TEST_F(EllipseScatTest, BoxesConvertUnitsKeepNumbersAndFillEmptiedOnes) {
+  frmEllipseScat& window = EllipseScatWindow();
+  window.show();
+  QApplication::processEvents();
+  QLineEdit* box = window.txtInData[0];
+  box->setFocus();
+  box->setText("12");
+  Key(box, Qt::Key_A, "a");
+  Key(box, Qt::Key_M, "m");
+  EXPECT_EQ(Box(0), "39.37");
+  EXPECT_EQ(QApplication::focusWidget(), window.txtInData[1]);
+
+  window.txtInData[2]->setText("");
+  Leave(window.txtInData[2]);
+  EXPECT_EQ(Box(2), "0.0");
+
+  ScopedNumericLocale comma(ScopedNumericLocale::Comma());
+  window.txtInData[3]->setText("2.5");
+  Leave(window.txtInData[3]);
+  EXPECT_EQ(Box(3), "2,5");
+}
+
+TEST_F(EllipseScatTest, TheVerticalHeightIsKeptWhenTheTiltBoxIsLeftAgain) {
+  frmEllipseScat& window = EllipseScatWindow();
+  window.show();
+  window.txtInData[9]->setText("10");
+  window.txtInData[10]->setText("60");
+  Leave(window.txtInData[10]);
+  EXPECT_EQ(window.lblVertHeight->text().toStdString(), "(Vert. Height=5.000)");
+  EXPECT_EQ(Box(9), "10");
+
+  window.chkUseBothSides->setChecked(true);
+  Leave(window.txtInData[10]);
+  EXPECT_EQ(Box(9), "20.000");
+  Leave(window.txtInData[10]);
+  EXPECT_EQ(Box(9), "20.000");
+  EXPECT_EQ(window.lblVertHeight->text().toStdString(), "(Vert. Height=10)");
+  const QImage seen = window.grab().toImage();
+  EXPECT_FALSE(seen.isNull());
+}
+
+} // namespace
+} // namespace tessaly
