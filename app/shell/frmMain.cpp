@@ -31,6 +31,7 @@
 #include "shell/frmAbout.h"
 #include "shell/path_label.h"
 #include "shell/program_version.h"
+#include "studies/study_menu_link.h"
 
 namespace tessaly {
 namespace {
@@ -214,6 +215,13 @@ void frmMain::BuildRunMenu() {
   mnuCritPlot = MenuEntry(iterative, "mnuCritPlot", "Show Result Plot");
   mnuCritPlot->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
   mnuAllowErrorPlot = MenuEntry(iterative, "mnuAllowErrorPlot", "Alowable Error Plot");
+  QAction* mnuRunCritStudy = MenuEntry(iterative, "mnuRunCritStudy", "Run Study");
+  mnuRunCritStudy->setShortcut(QKeySequence(Qt::Key_F5));
+  connect(mnuRunCritStudy, &QAction::triggered, this,
+          [this] { TheStudyMenuCommands().RunStudy(*this); });
+  QAction* mnuRunItFile = MenuEntry(nmuRun, "mnuRunItFile", "Run Iteration File");
+  connect(mnuRunItFile, &QAction::triggered, this,
+          [this] { TheStudyMenuCommands().RunIterationFile(*this); });
   nmuRun->addSeparator();
   mnuTest = MenuEntry(nmuRun, "mnuTest", "Run Validation");
   mnuTest->setShortcut(QKeySequence(Qt::Key_F11));

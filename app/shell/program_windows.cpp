@@ -35,6 +35,7 @@
 #include "services/service_dialog_hooks.h"
 #include "studies/get_tolerance_link.h"
 #include "studies/iteration_set_window.h"
+#include "studies/study_menu_commands.h"
 #include "views/plan_view.h"
 
 namespace tessaly {
@@ -58,6 +59,7 @@ void InstallProgramWindows() {
   TheIterationBoxes.Install(&RunControlIterationBoxes());
   IterationStudies.Install(&MainWindowIterationStudies());
   TheIterationResults.Install(&IterationProcessingWindow());
+  TheStudyMenuCommands.Install(&StudyRunMenuCommands());
   TheSelfValidation.Install(&SelfValidationWindow());
   InstallPlanView();
   TheFlightEditor.Install(&MainWindowFlightEditor());

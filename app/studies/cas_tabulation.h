@@ -1,0 +1,47 @@
+// The critical-area tables of VOR scatterer studies boiled down for a spreadsheet: per table
+// and per scatterer the smallest and largest alignment, roughness/scalloping and bends
+// percentages and where they occurred (results.txt), and the rows of all tables regrouped into
+// one table per scatterer name and rotation (<name>x<NN>.cas).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+// What a command did: the rows it passed over (the model block after "END" is no row; a row
+// of another layout or with a value that is not a number is), or why it stopped. The results
+// file is then left as it was.
+struct CasTabulationResult {
+  int skipped_rows = 0;
+  std::string error;
+};
+
+// Told after each table: the share of the list done, in percent.
+using CasProgress = std::function<void(int percent)>;
+
+// lblStatus: "###% complete" ("100% complete"), with the rows passed over when there were any.
+std::string CasStatusText(int percent, int skipped_rows);
+
+// The 30 titles of results.txt.
+std::string TabulatedResultsTitles();
+
+// Writes results.txt: the titles, then per table its quoted name and one line per scatterer
+// met so far, in the order the names first appeared. Rows are read in both layouts: the 14
+// fields the evaluation writes (maximum range in field 5, the name unquoted) and the older 13
+// fields without the maximum range (the name quoted). Tables whose line 1 does not name "VOR"
+// contribute no rows. Numbers are read with a point, or the locale's separator where the row
+// has as many fields as the title line.
+CasTabulationResult TabulateCasResults(const std::vector<std::string>& tables,
+                                       const std::string& results_file, const std::string& delim,
+                                       const CasProgress& progress = {});
+
+// Adds every row of the tables, followed by the table's quoted name, to
+// `<folder>/<name>x<rotation as "00">.cas`; a new file starts with the title lines of the
+// table its first row came from, an existing one is extended.
+CasTabulationResult CombineCasResults(const std::vector<std::string>& tables,
+                                      const std::string& folder, const std::string& delim,
+                                      const CasProgress& progress = {});
+
+} // namespace tessaly
