@@ -14,22 +14,26 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/atomic_file.h"
 #include "common/bit_helpers.h"
 #include "common/file_resolver.h"
 #include "common/number_helpers.h"
 #include "common/number_text.h"
+#include "common/paths.h"
 #include "common/records_scenario.h"
+#include "common/run_time_error.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "common/units.h"
+#include "common/value_expressions.h"
 #include "navaid/frmFlightPlot.h"
 #include "panel/panel_boxes.h"
 #include "panel/panel_link.h"
+#include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
@@ -40,9 +44,15 @@
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
+#include "scenario/files/dat_writer_window.h"
 #include "services/main_frame.h"
+#include "services/message_requests.h"
+#include "studies/custom_grid.h"
+#include "studies/custom_grid_file.h"
+#include "studies/dialog_iteration_set.h"
 #include "studies/frmLocArrayIt.h"
 #include "studies/it_params_window.h"
+#include "studies/iteration_list_file.h"
 #include "studies/other_params.h"
 #include "studies/scat_list_file.h"
 #include "views/plan_view_area.h"
@@ -217,15 +227,23 @@ frmIteration::frmIteration(QWidget* parent) : QDialog(parent) {
   methods->addWidget(optItMethod[2], 6, 0, 1, 3);
   methods->setRowStretch(7, 1);
 
-  grdCustom = new QTableWidget(1, 8);
-  grdCustom->setObjectName("grdCustom");
-  grdCustom->verticalHeader()->setVisible(false);
-  grdCustom->setHorizontalHeaderLabels(QStringList(8, QString()));
+  grdCust = new platform::FlexGrid();
+  grdCust->setObjectName("grdCust");
+  grdCust->SetRows(kCustomGridRows);
+  grdCust->SetCols(kCustomGridCols);
+  grdCust->SetFixedRows(1);
+  grdCust->SetFixedCols(1);
   // Column 0 300 twips, the seven parameter columns 850 twips each.
-  grdCustom->setColumnWidth(0, 20);
-  for (int column = 1; column < 8; ++column)
-    grdCustom->setColumnWidth(column, 57);
-  grdCustom->setMinimumSize(8 * 57 + 30, 160);
+  grdCust->setColumnWidth(0, 20);
+  for (int column = 1; column < kCustomGridCols; ++column)
+    grdCust->setColumnWidth(column, 57);
+  grdCust->setMinimumSize(8 * 57 + 30, 160);
+  grdCust->installEventFilter(this);
+  grdCust->viewport()->installEventFilter(this);
+  txtData = new QLineEdit(grdCust->viewport());
+  txtData->setObjectName("txtData");
+  txtData->setVisible(false);
+  txtData->installEventFilter(this);
   cmdLoad = platform::NamedButton("cmdLoad", "Load");
   cmdSave = platform::NamedButton("cmdSave", "Save");
   cmdClear = platform::NamedButton("cmdClear", "Clear");
@@ -238,7 +256,7 @@ frmIteration::frmIteration(QWidget* parent) : QDialog(parent) {
   fills->addSpacing(20);
   for (int column = 0; column < 7; ++column) {
     cmdFill[static_cast<std::size_t>(column)] =
-        platform::NamedButton(Indexed("cmdFill", column).toLatin1().constData(), "Fill");
+        platform::NamedButton(Indexed("cmdFill", column + 1).toLatin1().constData(), "Fill");
     cmdFill[static_cast<std::size_t>(column)]->setFixedWidth(55);
     fills->addWidget(cmdFill[static_cast<std::size_t>(column)]);
   }
@@ -246,10 +264,7 @@ frmIteration::frmIteration(QWidget* parent) : QDialog(parent) {
   auto* grid_side = new QVBoxLayout();
   grid_side->addLayout(grid_buttons);
   grid_side->addLayout(fills);
-  grid_side->addWidget(grdCustom);
-  // The case table and its commands come with the custom grid.
-  for (QPushButton* button : {cmdBind, cmdCycle, cmdLoad, cmdSave, cmdClear, Command1})
-    button->setToolTip("Not available yet");
+  grid_side->addWidget(grdCust);
 
   auto* options_row = new QHBoxLayout();
   options_row->addLayout(methods);
@@ -344,6 +359,14 @@ frmIteration::frmIteration(QWidget* parent) : QDialog(parent) {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(cmdIterateDU, &QPushButton::clicked, this, [this] { cmdIterateDU_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  for (int column = 1; column < kCustomGridCols; ++column)
+    connect(cmdFill[static_cast<std::size_t>(column - 1)], &QPushButton::clicked, this,
+            [this, column] { cmdFill_Click(column); });
+  connect(cmdBind, &QPushButton::clicked, this, [this] { cmdBind_Click(); });
+  connect(cmdCycle, &QPushButton::clicked, this, [this] { cmdCycle_Click(); });
+  connect(cmdClear, &QPushButton::clicked, this, [this] { Clear_Click(); });
+  connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
 
   Form_Load();
 }
@@ -373,11 +396,14 @@ void frmIteration::Form_Load() {
     const QSignalBlocker quiet(optItMethod[0]);
     optItMethod[0]->setChecked(true);
   }
-  grdCustom->setEnabled(false);
+  grdCust->setEnabled(false);
   for (QPushButton* button : cmdFill)
     button->setVisible(false);
-  for (QPushButton* button : {cmdBind, cmdCycle, cmdLoad, cmdSave, cmdClear, Command1})
-    button->setEnabled(false);
+  for (QListWidget* list : {lstBindX, lstBindY}) {
+    list->clear();
+    for (const GridParameter& parameter : kGridParameters)
+      list->addItem(parameter.bind_name);
+  }
 
   const std::string trimmed = TrimBlanks(settings.strSecondaryDelimiter.Trimmed());
   const std::string delimiter = trimmed.empty() ? std::string(1, ',') : trimmed;
@@ -391,7 +417,7 @@ void frmIteration::Form_Load() {
     for (QWidget* control :
          std::initializer_list<QWidget*>{lstBindX, lstBindY, cmdTutorial, Command2, cmdIterateDU,
                                          optItMethod[0], optItMethod[1], optItMethod[2], cmdBind,
-                                         cmdCycle, Command1, cmdLoad, cmdSave, cmdClear, grdCustom})
+                                         cmdCycle, Command1, cmdLoad, cmdSave, cmdClear, grdCust})
       control->setEnabled(false);
     for (int n : {1, 2, 3, 4, 11, 12})
       chkIterate[static_cast<std::size_t>(n)]->setEnabled(false);
@@ -565,14 +591,14 @@ void frmIteration::optItMethod_Click(int index) {
   ChangeBit(settings.intItOptions, 9, 0);
   ChangeBit(settings.intItOptions, 10, 0);
   if (index == 0) {
-    grdCustom->setEnabled(false);
+    grdCust->setEnabled(false);
     for (QPushButton* button : cmdFill)
       button->setVisible(false);
     return;
   }
   ChangeBit(settings.intItOptions, index == 1 ? 9 : 10, 1);
   BuildGridHeaders(*this);
-  grdCustom->setEnabled(true);
+  grdCust->setEnabled(true);
 }
 
 IterationDialogValues frmIteration::Values() const {
@@ -594,7 +620,7 @@ IterationDialogValues frmIteration::Values() const {
   return values;
 }
 
-void frmIteration::cmdOK_Click() {
+bool frmIteration::CommitSettings() {
   SharedState& shared = Shared();
   IterationCommitContext context;
   context.navaid_type = shared.udtScenario.NavaidType;
@@ -610,10 +636,16 @@ void frmIteration::cmdOK_Click() {
   if (const std::optional<std::string> refused =
           ApplyIterationSettings(Values(), context, shared.udtIterSettings, panel)) {
     platform::ShowMessageBox(*refused, kTitle, MessageBoxIcon::Exclamation);
-    return;
+    return false;
   }
   committed_ = true;
   ApplyPanelRanges(panel);
+  return true;
+}
+
+void frmIteration::cmdOK_Click() {
+  if (!CommitSettings())
+    return;
   RedrawPlanView();
   accept();
 }
@@ -719,6 +751,8 @@ bool frmIteration::txtInData_KeyDown(int index, int key, const QString& text) {
 }
 
 bool frmIteration::eventFilter(QObject* watched, QEvent* event) {
+  if (GridEvent(watched, event))
+    return true;
   for (std::size_t index = 0; index < txtInData.size(); ++index) {
     QLineEdit* box = txtInData[index];
     if (box == nullptr || watched != box)
@@ -765,8 +799,341 @@ void ShowIterationSetupWindow() {
   dialog->activateWindow();
 }
 
-void BuildGridHeaders(frmIteration& /*dialog*/) {}
+std::array<bool, 7> frmIteration::GridParameterChecks() const {
+  std::array<bool, 7> checked{};
+  for (std::size_t k = 0; k < kGridParameters.size(); ++k)
+    checked[k] = chkIterate[static_cast<std::size_t>(kGridParameters[k].box)]->isChecked();
+  return checked;
+}
 
-void SaveDialogIterationSet(frmIteration& /*dialog*/, int /*mode*/) {}
+GridRangeTexts frmIteration::RangeOf(int parameter) const {
+  const int first = kGridParameters[static_cast<std::size_t>(parameter)].first_entry;
+  const auto text = [this](int index) {
+    return Bytes(txtInData[static_cast<std::size_t>(index)]->text());
+  };
+  return {text(first), text(first + 1), text(first + 2)};
+}
+
+void frmIteration::Refuse(const std::optional<std::string>& refusal) {
+  if (refusal)
+    platform::ShowMessageBox(*refusal, kTitle, MessageBoxIcon::Exclamation);
+}
+
+void frmIteration::cmdFill_Click(int column) {
+  grdCust->SetRedraw(false);
+  const std::optional<std::string> refusal = FillColumn(
+      CellsOf(*grdCust), column,
+      [&] {
+        const std::optional<int> parameter = ParameterOfHeader(grdCust->TextMatrix(0, column));
+        return parameter ? RangeOf(*parameter) : GridRangeTexts{};
+      }(),
+      grdCust->Row(), grdCust->RowSel());
+  grdCust->SetRedraw(true);
+  Refuse(refusal);
+}
+
+namespace {
+int ChosenParameter(const QListWidget& list) {
+  const QList<QListWidgetItem*> chosen = list.selectedItems();
+  return chosen.isEmpty() ? -1 : list.row(chosen.front());
+}
+} // namespace
+
+void frmIteration::cmdBind_Click() {
+  const int first = ChosenParameter(*lstBindX);
+  const int second = ChosenParameter(*lstBindY);
+  if (first < 0 || second < 0)
+    return;
+  grdCust->SetRedraw(false);
+  const std::optional<std::string> refusal =
+      BindColumns(CellsOf(*grdCust), first, RangeOf(first), second, RangeOf(second));
+  grdCust->SetRedraw(true);
+  Refuse(refusal);
+}
+
+void frmIteration::cmdCycle_Click() {
+  const int first = ChosenParameter(*lstBindX);
+  const int second = ChosenParameter(*lstBindY);
+  if (first < 0 || second < 0)
+    return;
+  grdCust->SetRedraw(false);
+  const std::optional<std::string> refusal =
+      CycleColumns(CellsOf(*grdCust), first, RangeOf(first), second, RangeOf(second));
+  grdCust->SetRedraw(true);
+  Refuse(refusal);
+}
+
+void frmIteration::Clear_Click() {
+  if (!platform::ShowYesNoMessageBox("Clear Grid?", "Warning"))
+    return;
+  grdCust->clearContents();
+  BuildGridHeaders(*this);
+}
+
+void frmIteration::cmdSave_Click() {
+  platform::FileDialogRequest request;
+  request.filter = "*.sci|*.sci";
+  request.save = true;
+  const std::optional<std::string> path = platform::AskFileName(this, request);
+  if (!path || path->empty())
+    return;
+  const double feet =
+      Shared().udtRunSettings.dblFeetPerUnit == 0 ? 1 : Shared().udtRunSettings.dblFeetPerUnit;
+  const CustomGridFileText file = ComposeCustomGridFile(CellsOf(*grdCust), feet);
+  if (!file.refusal.empty())
+    return Refuse(file.refusal + " The grid was not saved.");
+  std::string error;
+  if (!WriteFileAtomically(fs::path(*path), file.bytes, error))
+    Refuse("The grid could not be saved to " + *path + ": " + error);
+}
+
+void frmIteration::cmdLoad_Click() {
+  platform::FileDialogRequest request;
+  request.filter = "*.sci|*.sci";
+  request.must_exist = true;
+  const std::optional<std::string> path = platform::AskFileName(this, request);
+  for (const GridParameter& parameter : kGridParameters)
+    chkIterate[static_cast<std::size_t>(parameter.box)]->setChecked(false);
+  std::error_code error;
+  if (!path || path->empty() || !fs::is_regular_file(ResolveCaseInsensitive(*path), error))
+    return;
+  const double feet =
+      Shared().udtRunSettings.dblFeetPerUnit == 0 ? 1 : Shared().udtRunSettings.dblFeetPerUnit;
+  const std::optional<std::string> bytes = ReadWholeFile(ResolveCaseInsensitive(*path));
+  const CustomGridFile file = bytes ? ParseCustomGridFile(*bytes, feet)
+                                    : CustomGridFile{"The file cannot be read.", {}, {}};
+  if (!file.refusal.empty())
+    return Refuse(*path + ": " + file.refusal);
+  for (std::size_t k = 0; k < kGridParameters.size(); ++k)
+    if (file.checked[k])
+      chkIterate[static_cast<std::size_t>(kGridParameters[k].box)]->setChecked(true);
+  grdCust->SetRedraw(false);
+  grdCust->clearContents();
+  BuildGridHeaders(*this);
+  const GridCellAccess cells = CellsOf(*grdCust);
+  for (std::size_t k = 0; k < kGridParameters.size(); ++k) {
+    const std::optional<int> column = ColumnOfParameter(cells, static_cast<int>(k));
+    if (!column)
+      continue;
+    for (std::size_t row = 0; row < file.rows.size(); ++row)
+      cells.write(static_cast<int>(row) + 1, *column, file.rows[row][k]);
+  }
+  grdCust->SetRedraw(true);
+}
+
+void frmIteration::grdCust_KeyPress(int key, const QString& text) {
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  intEditRow = grdCust->Row();
+  intEditCol = grdCust->Col();
+  if (txtData->isVisible()) {
+    if (!enter)
+      txtData->setText(txtData->text() + text);
+    return;
+  }
+  const QRect cell = grdCust->visualRect(grdCust->model()->index(intEditRow, intEditCol));
+  txtData->setGeometry(cell);
+  txtData->setVisible(true);
+  txtData->setFocus();
+  const QString current = Text(grdCust->TextMatrix(intEditRow, intEditCol));
+  if (current.isEmpty()) {
+    if (txtData->text().isEmpty() && !enter)
+      txtData->setText(text);
+  } else if (enter) {
+    txtData->setText(current);
+    txtData->selectAll();
+  } else {
+    txtData->setText(text);
+  }
+  if (!(enter && !current.isEmpty()))
+    txtData->setCursorPosition(static_cast<int>(txtData->text().size()));
+}
+
+void frmIteration::txtData_Commit() {
+  std::string text = Bytes(txtData->text());
+  NormalizeDecimal(text);
+  if (text.find_first_of("+-", 1) != std::string::npos || text.find('*') != std::string::npos) {
+    std::string result;
+    ParseValueExpression(text, result);
+    text = result;
+  }
+  if (grdCust->Col() != 0)
+    grdCust->SetTextMatrix(intEditRow, intEditCol, text);
+  txtData_Cancel();
+  const SharedState& shared = Shared();
+  std::string cell = grdCust->TextMatrix(grdCust->Row(), grdCust->Col());
+  try {
+    ParseLengthWithUnit(cell, shared.udtRunSettings.bytDistUnits + 1, shared.udtScenario,
+                        shared.udtRunSettings);
+    grdCust->SetTextMatrix(grdCust->Row(), grdCust->Col(), cell);
+  } catch (const std::exception&) {
+    // Text that is no length stays as typed; Save and the writer name it.
+  }
+  const int row = grdCust->Row();
+  const int col = grdCust->Col();
+  if (col >= 1 && col <= 6) {
+    grdCust->SetCurrentCell(row, col + 1);
+  } else if (row == 100) {
+    grdCust->SetCurrentCell(row, 6);
+    return;
+  } else if (row < kCustomGridLastRow) {
+    grdCust->SetCurrentCell(row + 1, 1);
+  }
+  grdCust->setFocus();
+}
+
+void frmIteration::txtData_Cancel() {
+  // The grid takes the focus first: a hidden focus widget hands it on as a Tab would, and
+  // the grid would move its cursor for that Tab.
+  if (txtData->hasFocus())
+    grdCust->setFocus(Qt::OtherFocusReason);
+  txtData->setVisible(false);
+  txtData->clear();
+}
+
+void frmIteration::grdCust_Click() {
+  if (!txtData->isVisible())
+    return;
+  grdCust->SetTextMatrix(intEditRow, intEditCol, Bytes(txtData->text()));
+  txtData_Cancel();
+}
+
+bool frmIteration::grdCust_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  const int row = grdCust->Row();
+  const GridCellAccess cells = CellsOf(*grdCust);
+  if (key == Qt::Key_Insert) {
+    Refuse(InsertGridRow(cells, row));
+  } else if (key == Qt::Key_Delete && (modifiers & Qt::ShiftModifier)) {
+    DeleteGridRow(cells, row);
+  } else if (key == Qt::Key_Delete) {
+    if (grdCust->Col() >= 1)
+      grdCust->SetTextMatrix(row, grdCust->Col(), "");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool frmIteration::GridEvent(QObject* watched, QEvent* event) {
+  if (watched == txtData && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      txtData_Commit();
+      return true;
+    }
+    if (key == Qt::Key_Escape) {
+      txtData_Cancel();
+      grdCust->setFocus();
+      return true;
+    }
+    return false;
+  }
+  if (watched == grdCust->viewport() && event->type() == QEvent::MouseButtonPress) {
+    grdCust_Click();
+    return false;
+  }
+  if (watched != grdCust || event->type() != QEvent::KeyPress)
+    return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (grdCust_KeyDown(key->key(), key->modifiers()))
+    return true;
+  if (key->modifiers() & Qt::ControlModifier)
+    return false; // Ctrl+C copies, as the grid does
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (!enter && (key->text().isEmpty() || key->text()[0].unicode() < 32))
+    return false; // arrows and the like move the cursor
+  if (grdCust->Row() < 1 || grdCust->Col() < 1)
+    return true;
+  grdCust_KeyPress(key->key(), key->text());
+  return true;
+}
+
+void BuildGridHeaders(frmIteration& dialog) {
+  platform::FlexGrid& grid = *dialog.grdCust;
+  grid.SetRedraw(false);
+  grid.SetCols(kCustomGridCols);
+  grid.SetRows(kCustomGridRows);
+  for (int row = 1; row <= 99; ++row)
+    grid.SetTextMatrix(row, 0, FormatWithPattern(row, "###"));
+  const std::array<std::string, 7> headers = GridHeaders(dialog.GridParameterChecks());
+  const bool open = dialog.optItMethod[0]->isChecked();
+  for (int column = 1; column < kCustomGridCols; ++column) {
+    const std::string& header = headers[static_cast<std::size_t>(column - 1)];
+    grid.SetTextMatrix(0, column, header);
+    dialog.cmdFill[static_cast<std::size_t>(column - 1)]->setVisible(!header.empty() && !open);
+  }
+  grid.SetRedraw(true);
+}
+
+void SaveDialogIterationSet(frmIteration& dialog, int /*mode*/) {
+  SharedState& shared = Shared();
+  platform::FileDialogRequest request;
+  request.file_name = shared.strCurrentDatFile.empty() ? "*.dat" : shared.strCurrentDatFile;
+  request.filter = "*.dat|*.dat";
+  request.save = true;
+  const std::optional<std::string> chosen = platform::AskFileName(&dialog, request);
+  if (!chosen)
+    return;
+  std::string name = !chosen->empty() && chosen->front() == '*' ? std::string() : *chosen;
+  std::error_code error;
+  if (!name.empty() && fs::exists(ResolveCaseInsensitive(name), error) && !FileOverwriteConfirmed())
+    name.clear();
+  if (ThePanel.Installed())
+    ThePanel().GetValues(0);
+  if (!name.empty()) {
+    shared.strDataDir = FolderFromPath(name);
+    shared.strCurrentDatFile = name;
+    if (dialog.CommitSettings())
+      WriteDialogIterationSet(dialog, shared.strCurrentDatFile);
+  }
+  MessageForm().Unload();
+}
+
+void WriteDialogIterationSet(frmIteration& dialog, std::string& strDatFile) {
+  SharedState& shared = Shared();
+  const IterSettings& settings = shared.udtIterSettings;
+  DialogIterationInput input;
+  input.options = settings.intItOptions;
+  for (int k = 1; k <= settings.intItFacTypes[0] && k <= 50; ++k)
+    input.facility_types.push_back(settings.intItFacTypes[k]);
+  input.scat_count = settings.bytItScatCount;
+  input.delimiter = settings.strSecondaryDelimiter.Trimmed();
+  input.navaid_type = shared.udtScenario.NavaidType;
+  input.array_code = shared.udtScenario.ArrayCode;
+  input.run_type = shared.udtRunSettings.bytRunType;
+  input.feet_per_unit = shared.udtRunSettings.dblFeetPerUnit;
+  input.loc_arrays = &shared.strLocArrayList;
+  input.gs_arrays = &shared.strGsArrayList;
+  input.study_file = strDatFile;
+  input.list_folder = FolderFromPath(shared.strCurrentDatFile);
+  input.case_folder = (settings.intItOptions & 64) != 0
+                          ? ResolveInFolder(shared.strAppPath, "scratch").string() + "/"
+                          : shared.strDataDir + "/";
+  input.use_text = ThePanel.Installed() ? ThePanel().FieldText(BoxAt(25)) : std::string("all");
+  if (input.scat_count > 0)
+    input.scat_list = ReadWholeFile(ScatListPath(shared.strAppPath));
+  const DialogIterationSet set = FormDialogIterationSet(CellsOf(*dialog.grdCust), input);
+  if (!set.refusal.empty()) {
+    platform::ShowMessageBox(set.refusal + " No study was written.", kTitle,
+                             MessageBoxIcon::Exclamation);
+    return;
+  }
+  QWidget& main = TheMainFrame.Installed() ? TheMainFrame().Window() : *dialog.parentWidget();
+  for (const DialogIterationCase& item : set.cases) {
+    MessageForm().Edit([&](MessageDialogState& message) {
+      message.lblmessage[1] = FileNameFromPath(item.path, 0);
+    });
+    platform::LetEventsRun();
+    // The writer reports its own failures; the study goes on with the next case.
+    WriteDatFile(main, item.path, item.steps);
+  }
+  std::string failure;
+  if (!WriteFileAtomically(set.list_path, IterationListBytes(set.list_lines), failure)) {
+    platform::ShowMessageBox("The iteration list " + set.list_path +
+                                 " could not be written: " + failure,
+                             kTitle, MessageBoxIcon::Exclamation);
+    return;
+  }
+  strDatFile = set.list_path;
+}
 
 } // namespace tessaly

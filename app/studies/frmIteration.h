@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include "studies/custom_grid.h"
 #include "studies/iteration_setup.h"
 
 class QCheckBox;
@@ -19,7 +20,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+
+namespace platform {
+class FlexGrid;
+}
 
 namespace tessaly {
 
@@ -37,7 +41,8 @@ public:
   QListWidget* lstScats;
   QListWidget* lstBindX;
   QListWidget* lstBindY;
-  QTableWidget* grdCustom;
+  platform::FlexGrid* grdCust;
+  QLineEdit* txtData; // the entry box shown over a cell of grdCust while the user types
   std::array<QPushButton*, 7> cmdFill{};
   QPushButton* cmdBind;
   QPushButton* cmdCycle;
@@ -67,11 +72,36 @@ public:
   // F, M, N and Enter; true when the key was taken.
   bool txtInData_KeyDown(int index, int key, const QString& text);
 
+  // The case table (grdCust) and its commands.
+  void cmdFill_Click(int column);
+  void cmdBind_Click();
+  void cmdCycle_Click();
+  void Clear_Click();
+  void cmdSave_Click();
+  void cmdLoad_Click();
+  // A key typed on the grid: opens txtData over the current cell.
+  void grdCust_KeyPress(int key, const QString& text);
+  // Insert, Shift+Delete and Delete on the grid; true when the key was taken.
+  bool grdCust_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void txtData_Commit();
+  void txtData_Cancel();
+  void grdCust_Click();
+  // ApplyIterationSettings on what the dialog shows; false when refused (the user was told).
+  bool CommitSettings();
+  // The seven parameters' check states, in the table's order.
+  std::array<bool, 7> GridParameterChecks() const;
+
+  int intEditRow = 0;
+  int intEditCol = 0;
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void done(int result) override;
 
 private:
+  bool GridEvent(QObject* watched, QEvent* event);
+  GridRangeTexts RangeOf(int parameter) const;
+  void Refuse(const std::optional<std::string>& refusal);
   void Form_Load();
   void ShowIterationSettings();
   IterationDialogValues Values() const;
@@ -93,9 +123,12 @@ private:
 // Shows the one dialog without waiting, or brings it to the front when it is open.
 void ShowIterationSetupWindow();
 
-// The grid of cases and what writes a study from it come with the custom grid; until then
-// these do nothing.
+// The headers of grdCust from the checked boxes, the Fill buttons under them.
 void BuildGridHeaders(frmIteration& dialog);
+// "Iterate": asks for the scenario file the study is named after, commits the dialog and
+// writes one case file per grid row (facility type, listed scatterer) and the list beside it.
 void SaveDialogIterationSet(frmIteration& dialog, int mode);
+// Leaves `strDatFile` naming the list when the study was written.
+void WriteDialogIterationSet(frmIteration& dialog, std::string& strDatFile);
 
 } // namespace tessaly

@@ -24,6 +24,8 @@
 #include "panel/panel_boxes.h"
 #include "panel/panel_link.h"
 #include "studies/frmIteration.h"
+
+#include "platform/flex_grid.h"
 #include "studies/frmLocArrayIt.h"
 #include "studies/options_window_test_support.h"
 
@@ -359,7 +361,7 @@ TEST_F(IterationDialogTest, VorUsesTheScattererBoxesAndTheMaximumRange) {
   frmIteration& dialog = More();
   EXPECT_EQ(EnabledBoxes(dialog), (std::vector<int>{5, 6, 7, 8, 9, 10, 13}));
   EXPECT_FALSE(dialog.Command1->isEnabled());
-  EXPECT_FALSE(dialog.grdCustom->isEnabled());
+  EXPECT_FALSE(dialog.grdCust->isEnabled());
   EXPECT_FALSE(dialog.optItMethod[1]->isEnabled());
   Click(dialog, 13);
   EXPECT_TRUE(dialog.txtInData[37]->isEnabled());
@@ -496,6 +498,238 @@ TEST_F(IterationDialogTest, TheMainWindowClosesWithTheDialogOpen) {
   frmIteration& dialog = More();
   Click(dialog, 12);
   leave_open_ = true; // the fixture's close of the main window takes the dialog with it
+}
+
+// The case table as the user fills it: boxes, ranges, buttons and keys on the grid.
+class CustomGridTest : public IterationDialogTest {
+protected:
+  frmIteration& Custom(std::initializer_list<int> boxes) {
+    OpenExample("localizer_hangar.dat", "RUNWAY09.dat");
+    frmIteration& dialog = More();
+    // Under "Custom" the columns follow the boxes checked when the method is chosen.
+    for (int n : boxes)
+      Click(dialog, n);
+    dialog.optItMethod[2]->click();
+    QApplication::processEvents();
+    return dialog;
+  }
+  static void Range(frmIteration& dialog, int first, const char* start, const char* stop,
+                    const char* step) {
+    Type(*dialog.txtInData[static_cast<std::size_t>(first)], start);
+    Type(*dialog.txtInData[static_cast<std::size_t>(first + 1)], stop);
+    Type(*dialog.txtInData[static_cast<std::size_t>(first + 2)], step);
+  }
+  static std::vector<std::string> Column(const frmIteration& dialog, int col, int first, int last) {
+    std::vector<std::string> values;
+    for (int row = first; row <= last; ++row)
+      values.push_back(dialog.grdCust->TextMatrix(row, col));
+    return values;
+  }
+  static void Press(QWidget& widget, Qt::Key key, const QString& text = {},
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&widget, &press);
+    QApplication::processEvents();
+  }
+  // Types into the cell: the first key on the grid opens the entry box, the rest and Enter
+  // go to the box, as the focus does for the user.
+  static void TypeCell(frmIteration& dialog, int row, int col, const QString& text) {
+    dialog.grdCust->SetCurrentCell(row, col);
+    dialog.grdCust->setFocus();
+    Press(*dialog.grdCust, Qt::Key_unknown, text.left(1));
+    for (const QChar c : text.mid(1))
+      dialog.txtData->setText(dialog.txtData->text() + c);
+    Press(*dialog.txtData, Qt::Key_Return);
+  }
+  std::string Headers(const frmIteration& dialog) const {
+    std::string headers;
+    for (int col = 1; col <= 7; ++col)
+      headers += dialog.grdCust->TextMatrix(0, col) + "|";
+    return headers;
+  }
+};
+
+TEST_F(CustomGridTest, HeadersFollowTheBoxesWithFillButtonsOnlyOutsideOpen) {
+  frmIteration& dialog = Custom({2, 3, 7});
+  QApplication::processEvents();
+  EXPECT_EQ(Headers(dialog), "YFac|ZRot|ZScat|||||");
+  EXPECT_EQ(dialog.grdCust->TextMatrix(99, 0), "99");
+  EXPECT_EQ(dialog.grdCust->TextMatrix(100, 0), "");
+  EXPECT_EQ(dialog.grdCust->Rows(), 10000);
+  std::vector<bool> shown;
+  for (QPushButton* fill : dialog.cmdFill)
+    shown.push_back(fill->isVisible());
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false, false, false}));
+  EXPECT_TRUE(dialog.grdCust->isEnabled());
+  EXPECT_EQ(dialog.lstBindX->count(), 7);
+  EXPECT_EQ(dialog.lstBindX->item(2)->text(), "RFac");
+  dialog.optItMethod[0]->click();
+  QApplication::processEvents();
+  for (QPushButton* fill : dialog.cmdFill)
+    EXPECT_FALSE(fill->isVisible());
+  EXPECT_FALSE(dialog.grdCust->isEnabled());
+  EXPECT_FALSE(dialog.grab().toImage().isNull());
+}
+
+TEST_F(CustomGridTest, FillBindAndCycleThroughTheirButtons) {
+  const ScopedNumericLocale point(ScopedNumericLocale::Point());
+  using V = std::vector<std::string>;
+  frmIteration& dialog = Custom({1, 3, 6});
+  // "Fill" on the "ZRot" column takes the rotation's boxes 7 to 9.
+  Range(dialog, 7, "0", "100", "25");
+  dialog.grdCust->SetCurrentCell(1, 2);
+  dialog.cmdFill[1]->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Column(dialog, 2, 1, 6), (V{"0.00", "25.00", "50.00", "75.00", "100.00", ""}));
+
+  Range(dialog, 1, "0", "100", "25");
+  Range(dialog, 13, "50", "150", "25");
+  for (const auto& [row, value] : {std::pair{1, "0"}, {2, "25"}, {3, "100"}})
+    dialog.grdCust->SetTextMatrix(row, 1, value);
+  dialog.lstBindX->item(0)->setSelected(true);
+  dialog.lstBindY->item(4)->setSelected(true);
+  dialog.cmdBind->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Column(dialog, 3, 1, 4), (V{"50.00", "75.00", "150.00", ""}));
+
+  Range(dialog, 1, "1", "3", "1");
+  Range(dialog, 13, "1", "4", "1");
+  dialog.cmdCycle->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Column(dialog, 1, 1, 13), (V{"1.00", "1.00", "1.00", "1.00", "2.00", "2.00", "2.00",
+                                         "2.00", "3.00", "3.00", "3.00", "3.00", ""}));
+  EXPECT_EQ(Column(dialog, 3, 9, 13), (V{"1.00", "2.00", "3.00", "4.00", ""}));
+
+  // A fill that needs more rows than the grid has says so and leaves the column.
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  Range(dialog, 1, "1", "100000", "1");
+  dialog.grdCust->SetCurrentCell(1, 1);
+  dialog.cmdFill[0]->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(MessageShown("9999"));
+  EXPECT_EQ(dialog.grdCust->TextMatrix(1, 1), "1.00");
+}
+
+TEST_F(CustomGridTest, TypedCellsAndRowKeys) {
+  const ScopedNumericLocale point(ScopedNumericLocale::Point());
+  frmIteration& dialog = Custom({1, 2, 3, 5, 6, 7, 8});
+  TypeCell(dialog, 1, 1, "2*3");
+  EXPECT_EQ(std::stod(dialog.grdCust->TextMatrix(1, 1)), 6.0);
+  EXPECT_EQ(dialog.grdCust->Row(), 1);
+  EXPECT_EQ(dialog.grdCust->Col(), 2);
+  EXPECT_FALSE(dialog.txtData->isVisible());
+
+  Shared().udtRunSettings.bytDistUnits = 0;
+  TypeCell(dialog, 1, 2, "10m");
+  EXPECT_NEAR(std::stod(dialog.grdCust->TextMatrix(1, 2)), 32.808, 0.001);
+  EXPECT_EQ(dialog.grdCust->Col(), 3);
+
+  TypeCell(dialog, 5, 7, "4");
+  EXPECT_EQ(dialog.grdCust->Row(), 6);
+  EXPECT_EQ(dialog.grdCust->Col(), 1);
+
+  // Esc keeps the cell's old text.
+  dialog.grdCust->SetCurrentCell(1, 1);
+  Press(*dialog.grdCust, Qt::Key_9, "9");
+  Press(*dialog.txtData, Qt::Key_Escape);
+  EXPECT_EQ(std::stod(dialog.grdCust->TextMatrix(1, 1)), 6.0);
+
+  for (int row = 1; row <= 6; ++row)
+    dialog.grdCust->SetTextMatrix(row, 1, std::to_string(row));
+  dialog.grdCust->SetCurrentCell(3, 1);
+  Press(*dialog.grdCust, Qt::Key_Insert);
+  EXPECT_EQ(Column(dialog, 1, 1, 8),
+            (std::vector<std::string>{"1", "2", "", "3", "4", "5", "6", ""}));
+  Press(*dialog.grdCust, Qt::Key_Delete, {}, Qt::ShiftModifier);
+  EXPECT_EQ(Column(dialog, 1, 1, 7), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", ""}));
+}
+
+TEST_F(CustomGridTest, SavedFilesLoadBackUnderTheirHeaders) {
+  const ScopedNumericLocale point(ScopedNumericLocale::Point());
+  frmIteration& dialog = Custom({1, 8});
+  Shared().udtRunSettings.bytDistUnits = 1;
+  Shared().udtRunSettings.dblFeetPerUnit = 3.280839895;
+  dialog.grdCust->SetTextMatrix(1, 1, "10.00");
+  dialog.grdCust->SetTextMatrix(1, 2, "10.00");
+  const fs::path file = data_ / "fence.sci";
+  responder_->Then({"FileDialog", "", {{"FileName", file.string()}}, "OK"});
+  dialog.cmdSave->click();
+  QApplication::processEvents();
+  EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>("XFac,AScat\r\n32.81,10.00\r\n"));
+
+  responder_->Then({"MsgBox", "", {}, "Yes"});
+  dialog.cmdClear->click();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.grdCust->TextMatrix(1, 1), "");
+  responder_->Then({"FileDialog", "", {{"FileName", file.string()}}, "OK"});
+  dialog.cmdLoad->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Headers(dialog), "XFac|AScat||||||");
+  EXPECT_EQ(dialog.grdCust->TextMatrix(1, 1), "10.00");
+  EXPECT_EQ(dialog.grdCust->TextMatrix(1, 2), "10.00");
+
+  // Columns in another order land under their own headers; "ZRot" checks the rotation.
+  const fs::path turned = data_ / "turned.sci";
+  std::ofstream(turned, std::ios::binary) << "AScat,ZRot\r\n30.00,32.81\r\n";
+  responder_->Then({"FileDialog", "", {{"FileName", turned.string()}}, "OK"});
+  dialog.cmdLoad->click();
+  QApplication::processEvents();
+  EXPECT_EQ(CheckedBoxes(dialog), (std::vector<int>{3, 8}));
+  EXPECT_EQ(Headers(dialog), "ZRot|AScat||||||");
+  EXPECT_EQ(dialog.grdCust->TextMatrix(1, 1), "10.00");
+  EXPECT_EQ(dialog.grdCust->TextMatrix(1, 2), "30.00");
+  Shared().udtRunSettings.bytDistUnits = 0;
+  Shared().udtRunSettings.dblFeetPerUnit = 1;
+}
+
+TEST_F(CustomGridTest, ACommaLocaleSavesAndLoadsTheSameGrid) {
+  frmIteration& dialog = Custom({2, 7});
+  const ScopedNumericLocale comma(ScopedNumericLocale::Comma());
+  dialog.grdCust->SetTextMatrix(1, 1, "12,50");
+  dialog.grdCust->SetTextMatrix(1, 2, "-3,25");
+  const fs::path file = data_ / "comma.sci";
+  responder_->Then({"FileDialog", "", {{"FileName", file.string()}}, "OK"});
+  dialog.cmdSave->click();
+  QApplication::processEvents();
+  EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>("YFac,ZScat\r\n12.50,-3.25\r\n"));
+  responder_->Then({"FileDialog", "", {{"FileName", file.string()}}, "OK"});
+  dialog.cmdLoad->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Headers(dialog), "YFac|ZScat||||||");
+  EXPECT_EQ(dialog.grdCust->TextMatrix(1, 1), "12,50");
+  EXPECT_EQ(dialog.grdCust->TextMatrix(1, 2), "-3,25");
+}
+
+TEST_F(CustomGridTest, IterateWritesACaseFilePerRowAndTheListBesideTheStudy) {
+  const ScopedNumericLocale point(ScopedNumericLocale::Point());
+  frmIteration& dialog = Custom({1});
+  for (const auto& [row, value] : {std::pair{1, "0.00"}, {2, "12.50"}, {3, "-20.00"}})
+    dialog.grdCust->SetTextMatrix(row, 1, value);
+  const fs::path study = data_ / "STUDY.dat";
+  responder_->Then({"FileDialog", "", {{"FileName", study.string()}}, "OK"});
+  dialog.Command1->click();
+  QApplication::processEvents();
+  const std::optional<std::vector<std::string>> list = ReadTextLines(data_ / "STUDY.itl");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 4u);
+  EXPECT_EQ(list->front().rfind("Filename", 0), 0u);
+  for (int n = 1; n <= 3; ++n) {
+    const std::string name = "STUDY_" + std::to_string(n) + ".dat";
+    EXPECT_TRUE(fs::exists(data_ / name) || fs::exists(folder_ / "scratch" / name)) << name;
+  }
+  EXPECT_EQ(Shared().strCurrentDatFile, (data_ / "STUDY.itl").string());
+
+  // A cell that is no number stops the study before anything is written and says where.
+  fs::remove(data_ / "STUDY.itl");
+  dialog.grdCust->SetTextMatrix(2, 1, "abc");
+  responder_->Then({"FileDialog", "", {{"FileName", (data_ / "OTHER.dat").string()}}, "OK"});
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  dialog.Command1->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(MessageShown("row 2, column \"XFac\""));
+  EXPECT_FALSE(fs::exists(data_ / "OTHER.itl"));
+  EXPECT_FALSE(fs::exists(data_ / "OTHER_1.dat") ||
+               fs::exists(folder_ / "scratch" / "OTHER_1.dat"));
 }
 
 } // namespace
