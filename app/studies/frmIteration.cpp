@@ -55,6 +55,7 @@
 #include "studies/iteration_list_file.h"
 #include "studies/other_params.h"
 #include "studies/scat_list_file.h"
+#include "studies/study_dialog_look.h"
 #include "views/plan_view_area.h"
 
 namespace tessaly {
@@ -62,8 +63,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kDialogBlue = 0x7A3F42;
-constexpr uint32_t kFocusBlue = 0xFF0000;
 constexpr std::array<int, 4> kPanelFirstBox = {16, 19, 22, 43};
 constexpr const char* kTitle = "Scatterer Iteration";
 
@@ -85,16 +84,6 @@ int FirstBox(int n) { return n == 13 ? 37 : n <= 3 ? 3 * n - 2 : 3 * n - 5; }
 
 // ConvertLengthText numbers kilometres 3; the display unit numbers them 4.
 int LengthTarget(uint8_t dist_units) { return dist_units == 4 ? 3 : dist_units; }
-
-void PaintBox(QLineEdit& box, uint32_t colour) {
-  QPalette palette = box.palette();
-  palette.setColor(QPalette::Base, platform::ToQColor(colour));
-  palette.setColor(QPalette::Text, Qt::white);
-  // A box the user cannot use must look so: grey text on a paler ground.
-  palette.setColor(QPalette::Disabled, QPalette::Base, platform::ToQColor(0x8A6F72));
-  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(200, 200, 200));
-  box.setPalette(palette);
-}
 
 void RedrawPlanView() {
   if (ThePlanView.Installed())
@@ -151,11 +140,7 @@ frmIteration::frmIteration(QWidget* parent) : QDialog(parent) {
   setObjectName("frmIteration");
   setWindowTitle(kTitle);
   setAttribute(Qt::WA_DeleteOnClose);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, platform::ToQColor(kDialogBlue));
-  palette.setColor(QPalette::WindowText, Qt::white);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  PaintDialogBlue(*this);
 
   for (int index = 1; index < static_cast<int>(txtInData.size()); ++index) {
     if (!IsEntryBox(index))
@@ -163,7 +148,7 @@ frmIteration::frmIteration(QWidget* parent) : QDialog(parent) {
     auto* box = new QLineEdit();
     box->setObjectName(Indexed("txtInData", index));
     box->setFixedWidth(70);
-    PaintBox(*box, kDialogBlue);
+    PaintEntryBox(*box, kDialogBlue);
     box->installEventFilter(this);
     txtInData[static_cast<std::size_t>(index)] = box;
   }
@@ -760,14 +745,8 @@ bool frmIteration::eventFilter(QObject* watched, QEvent* event) {
     const int at = static_cast<int>(index);
     switch (event->type()) {
     case QEvent::FocusIn:
-      box->setText(box->text().trimmed());
-      PaintBox(*box, kFocusBlue);
-      QTimer::singleShot(0, box, [box] { box->selectAll(); });
-      break;
     case QEvent::FocusOut:
-      PaintBox(*box, kDialogBlue);
-      if (isVisible() && !txtInData_LostFocus(at))
-        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+      FollowEntryBoxFocus(*this, *box, *event, [this, at] { return txtInData_LostFocus(at); });
       break;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);

@@ -24,27 +24,16 @@
 #include "platform/windows_colour.h"
 #include "studies/iteration_setup.h"
 #include "studies/other_params.h"
+#include "studies/study_dialog_look.h"
 
 namespace tessaly {
 namespace {
 
-constexpr uint32_t kDialogBlue = 0x7A3F42;
-constexpr uint32_t kFocusBlue = 0xFF0000;
 constexpr const char* kTitle = "Scatterer Iteration";
 
 QString Text(const std::string& bytes) { return platform::FromWindows1252(bytes); }
 std::string Bytes(const QString& text) { return platform::ToWindows1252(text); }
 QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
-
-void PaintBox(QLineEdit& box, uint32_t colour) {
-  QPalette palette = box.palette();
-  palette.setColor(QPalette::Base, platform::ToQColor(colour));
-  palette.setColor(QPalette::Text, Qt::white);
-  // A box the user cannot use must look so: grey text on a paler ground.
-  palette.setColor(QPalette::Disabled, QPalette::Base, platform::ToQColor(0x8A6F72));
-  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(200, 200, 200));
-  box.setPalette(palette);
-}
 
 void FillList(QListWidget& list, const std::vector<std::string>& entries, bool placeholder) {
   list.clear();
@@ -66,11 +55,7 @@ frmLocArrayIt::frmLocArrayIt(QWidget* parent) : QDialog(parent) {
   setObjectName("frmLocArrayIt");
   setWindowTitle(kTitle);
   setModal(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, platform::ToQColor(kDialogBlue));
-  palette.setColor(QPalette::WindowText, Qt::white);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  PaintDialogBlue(*this);
 
   lblTitle = platform::NamedLabel("lblTitle", "");
   QFont title_font = lblTitle->font();
@@ -124,7 +109,7 @@ frmLocArrayIt::frmLocArrayIt(QWidget* parent) : QDialog(parent) {
       text->setObjectName(Indexed("txtInData", index));
       text->setFixedWidth(80);
       text->setEnabled(false);
-      PaintBox(*text, kDialogBlue);
+      PaintEntryBox(*text, kDialogBlue);
       text->installEventFilter(this);
       txtInData[static_cast<std::size_t>(index)] = text;
       ranges->addWidget(new QLabel(kLabels[role]), role + 1, (n - 1) * 2, Qt::AlignRight);
@@ -272,14 +257,8 @@ bool frmLocArrayIt::eventFilter(QObject* watched, QEvent* event) {
     const int at = static_cast<int>(index);
     switch (event->type()) {
     case QEvent::FocusIn:
-      box->setText(box->text().trimmed());
-      PaintBox(*box, kFocusBlue);
-      QTimer::singleShot(0, box, [box] { box->selectAll(); });
-      break;
     case QEvent::FocusOut:
-      PaintBox(*box, kDialogBlue);
-      if (isVisible() && !txtInData_LostFocus(at))
-        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+      FollowEntryBoxFocus(*this, *box, *event, [this, at] { return txtInData_LostFocus(at); });
       break;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);

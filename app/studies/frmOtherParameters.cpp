@@ -33,13 +33,13 @@
 #include "services/mailbox.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
+#include "studies/study_dialog_look.h"
 
 namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kDialogBlue = 0x7A3F42;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 QString Indexed(const char* name, int index) { return QString("%1(%2)").arg(name).arg(index); }
@@ -82,11 +82,7 @@ frmOtherParameters::frmOtherParameters(QWidget* parent) : QDialog(parent) {
   setObjectName("frmOtherParameters");
   setWindowTitle("Other Parameters");
   setModal(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, platform::ToQColor(kDialogBlue));
-  palette.setColor(QPalette::WindowText, Qt::white);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  PaintDialogBlue(*this);
 
   lblTitle = platform::NamedLabel("lblTitle", "Iteration Options");
   QFont title_font = lblTitle->font();
