@@ -24,62 +24,16 @@
 #include "shell/first_run.h"
 #include "shell/main_window_test_support.h"
 #include "shell/program_windows.h"
+#include "studies/options_window_test_support.h"
 
 namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
 
-class IterationSetWindowTest : public testing::WindowTest {
+// The options tests' fresh program folder and main window, with the set's own steps.
+class IterationSetWindowTest : public testing::OptionsWindowTest {
 protected:
-  IterationSetWindowTest() {
-    folder_ = fs::temp_directory_path() / ("studies_window_" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    // The installed sets reach the new program folder as on a first start.
-    EXPECT_TRUE(FillProgramFolder(folder_, TESSALY_INSTALL_FOLDER).empty());
-    EXPECT_TRUE(CopyFileSet(folder_, kParameterSet, "para", true).failed.empty());
-    EXPECT_TRUE(CopyFileSet(folder_, kExampleSet, kExampleSet, true).failed.empty());
-    // No unit question, the change notice already seen.
-    std::ofstream(folder_ / "Veltrane.ini", std::ios::binary) << "0\r\n\"\"\r\n0\r\n2\r\n";
-    std::ofstream(folder_ / "RecentUpdates.tmp", std::ios::binary) << "062310a\r\n";
-    Platform() = PlatformHooks();
-    ServiceDialogs() = ServiceDialogHooks();
-    platform::InstallPlatformHooks();
-    InstallProgramWindows();
-    main_ = testing::MakeMainWindow(folder_);
-    main_->show();
-    QApplication::processEvents();
-    data_ = folder_ / "Data";
-    fs::create_directories(data_);
-  }
-  ~IterationSetWindowTest() override {
-    main_.reset();
-    fs::remove_all(folder_);
-  }
-  void TearDown() override {
-    EXPECT_EQ(responder_->Pending(), 0u);
-    // The user leaves without saving what the study changed.
-    responder_->Then({"MsgBox", "", {}, "No"});
-    main_->close();
-    main_.reset();
-    for (const std::string& problem : responder_->Problems())
-      ADD_FAILURE() << problem;
-    if (HasFailure())
-      for (const platform::ShownWindow& shown : responder_->Shown()) {
-        std::string texts;
-        for (const auto& [name, text] : shown.texts)
-          texts += "\n    " + name + ": " + text;
-        ADD_FAILURE() << shown.window << texts;
-      }
-  }
-
-  void Choose(const std::vector<QString>& captions) {
-    QAction* entry = testing::MainMenuEntry(*main_, captions);
-    ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(entry->isEnabled());
-    entry->trigger();
-    QApplication::processEvents();
-  }
   void Type(Box box, const QString& text) {
     QLineEdit* field = testing::PanelBox(*main_, static_cast<int>(box));
     field->setFocus();
@@ -88,19 +42,7 @@ protected:
     testing::PanelBox(*main_, static_cast<int>(box) + 1)->setFocus();
   }
   // The hangar example under the study's name, opened through File > Open.
-  void OpenExample() {
-    for (const char* name : {"localizer_hangar.dat", "hangar.psc", "aircraft.psc"})
-      fs::copy_file(folder_ / "Examples" / name,
-                    data_ / (name == std::string("localizer_hangar.dat") ? "RUNWAY09.dat" : name));
-    std::optional<std::vector<std::string>> lines = ReadTextLines(data_ / "RUNWAY09.dat");
-    ASSERT_TRUE(lines);
-    for (std::string& line : *lines)
-      if (line == "SD  .")
-        line = "SD  " + (data_ / "").string();
-    ASSERT_EQ(WriteTextLines(data_ / "RUNWAY09.dat", *lines), "");
-    responder_->Then({"FileDialog", "", {{"FileName", (data_ / "RUNWAY09.dat").string()}}, "OK"});
-    Choose({"File", "Open"});
-  }
+  void OpenHangarStudy() { OpenExample("localizer_hangar.dat", "RUNWAY09.dat"); }
   void SaveIterativeAs(const fs::path& file) {
     responder_->Then({"FileDialog", "Save", {{"FileName", file.string()}}, "OK"});
     if (fs::exists(file))
@@ -114,13 +56,10 @@ protected:
       bytes.replace(at, 6, data_.string());
     return bytes;
   }
-
-  fs::path folder_, data_;
-  std::unique_ptr<QMainWindow> main_;
 };
 
 TEST_F(IterationSetWindowTest, SaveIterativeWritesTheCasesAndTheRunLoopRunsThem) {
-  OpenExample();
+  OpenHangarStudy();
   // The study's list runs each case by batch lines: ".BAT for use with Lanvik" in the options.
   responder_->Then({"frmOtherParameters", "", {{"optItOutput(1)", "1"}}, "cmdOK"});
   Choose({"Parameters", "Other Parameters and Options"});
