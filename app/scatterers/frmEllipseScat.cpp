@@ -23,6 +23,7 @@
 #include "platform/text_1252.h"
 #include "scatterers/ellipse_preset.h"
 #include "scatterers/frmPlateScatCreate.h"
+#include "scatterers/wind_turbine_preset.h"
 #include "services/entry_numbers.h"
 #include "services/frmMessage.h"
 #include "services/mailbox.h"
@@ -112,9 +113,18 @@ protected:
   }
 };
 
-// The wind-turbine plates are not in this version: the step writes nothing and the window
-// closes as after any run.
-PresetRun AppendWindTurbinePlates(const PresetTable& /*table*/, int /*start_row*/) { return {}; }
+// The wind turbine, turned by the scenario's course array and flight as the boxes ask.
+PresetRun AppendWindTurbinePlates(const WindTurbineRequest& request, const PresetTable& table,
+                                  int start_row) {
+  const SharedState& shared = Shared();
+  TurbineSite site;
+  site.navaid_type = shared.udtScenario.NavaidType;
+  site.course_array_x = static_cast<float>(shared.udtScenario.CourseArrayX);
+  site.course_array_y = static_cast<float>(shared.udtScenario.CourseArrayY);
+  site.run_type = shared.udtRunSettings.bytRunType;
+  site.flight_azimuth = shared.udtRunSettings.dblFlightAzimuth;
+  return AppendWindTurbine(request, site, table, start_row);
+}
 
 } // namespace
 
@@ -592,7 +602,14 @@ void frmEllipseScat::cmdGo_Click() {
     request.illuminate_outside = chkOutside->isChecked();
     run = RunEllipsePreset(request, table, editor_->grdScat->Row());
   } else {
-    run = AppendWindTurbinePlates(table, editor_->grdScat->Row());
+    WindTurbineRequest request;
+    for (size_t i = 0; i < request.boxes.size(); ++i)
+      request.boxes[i] = BoxText(static_cast<int>(i));
+    request.parallel_to_flight = chkFaceParallel->isChecked();
+    request.facing_array = chkOutside->isChecked();
+    request.cylindrical_base = chkCylBase->isChecked();
+    request.both_sides = chkUseBothSides->isChecked();
+    run = AppendWindTurbinePlates(request, table, editor_->grdScat->Row());
   }
   if (!run.refusal.empty()) {
     platform::ShowMessageBox(run.refusal, kCaption, platform::MessageBoxIcon::Exclamation);
