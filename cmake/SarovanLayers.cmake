@@ -88,7 +88,7 @@ function(sarovan_check_plain_common folder)
     file(STRINGS "${source}" includes REGEX "^#include")
     foreach(line IN LISTS includes)
       if(line MATCHES "^#include <Q" OR line MATCHES
-         "^#include \"(platform|render|services|panel|scenario|navaid|scatterers|views|plots|studies|tools|shell)/")
+         "^#include \"(platform|render|services|panel|scenario|navaid|scatterers|views|plots|critical_area|studies|tools|shell)/")
         file(RELATIVE_PATH shown "${CMAKE_SOURCE_DIR}" "${source}")
         message(FATAL_ERROR "${shown} belongs to the plain common layer but has: ${line}")
       endif()
@@ -101,7 +101,7 @@ endfunction()
 # scenario files reach them through the link they own (scenario/iteration/iteration_link.h),
 # which the shell fills.
 function(sarovan_check_below_studies app)
-  foreach(area platform render services panel scenario navaid scatterers views plots tools)
+  foreach(area platform render services panel scenario navaid scatterers views plots critical_area tools)
     file(GLOB_RECURSE sources "${app}/${area}/*.h" "${app}/${area}/*.cpp")
     foreach(source IN LISTS sources)
       file(STRINGS "${source}" includes REGEX "^#include \"studies/")
