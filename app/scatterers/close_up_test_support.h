@@ -8,10 +8,23 @@
 #include <QColor>
 #include <QImage>
 
+#include "common/shared_state.h"
 #include "platform/picture_box.h"
 #include "scatterers/frmPlateScatCreate.h"
 
 namespace tessaly::testing {
+
+// A plan of the rows alone: no arrows, compass or direction line, light on dark, in feet.
+inline void PlainPlanSettings(SharedState& state) {
+  PlotSettings& plot = state.udtPlotSettings;
+  plot.bytShowArrows = 0;
+  plot.sngArrowSize = 1;
+  plot.bytShowCompass = 0;
+  plot.bytShowDirLine = 0;
+  plot.bytDarkOnWhite = 0;
+  state.udtRunSettings.dblFeetPerUnit = 1;
+  state.udtRunSettings.bytDistUnits = 0;
+}
 
 // What the plan shows once the window has painted.
 inline QImage Shown(frmPlateScatCreate& editor) {

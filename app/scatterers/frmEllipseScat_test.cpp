@@ -13,29 +13,16 @@
 
 #include "common/locale_seam.h"
 #include "platform/flex_grid.h"
-#include "scatterers/scat_editor_window_fixture.h"
+#include "scatterers/preset_window_test_support.h"
 #include "scatterers/scat_geometry_commands.h"
 
 namespace tessaly {
 namespace {
 
-class EllipseScatTest : public testing::ScatEditorWindowFixture {
+class EllipseScatTest : public testing::PresetWindowFixture {
 protected:
-  EllipseScatTest() : ScatEditorWindowFixture("ellipse_scat_") {
-    shared().udtScenario.NavaidType = 0;
-    shared().udtRunSettings.bytDistUnits = 0;
-  }
-  ~EllipseScatTest() override { UnloadEllipseScat(); }
+  EllipseScatTest() : PresetWindowFixture("ellipse_scat_") {}
 
-  // The window as a user sees it after the editor's "Presets", answered by `answer`.
-  void Presets(frmPlateScatCreate& editor, platform::ScriptedAnswer answer,
-               std::vector<platform::ScriptedAnswer> then = {}) {
-    responder_->Then(std::move(answer));
-    for (platform::ScriptedAnswer& next : then)
-      responder_->Then(std::move(next));
-    editor.cmdPresets->click();
-    QApplication::processEvents();
-  }
   using Texts = std::vector<std::string>;
   // The texts a control showed in every show of the window `window`.
   Texts Said(const std::string& window, const std::string& control) const {

@@ -47,14 +47,7 @@ class ScatCloseUpTest : public testing::ScatEditorWindowFixture {
 protected:
   ScatCloseUpTest() : ScatEditorWindowFixture("scat_close_up_") {
     TheScatEditorFiles.Install(&files_);
-    PlotSettings& plot = shared().udtPlotSettings;
-    plot.bytShowArrows = 0;
-    plot.sngArrowSize = 1;
-    plot.bytShowCompass = 0;
-    plot.bytShowDirLine = 0;
-    plot.bytDarkOnWhite = 0;
-    shared().udtRunSettings.dblFeetPerUnit = 1;
-    shared().udtRunSettings.bytDistUnits = 0;
+    testing::PlainPlanSettings(shared());
   }
   ~ScatCloseUpTest() override { Platform() = PlatformHooks(); }
 

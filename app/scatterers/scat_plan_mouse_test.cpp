@@ -64,14 +64,7 @@ class ScatPlanMouseTest : public testing::ScatEditorWindowFixture {
 protected:
   ScatPlanMouseTest() : ScatEditorWindowFixture("scat_plan_mouse_") {
     TheScatEditorFiles.Install(&files_);
-    PlotSettings& plot = shared().udtPlotSettings;
-    plot.bytShowArrows = 0;
-    plot.sngArrowSize = 1;
-    plot.bytShowCompass = 0;
-    plot.bytShowDirLine = 0;
-    plot.bytDarkOnWhite = 0;
-    shared().udtRunSettings.dblFeetPerUnit = 1;
-    shared().udtRunSettings.bytDistUnits = 0;
+    testing::PlainPlanSettings(shared());
   }
 
   // The ILS plate editor with two plates drawn, as the table's own redraw leaves them.

@@ -9,27 +9,14 @@
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "scatterers/frmEllipseScat.h"
-#include "scatterers/scat_editor_window_fixture.h"
+#include "scatterers/preset_window_test_support.h"
 
 namespace tessaly {
 namespace {
 
-class WindTurbineWindowTest : public testing::ScatEditorWindowFixture {
+class WindTurbineWindowTest : public testing::PresetWindowFixture {
 protected:
-  WindTurbineWindowTest() : ScatEditorWindowFixture("wind_turbine_") {
-    shared().udtScenario.NavaidType = 0;
-    shared().udtRunSettings.bytDistUnits = 0;
-  }
-  ~WindTurbineWindowTest() override { UnloadEllipseScat(); }
-
-  void Presets(frmPlateScatCreate& editor, platform::ScriptedAnswer answer,
-               std::vector<platform::ScriptedAnswer> then = {}) {
-    responder_->Then(std::move(answer));
-    for (platform::ScriptedAnswer& next : then)
-      responder_->Then(std::move(next));
-    editor.cmdPresets->click();
-    QApplication::processEvents();
-  }
+  WindTurbineWindowTest() : PresetWindowFixture("wind_turbine_") {}
 };
 
 TEST_F(WindTurbineWindowTest, GoWithWindmillFillsTheTableAndThePlan) {
