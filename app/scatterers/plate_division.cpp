@@ -27,26 +27,27 @@ constexpr const char* kNumberPattern = "#####0.00";
 
 enum class CellRole { Text, OptionalText, Comment, X1, Y1, X2, Y2, Number, Height };
 
-struct ColumnSpec {
+// One column of a divided row's layout and what its cell holds.
+struct RowColumn {
   int column;
   CellRole role;
 };
 
-constexpr ColumnSpec kIlsPlateColumns[] = {
+constexpr RowColumn kIlsPlateColumns[] = {
     {1, CellRole::Text},   {2, CellRole::Text},    {3, CellRole::Text},    {4, CellRole::X1},
     {5, CellRole::Y1},     {6, CellRole::X2},      {7, CellRole::Y2},      {8, CellRole::Number},
     {9, CellRole::Height}, {10, CellRole::Number}, {11, CellRole::Comment}};
-constexpr ColumnSpec kVorPlateColumns[] = {
+constexpr RowColumn kVorPlateColumns[] = {
     {1, CellRole::Text},         {2, CellRole::Text},    {3, CellRole::X1},
     {4, CellRole::Y1},           {5, CellRole::X2},      {6, CellRole::Y2},
     {7, CellRole::OptionalText}, {8, CellRole::Number},  {9, CellRole::Number},
     {10, CellRole::Height},      {11, CellRole::Number}, {12, CellRole::Comment}};
-constexpr ColumnSpec kVorWireColumns[] = {
+constexpr RowColumn kVorWireColumns[] = {
     {1, CellRole::X1},     {2, CellRole::Y1},     {3, CellRole::X2},
     {4, CellRole::Y2},     {5, CellRole::Number}, {6, CellRole::Height},
     {7, CellRole::Number}, {8, CellRole::Number}, {9, CellRole::Comment}};
 
-std::span<const ColumnSpec> ColumnsOf(DivisionKind kind) {
+std::span<const RowColumn> ColumnsOf(DivisionKind kind) {
   switch (kind) {
   case DivisionKind::IlsPlate:
     return kIlsPlateColumns;
@@ -132,20 +133,20 @@ std::optional<DividedRow> ReadDividedRow(DivisionKind kind, const RowTexts& row)
   DividedRow divided;
   divided.kind = kind;
   divided.cells.assign(static_cast<std::size_t>(DivisionColumnCount(kind)) + 1, "");
-  for (const ColumnSpec& spec : ColumnsOf(kind)) {
-    const auto at = static_cast<std::size_t>(spec.column);
+  for (const RowColumn& layout : ColumnsOf(kind)) {
+    const auto at = static_cast<std::size_t>(layout.column);
     const std::string text = at < row.size() ? row[at] : std::string();
     divided.cells[at] = text;
-    if (spec.role == CellRole::Comment || spec.role == CellRole::OptionalText)
+    if (layout.role == CellRole::Comment || layout.role == CellRole::OptionalText)
       continue;
     if (TrimBlanks(text).empty())
       return std::nullopt;
-    if (!IsNumberRole(spec.role))
+    if (!IsNumberRole(layout.role))
       continue;
     const std::optional<double> value = CellNumber(text);
     if (!value)
       return std::nullopt;
-    switch (spec.role) {
+    switch (layout.role) {
     case CellRole::X1:
       divided.x1 = *value;
       break;
@@ -258,10 +259,10 @@ std::vector<RowTexts> SegmentRows(const DividedRow& row,
   const auto columns = static_cast<std::size_t>(DivisionColumnCount(row.kind));
   for (const DivisionSegment& segment : segments) {
     RowTexts texts(columns + 1);
-    for (const ColumnSpec& spec : ColumnsOf(row.kind)) {
-      const auto at = static_cast<std::size_t>(spec.column);
+    for (const RowColumn& layout : ColumnsOf(row.kind)) {
+      const auto at = static_cast<std::size_t>(layout.column);
       const std::string& cell = row.cells[at];
-      switch (spec.role) {
+      switch (layout.role) {
       case CellRole::Text:
       case CellRole::OptionalText:
         texts[at] = TrimBlanks(cell);
