@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_files.h"
+#include "bench/offscreen_bench.h"
 #include "common/locale_seam.h"
 #include "common/shared_state.h"
 #include "platform/message_box.h"
@@ -224,8 +225,7 @@ BENCHMARK(ApproachPlotZoom)->Apply(Cases);
 } // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  bench::UseOffscreenPlatform();
   QApplication application(argc, argv);
   platform::InstallPlatformHooks();
   ScopedNumericLocale locale(ScopedNumericLocale::Point());

@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_files.h"
+#include "bench/offscreen_bench.h"
 #include "common/file_resolver.h"
 #include "common/locale_seam.h"
 #include "common/paths.h"
@@ -325,20 +326,10 @@ void Examples(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(F4Whole)->Apply(Examples);
 BENCHMARK(F4Steps)->Apply(Examples);
 
-// The offscreen platform says on every show that it cannot raise a window; nothing else of
-// Qt's is dropped.
-void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtWarningMsg && text.startsWith("This plugin does not support"))
-    return;
-  std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, text).toLocal8Bit().constData());
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  qInstallMessageHandler(QuietOffscreen);
+  bench::UseOffscreenPlatform();
   QApplication application(argc, argv);
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   platform::ScriptedResponder scripted;
@@ -346,16 +337,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  int status = 0;
-  try {
-    Program main_window;
-    program = &main_window;
-    benchmark::RunSpecifiedBenchmarks();
-    program = nullptr;
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "%s\n", failure.what());
-    status = 1;
-  }
+  int status = bench::RunWithProgram(program);
   for (const std::string& problem : scripted.Problems()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     status = 1;

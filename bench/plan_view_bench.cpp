@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_files.h"
+#include "bench/offscreen_bench.h"
 #include "common/locale_seam.h"
 #include "common/shared_state.h"
 #include "platform/flex_grid.h"
@@ -150,14 +151,6 @@ private:
 
 Program* program = nullptr;
 
-// The offscreen platform says on every show that it cannot raise a window; nothing else of
-// Qt's is dropped.
-void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtWarningMsg && text.startsWith("This plugin does not support"))
-    return;
-  std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, text).toLocal8Bit().constData());
-}
-
 void SetCounters(benchmark::State& state, int rows) {
   state.counters["rows"] = rows;
   state.counters["outlines"] = program->OutlineCount();
@@ -197,25 +190,14 @@ BENCHMARK(PlanRedrawKeepingOutlines)->Apply(Sites);
 } // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  qInstallMessageHandler(QuietOffscreen);
+  bench::UseOffscreenPlatform();
   QApplication application(argc, argv);
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   platform::ScriptedResponder responder; // a question the plan asks is a fault of the bench
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  int status = 0;
-  try {
-    Program main_window;
-    program = &main_window;
-    benchmark::RunSpecifiedBenchmarks();
-    program = nullptr;
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "%s\n", failure.what());
-    status = 1;
-  }
+  int status = bench::RunWithProgram(program);
   for (const platform::ShownWindow& shown : responder.Shown()) {
     std::string texts;
     for (const auto& [name, text] : shown.texts)
