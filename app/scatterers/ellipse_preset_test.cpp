@@ -8,25 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
+#include "scatterers/preset_table_test_support.h"
 
 namespace tessaly {
 namespace {
 
-// A plain 101 x 13 table, as the editor's grid holds it.
-struct PlainTable {
-  std::vector<std::vector<std::string>> cells =
-      std::vector<std::vector<std::string>>(101, std::vector<std::string>(13));
-  PresetTable Target(int navaid = 0, int units = 0) {
-    return {{[this](int r, int c) { return cells.at(r).at(c); },
-             [this](int r, int c, const std::string& t) { cells.at(r).at(c) = t; }},
-            navaid,
-            units};
-  }
-  // X1, Y1, X2, Y2, base, height, tilt of an ILS plate row.
-  std::vector<std::string> Plate(int row) const {
-    return {cells[row].begin() + 4, cells[row].begin() + 11};
-  }
-};
+using testing::PlainTable;
 
 EllipseRequest Ellipse(std::vector<std::pair<int, const char*>> changes = {}) {
   EllipseRequest request;
