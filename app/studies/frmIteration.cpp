@@ -818,26 +818,19 @@ int ChosenParameter(const QListWidget& list) {
 }
 } // namespace
 
-void frmIteration::cmdBind_Click() {
-  const int first = ChosenParameter(*lstBindX);
-  const int second = ChosenParameter(*lstBindY);
-  if (first < 0 || second < 0)
-    return;
-  grdCust->SetRedraw(false);
-  const std::optional<std::string> refusal =
-      BindColumns(CellsOf(*grdCust), first, RangeOf(first), second, RangeOf(second));
-  grdCust->SetRedraw(true);
-  Refuse(refusal);
-}
+void frmIteration::cmdBind_Click() { FillChosenPair(BindColumns); }
 
-void frmIteration::cmdCycle_Click() {
+void frmIteration::cmdCycle_Click() { FillChosenPair(CycleColumns); }
+
+// Bind and Cycle fill the columns of the two parameters chosen in the lists, or refuse.
+void frmIteration::FillChosenPair(PairFill fill) {
   const int first = ChosenParameter(*lstBindX);
   const int second = ChosenParameter(*lstBindY);
   if (first < 0 || second < 0)
     return;
   grdCust->SetRedraw(false);
   const std::optional<std::string> refusal =
-      CycleColumns(CellsOf(*grdCust), first, RangeOf(first), second, RangeOf(second));
+      fill(CellsOf(*grdCust), first, RangeOf(first), second, RangeOf(second));
   grdCust->SetRedraw(true);
   Refuse(refusal);
 }

@@ -102,6 +102,9 @@ private:
   bool GridEvent(QObject* watched, QEvent* event);
   GridRangeTexts RangeOf(int parameter) const;
   void Refuse(const std::optional<std::string>& refusal);
+  using PairFill = std::optional<std::string> (*)(const GridCellAccess&, int, const GridRangeTexts&,
+                                                  int, const GridRangeTexts&);
+  void FillChosenPair(PairFill fill);
   void Form_Load();
   void ShowIterationSettings();
   IterationDialogValues Values() const;
