@@ -2,12 +2,12 @@
 #include "critical_area/plot_navigation.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "common/file_resolver.h"
+#include "common/text_basics.h"
 
 namespace tessaly {
 
@@ -26,14 +26,9 @@ void NextFileOfType(std::string& strPara, int intDir) {
   pattern.append(name, dot, std::string::npos);
   const std::vector<std::string> entries =
       ListFolderFiles(folder.empty() ? std::filesystem::path(".") : folder, pattern);
-  const auto same = [&](const std::string& entry) {
-    return entry.size() == name.size() &&
-           std::equal(entry.begin(), entry.end(), name.begin(), [](char a, char b) {
-             return std::tolower(static_cast<unsigned char>(a)) ==
-                    std::tolower(static_cast<unsigned char>(b));
-           });
-  };
-  const auto at = std::find_if(entries.begin(), entries.end(), same);
+  const auto at = std::find_if(entries.begin(), entries.end(), [&](const std::string& entry) {
+    return EqualsIgnoringCase(entry, name);
+  });
   if (at == entries.end() || entries.size() < 2) {
     strPara.clear();
     return;
