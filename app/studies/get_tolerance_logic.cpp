@@ -213,9 +213,7 @@ ListKindCheck CheckListKind(const std::optional<std::vector<std::string>>& lines
     return ListKindCheck::Unreadable;
   std::string line = (*lines)[first];
   std::string kind = GetField(line, 2, delimiter);
-  kind = StripQuotes(kind).substr(0, 3);
-  std::transform(kind.begin(), kind.end(), kind.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  kind = UpperCase1252(StripQuotes(kind).substr(0, 3));
   return kind == (IsVor(NavaidType) ? "ORB" : "ILS") ? ListKindCheck::Accepted
                                                      : ListKindCheck::Refused;
 }
