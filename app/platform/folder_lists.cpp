@@ -44,4 +44,34 @@ void DirListBox::OpenItem(QListWidgetItem* item) {
   SetPath(item->text() == "[..]" ? QFileInfo(path_).absolutePath() : folder.filePath(item->text()));
 }
 
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    if (item != nullptr)
+      emit FileChosen(item->text());
+  });
+}
+
+void FileListBox::SetPath(const QString& path) {
+  path_ = QDir::cleanPath(QDir(path).absolutePath());
+  Refill();
+}
+
+void FileListBox::SetPattern(const QString& pattern) {
+  pattern_ = pattern;
+  Refill();
+}
+
+void FileListBox::Refill() {
+  clear();
+  QDir folder(path_);
+  if (path_.isEmpty() || !folder.exists())
+    return;
+  // Tables written on Windows carry ".CAS" as often as ".cas".
+  folder.setNameFilters({pattern_});
+  const QStringList names =
+      folder.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QString& name : names)
+    addItem(name);
+}
+
 } // namespace platform

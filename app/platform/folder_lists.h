@@ -1,5 +1,5 @@
-// The drive list and folder list of the folder choosers. Every drive letter of the Windows
-// original stands for the one file tree here, so the drive list holds its root.
+// The drive list, folder list and file list of the folder and file choosers. Every drive letter of
+// the Windows original stands for the one file tree here, so the drive list holds its root.
 #pragma once
 
 #include <string>
@@ -41,6 +41,28 @@ signals:
 private:
   void OpenItem(QListWidgetItem* item);
   QString path_;
+};
+
+// The files of a folder that match a pattern ("*.cas"), ignoring letter case, in name order
+// ignoring case; a double click (or Enter) chooses one.
+class FileListBox : public QListWidget {
+  Q_OBJECT
+
+public:
+  explicit FileListBox(QWidget* parent = nullptr);
+  QString Path() const { return path_; }
+  QString Pattern() const { return pattern_; }
+  // Lists a folder; a path that names no folder empties the list.
+  void SetPath(const QString& path);
+  void SetPattern(const QString& pattern);
+
+signals:
+  void FileChosen(const QString& name);
+
+private:
+  void Refill();
+  QString path_;
+  QString pattern_ = "*.*";
 };
 
 } // namespace platform

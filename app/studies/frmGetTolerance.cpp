@@ -58,16 +58,6 @@ bool IsFile(const std::string& path) {
   return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
-// A plain message of the dialog's own layout with its middle OK.
-void ShowPlainMessage(const std::string& text) {
-  MainMailbox().lblTemp.SetCaption(text);
-  frmMessage& form = MessageForm();
-  form.UpdateMessage();
-  form.Edit([](MessageDialogState& dialog) { dialog.cmdOKMid.visible = true; });
-  ShowMessageModal();
-  form.Edit([](MessageDialogState& dialog) { dialog.cmdOKMid.visible = false; });
-}
-
 // The "Warning!" dialog: a title, lines 0 and 1, and cmdOK (with cmdCancel when asked).
 void ShowWarning(const std::string& title, const std::string& line0, const std::string& line1,
                  const char* ok, const char* cancel) {
@@ -147,16 +137,12 @@ void frmGetTolerance::BuildControls() {
   mnuOtherParams = parameters->addAction("Other Parameters and Options");
   mnuOtherParams->setObjectName("mnuOtherParams");
   mnuOtherParams->setShortcut(QKeySequence(Qt::Key_F3));
+  QMenu* tables = menus->addMenu("Tables");
+  mnuTabulateCas = tables->addAction("Tabulate CAS Results");
+  mnuTabulateCas->setObjectName("mnuTabulateCas");
   outer->setMenuBar(menus);
 
-  const auto box = [this](int index, const char* text) {
-    auto* edit = new QLineEdit(text, this);
-    edit->setObjectName(QString("txtInData(%1)").arg(index));
-    edit->setAutoFillBackground(true);
-    txtInData[static_cast<std::size_t>(index)] = edit;
-    SetBoxFocusColour(index, false);
-    return edit;
-  };
+  const auto box = [this](int index, const char* text) { return MakeBox(index, text); };
   const auto check = [this](const char* name, const char* caption) {
     auto* tick = new QCheckBox(caption, this);
     tick->setObjectName(name);
@@ -296,6 +282,8 @@ void frmGetTolerance::BuildControls() {
   txtResults->viewport()->setMouseTracking(true);
   outer->addWidget(txtResults, 1);
 
+  BuildCombineFrame(*outer);
+
   lblParamSelect = new QLabel("1;2", this);
   lblParamSelect->setObjectName("lblParamSelect");
   lblParamSelect->hide();
@@ -333,10 +321,37 @@ void frmGetTolerance::ConnectControls() {
   });
   connect(mnuPlotTitles, &QAction::triggered, this, [this] { mnuPlotTitles_Click(); });
   connect(mnuOtherParams, &QAction::triggered, this, [this] { mnuOtherParams_Click(); });
+  connect(mnuTabulateCas, &QAction::triggered, this, [this] { mnuTabulateCas_Click(); });
+  connect(cmdFind1, &QPushButton::clicked, this, [this] { cmdFind_Click(1); });
+  connect(cmdFind2, &QPushButton::clicked, this, [this] { cmdFind_Click(2); });
+  connect(cmdCombine, &QPushButton::clicked, this, [this] { cmdCombine_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(cmdCMBPlot, &QPushButton::clicked, this, [this] { cmdCMBPlot_Click(); });
+  connect(cmdMaxCmbPlot, &QPushButton::clicked, this, [this] { cmdMaxCmbPlot_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { PlotStudyTable(0); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
   // The window sees every key before its controls.
   for (QWidget* child : findChildren<QWidget*>())
     child->installEventFilter(this);
   txtResults->viewport()->installEventFilter(this);
+}
+
+void frmGetTolerance::ShowPlainMessage(const std::string& text) {
+  MainMailbox().lblTemp.SetCaption(text);
+  frmMessage& form = MessageForm();
+  form.UpdateMessage();
+  form.Edit([](MessageDialogState& dialog) { dialog.cmdOKMid.visible = true; });
+  ShowMessageModal();
+  form.Edit([](MessageDialogState& dialog) { dialog.cmdOKMid.visible = false; });
+}
+
+QLineEdit* frmGetTolerance::MakeBox(int index, const char* text) {
+  auto* edit = new QLineEdit(text, this);
+  edit->setObjectName(QString("txtInData(%1)").arg(index));
+  edit->setAutoFillBackground(true);
+  txtInData[static_cast<std::size_t>(index)] = edit;
+  SetBoxFocusColour(index, false);
+  return edit;
 }
 
 void frmGetTolerance::SetBoxFocusColour(int box, bool focused) {
@@ -582,15 +597,19 @@ void frmGetTolerance::RunOrStop() {
     RunOnePass(strTableFile);
   }
   if (generation == run_generation_) {
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    lblTimeStatus->setText(Text("Last command executed in " +
-                                FormatWithPattern(seconds, "#####0.00####") + " Seconds"));
-    lblTimeStatus->repaint();
+    ShowElapsed(start);
     EndRun();
   }
   if (close_after_run_ && bytRunning == 0)
     QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void frmGetTolerance::ShowElapsed(std::chrono::steady_clock::time_point start) {
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  lblTimeStatus->setText(
+      Text("Last command executed in " + FormatWithPattern(seconds, "#####0.00####") + " Seconds"));
+  lblTimeStatus->repaint();
 }
 
 void frmGetTolerance::EndRun() {
@@ -613,7 +632,7 @@ void frmGetTolerance::closeEvent(QCloseEvent* event) {
 
 bool frmGetTolerance::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-    for (int box : {0, 1, 2, 7})
+    for (int box = 0; box <= 7; ++box)
       if (watched == txtInData[static_cast<std::size_t>(box)]) {
         const bool in = event->type() == QEvent::FocusIn;
         SetBoxFocusColour(box, in);
@@ -695,8 +714,6 @@ StudyPlotParameters IterationProcessingPlotParameters() {
   return ParseStudyPlotParameters(window->Check1->isChecked(),
                                   Bytes(window->lblParamSelect->text()));
 }
-
-void PlotStudyTable(int /*intNoDialog*/) {}
 
 void PlotterSetDefaultTitlesValues() {}
 

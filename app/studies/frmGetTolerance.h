@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 
 #include "studies/get_tolerance_logic.h"
 #include "studies/iteration_results.h"
+#include "studies/table_combine.h"
 
 class QAction;
 class QCheckBox;
@@ -25,6 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class QToolButton;
+class QVBoxLayout;
 
 namespace tessaly {
 
@@ -34,8 +37,8 @@ class frmGetTolerance : public QWidget {
 public:
   explicit frmGetTolerance(QWidget* parent = nullptr);
 
-  // Boxes 0 (list), 1 (category), 2 (conditional name) and 7 (override width); boxes 3 to 6
-  // belong to the combine frame, which this window does not have yet.
+  // Boxes 0 (list), 1 (category), 2 (conditional name) and 7 (override width); the combine
+  // frame's paths of tables 1 and 2 (3, 4) and their labels (5, 6).
   std::array<QLineEdit*, 8> txtInData{};
   QPushButton* cmdLoad;
   QCheckBox* chkLoadDat;
@@ -59,6 +62,21 @@ public:
   QLabel* lblParamSelect; // hidden: the study plot's two parameters, "1;9"
   QAction* mnuPlotTitles;
   QAction* mnuOtherParams;
+  QAction* mnuTabulateCas;
+  // The frame "Append .CAS Files / Combine for Composite File (.CMB)" and the plot buttons.
+  QLabel* lblFile1Type;
+  QLabel* lblFile2Type;
+  QPushButton* cmdFind1;
+  QPushButton* cmdFind2;
+  QCheckBox* chkInvertY;
+  QCheckBox* chkGrtrThan2;
+  QComboBox* cmbGrtrThan2;
+  QPushButton* cmdCombine;
+  QPushButton* Command2;      // Append
+  QPushButton* cmdCMBPlot;    // the frame's Plot
+  QPushButton* cmdMaxCmbPlot; // Plot Max Cmb
+  QPushButton* Command1;      // the study's Plot
+  QPushButton* cmdCancel;     // Exit
 
   // Window state the evaluation and the plot commands share.
   uint8_t bytFirstActivate = 1;
@@ -68,9 +86,13 @@ public:
   PlotParamPair varPlotParams;
   std::string strDelim;
   int intActiveBox = 0;
+  uint8_t bytTableKind = 0; // how the frame's Plot shows strTableFile: 2 appended, 3 composite
 
   // The approach judgements of a pass; empty: the program's own. Tests put figures here.
   TraceJudge JudgeZones, Judge95;
+  // The critical-area plotter shown on a table (FormSwitch 1 result, 3 composite, 4 larger
+  // values of a composite); empty: the program's plotter. Tests record the hand-over here.
+  std::function<void(const std::string& strCRTFile, int FormSwitch)> ShowPlotter;
 
   // Event handlers, as a user's click or key calls them.
   void Form_Activate();
@@ -93,6 +115,17 @@ public:
   void cmdSave_Click();
   void txtResults_DblClick();
   void txtResults_RightUp();
+  void cmdFind_Click(int n); // Find #1, Find #2
+  void cmdCombine_Click();
+  void Command2_Click();
+  void cmdCMBPlot_Click();
+  void cmdMaxCmbPlot_Click();
+  void mnuTabulateCas_Click();
+
+  // The result plot of the study's table: with bytUseCurrent not 0 strTableFile as it stands,
+  // else the table the user chooses; with none ready, the list is evaluated and its table
+  // plotted.
+  void PlotStudyTable(uint8_t bytUseCurrent);
 
   // The report box: inserts `text` at `start` (or the caret) over `length` characters (or
   // none) with the attributes given; a font argument always selects "TERMINAL". `colour`
@@ -128,11 +161,22 @@ private:
   void ShowCaseTip();
   void SetBoxFocusColour(int box, bool focused);
   std::optional<std::string> AskListFile(const std::string& file_name);
+  // A plain message of the dialog's own layout with its middle OK, shown modally.
+  static void ShowPlainMessage(const std::string& text);
+  QLineEdit* MakeBox(int index, const char* text);
+  void BuildCombineFrame(QVBoxLayout& outer);
+  void HandToPlotter(const std::string& table, int form_switch);
+  void ShowElapsed(std::chrono::steady_clock::time_point start);
+  // The end of Combine and Append: the progress display goes, then the written table becomes
+  // the current one, or the user is told why nothing was written.
+  void FinishTableCommand(const TableFileResult& result,
+                          std::chrono::steady_clock::time_point start);
 
   int run_generation_ = 0;
   bool close_after_run_ = false;
   QPoint mouse_{};
   std::string strListScenario_;
+  std::string plotted_table_; // the table the plotter was last handed
 };
 
 // Shows the window modeless on strItlFile, loading it when it is not loaded.
@@ -142,9 +186,6 @@ void ShowIterationProcessing();
 // when the window is not loaded.
 StudyPlotParameters IterationProcessingPlotParameters();
 
-// Plots the critical-area table of a study (frmGetTolerance.PlotStudyTable): the plotter
-// will fill it; nothing visible until then.
-void PlotStudyTable(int intNoDialog);
 // frmPlotter.SetDefaultTitlesValues: the plotter's default titles, set when this window
 // loads; nothing until the plotter joins the program.
 void PlotterSetDefaultTitlesValues();

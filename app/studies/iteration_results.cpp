@@ -20,14 +20,6 @@
 
 namespace tessaly {
 
-namespace {
-
-constexpr const char* kLineEnd = "\r\n";
-constexpr uint8_t kPlotOwnXUnit = 255;
-
-bool IsLocalizer(uint8_t navaid) { return navaid == 0 || navaid == 4; }
-
-// A number the user typed or a list holds: with a point, or in the user's form.
 std::optional<double> ReadTypedNumber(const std::string& text) {
   if (const std::optional<double> value = ReadPointNumber(text))
     return value;
@@ -38,6 +30,13 @@ std::optional<double> ReadTypedNumber(const std::string& text) {
     return std::nullopt;
   }
 }
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+constexpr uint8_t kPlotOwnXUnit = 255;
+
+bool IsLocalizer(uint8_t navaid) { return navaid == 0 || navaid == 4; }
 
 std::string Fmt(float value, const char* pattern) {
   return FormatSingleWithPattern(value, pattern);

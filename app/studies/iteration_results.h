@@ -6,12 +6,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/shared_state.h"
 #include "studies/iteration_case_files.h"
 
 namespace tessaly {
+
+// A number the user typed or a list holds: with a point, or in the user's form; nothing for
+// a text that is no number.
+std::optional<double> ReadTypedNumber(const std::string& text);
 
 struct ReportColour {
   uint8_t red = 0, green = 0, blue = 0;

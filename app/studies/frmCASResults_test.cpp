@@ -1,0 +1,92 @@
+#include "studies/frmCASResults.h"
+
+#include <filesystem>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/text_lines.h"
+#include "platform/folder_lists.h"
+#include "studies/get_tolerance_test_support.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using get_tolerance_test::IterationProcessingTest;
+
+TEST_F(IterationProcessingTest, TabulateCasResultsFromTheWindowsMenu) {
+  const fs::path scratch = folder_ / "scratch";
+  const char* titles = "ScatNft,ScatEft,ScatZft,ScatRtft,ScatMaxRangeft,AlignUA,Align%,R/SuA,R/S%,"
+                       "R/Sloc,BendUA,Bend%,BendLoc,ScatName";
+  const std::string row5 = "100,200,0,5,999999,0.50,20.00,0.30,10.00,45.0,0.70,20.00,90.0,a";
+  const std::string row45 = "150,250,0,45,999999,0.50,20.00,0.60,20.00,135.0,-1.40,-40.00,180.0,a";
+  ASSERT_EQ(WriteTextLines(scratch / "v1.cas", {"FlightType,VOR,\"s\"", titles, row5, row45}), "");
+  ASSERT_EQ(WriteTextLines(scratch / "V2.CAS",
+                           {"FlightType,VOR,\"s\"", titles,
+                            "1,2,0,5,999999,1.00,40.00,0.30,10.00,45.0,0.70,20.00,90.0,b", "END",
+                            "MODEL PARAMETERS"}),
+            "");
+  ASSERT_EQ(WriteTextLines(scratch / "notes.txt", {"not a table"}), "");
+  for (const char* stale : {"ax05.cas", "ax45.cas", "bx05.cas"})
+    fs::remove(scratch / stale);
+
+  frmGetTolerance& window = OpenWindow();
+  QAction* entry = nullptr;
+  for (QAction* action : window.findChildren<QAction*>())
+    if (action->text() == "Tabulate CAS Results")
+      entry = action;
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  QApplication::processEvents();
+  frmCASResults* tabulate = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "frmCASResults" && top->isVisible())
+      tabulate = qobject_cast<frmCASResults*>(top);
+  ASSERT_NE(tabulate, nullptr);
+  EXPECT_EQ(tabulate->windowTitle(), "Tabulate CAS Results");
+  EXPECT_EQ(fs::path(tabulate->Dir1->Path().toStdString()), scratch);
+  EXPECT_EQ(tabulate->lblFolder->text(), tabulate->Dir1->Path());
+  QStringList files;
+  for (int row = 0; row < tabulate->File1->count(); ++row)
+    files << tabulate->File1->item(row)->text();
+  EXPECT_EQ(files, (QStringList{"v1.cas", "V2.CAS"}));
+
+  // Add with nothing chosen adds nothing; Add, Add All and Remove build the list.
+  tabulate->cmdAdd->click();
+  EXPECT_EQ(tabulate->lstCasFiles->count(), 0);
+  tabulate->File1->setCurrentRow(1);
+  tabulate->cmdAdd->click();
+  tabulate->Command2->click();
+  tabulate->lstCasFiles->setCurrentRow(0);
+  tabulate->Command1->click();
+  EXPECT_EQ(tabulate->ChosenTables(), (std::vector<std::string>{(scratch / "v1.cas").string(),
+                                                                (scratch / "V2.CAS").string()}));
+
+  tabulate->cmdGo->click();
+  QApplication::processEvents();
+  const std::vector<std::string> results =
+      ReadTextLines(scratch / "results.txt").value_or(std::vector<std::string>{});
+  ASSERT_EQ(results.size(), 6u) << "titles, then per table its name and every scatterer so far";
+  EXPECT_EQ(results[1], "\"v1\"");
+  EXPECT_EQ(results[3], "\"V2\"");
+  EXPECT_EQ(tabulate->lblStatus->text(), "100% complete");
+
+  for (int run = 0; run < 2; ++run)
+    tabulate->cmdCombine->click();
+  EXPECT_EQ(ReadTextLines(scratch / "ax05.cas"),
+            (std::vector<std::string>{"FlightType,VOR,\"s\"", titles, row5 + ",\"v1\"",
+                                      row5 + ",\"v1\""}));
+  EXPECT_TRUE(fs::exists(scratch / "ax45.cas"));
+  EXPECT_EQ(tabulate->lblStatus->text(), "100% complete");
+  const QImage shown = tabulate->grab().toImage();
+  EXPECT_FALSE(shown.isNull());
+  tabulate->close();
+}
+
+} // namespace
+} // namespace tessaly
