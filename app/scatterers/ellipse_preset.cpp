@@ -255,7 +255,7 @@ PresetRun RunEllipsePreset(const EllipseRequest& request, const PresetTable& tab
     run.refusal = "A and B must be non-zero";
     return run;
   }
-  RowWriter writer(table, start_row, run);
+  RowWriter writer(table, FirstPresetRow(start_row), run);
   if (request.horizontal_cylinder)
     HorizontalCylinder(values, writer);
   else if (values.box[17] != 0)

@@ -14,6 +14,10 @@ namespace tessaly {
 // The last row a plate can take; rows beyond it are dropped.
 inline constexpr int kLastPresetRow = 100;
 
+// The row a preset starts on: the table's current row, or the first plate row when no row
+// is current (a freshly opened editor) or the header is, so the header is never written over.
+inline int FirstPresetRow(int current_row) { return current_row < 1 ? 1 : current_row; }
+
 enum class PlateNumberForm { TwoDecimal, General };
 
 // The table a preset writes into: the navaid type picks the ILS or the VOR plate layout,
@@ -49,7 +53,7 @@ struct PresetRun {
   int dropped = 0;
 };
 
-// Checks the boxes, then writes the shape's plates from `start_row` on.
+// Checks the boxes, then writes the shape's plates from FirstPresetRow(`start_row`) on.
 PresetRun RunEllipsePreset(const EllipseRequest& request, const PresetTable& table, int start_row);
 
 } // namespace tessaly

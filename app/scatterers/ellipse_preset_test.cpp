@@ -45,6 +45,21 @@ TEST_F(EllipsePresetTest, PlainEllipseFollowsTheParameterAngleClockwise) {
   EXPECT_EQ(table.cells[7][1], "");
 }
 
+// With no current row (-1) or the header current (0), the plates start on row 1; the
+// header row is never written over.
+TEST_F(EllipsePresetTest, NoCurrentRowStartsOnTheFirstPlateRow) {
+  for (int current_row : {-1, 0}) {
+    SCOPED_TRACE(current_row);
+    PlainTable fresh;
+    fresh.cells[0][1] = "header";
+    EXPECT_EQ(RunEllipsePreset(Ellipse(), fresh.Target(), current_row).written, 4);
+    EXPECT_EQ(fresh.cells[0][1], "header");
+    EXPECT_EQ(fresh.cells[1][1], "add");
+    EXPECT_EQ(fresh.cells[4][1], "add");
+    EXPECT_EQ(fresh.cells[5][1], "");
+  }
+}
+
 TEST_F(EllipsePresetTest, OutsideExchangesTheEndsAndRotationTurnsClockwise) {
   EllipseRequest outside = Ellipse();
   outside.illuminate_outside = true;

@@ -747,6 +747,10 @@ public:
     if (!EditorSlot().isNull())
       EditorSlot()->DrawCloseUp(count, flag);
   }
+  void ShowWindTurbinePreset(const std::vector<PresetBoxText>& boxes) override {
+    if (!EditorSlot().isNull())
+      tessaly::ShowWindTurbinePreset(*EditorSlot(), boxes);
+  }
 };
 
 // The calculator's two grids, both the scatterer area's: the editor's while it is shown,

@@ -19,6 +19,7 @@
 #include "platform/windows_colour.h"
 #include "scatterers/close_up_rows.h"
 #include "scatterers/close_up_test_support.h"
+#include "scatterers/frmEllipseScat.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_editor_window_fixture.h"
 #include "scatterers/scat_list_controls.h"
@@ -337,10 +338,14 @@ TEST_F(ScatCloseUpTest, TheMainWindowsHooksCountAndDrawTheEditorsRows) {
   ScatListControlsOf(); // the main window's scatterer buttons
   auto* command1 = main_->findChild<QPushButton*>("Command1");
   ASSERT_NE(command1, nullptr);
+  // The preset generator opens on the turbine case; cancelled, it leaves the rows.
+  responder_->Then({"frmEllipseScat", "", {}, "Command1"});
   command1->click();
+  EXPECT_EQ(responder_->Shown().back().window, "frmEllipseScat");
   const QImage image = Shown(editor);
   EXPECT_TRUE(Near(editor, image, 600, 0, kCurrentRow)); // row 1 is the current row
   EXPECT_TRUE(Near(editor, image, 600, 500, kWhite));
+  UnloadEllipseScat();
 }
 
 TEST_F(ScatCloseUpTest, RowsPastedIntoANewPlateTableAreShownWithTheRunway) {

@@ -9,8 +9,6 @@
 
 namespace tessaly {
 
-void ShowWindTurbinePreset(const std::vector<PresetBoxText>& /*boxes*/) {}
-
 void NewScatterer_Click(NewScatButton button) {
   ThePanel().GetValues(0);
   MainMailbox().lblTemp.SetCaption(ScatEditorModeCode(Shared().udtScenario.NavaidType, button));
@@ -21,7 +19,7 @@ void NewScatterer_Click(NewScatButton button) {
 
 void Command1_Click() {
   TheScatEditor().ShowScatEditor();
-  ShowWindTurbinePreset(WindTurbinePresetBoxes());
+  TheScatEditor().ShowWindTurbinePreset(WindTurbinePresetBoxes());
   const uint8_t rows = TheScatEditor().CheckPlateRows();
   if (rows != 0)
     TheScatEditor().DrawCloseUp(rows, 255);

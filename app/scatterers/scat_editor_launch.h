@@ -10,10 +10,6 @@
 
 namespace tessaly {
 
-// The preset generator, laid out for a wind turbine with `boxes` written and shown modally.
-// This version has no preset generator: the call does nothing visible until it joins.
-void ShowWindTurbinePreset(const std::vector<PresetBoxText>& boxes);
-
 // "New Plate", "New Wire", "New Cylinder": the panel is read, the mode goes into the
 // mailbox, the editor opens modeless and the plan view is redrawn from the files.
 void NewScatterer_Click(NewScatButton button);

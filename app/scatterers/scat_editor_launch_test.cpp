@@ -25,8 +25,13 @@ protected:
   void DrawCloseUp(uint8_t count, uint8_t flag) override {
     calls_.push_back("close-up " + std::to_string(count) + " " + std::to_string(flag));
   }
+  void ShowWindTurbinePreset(const std::vector<PresetBoxText>& boxes) override {
+    calls_.push_back("wind turbine");
+    boxes_ = boxes;
+  }
 
   uint8_t editor_rows_ = 0;
+  std::vector<PresetBoxText> boxes_;
 };
 
 TEST_F(ScatEditorLaunchTest, ButtonsOpenTheEditorInTheNavaidsMode) {
@@ -69,19 +74,14 @@ TEST_F(ScatEditorLaunchTest, HiddenTestButtonOpensTheEditorAndDrawsTheRowsItHold
   EXPECT_FALSE(command1->isVisible());
   MainMailbox().lblTemp.SetCaption("keep");
   command1->click();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "check", "close-up 7 255"}));
+  EXPECT_EQ(calls_,
+            (std::vector<std::string>{"editor keep", "wind turbine", "check", "close-up 7 255"}));
+  EXPECT_EQ(boxes_, WindTurbinePresetBoxes());
   // An empty editor table is not drawn.
   editor_rows_ = 0;
   calls_.clear();
   Command1_Click();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "check"}));
-}
-
-TEST_F(ScatEditorLaunchTest, WithoutTheGeneratorTheTestButtonOnlyOpensTheEditor) {
-  MainMailbox().lblTemp.SetCaption("keep");
-  Command1_Click();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "check"}));
-  EXPECT_TRUE(responder_->Shown().empty());
+  EXPECT_EQ(calls_, (std::vector<std::string>{"editor keep", "wind turbine", "check"}));
 }
 
 TEST_F(ScatEditorLaunchTest, WithoutTheEditorTheButtonsNameItAndTheViewIsNotRedrawn) {

@@ -6,11 +6,15 @@
 #include <optional>
 #include <string>
 
+#include <QLineEdit>
+#include <QRadioButton>
+
 #include "common/shared_state.h"
 #include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
+#include "platform/text_1252.h"
 #include "scatterers/frmDividePlateScat.h"
 #include "scatterers/frmEllipseScat.h"
 #include "scatterers/frmPlateScatCreate.h"
@@ -141,6 +145,16 @@ void AddBackSides(frmPlateScatCreate& editor) {
 void ShowEllipseScat(frmPlateScatCreate& editor) {
   frmEllipseScat& window = EllipseScatWindow();
   window.SetEditor(&editor);
+  platform::ShowModal(window);
+}
+
+void ShowWindTurbinePreset(frmPlateScatCreate& editor, const std::vector<PresetBoxText>& boxes) {
+  frmEllipseScat& window = EllipseScatWindow();
+  window.SetEditor(&editor);
+  window.optWindmill->setChecked(true);
+  window.optWindmill_Click();
+  for (const PresetBoxText& box : boxes)
+    window.txtInData.at(static_cast<size_t>(box.box))->setText(platform::FromWindows1252(box.text));
   platform::ShowModal(window);
 }
 

@@ -4,6 +4,10 @@
 // rows, ask for their values and write the results; the geometry is scat_row_geometry.h.
 #pragma once
 
+#include <vector>
+
+#include "scatterers/scat_editor_launch_code.h"
+
 namespace tessaly {
 
 class frmPlateScatCreate;
@@ -35,5 +39,7 @@ void TranslateScatterers(frmPlateScatCreate& editor, int kind);
 // The preset window, shown modally over the editor; "Go" writes its plates into the
 // editor's table from the current row on.
 void ShowEllipseScat(frmPlateScatCreate& editor);
+// The same window laid out for a wind turbine, `boxes` written over its defaults.
+void ShowWindTurbinePreset(frmPlateScatCreate& editor, const std::vector<PresetBoxText>& boxes);
 
 } // namespace tessaly

@@ -53,6 +53,7 @@ protected:
   void ShowScatEditor() override { editor_opened_.push_back(MainMailbox().lblTemp.Caption()); }
   uint8_t CheckPlateRows() override { return 0; }
   void DrawCloseUp(uint8_t, uint8_t) override {}
+  void ShowWindTurbinePreset(const std::vector<PresetBoxText>&) override {}
 
   QPoint PointOf(int row, int col) {
     grid().scrollTo(grid().model()->index(row, col));

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "scatterers/scat_editor_launch_code.h"
 #include "services/interface_slot.h"
 
 namespace tessaly {
@@ -18,6 +20,9 @@ public:
   virtual uint8_t CheckPlateRows() = 0;
   // Redraws the editor's close-up view for the first `count` rows; 255 asks for all of it.
   virtual void DrawCloseUp(uint8_t count, uint8_t flag) = 0;
+  // The preset generator over the open editor, laid out for a wind turbine with `boxes`
+  // written, shown modally; nothing while the editor is closed.
+  virtual void ShowWindTurbinePreset(const std::vector<PresetBoxText>& boxes) = 0;
 };
 
 inline InterfaceSlot<ScatEditorLink> TheScatEditor{"scatterer editor"};

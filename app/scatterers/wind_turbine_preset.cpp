@@ -367,8 +367,7 @@ PresetRun AppendWindTurbine(const WindTurbineRequest& request, const TurbineSite
   run.refusal = ReadBoxes(request, values);
   if (!run.refusal.empty())
     return run;
-  const int first_row = current_row == 0 ? 1 : current_row;
-  TurbineWriter out(table, values, first_row, run);
+  TurbineWriter out(table, values, FirstPresetRow(current_row), run);
   out.PreWrite(request.cylindrical_base ? 24 : 12);
   values.turn =
       TurbineTurnAngle(request, site, values.heading_turn, values.offset_x, values.offset_y);

@@ -49,8 +49,7 @@ float TurbineTurnAngle(const WindTurbineRequest& request, const TurbineSite& sit
 // The heading box as a turn: heading + 90, rounded, modulo 360 keeping the sign.
 float HeadingTurnAngle(float heading);
 
-// Checks the boxes, then writes the turbine's plates from `current_row` on (row 1 when it
-// is 0).
+// Checks the boxes, then writes the turbine's plates from FirstPresetRow(`current_row`) on.
 PresetRun AppendWindTurbine(const WindTurbineRequest& request, const TurbineSite& site,
                             const PresetTable& table, int current_row);
 

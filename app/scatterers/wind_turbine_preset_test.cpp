@@ -243,6 +243,13 @@ TEST_F(WindTurbinePresetTest, StartsAtTheCurrentRowAndLeavesTheRowsAbove) {
   EXPECT_EQ(table.cells[16][11], "Nac S2");
 }
 
+TEST_F(WindTurbinePresetTest, NoCurrentRowStartsOnTheFirstPlateRow) {
+  table.cells[0][11] = "header";
+  AppendWindTurbine(FeetDefaults(), site, table.Target(), -1);
+  EXPECT_EQ(table.cells[0][11], "header");
+  EXPECT_EQ(table.cells[1][11], "Base F");
+}
+
 TEST_F(WindTurbinePresetTest, BladeCounts) {
   // 2.6 rounds to three blades spaced 360 / 2.6 apart.
   AppendWindTurbine(FeetDefaults({{7, "2.6"}}), site, table.Target(), 1);

@@ -10,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "scatterers/frmEllipseScat.h"
 #include "scatterers/preset_window_test_support.h"
+#include "scatterers/scat_geometry_commands.h"
 
 namespace tessaly {
 namespace {
@@ -67,6 +68,25 @@ TEST_F(WindTurbineWindowTest, ARefusedBladeCountKeepsTheWindowAndTheTable) {
     if (shown.window == "MsgBox" && shown.texts.count("qt_msgbox_label") != 0)
       said = shown.texts.at("qt_msgbox_label") == "# of Blades must be between 0 and 254.";
   EXPECT_TRUE(said);
+}
+
+// The main window's hidden test button hands the generator its fixed turbine case: the
+// window opens on " Windmill" with the case's boxes, not the generator's 344.5.
+TEST_F(WindTurbineWindowTest, TheFixedTurbineCaseOpensOnItsBoxesAndGoFillsTheTable) {
+  frmPlateScatCreate& editor = Open("IP");
+  responder_->Then({"frmEllipseScat", "", {}, "cmdGo"});
+  ShowWindTurbinePreset(editor, WindTurbinePresetBoxes());
+  QApplication::processEvents();
+  const platform::ShownWindow& shown = responder_->Shown().back();
+  ASSERT_EQ(shown.window, "frmEllipseScat");
+  EXPECT_EQ(shown.texts.at("txtInData(0)"), "334.5");
+  EXPECT_EQ(shown.texts.at("txtInData(11)"), "41.3");
+  EXPECT_TRUE(EllipseScatWindow().optWindmill->isChecked());
+  // The editor opened without a current row: the plates start on the first row.
+  EXPECT_EQ(editor.grdScat->TextMatrix(1, 11), "BaseTop1");
+  EXPECT_EQ(editor.grdScat->TextMatrix(21, 11), "Nac F");
+  EXPECT_EQ(editor.grdScat->TextMatrix(54, 11), "B03 P07R");
+  EXPECT_EQ(editor.CheckPlateScatterer(), 54);
 }
 
 } // namespace
