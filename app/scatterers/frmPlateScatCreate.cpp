@@ -496,18 +496,6 @@ void frmPlateScatCreate::Form_Activate() {
     SetBoxText(txtInData[box], LocaliseRefBoxSeparator(BoxText(txtInData[box]), point));
 }
 
-void frmPlateScatCreate::Form_KeyDown(int key_code) {
-  if (key_code == Qt::Key_Escape) {
-    if (lstScat->isVisible())
-      lstScat->hide();
-    else if (!txtData->isVisible())
-      close();
-  } else if (key_code == Qt::Key_F10) {
-    FileSaved = 1;
-    CloseScatEditor();
-  }
-}
-
 void frmPlateScatCreate::AskToSave() {
   MailboxText().SetCaption(msgSaveQuestion);
   MessageForm().Edit([](MessageDialogState& dialog) {
@@ -598,14 +586,6 @@ void frmPlateScatCreate::changeEvent(QEvent* event) {
     Form_Activate();
 }
 
-void frmPlateScatCreate::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F10) {
-    Form_KeyDown(event->key());
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
 bool frmPlateScatCreate::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grdScat) {
     if (event->type() == QEvent::FocusIn) {
@@ -613,11 +593,6 @@ bool frmPlateScatCreate::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusOut) {
       grdScat_LostFocus();
     } else if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Escape || key == Qt::Key_F10) {
-        Form_KeyDown(key);
-        return true;
-      }
       return HandleTableKey(*static_cast<QKeyEvent*>(event));
     }
   } else if (watched == txtData && event->type() == QEvent::KeyPress) {

@@ -86,7 +86,20 @@ public:
   ~frmPlateScatCreate() override;
 
   void Form_Activate();
-  void Form_KeyDown(int key_code);
+  // The window's shortcut keys, previewed before the control with the focus sees them;
+  // true when the key is consumed.
+  bool Form_KeyDown(int key_code, QObject* target = nullptr);
+  // The 3-D picture's mouse (positions in SidePlot's scale: pixels, origin bottom left) and
+  // the capture of the view on show.
+  void SidePlot_MouseDown(int button, uint8_t shift, float x, float y);
+  void SidePlot_MouseMove(int button, uint8_t shift, float x, float y);
+  void SidePlot_MouseUp(int button, uint8_t shift, float x, float y);
+  void Image2_Click();
+  // A grab point of the 3-D drag and the steering arrow SidePlot shows (1 to 9, 0 none yet).
+  udtVector udtDragPrevHit{};
+  uint8_t bytSideCursor = 0;
+  QLabel* Image2;     // the capture icon
+  QLabel* lblCapture; // "Capture"
   // The close routine: the "u" factor, PlateScat.temp, the save question and the
   // answer. True when the editor unloaded; false when it stays open.
   bool CloseScatEditor();
@@ -256,7 +269,6 @@ public:
 protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -275,6 +287,13 @@ private:
   // one); a refusal leaves the view unready.
   void RebuildOpenGL();
   void Build3DControls(QBoxLayout* views);
+  void BuildCaptureControls(QBoxLayout* column);
+  void ShowSteerPointer(float x, float y);
+  udtVector SidePlotGrab(float x, float y);
+  bool side_cross_shown_ = false; // SidePlot shows the centre cross, not an arrow
+  // The photograph of the complex-face mode: not built yet, so there is never one to zoom.
+  bool PhotoLoaded() const;
+  void ZoomPhotoByKey(double step);
   void Switch3DView(bool from_icon);
   CloseUpCameraState CameraState() const;
   void KeepCamera(const CloseUpCameraState& camera);

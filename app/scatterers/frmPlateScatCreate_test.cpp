@@ -280,10 +280,9 @@ TEST_F(ScatEditorWindowTest, YesSavesAndLeavesNameAndDescription) {
   EXPECT_EQ(saves_, 2);
 }
 
-TEST_F(ScatEditorWindowTest, F10AnswersWithoutAsking) {
+TEST_F(ScatEditorWindowTest, F10WithNothingChangedAnswersWithoutAsking) {
   frmPlateScatCreate& editor = Open("IP");
   editor.txtInData[0]->setText("Mast");
-  Change(editor);
   editor.Form_KeyDown(Qt::Key_F10);
   EXPECT_EQ(OpenScatEditor(), nullptr);
   EXPECT_EQ(mailbox().lblTemp.Caption(), "Mast|");

@@ -1,5 +1,5 @@
 // The scatterer editor's 2-D/3-D switch, the orbit pad, the fly-through timer, the keys'
-// camera steps and the "Move Eye" option.
+// camera steps, the "Move Eye" option and the capture icon.
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -19,6 +19,7 @@
 #include "scatterers/close_up_camera.h"
 #include "scatterers/close_up_zoom_box.h"
 #include "scatterers/frmPlateScatCreate.h"
+#include "scatterers/scat_close_up_input.h"
 
 namespace tessaly {
 
@@ -26,24 +27,6 @@ namespace {
 
 constexpr const char* kTo3D = "Switch to 3D View";
 constexpr const char* kTo2D = "Switch to 2D View";
-
-// Calls back on a left release over a control that has no click of its own.
-class ReleaseFilter : public QObject {
-public:
-  ReleaseFilter(QObject* parent, std::function<void(QPointF)> act)
-      : QObject(parent), act_(std::move(act)) {}
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::MouseButtonRelease)
-      return QObject::eventFilter(watched, event);
-    act_(static_cast<QMouseEvent*>(event)->position());
-    return true;
-  }
-
-private:
-  std::function<void(QPointF)> act_;
-};
 
 } // namespace
 
@@ -55,7 +38,7 @@ void frmPlateScatCreate::Build3DControls(QBoxLayout* views) {
   Image5->setObjectName("Image5");
   Image5->setPixmap(graphics::JoystickPicture(kJoystickWidthPx, kJoystickHeightPx));
   Image5->setFixedSize(kJoystickWidthPx, kJoystickHeightPx);
-  Image5->installEventFilter(new ReleaseFilter(this, [this](QPointF at) {
+  Image5->installEventFilter(new CloseUpReleaseFilter(this, [this](QPointF at) {
     Image5_MouseUp(1, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
   }));
   Image5->hide();
@@ -63,12 +46,17 @@ void frmPlateScatCreate::Build3DControls(QBoxLayout* views) {
   chkMoveEye = new QCheckBox("Rt-Click on plot changes Eye Location (else Prev. Zoom)", this);
   chkMoveEye->setObjectName("chkMoveEye");
   column->addWidget(chkMoveEye);
+  BuildCaptureControls(column);
   column->addStretch(1);
   views->insertLayout(1, column);
   connect(chkMoveEye, &QCheckBox::clicked, this, &frmPlateScatCreate::chkMoveEye_Click);
-  lbl3DView->installEventFilter(new ReleaseFilter(this, [this](QPointF) { lbl3DView_Click(); }));
-  pic3DView->installEventFilter(new ReleaseFilter(this, [this](QPointF) { Image4_Click(); }));
+  lbl3DView->installEventFilter(
+      new CloseUpReleaseFilter(this, [this](QPointF) { lbl3DView_Click(); }));
+  pic3DView->installEventFilter(
+      new CloseUpReleaseFilter(this, [this](QPointF) { Image4_Click(); }));
   pic3DView->setToolTip(kTo3D);
+  WatchSidePlotMouse(*this);
+  PreviewEditorKeys(*this);
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(1);

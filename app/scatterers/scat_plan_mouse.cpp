@@ -21,29 +21,17 @@
 #include "platform/windows_colour.h"
 #include "scatterers/close_up_zoom_box.h"
 #include "scatterers/frmPlateScatCreate.h"
+#include "scatterers/scat_close_up_input.h"
 
 namespace tessaly {
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-constexpr int kMiddleButton = 4;
+constexpr int kLeftButton = kCloseUpLeftButton;
+constexpr int kRightButton = kCloseUpRightButton;
 constexpr int kEscape = 27;
 constexpr uint32_t kBoxSizing = 0x0000FF; // red while the box is dragged
 constexpr uint32_t kBoxAtRest = 0xFF0000; // blue after every release
 constexpr float kEyeHeight = 250;
-
-int ButtonsOf(Qt::MouseButtons buttons) {
-  return ((buttons & Qt::LeftButton) ? kLeftButton : 0) |
-         ((buttons & Qt::RightButton) ? kRightButton : 0) |
-         ((buttons & Qt::MiddleButton) ? kMiddleButton : 0);
-}
-
-uint8_t ShiftOf(Qt::KeyboardModifiers modifiers) {
-  return static_cast<uint8_t>(((modifiers & Qt::ShiftModifier) ? 1 : 0) |
-                              ((modifiers & Qt::ControlModifier) ? 2 : 0) |
-                              ((modifiers & Qt::AltModifier) ? 4 : 0));
-}
 
 } // namespace
 
@@ -102,26 +90,19 @@ bool frmPlateScatCreate::HandlePlotterEvent(QEvent& event) {
     const auto y =
         static_cast<float>(Plotter->ScaleTop() +
                            Plotter->ScaleY(at.y(), platform::kScalePixels, platform::kScaleUser));
-    const uint8_t shift = ShiftOf(mouse.modifiers());
+    const uint8_t shift = CloseUpShiftOf(mouse.modifiers());
     if (type == QEvent::MouseButtonPress)
-      Plotter_MouseDown(ButtonsOf(mouse.button()), shift, x, y);
+      Plotter_MouseDown(CloseUpButtonsOf(mouse.button()), shift, x, y);
     else if (type == QEvent::MouseMove)
-      Plotter_MouseMove(ButtonsOf(mouse.buttons()), shift, x, y);
+      Plotter_MouseMove(CloseUpButtonsOf(mouse.buttons()), shift, x, y);
     else
-      Plotter_MouseUp(ButtonsOf(mouse.button()), shift, x, y);
+      Plotter_MouseUp(CloseUpButtonsOf(mouse.button()), shift, x, y);
     return true;
   }
   if (type == QEvent::KeyPress) {
+    // The window's shortcuts have seen the key first (Esc among them never comes here).
     const auto& key = static_cast<QKeyEvent&>(event);
-    // The window's shortcuts come first; Esc may close the editor there.
-    if (key.key() == Qt::Key_Escape || key.key() == Qt::Key_F10) {
-      Form_KeyDown(key.key());
-      if (unloaded_)
-        return true;
-    }
-    Plotter_KeyDown(key.key(), ShiftOf(key.modifiers()));
-    if (key.key() == Qt::Key_Escape)
-      Plotter_KeyPress(kEscape);
+    Plotter_KeyDown(key.key(), CloseUpShiftOf(key.modifiers()));
     return true;
   }
   return false;

@@ -20,9 +20,8 @@ constexpr float kLowestDollyEye = 5;
 constexpr double kFarthestDolly = 60760;
 constexpr double kDollyRisePerStep = 25;
 constexpr double kLongestSight = 1e30;
-// Half the picture's width seen 5 units ahead spans 4.1 / 2 units.
+// The picture's full width, in units at the caller's sight depth.
 constexpr double kPictureSpan = 4.1;
-constexpr double kSightDepth = 5;
 constexpr double kSteerTurnDeg = 20;
 constexpr double kSteerPitchDeg = 10;
 constexpr double kSteepestSteerDeg = 89;
@@ -111,13 +110,13 @@ CameraDragStep DollyStep(const udtVector& eye, const udtVector& look_at, const u
 }
 
 udtVector AimAtGround(const udtVector& eye, const udtVector& look_at, const PictureScale3D& scale,
-                      double x, double y, double height_over_width) {
+                      double x, double y, double height_over_width, double sight_depth) {
   const double k = height_over_width * kPictureSpan;
   Bearing sight = BearingOf(VecSub(look_at, eye));
   const double up = UpShare(scale, y) * k / 2;
   const double across = AcrossShare(scale, x) * kPictureSpan / 2;
-  sight.heading_deg += std::atan(across / kSightDepth) * kRadToDeg;
-  sight.pitch_deg += std::atan(up / kSightDepth) * kRadToDeg;
+  sight.heading_deg += std::atan(across / sight_depth) * kRadToDeg;
+  sight.pitch_deg += std::atan(up / sight_depth) * kRadToDeg;
   const udtVector through =
       VecAdd(eye, VecScaleD(Direction(sight.heading_deg, sight.pitch_deg), sight.r));
   // A level or rising sight meets the ground nowhere or behind the eye.

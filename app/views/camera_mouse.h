@@ -44,12 +44,13 @@ CameraDragStep SwingStep(const udtVector& eye, const udtVector& grab, const udtV
 CameraDragStep DollyStep(const udtVector& eye, const udtVector& look_at, const udtVector& grab,
                          const udtVector& drag, float distance_unit);
 
-// Ctrl release at (x, y): turns the line of sight toward the mouse (the picture spans about
+// Ctrl release at (x, y): turns the line of sight toward the mouse (the picture's half width
+// of 2.05 units is seen `sight_depth` units ahead, so the plan's picture spans about
 // 2 x atan(0.41) across; `height_over_width` is the picture's aspect) and returns where it
 // meets the ground. A sight that does not meet the ground ahead of the eye keeps the
 // look-at point.
 udtVector AimAtGround(const udtVector& eye, const udtVector& look_at, const PictureScale3D& scale,
-                      double x, double y, double height_over_width);
+                      double x, double y, double height_over_width, double sight_depth = 5);
 
 // Release while gliding: the edges of the picture turn the sight 20 degrees left or right
 // and 10 degrees up or down, pitch kept within 89 degrees; the new look-at point lies 10

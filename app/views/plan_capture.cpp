@@ -83,24 +83,6 @@ void ShowCapturingNotice() {
   ShowMessageModeless();
 }
 
-// The picture with an exact colour table when it has few enough colours for one, so the
-// GIF keeps every pixel; a picture of more colours (a lit 3-D scene) stays true colour and
-// the GIF writer chooses its palette.
-QImage WithExactPalette(const QImage& picture) {
-  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-  std::set<QRgb> colours;
-  for (int y = 0; y < rgb.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) {
-      colours.insert(line[x] | 0xFF000000u);
-      if (colours.size() > kGifColours)
-        return rgb;
-    }
-  }
-  const QList<QRgb> table(colours.begin(), colours.end());
-  return rgb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
-}
-
 fs::path ScratchFolder() {
   const std::string& app_path = Shared().strAppPath;
   std::error_code error;
@@ -141,6 +123,24 @@ bool MayWriteTo(const fs::path& gif_path, const std::string& chosen_path) {
 }
 
 } // namespace
+
+// The picture with an exact colour table when it has few enough colours for one, so the
+// GIF keeps every pixel; a picture of more colours (a lit 3-D scene) stays true colour and
+// the GIF writer chooses its palette.
+QImage WithExactPalette(const QImage& picture) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  std::set<QRgb> colours;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) {
+      colours.insert(line[x] | 0xFF000000u);
+      if (colours.size() > kGifColours)
+        return rgb;
+    }
+  }
+  const QList<QRgb> table(colours.begin(), colours.end());
+  return rgb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
+}
 
 void Image2_Click() {
   platform::FileDialogRequest request;
