@@ -52,6 +52,7 @@
 #include "services/message_requests.h"
 #include "services/not_available.h"
 #include "services/scatter_grid_links.h"
+#include "tools/import/import_windows.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -86,7 +87,11 @@ void CloseEllipseScatWindow() { UnloadEllipseScat(); }
 // Windows of other subsystems that close with the editor; they are not built yet, so
 // nothing is open to close.
 void CloseFlightPlotWindow() {}
-void CloseImportScatWindow() {}
+// The import window writes into this editor's grid, so it goes with it.
+void CloseImportScatWindow() {
+  if (TheImportWindows.Installed())
+    TheImportWindows().CloseImportScat();
+}
 } // namespace
 
 frmPlateScatCreate::frmPlateScatCreate(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -244,8 +249,8 @@ void frmPlateScatCreate::BuildControls() {
   connect(cmdSysFlip, &QPushButton::clicked, this, [this] { cmdSysFlip_Click(*this); });
   connect(cmdRotate, &QPushButton::clicked, this, [this] { cmdRotate_Click(*this); });
   connect(cmdPresets, &QPushButton::clicked, this, [this] { cmdApproxScat_Click(*this); });
-  // The complex face, the preset generator and the text import come later.
-  MarkNotAvailable({cmdAircraft, cmdImport});
+  // The complex face comes later.
+  MarkNotAvailable({cmdAircraft});
 
   BuildToolsMenu();
   auto* menu_bar = new QMenuBar(this);

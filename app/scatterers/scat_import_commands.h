@@ -14,8 +14,7 @@ void ImportTextFile(frmPlateScatCreate& editor);
 // gone, whether a file was read or not.
 void ImportOtherKind(frmPlateScatCreate& editor, uint8_t file_mode);
 
-// The scatterer import window, modal. The import subsystem is not joined yet, so this
-// shows nothing.
+// The scatterer import window, modal over the editor; it writes into the editor's grid.
 void ShowImportScatModal(frmPlateScatCreate& editor);
 
 } // namespace tessaly

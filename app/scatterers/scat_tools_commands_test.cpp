@@ -398,9 +398,7 @@ TEST_F(ScatToolsTest, CommandsNotInThisVersionAreGreyedWithTheirReason) {
 
 TEST_F(ScatToolsTest, ImportTextInComplexFaceEntryOpensTheTutorialWithoutWaiting) {
   frmPlateScatCreate& editor = Open("IP");
-  // The text import is not in this version: the button is greyed and says so.
-  EXPECT_FALSE(editor.cmdImport->isEnabled());
-  EXPECT_EQ(editor.cmdImport->toolTip().toStdString(), kNotAvailableTip);
+  EXPECT_TRUE(editor.cmdImport->isEnabled());
   // The complex face's entry of the command, as it will run once that mode is reachable.
   editor.ComplexFaceMode = 1;
   cmdImport_Click(editor);

@@ -32,6 +32,7 @@
 #include "shell/path_label.h"
 #include "shell/program_version.h"
 #include "studies/study_menu_link.h"
+#include "tools/import/import_windows.h"
 
 namespace tessaly {
 namespace {
@@ -163,6 +164,8 @@ void frmMain::BuildMenus() {
   mnuDigitizer = MenuEntry(tools, "mnuDigitizer", "Record Digitizer");
   mnuDimensionScaler = MenuEntry(tools, "mnuDimensionScaler", "Dimension Scaler");
   mnuLoadScatTextFile = MenuEntry(tools, "mnuLoadScatTextFile", "Load Scat List Text File");
+  connect(mnuLoadScatTextFile, &QAction::triggered, this,
+          [this] { TheImportWindows().ShowLoadScatTextFile(*this); });
   QMenu* extract = tools->addMenu("Extract from Data File");
   extract->setObjectName("mnuExtract");
   mnuExtractArray = MenuEntry(extract, "mnuExtractArray", "Array");
@@ -174,8 +177,7 @@ void frmMain::BuildMenus() {
   BuildViewMenu(tools);
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");
-  MarkNotAvailable(*this, {mnuNavdex, mnuDigitizer, mnuDimensionScaler, mnuLoadScatTextFile,
-                           mnuVisualIteration});
+  MarkNotAvailable(*this, {mnuNavdex, mnuDigitizer, mnuDimensionScaler, mnuVisualIteration});
 
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("mnuHelp");

@@ -1,0 +1,192 @@
+#include "tools/import/frmImportScat.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <unistd.h>
+
+#include "common/text_lines.h"
+#include "platform/flex_grid.h"
+#include "platform/folder_lists.h"
+#include "services/window_test_support.h"
+#include "tools/import/import_windows.h"
+#include "tools/import/radar_los_import.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The scatterer editor as the import window sees it: a VOR plate grid of 13 columns.
+class EditorStandIn : public ImportTarget {
+public:
+  EditorStandIn() {
+    grid.SetRows(101);
+    grid.SetCols(13);
+    grid.SetTextMatrix(4, 3, "kept");
+  }
+  std::string EditorTitle() override { return title; }
+  platform::FlexGrid* EditorGrid() override { return &grid; }
+  void LoadScatGridBackup() override { ++backups_loaded; }
+
+  std::string title = kVorPlateEditorTitle;
+  platform::FlexGrid grid;
+  int backups_loaded = 0;
+};
+
+class ImportScatWindowTest : public testing::WindowTest {
+protected:
+  ImportScatWindowTest()
+      : program_(fs::temp_directory_path() /
+                 ("import_window_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    fs::remove_all(program_);
+    fs::create_directories(program_ / "para");
+    fs::create_directories(program_ / "out");
+    shared().strAppPath = program_.string();
+  }
+  ~ImportScatWindowTest() override { fs::remove_all(program_); }
+  void TearDown() override {
+    for (const std::string& problem : responder_->Problems())
+      ADD_FAILURE() << problem;
+    EXPECT_EQ(responder_->Pending(), 0u);
+  }
+
+  std::string WriteList(const std::string& name, const std::string& text) {
+    std::ofstream(program_ / name, std::ios::binary) << text;
+    return (program_ / name).string();
+  }
+  void ChooseFile(const std::string& path) {
+    responder_->Then({"FileDialog", "", {{"FileName", path}}, "Open"});
+  }
+  // What the user reads in the status line once the window has painted.
+  std::string StatusShown(frmImportScat& window) {
+    window.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.grab().isNull());
+    return window.lblStatus->text().toStdString();
+  }
+
+  fs::path program_;
+  EditorStandIn editor_;
+};
+
+TEST_F(ImportScatWindowTest, LoadsWithItsDefaultsAndThePara) {
+  frmImportScat window(editor_);
+  EXPECT_EQ(window.windowTitle(), "Import Scatterers ");
+  EXPECT_TRUE(window.optFiles[0]->isChecked());
+  EXPECT_FALSE(window.optFiles[2]->isEnabled());
+  EXPECT_TRUE(window.chkCombine->isChecked() && window.chkShorten->isChecked());
+  EXPECT_EQ(window.Dir1->Path().toStdString(), (program_ / "para").string());
+  // The list shows only the folders inside; the label names the folder the files go to.
+  const auto* folder_shown = window.findChild<QLabel*>("Dir1Path");
+  ASSERT_NE(folder_shown, nullptr);
+  EXPECT_EQ(folder_shown->text(), window.Dir1->Path());
+  window.Dir1->SetPath(QString::fromStdString((program_ / "out").string()));
+  EXPECT_EQ(folder_shown->text().toStdString(), (program_ / "out").string());
+  EXPECT_EQ(window.cmbImportOther->currentText(), "ZebTarq Radar LOS Model");
+  EXPECT_TRUE(window.chkShowInCurrent->isChecked());
+  EXPECT_EQ(StatusShown(window), "Idle");
+}
+
+TEST_F(ImportScatWindowTest, GoImportsTheChosenListIntoTheChosenFolder) {
+  frmImportScat window(editor_);
+  window.Dir1->SetPath(QString::fromStdString((program_ / "out").string()));
+
+  responder_->Then({"FileDialog", "", {}, "Cancel"});
+  window.cmdGo->click();
+  EXPECT_EQ(StatusShown(window), "Idle");
+
+  ChooseFile(WriteList("list.txt", "BLDG,1,2,3,4\nBLDG,1,2,3,4\nSHED,1,2,3,4\n"));
+  window.optFiles[1]->setChecked(true);
+  window.cmdGo->click();
+  EXPECT_EQ(StatusShown(window), "Found and created 2 new Scatterer Files");
+  EXPECT_TRUE(fs::exists(program_ / "out" / "BLDG.PSC"));
+  EXPECT_TRUE(fs::exists(program_ / "out" / "SHED.PSC"));
+}
+
+TEST_F(ImportScatWindowTest, ANameOutsideTheFolderStopsWithTheErrorAndTheSkippedLines) {
+  frmImportScat window(editor_);
+  window.Dir1->SetPath(QString::fromStdString((program_ / "out").string()));
+  ChooseFile(WriteList("list.txt", "Name,X1,Y1,X2,Y2\nA,1,2,3,4\n../evil,1,2,3,4\n"));
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  window.optFiles[1]->setChecked(true);
+  window.cmdGo->click();
+  EXPECT_EQ(StatusShown(window), "File Creation Error");
+  EXPECT_FALSE(fs::exists(program_ / "evil.PSC"));
+  EXPECT_TRUE(fs::exists(program_ / "out" / "A.PSC"));
+  ASSERT_FALSE(responder_->Shown().empty());
+  EXPECT_NE(responder_->Shown().back().texts.at("qt_msgbox_label").find("1 line was skipped"),
+            std::string::npos);
+}
+
+TEST_F(ImportScatWindowTest, ListValuesFollowTheUsersDecimalSeparator) {
+  struct Case {
+    NumericLocale locale;
+    const char* value;
+    const char* written;
+  };
+  for (const Case& c : {Case{ScopedNumericLocale::Point(), "2.5", "         2.5"},
+                        Case{ScopedNumericLocale::Comma(), "2,5", "         2,5"}}) {
+    SCOPED_TRACE(c.value);
+    locale_.reset();
+    locale_.emplace(c.locale);
+    fs::remove(program_ / "out" / "A.PSC");
+    frmImportScat window(editor_);
+    window.Dir1->SetPath(QString::fromStdString((program_ / "out").string()));
+    ChooseFile(WriteList("list.txt", std::string("A\t") + c.value + "\t1\t1\t1\n"));
+    window.optFiles[3]->setChecked(true);
+    window.cmdGo->click();
+    EXPECT_EQ(StatusShown(window), "Found and created 1 new Scatterer Files");
+    const auto lines = ReadTextLines(program_ / "out" / "A.PSC");
+    ASSERT_TRUE(lines && lines->size() == 4);
+    EXPECT_EQ((*lines)[3].substr(0, 12), c.written);
+  }
+}
+
+TEST_F(ImportScatWindowTest, RadarObstaclesFillTheEditorsVorPlateRows) {
+  frmImportScat window(editor_);
+  responder_->Then({"FileDialog", "", {}, "Cancel"});
+  window.Command3->click();
+  EXPECT_EQ(window.lblImportOther->text(), "*.*");
+  window.Command2->click();
+  EXPECT_EQ(editor_.grid.TextMatrix(1, 1), "");
+
+  const std::string prm = fs::absolute("testdata/los_equator.prm").string();
+  ChooseFile(prm);
+  window.Command3->click();
+  EXPECT_EQ(window.lblImportOther->text().toStdString(), prm);
+  window.Command2->click();
+  EXPECT_EQ(editor_.grid.TextMatrix(2, 4), "182280.00");
+  EXPECT_EQ(editor_.grid.TextMatrix(3, 12), "3import");
+  EXPECT_EQ(editor_.grid.TextMatrix(4, 3), "kept");
+
+  window.chkShowInCurrent->setChecked(false);
+  window.Command2->click();
+  EXPECT_EQ(editor_.grid.TextMatrix(2, 3), "0.5'");
+  EXPECT_EQ(editor_.grid.TextMatrix(1, 8), "1030");
+}
+
+TEST_F(ImportScatWindowTest, AnEditorWithoutVorPlatesIsLeftAloneAndRecoverReachesIt) {
+  editor_.title = "Create Plate Scatterer";
+  frmImportScat window(editor_);
+  ChooseFile(fs::absolute("testdata/los_equator.prm").string());
+  window.Command3->click();
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  window.Command2->click();
+  EXPECT_EQ(editor_.grid.TextMatrix(1, 1), "");
+  ASSERT_FALSE(responder_->Shown().empty());
+  EXPECT_EQ(responder_->Shown().back().caption, "Error");
+
+  window.Command1->click();
+  EXPECT_EQ(editor_.backups_loaded, 1);
+}
+
+} // namespace
+} // namespace tessaly

@@ -1,0 +1,48 @@
+// The delimited plate list turned into scatterer files: one ILS card file (.PSC) per name,
+// the rows of a name appended as SP cards. Plain C++ so that the whole import is tested
+// without a window.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace tessaly {
+
+struct ScatListImportOptions {
+  int16_t delimiter_code = 1; // 1 comma, 2 blank, 3 tab (DetectFileDelimiter's codes)
+  bool combine = true;        // chkCombine: rows of one name share one file
+  bool shorten = true;        // chkShorten: names longer than 8 cut to fit 8.3
+  uint8_t dist_units = 0;     // bytDistUnits: 1 writes metres "m", anything else feet "F"
+};
+
+struct ScatListImportResult {
+  std::string status;         // the caption for lblStatus
+  int created = 0;            // files the import created (appended files not counted)
+  int skipped_lines = 0;      // lines without a name and four numbers
+  int first_skipped_line = 0; // 1-based number of the first of them, 0 when none
+};
+
+// Whether a name from a list can be a file name inside the chosen folder: not empty, not "."
+// or "..", no folder separator.
+bool SafeFileName(const std::string& name);
+
+// "," for 1, " " for 2, TAB for 3.
+std::string ListDelimiter(int16_t code);
+
+// The file name (no extension) that try `n` (1..99) gives for a list name.
+std::string ScatListFileName(const std::string& name, int n, bool combine, bool shorten);
+
+// The header line of a created file: "CM  ", the name with ".PSC" in 14 columns, "(none)".
+std::string ScatCardHeader(const std::string& name);
+
+// Imports the list at `list` into `folder`. The list must exist; a list that cannot be read
+// imports nothing and reports no files.
+ScatListImportResult ImportScatList(const std::filesystem::path& list,
+                                    const std::filesystem::path& folder,
+                                    const ScatListImportOptions& options);
+
+// The message shown after an import that skipped lines; "" when none was skipped.
+std::string SkippedLinesMessage(const ScatListImportResult& result);
+
+} // namespace tessaly

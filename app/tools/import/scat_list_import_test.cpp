@@ -1,0 +1,245 @@
+#include "tools/import/scat_list_import.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/locale_seam.h"
+#include "common/paths.h"
+#include "common/text_lines.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& path) { return ReadWholeFile(path).value_or("<missing>"); }
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class ScatListImportTest : public ::testing::Test {
+protected:
+  ScatListImportTest()
+      : root_(fs::temp_directory_path() /
+              (std::string("import_list_") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+        out_(root_ / "out") {
+    fs::remove_all(root_);
+    fs::create_directories(out_);
+  }
+  ~ScatListImportTest() override { fs::remove_all(root_); }
+
+  ScatListImportResult Import(const std::string& list, ScatListImportOptions options = {}) {
+    std::ofstream(root_ / "list.txt", std::ios::binary) << list;
+    return ImportScatList(root_ / "list.txt", out_, options);
+  }
+
+  fs::path root_;
+  fs::path out_;
+  ScopedNumericLocale locale_{ScopedNumericLocale::Point()};
+};
+
+TEST_F(ScatListImportTest, CombinedRowsShareOneFileAndAgainOnlyAppendCards) {
+  const std::string list = Bytes("testdata/bldg_shed.txt");
+  auto result = Import(list);
+  EXPECT_EQ(result.status, "Found and created 2 new Scatterer Files");
+  EXPECT_EQ(FilesIn(out_), (std::vector<std::string>{"BLDG.PSC", "SHED.PSC"}));
+  const std::string bldg = Bytes("testdata/BLDG.PSC.expected");
+  const std::string shed = Bytes("testdata/SHED.PSC.expected");
+  EXPECT_EQ(Bytes(out_ / "BLDG.PSC"), bldg);
+  EXPECT_EQ(Bytes(out_ / "SHED.PSC"), shed);
+
+  // A second import finds the files (also under another letter case) and adds the cards
+  // after the old ones, with no second header.
+  fs::rename(out_ / "SHED.PSC", out_ / "shed.psc");
+  result = Import(list);
+  EXPECT_EQ(result.status, "Found and created 0 new Scatterer Files");
+  const auto header_end = [](const std::string& file) { return file.find("\r\n") + 2; };
+  EXPECT_EQ(Bytes(out_ / "BLDG.PSC"), bldg + bldg.substr(header_end(bldg)));
+  EXPECT_EQ(Bytes(out_ / "shed.psc"), shed + shed.substr(header_end(shed)));
+  EXPECT_EQ(FilesIn(out_).size(), 2u);
+}
+
+TEST_F(ScatListImportTest, FileNamesFollowTheTwoBoxes) {
+  struct Case {
+    const char* list;
+    bool combine;
+    bool shorten;
+    int imports;
+    std::vector<std::string> files;
+    const char* header_file;
+    const char* header;
+  };
+  const std::vector<Case> cases = {
+      {"BLDG,1,2,3,4\nBLDG,1,2,3,4\n",
+       false,
+       true,
+       2,
+       {"BLDG_1.PSC", "BLDG_2.PSC", "BLDG_3.PSC", "BLDG_4.PSC"},
+       "BLDG_3.PSC",
+       "CM  BLDG.PSC      (none)"},
+      {"WAREHOUSE12,1,2,3,4\n",
+       true,
+       true,
+       1,
+       {"WAREHOU.PSC"},
+       "WAREHOU.PSC",
+       "CM  WAREHOUSE12.PS(none)"},
+      {"HANGAR12,1,2,3,4\n",
+       false,
+       true,
+       1,
+       {"HANGAR12_1.PSC"},
+       "HANGAR12_1.PSC",
+       "CM  HANGAR12.PSC  (none)"},
+      {"WAREHOUSE12,1,2,3,4\n",
+       true,
+       false,
+       1,
+       {"WAREHOUSE12.PSC"},
+       "WAREHOUSE12.PSC",
+       "CM  WAREHOUSE12.PS(none)"},
+      // The name keeps the blank before the comma, in the file name and in the header.
+      {"BLDG ,1,2,3,4\n", true, true, 1, {"BLDG .PSC"}, "BLDG .PSC", "CM  BLDG .PSC     (none)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    fs::remove_all(out_);
+    fs::create_directories(out_);
+    ScatListImportOptions options;
+    options.combine = c.combine;
+    options.shorten = c.shorten;
+    for (int i = 0; i < c.imports; ++i)
+      Import(c.list, options);
+    EXPECT_EQ(FilesIn(out_), c.files);
+    EXPECT_EQ(Bytes(out_ / c.header_file).substr(0, Bytes(out_ / c.header_file).find('\r')),
+              c.header);
+  }
+}
+
+TEST_F(ScatListImportTest, NumberedShortNamesCountToTenAndStopAfter99) {
+  EXPECT_EQ(ScatListFileName("WAREHOUSE12", 1, false, true), "WAREHOU1");
+  EXPECT_EQ(ScatListFileName("WAREHOUSE12", 10, false, true), "WAREHO10");
+  EXPECT_EQ(ScatListFileName("WAREHOUSE12", 99, false, true), "WAREHO99");
+
+  std::string list;
+  for (int i = 0; i < 100; ++i)
+    list += "WAREHOUSE12,1,2,3,4\n";
+  ScatListImportOptions options;
+  options.combine = false;
+  const auto result = Import(list, options);
+  EXPECT_EQ(result.status, "File Creation Error");
+  EXPECT_EQ(FilesIn(out_).size(), 99u);
+  EXPECT_TRUE(fs::exists(out_ / "WAREHOU1.PSC"));
+  EXPECT_TRUE(fs::exists(out_ / "WAREHO10.PSC"));
+}
+
+TEST_F(ScatListImportTest, CardLinesTakeWhatTheRowHolds) {
+  struct Case {
+    const char* row;
+    int16_t delimiter;
+    uint8_t units;
+    const char* card;
+  };
+  const Case cases[] = {
+      // Five fields: base elevation, height and tilt are 0.
+      {"A,1,2,3,4", 1, 0,
+       "SP  \r\n    F    0    0\r\n         1.0      2.0      3.0      4.0      0.0      0.0      "
+       "0.0\r\n"},
+      // Seven fields: tilt 0, no comment. Metres write "m"; other units "F".
+      {"A,1,2,3,4,5,6", 1, 1,
+       "SP  \r\n    m    0    0\r\n         1.0      2.0      3.0      4.0      5.0      6.0      "
+       "0.0\r\n"},
+      {"A,1,2,3,4,5,6", 1, 2,
+       "SP  \r\n    F    0    0\r\n         1.0      2.0      3.0      4.0      5.0      6.0      "
+       "0.0\r\n"},
+      // The empty field is skipped: 10 is the base elevation.
+      {"A,1,2,3,4,,10", 1, 0,
+       "SP  \r\n    F    0    0\r\n         1.0      2.0      3.0      4.0     10.0      0.0      "
+       "0.0\r\n"},
+      {"A\t-1.25\t2\t3\t4\t5\t6\t7\tnorth wall", 3, 0,
+       "SP  north wall\r\n    F    0    0\r\n        -1.3      2.0      3.0      4.0      5.0      "
+       "6.0      7.0\r\n"},
+      // A value longer than its column is cut to the column; the list's values are single
+      // precision, seven digits.
+      {"A,1,12345678,3,4", 1, 0,
+       "SP  \r\n    F    0    0\r\n         1.012345680.      3.0      4.0      0.0      0.0      "
+       "0.0\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    fs::remove_all(out_);
+    fs::create_directories(out_);
+    ScatListImportOptions options;
+    options.delimiter_code = c.delimiter;
+    options.dist_units = c.units;
+    EXPECT_EQ(Import(std::string(c.row) + "\r\n", options).created, 1);
+    EXPECT_EQ(Bytes(out_ / "A.PSC"), "CM  A.PSC         (none)\r\n" + std::string(c.card));
+  }
+}
+
+TEST_F(ScatListImportTest, ValuesAreReadAndWrittenInTheUsersLocale) {
+  ScatListImportOptions options;
+  options.delimiter_code = 3;
+  {
+    ScopedNumericLocale comma(ScopedNumericLocale::Comma());
+    Import("A\t2,5\t1\t1\t1\n", options);
+    EXPECT_NE(Bytes(out_ / "A.PSC").find("         2,5      1,0"), std::string::npos);
+  }
+  fs::remove(out_ / "A.PSC");
+  Import("A\t2.5\t1\t1\t1\n", options);
+  EXPECT_NE(Bytes(out_ / "A.PSC").find("         2.5      1.0"), std::string::npos);
+}
+
+TEST_F(ScatListImportTest, AutoDetectTakesAShortCommaListAsBlankSeparated) {
+  std::ofstream(root_ / "short.txt") << "A,1,2,3,4\nB,1,2,3,4\nC,1,2,3,4\n";
+  EXPECT_EQ(DetectFileDelimiter((root_ / "short.txt").string()), 2);
+  ScatListImportOptions options;
+  options.delimiter_code = 2;
+  // Each line is then one field: no name and numbers, so nothing is written.
+  const auto result = ImportScatList(root_ / "short.txt", out_, options);
+  EXPECT_EQ(result.status, "Found and created 0 new Scatterer Files");
+  EXPECT_EQ(result.skipped_lines, 3);
+  EXPECT_TRUE(FilesIn(out_).empty());
+}
+
+TEST_F(ScatListImportTest, TitleLinesAreSkippedAndNamesNeverLeaveTheFolder) {
+  auto result = Import("Name,X1,Y1,X2,Y2\n\nA,1,2,3,4\n../evil,1,2,3,4\nB,1,2,3,4\n");
+  EXPECT_EQ(result.status, "File Creation Error");
+  EXPECT_EQ(FilesIn(out_), std::vector<std::string>{"A.PSC"});
+  EXPECT_FALSE(fs::exists(root_ / "evil.PSC"));
+  EXPECT_EQ(result.skipped_lines, 2);
+  EXPECT_EQ(SkippedLinesMessage(result),
+            "2 lines were skipped: a line needs a name and at least four numbers, and its "
+            "optional values must be numbers. The first skipped line is line 1.");
+
+  for (const char* name : {"..", ".", "a\\b", "x/y"}) {
+    SCOPED_TRACE(name);
+    result = Import(std::string(name) + ",1,2,3,4\n");
+    EXPECT_EQ(result.status, "File Creation Error");
+    EXPECT_EQ(FilesIn(out_), std::vector<std::string>{"A.PSC"});
+  }
+  // An optional value that is present must be a number as well.
+  result = Import("C,1,2,3,4,high\n");
+  EXPECT_EQ(result.skipped_lines, 1);
+  EXPECT_FALSE(fs::exists(out_ / "C.PSC"));
+}
+
+TEST_F(ScatListImportTest, AFolderThatCannotBeWrittenEndsWithTheError) {
+  std::ofstream(root_ / "list.txt") << "A,1,2,3,4\n";
+  const auto result = ImportScatList(root_ / "list.txt", root_ / "missing" / "folder", {});
+  EXPECT_EQ(result.status, "File Creation Error");
+  EXPECT_EQ(result.created, 0);
+}
+
+} // namespace
+} // namespace tessaly

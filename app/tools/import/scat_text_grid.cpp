@@ -1,0 +1,133 @@
+#include "tools/import/scat_text_grid.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include "common/atomic_file.h"
+#include "common/file_resolver.h"
+#include "common/number_text.h"
+#include "common/run_time_error.h"
+#include "common/text_basics.h"
+#include "common/text_fields.h"
+#include "tools/import/scat_list_import.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string GridNumber(const std::string& field) {
+  try {
+    return FormatSingleWithPattern(ReadLocaleSingle(field), "#####0.00");
+  } catch (const RunTimeError&) {
+    // The user sees the text as it stood in the list and corrects it in the grid.
+    ProgramError().Clear();
+    return field;
+  }
+}
+
+std::string CellOrZero(const std::string& cell) {
+  const std::string text = TrimBlanks(cell);
+  return text.empty() ? "0" : text;
+}
+
+} // namespace
+
+int TextGridStartRow(const std::string& text) {
+  const std::string trimmed = TrimBlanks(text);
+  int value = 0;
+  const char* end = trimmed.data() + trimmed.size();
+  const auto [at, error] = std::from_chars(trimmed.data(), end, value);
+  return error == std::errc() && at == end && !trimmed.empty() ? value : 1;
+}
+
+TextGridRead ReadTextGridRows(const std::vector<std::string>& lines, int start_row,
+                              const std::string& delimiter) {
+  TextGridRead read;
+  const int total = static_cast<int>(lines.size());
+  const int table = std::min(total, kTextGridListLines);
+  if (start_row < 1 || start_row > table)
+    return read;
+  std::string start_line = lines[static_cast<std::size_t>(start_row - 1)];
+  const int columns = std::min<int>(CountFields(start_line, delimiter), kTextGridColumns);
+  const int last = std::min(table, start_row + kTextGridRows - 1);
+  for (int n = start_row; n <= last; ++n) {
+    std::string line = lines[static_cast<std::size_t>(n - 1)];
+    TextGridRow row;
+    for (int k = 1; k <= columns; ++k) {
+      std::string field = GetField(line, k, delimiter);
+      if (field.empty())
+        field.push_back('0');
+      row[static_cast<std::size_t>(k - 1)] = (k >= 2 && k <= 8) ? GridNumber(field) : field;
+    }
+    read.rows.push_back(row);
+  }
+  read.lines_not_taken = total - (start_row - 1) - static_cast<int>(read.rows.size());
+  return read;
+}
+
+std::string TextGridCard(const TextGridRow& row, char unit_letter, bool header) {
+  const std::string name = TrimBlanks(row[0]);
+  std::string card;
+  if (header) {
+    std::string title = name + ".PSC";
+    title.resize(12, ' ');
+    card += "CM  " + title + "  " + name + "\r\n";
+  }
+  std::string comment = row[8];
+  if (TrimBlanks(comment).empty())
+    comment = "none";
+  card += "SP     " + comment.substr(0, 15) + "\r\n";
+  card += std::string("    ") + unit_letter + "    0    1    0\r\n";
+  card += "     ";
+  for (std::size_t column = 1; column <= 6; ++column)
+    card += CellOrZero(row[column]) + "     ";
+  return card + CellOrZero(row[7]) + "\r\n";
+}
+
+TextGridWrite WriteTextGridFiles(const fs::path& folder, const std::vector<TextGridRow>& rows,
+                                 char unit_letter) {
+  // Files in the order of their names' first rows; a name that comes back after another
+  // name adds its cards to its own file instead of losing the earlier ones.
+  std::vector<std::pair<fs::path, std::string>> files;
+  std::map<std::string, std::size_t> file_of_name;
+  TextGridWrite result;
+  std::size_t row_number = 0;
+  for (const auto& row : rows) {
+    ++row_number;
+    const std::string name = TrimBlanks(row[0]);
+    if (name.empty() || row_number > static_cast<std::size_t>(kTextGridRows))
+      break;
+    if (!SafeFileName(name)) {
+      result.error = "Row " + std::to_string(row_number) + ": the name \"" + name +
+                     "\" cannot be a file name, so it and the rows after it were not written.";
+      break;
+    }
+    const auto known = file_of_name.find(name);
+    if (known == file_of_name.end()) {
+      file_of_name[name] = files.size();
+      files.emplace_back(ResolveInFolder(folder, name + ".PSC"),
+                         TextGridCard(row, unit_letter, true));
+    } else {
+      files[known->second].second += TextGridCard(row, unit_letter, false);
+    }
+  }
+  for (const auto& [path, bytes] : files) {
+    std::string why;
+    if (!WriteFileAtomically(path, bytes, why)) {
+      result.error = "Could not write " + path.string() + ": " + why;
+      return result;
+    }
+  }
+  result.complete = result.error.empty();
+  return result;
+}
+
+std::pair<int, int> TextGridCellAfterEnter(int row, int column) {
+  if (column < 7)
+    return {row, column + 1};
+  return {std::min(row + 1, kTextGridRows), 0};
+}
+
+} // namespace tessaly

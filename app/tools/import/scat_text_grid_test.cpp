@@ -1,0 +1,146 @@
+#include "tools/import/scat_text_grid.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "common/locale_seam.h"
+#include "common/text_lines.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& path) { return ReadWholeFile(path).value_or("<missing>"); }
+
+TextGridRow Row(std::initializer_list<const char*> cells) {
+  TextGridRow row;
+  std::size_t i = 0;
+  for (const char* cell : cells)
+    row[i++] = cell;
+  return row;
+}
+
+TEST(ScatTextGridReadTest, TheStartRowFixesTheColumns) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  const std::vector<std::string> lines = {"Name,X1,Y1,X2,Y2,Base,Height,Tilt,Comment",
+                                          "B1,10,20,30,40,0,25,5,north side", "B2,1,,2,3",
+                                          "B3,1,2,3,4,5,6,7,c,extra"};
+  auto read = ReadTextGridRows(lines, 2, ",");
+  ASSERT_EQ(read.rows.size(), 3u);
+  EXPECT_EQ(read.rows[0],
+            Row({"B1", "10.00", "20.00", "30.00", "40.00", "0.00", "25.00", "5.00", "north side"}));
+  // The empty field is skipped; fields beyond the line repeat from field 2 on, as read.
+  EXPECT_EQ(read.rows[1], Row({"B2", "1.00", "2.00", "3.00", "1.00", "2.00", "3.00", "1.00", "2"}));
+  EXPECT_EQ(read.rows[2][8], "c");
+  EXPECT_EQ(read.lines_not_taken, 0);
+
+  // A start row of five fields fills five columns; a field that is not a number stays as read.
+  read = ReadTextGridRows({"A,1,2,3,4", "B,x,2,3,4,5,6"}, 1, ",");
+  EXPECT_EQ(read.rows[0], Row({"A", "1.00", "2.00", "3.00", "4.00"}));
+  EXPECT_EQ(read.rows[1], Row({"B", "x", "2.00", "3.00", "4.00"}));
+
+  for (int start : {0, 3, -1})
+    EXPECT_TRUE(ReadTextGridRows({"A,1", "B,2"}, start, ",").rows.empty());
+}
+
+TEST(ScatTextGridReadTest, LinesBeyondTheLimitsAreCounted) {
+  std::vector<std::string> lines(600, "A 1 2 3 4");
+  auto read = ReadTextGridRows(lines, 1, " ");
+  EXPECT_EQ(read.rows.size(), 100u);
+  EXPECT_EQ(read.lines_not_taken, 500);
+  read = ReadTextGridRows(lines, 450, " ");
+  EXPECT_EQ(read.rows.size(), 51u);
+  EXPECT_EQ(read.lines_not_taken, 100);
+
+  struct Case {
+    const char* text;
+    int start;
+  };
+  for (const Case& c : {Case{"2", 2}, Case{" 3 ", 3}, Case{"2.5", 1}, Case{"two", 1}, Case{"", 1},
+                        Case{"-1", -1}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TextGridStartRow(c.text), c.start);
+  }
+}
+
+class ScatTextGridWriteTest : public ::testing::Test {
+protected:
+  ScatTextGridWriteTest()
+      : folder_(fs::temp_directory_path() /
+                (std::string("import_text_grid_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  ~ScatTextGridWriteTest() override { fs::remove_all(folder_); }
+  fs::path folder_;
+};
+
+TEST_F(ScatTextGridWriteTest, RunsOfANameShareOneFile) {
+  const std::vector<TextGridRow> rows = {
+      Row({"B1", "10.00", "20.00", "30.00", "40.00", "0.00", "25.00", "5.00", "north side"}),
+      Row({" B1 ", "1", "2", "3", "4", "", "6", "", ""}),
+      Row({"B2", "1", "2", "3", "4", "5", "6", "7", "a comment of twenty"}),
+  };
+  const auto result = WriteTextGridFiles(folder_, rows, 'f');
+  EXPECT_TRUE(result.complete);
+  EXPECT_EQ(Bytes(folder_ / "B1.PSC"), Bytes("testdata/B1.PSC.expected"));
+  EXPECT_EQ(Bytes(folder_ / "B2.PSC"), "CM  B2.PSC        B2\r\n"
+                                       "SP     a comment of tw\r\n"
+                                       "    f    0    1    0\r\n"
+                                       "     1     2     3     4     5     6     7\r\n");
+}
+
+TEST_F(ScatTextGridWriteTest, ANameThatComesBackKeepsBothRuns) {
+  const std::vector<TextGridRow> rows = {Row({"B1", "1", "1", "1", "1", "1", "1", "1", "first"}),
+                                         Row({"B2", "2", "2", "2", "2", "2", "2", "2", "x"}),
+                                         Row({"B1", "3", "3", "3", "3", "3", "3", "3", "third"})};
+  std::ofstream(folder_ / "B1.PSC") << "old file";
+  EXPECT_TRUE(WriteTextGridFiles(folder_, rows, 'm').complete);
+  const std::string b1 = Bytes(folder_ / "B1.PSC");
+  EXPECT_EQ(b1.find("old file"), std::string::npos);
+  EXPECT_NE(b1.find("SP     first\r\n    m    0    1    0\r\n"), std::string::npos);
+  EXPECT_NE(b1.find("SP     third\r\n"), std::string::npos);
+  EXPECT_EQ(b1.find("CM", 1), std::string::npos);
+  EXPECT_NE(TextGridCard(rows[0], 'n', false).find("    n    0    1    0"), std::string::npos);
+}
+
+TEST_F(ScatTextGridWriteTest, EmptyNamesEndTheListAndUnsafeNamesStopAtTheirRow) {
+  std::vector<TextGridRow> rows = {Row({"", "1"}), Row({"B1", "1"})};
+  auto result = WriteTextGridFiles(folder_, rows, 'f');
+  EXPECT_TRUE(result.complete);
+  EXPECT_TRUE(fs::is_empty(folder_));
+
+  for (const char* name : {"../evil", "..", ".", "a\\b"}) {
+    SCOPED_TRACE(name);
+    rows = {Row({"A", "1"}), Row({name, "1"}), Row({"C", "1"})};
+    result = WriteTextGridFiles(folder_, rows, 'f');
+    EXPECT_FALSE(result.complete);
+    EXPECT_EQ(result.error, "Row 2: the name \"" + std::string(name) +
+                                "\" cannot be a file name, so it and the rows after it were "
+                                "not written.");
+    EXPECT_TRUE(fs::exists(folder_ / "A.PSC"));
+    EXPECT_FALSE(fs::exists(folder_ / "C.PSC"));
+    EXPECT_FALSE(fs::exists(folder_.parent_path() / "evil.PSC"));
+  }
+  result = WriteTextGridFiles(folder_ / "missing", {Row({"A", "1"})}, 'f');
+  EXPECT_FALSE(result.complete);
+  EXPECT_NE(result.error.find("Could not write"), std::string::npos);
+}
+
+TEST(ScatTextGridEditorTest, EnterMovesRightThenToTheNextRowsName) {
+  struct Case {
+    int row, column, next_row, next_column;
+  };
+  for (const Case& c : {Case{1, 0, 1, 1}, Case{1, 6, 1, 7}, Case{1, 7, 2, 0}, Case{1, 8, 2, 0},
+                        Case{100, 7, 100, 0}, Case{100, 8, 100, 0}}) {
+    SCOPED_TRACE(c.row * 10 + c.column);
+    EXPECT_EQ(TextGridCellAfterEnter(c.row, c.column), std::make_pair(c.next_row, c.next_column));
+  }
+}
+
+} // namespace
+} // namespace tessaly
