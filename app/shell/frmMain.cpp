@@ -32,6 +32,7 @@
 #include "shell/path_label.h"
 #include "shell/program_version.h"
 #include "studies/study_menu_link.h"
+#include "tools/digitizer/record_digitizer_link.h"
 #include "tools/import/import_windows.h"
 
 namespace tessaly {
@@ -162,6 +163,8 @@ void frmMain::BuildMenus() {
   QMenu* tools = menuBar()->addMenu("&Tools");
   tools->setObjectName("mnuTools");
   mnuDigitizer = MenuEntry(tools, "mnuDigitizer", "Record Digitizer");
+  connect(mnuDigitizer, &QAction::triggered, this,
+          [] { TheRecordDigitizer().mnuDigitizer_Click(); });
   mnuDimensionScaler = MenuEntry(tools, "mnuDimensionScaler", "Dimension Scaler");
   mnuLoadScatTextFile = MenuEntry(tools, "mnuLoadScatTextFile", "Load Scat List Text File");
   connect(mnuLoadScatTextFile, &QAction::triggered, this,
@@ -177,7 +180,7 @@ void frmMain::BuildMenus() {
   BuildViewMenu(tools);
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");
-  MarkNotAvailable(*this, {mnuNavdex, mnuDigitizer, mnuDimensionScaler, mnuVisualIteration});
+  MarkNotAvailable(*this, {mnuNavdex, mnuDimensionScaler, mnuVisualIteration});
 
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("mnuHelp");

@@ -36,6 +36,7 @@
 #include "studies/get_tolerance_link.h"
 #include "studies/iteration_set_window.h"
 #include "studies/study_menu_commands.h"
+#include "tools/digitizer/record_digitizer_link.h"
 #include "tools/import/import_windows.h"
 #include "views/plan_view.h"
 
@@ -69,6 +70,7 @@ void InstallProgramWindows() {
   TheApproachPlot.Install(&PlotCommandsOfTheMainWindow());
   InstallPlotCommand();
   TheImportWindows.Install(&ProgramImportWindows());
+  TheRecordDigitizer.Install(&RecordDigitizerWindow());
 }
 
 } // namespace tessaly

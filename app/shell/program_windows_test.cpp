@@ -148,7 +148,6 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
       "Parameters > Get Info From Navdex",
       "Run > Iterative Analysis > Show Result Plot",
       "Run > Iterative Analysis > Alowable Error Plot",
-      "Tools > Record Digitizer",
       "Tools > Dimension Scaler",
       "Tools > Visual Iteration Selection",
   };

@@ -1,0 +1,164 @@
+// frmRavelin ("Ravelin - v021609"): the recording digitizer. The user sets the run's
+// parameters, chooses tablet or mouse input and digitizes a paper recording into the raw
+// record file; every showing starts from the defaults.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include <QDialog>
+
+#include "tools/digitizer/digitizer_parameters.h"
+#include "tools/digitizer/ravelin_state.h"
+#include "tools/digitizer/tablet_protocol.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSocketNotifier;
+class QTimer;
+
+namespace platform {
+class PictureBox;
+}
+
+namespace tessaly {
+
+class SerialTabletLine;
+
+class frmRavelin : public QDialog, private TabletHost {
+  Q_OBJECT
+
+public:
+  // `base_folder` holds the Graphics folder of the window's pictures; the record folder
+  // starts at the current directory.
+  explicit frmRavelin(const std::string& base_folder, QWidget* parent = nullptr);
+  ~frmRavelin() override;
+
+  void cmdDigitize_Click();
+  void SetupMode(int mode);
+  void ShowStatus(const std::string& text) override;
+  void ShowLowLeft() { ShowCornerHint(0); }
+  void ShowUpLeft() { ShowCornerHint(1); }
+  void ShowLowRight() { ShowCornerHint(2); }
+  void ShowUpRight() { ShowCornerHint(3); }
+  void ShowCornerHint(int corner) override;
+  bool GetParameters();
+  void PutEvents();
+  void EnableTabletPrefs();
+  void RescanCommPorts();
+  void SetPlotCursor(int kind);
+  void PickTraceColor();
+  void PickBackColor();
+  void PickDetectColor();
+
+  RavelinState state;
+
+  platform::PictureBox* Plotter;
+  QPushButton* cmdDigitize;
+  QPushButton* cmdAbort;
+  QPushButton* cmdLoadImage;
+  QPushButton* cmdParams;
+  QPushButton* cmdPlotPrefs;
+  QLabel* imgDigitizer;
+  QLabel* Label5;
+  QLabel* imgMouse;
+  QLabel* Label6;
+  QLabel* lblStatusLabel;
+  QLabel* lblStatus;
+  std::array<QLabel*, 4> msgImage;
+  QLabel* imgTraceColor;
+  QLabel* shpForeColor;
+  QLabel* imgBackColorPick;
+  QLabel* shpBackColor;
+  QLabel* imgCAColorPick;
+  QLabel* lblCAPatch;
+  QLineEdit* txtUnit;
+  QTimer* Timer1;
+
+  QGroupBox* fraPref;
+  QLabel* lblFilename;
+  QPushButton* Command1;
+  std::array<QRadioButton*, 2> optType;
+  QLineEdit* txtRunName;
+  QLineEdit* txtCalName;
+  QPushButton* cmdCal;
+  QCheckBox* chkApplyCal;
+  QLineEdit* txtHiCalVal;
+  std::array<QCheckBox*, 4> chkUse;      // 1 to 3
+  std::array<QLineEdit*, 4> txtScaleTop; // 0 Scale Left, 1 to 3 the traces
+  std::array<QLineEdit*, 4> txtScaleBottom;
+  std::array<QLineEdit*, 4> txtOffset; // 1 to 3
+  std::array<QRadioButton*, 2> optXaxis;
+  QLineEdit* txtEventStart;
+  QLineEdit* txtEventStop;
+  QLineEdit* txtEventStep;
+  QLineEdit* txtEventEdit;
+  QPushButton* cmdEditEvents;
+  QCheckBox* chkNoReverse;
+  QLineEdit* txtCommPort;
+  QPushButton* cmdCommPlus;
+  QPushButton* cmdRescan;
+
+  QGroupBox* fraPlotPref;
+  QCheckBox* chkAssist;
+  QSlider* sliRadius;
+  QSlider* SliSens;
+  QLabel* shpAssistColor;
+  QLabel* imgCursor;
+  QLabel* shpBackground;
+  QLabel* shpTrace;
+
+  // Panel 1 fraPref, 2 fraPlotPref.
+  std::array<QPushButton*, 3> cmdUpPref;
+  std::array<QPushButton*, 3> cmdDownPref;
+  std::array<QPushButton*, 3> cmdCLosePref;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  QGroupBox* BuildPrefPanel();
+  QGroupBox* BuildPlotPrefPanel();
+  QLabel* ClickablePicture(const char* name, const char* picture);
+  void ShowPicture(QLabel* label, const char* picture);
+  DigitizerParameterBoxes ReadBoxes() const;
+  void CheckParameters();
+  void EnableControls(bool on, bool with_digitize_and_prefs);
+  void OpenPanel(int panel);
+  void MovePanel(int panel, int top_twips);
+  void Lamp_Click(int mode);
+  void chkUse_Click(int trace);
+  void optXaxis_Click();
+  void Command1_Click();
+  void cmdCal_Click();
+  void cmdCommPlus_Click();
+  void imgCursor_Click();
+  void ShowColour(QLabel* swatch, uint32_t colour);
+
+  // TabletHost
+  void LetEventsRun() override;
+  void Pause(int ms) override;
+  bool Cancelled() override { return cancel_requested_; }
+  void EnableDataTimer(bool on) override;
+  void DrawEventMark(double x) override;
+  void PlotTracePoint(double x, double y) override;
+  void SetSurfaceCorners(double left, double top, double right, double bottom) override;
+
+  std::string base_folder_;
+  std::unique_ptr<SerialTabletLine> line_;
+  QSocketNotifier* data_arrival_ = nullptr;
+  bool running_ = false;
+  bool cancel_requested_ = false;
+  bool close_requested_ = false;
+};
+
+} // namespace tessaly

@@ -1,0 +1,533 @@
+#include "tools/digitizer/frmRavelin.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "platform/picture_box.h"
+#include "platform/pseudo_terminal_test_support.h"
+#include "platform/serial_ports.h"
+#include "services/interface_slot_test_support.h"
+#include "services/window_test_support.h"
+#include "shell/main_window_test_support.h"
+#include "tools/digitizer/record_digitizer_link.h"
+#include "tools/digitizer/tablet_digitizing.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FreshFolder(const std::string& prefix) {
+  const fs::path folder =
+      fs::temp_directory_path() / (prefix + "_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::remove_all(folder);
+  fs::create_directories(folder / "para");
+  return folder;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program's port table for one test: ports named by number, the rest unused.
+class PortTable {
+public:
+  explicit PortTable(const std::map<int, std::string>& ports) : kept_(platform::SerialPorts()) {
+    platform::SerialPorts() = {};
+    for (const auto& [port, device] : ports)
+      platform::SerialPorts()[static_cast<std::size_t>(port - 1)] = device;
+  }
+  ~PortTable() { platform::SerialPorts() = kept_; }
+
+private:
+  platform::SerialPortTable kept_;
+};
+
+// The tablet on the far side of the pair: it answers the self-test by itself, and answers
+// each prompt the window shows with the reply the test gave for it, once the window waits.
+class Tablet {
+public:
+  explicit Tablet(std::string answer) : answer_(std::move(answer)) {
+    listener_ = std::thread([this] { Listen(); });
+  }
+  ~Tablet() {
+    stop_ = true;
+    listener_.join();
+  }
+  const std::string& Device() const { return pair_.Device(); }
+  std::string Received() {
+    std::lock_guard lock(mutex_);
+    return received_;
+  }
+  void ClearReceived() {
+    std::lock_guard lock(mutex_);
+    received_.clear();
+  }
+  // Replies keyed by the status text the window shows.
+  void AnswerPrompts(QLabel* status, std::map<QString, std::string> replies) {
+    replies_ = std::move(replies);
+    auto* hand = new QTimer(status);
+    hand->setInterval(0);
+    QObject::connect(hand, &QTimer::timeout, status, [this, status] {
+      // The window lets its events run once before it waits: a reply sent then would lose
+      // its first character to the wait's opening read, as a tablet pressed too early does.
+      if (status->text() != seen_) {
+        seen_ = status->text();
+        looks_ = 0;
+      }
+      if (++looks_ != 3)
+        return;
+      const auto reply = replies_.find(seen_);
+      if (reply != replies_.end())
+        pair_.Send(reply->second);
+    });
+    hand->start();
+  }
+
+private:
+  void Listen() {
+    while (!stop_) {
+      const std::string bytes = pair_.Take();
+      if (bytes.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        continue;
+      }
+      std::lock_guard lock(mutex_);
+      received_ += bytes;
+      if (received_.ends_with("\x1bw\r") && !answer_.empty())
+        pair_.Send(answer_);
+    }
+  }
+
+  platform::testing::PseudoTerminal pair_;
+  std::string answer_;
+  std::thread listener_;
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::string received_;
+  std::map<QString, std::string> replies_;
+  QString seen_;
+  int looks_ = 0;
+};
+
+// The record folder starts at the current directory: the test's folder for one test.
+class CurrentFolder {
+public:
+  explicit CurrentFolder(const fs::path& folder) : kept_(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~CurrentFolder() { fs::current_path(kept_); }
+
+private:
+  fs::path kept_;
+};
+
+class RavelinTest : public testing::WindowTest {
+protected:
+  RavelinTest() : folder_(FreshFolder("ravelin")) {}
+  ~RavelinTest() override { fs::remove_all(folder_); }
+
+  std::unique_ptr<frmRavelin> Open() {
+    auto window = std::make_unique<frmRavelin>(folder_.string());
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+  }
+  // A left click in the middle of the control, as the mouse gives it.
+  static void Click(QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      button->click();
+    } else {
+      const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+      const QPointF global = widget->mapToGlobal(at);
+      QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(widget, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+      QApplication::sendEvent(widget, &release);
+    }
+    QCoreApplication::processEvents();
+  }
+  static void Wait(int ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  static std::string Status(frmRavelin& window) { return window.lblStatus->text().toStdString(); }
+  // The window over the test's folder, connected to the tablet on port 1.
+  std::unique_ptr<frmRavelin> OpenConnected(Tablet& tablet) {
+    PortTable table({{1, tablet.Device()}});
+    CurrentFolder current(folder_);
+    auto window = Open();
+    Click(window->cmdDigitize);
+    return window;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(RavelinTest, ToolsRecordDigitizerShowsTheWindowAfreshEachTime) {
+  testing::SlotInstall digitizer(TheRecordDigitizer, RecordDigitizerWindow());
+  const fs::path program = FreshFolder("ravelin_program");
+  auto main = testing::MakeMainWindow(program);
+  QAction* entry = testing::MainMenuEntry(*main, {"Tools", "Record Digitizer"});
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->isEnabled());
+  responder_->Then({"frmRavelin", "", {}, ""}).Then({"frmRavelin", "", {}, ""});
+  entry->trigger();
+  entry->trigger();
+  ASSERT_EQ(responder_->Shown().size(), 2u);
+  for (const auto& shown : responder_->Shown()) {
+    EXPECT_EQ(shown.caption, "Ravelin - v021609");
+    EXPECT_EQ(shown.texts.at("cmdDigitize"), "Connect");
+    EXPECT_EQ(shown.texts.at("lblStatus"), "Idle");
+  }
+  EXPECT_EQ(responder_->Shown()[0].texts.count("txtRunName"), 0u) << "the panel starts hidden";
+  EXPECT_TRUE(responder_->Problems().empty());
+  main.reset();
+  fs::remove_all(program);
+}
+
+TEST_F(RavelinTest, LampsSwitchTheInputAndPanelsNeverOverlap) {
+  auto window = Open();
+  frmRavelin& w = *window;
+  EXPECT_EQ(w.cmdDigitize->text(), "Connect");
+  EXPECT_FALSE(w.cmdLoadImage->isVisible());
+  EXPECT_FALSE(w.cmdAbort->isVisible());
+
+  Click(w.Label6);
+  EXPECT_EQ(w.cmdDigitize->text(), "Start");
+  EXPECT_TRUE(w.cmdLoadImage->isVisible());
+  EXPECT_TRUE(w.cmdAbort->isVisible());
+  EXPECT_EQ(Status(w), "Idle");
+  Click(w.cmdParams);
+  ASSERT_TRUE(w.fraPref->isVisible());
+  EXPECT_FALSE(w.txtCommPort->isEnabled()) << "the port belongs to tablet input";
+  EXPECT_FALSE(w.txtHiCalVal->isEnabled());
+  Click(w.imgDigitizer); // the lamps sleep while the parameters are open
+  EXPECT_EQ(w.cmdDigitize->text(), "Start");
+  Click(w.cmdPlotPrefs);
+  EXPECT_FALSE(w.fraPlotPref->isVisible());
+  testing::PressKey(w.txtRunName, Qt::Key_Escape);
+  EXPECT_FALSE(w.fraPref->isVisible());
+  EXPECT_TRUE(w.isVisible()) << "Escape closes the panel, not the window";
+
+  Click(w.Label5);
+  EXPECT_EQ(w.cmdDigitize->text(), "Connect");
+  Click(w.cmdPlotPrefs);
+  EXPECT_TRUE(w.fraPlotPref->isVisible());
+  Click(w.cmdParams);
+  EXPECT_TRUE(w.fraPref->isVisible());
+  EXPECT_FALSE(w.fraPlotPref->isVisible());
+  EXPECT_TRUE(w.txtCommPort->isEnabled());
+  Click(w.cmdDownPref[1]);
+  EXPECT_EQ(w.fraPref->pos(), QPoint(2, 333));
+  Click(w.cmdUpPref[1]);
+  EXPECT_EQ(w.fraPref->pos(), QPoint(2, 53));
+  Click(w.cmdCLosePref[1]);
+  EXPECT_FALSE(w.fraPref->isVisible());
+}
+
+TEST_F(RavelinTest, TheWindowKeepsItsMinimumSizeAndShowsThePlotBackground) {
+  auto window = Open();
+  window->resize(200, 100);
+  Wait(20);
+  EXPECT_GE(window->width(), 716);
+  EXPECT_GE(window->height(), 379);
+  window->resize(900, 600);
+  Wait(20);
+  EXPECT_EQ(window->Plotter->geometry(), QRect(4, 36, 900 - 16, 600 - 111));
+  const QImage shot = window->grab().toImage();
+  const QPoint middle = window->Plotter->geometry().center();
+  EXPECT_EQ(shot.pixelColor(middle), QColor(0xC0, 0xFF, 0xFF));
+  const QRect status = window->lblStatus->geometry();
+  for (QLabel* hint : window->msgImage)
+    EXPECT_FALSE(status.intersects(hint->geometry())) << "prompts never run under a hint";
+}
+
+TEST_F(RavelinTest, ARefusedStartShowsItsErrorInRedAndWakesTheControls) {
+  auto window = Open();
+  frmRavelin& w = *window;
+  Click(w.Label6);
+  Click(w.cmdDigitize);
+  EXPECT_EQ(Status(w), "Error: Event Start and Stop are Equal");
+  EXPECT_EQ(w.lblStatus->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(w.state.bytParamError, 10);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{w.imgDigitizer, w.Label5, w.imgMouse, w.Label6, w.cmdParams,
+                                       w.cmdDigitize, w.cmdPlotPrefs})
+    EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_EQ(w.txtEventEdit->text(), "5,4,3,2,1,0") << "an empty list is filled at the start";
+
+  // A trace scale that is no number names its box.
+  Click(w.cmdParams);
+  w.txtScaleBottom[0]->setText("100");
+  w.txtScaleTop[1]->setText("high");
+  Click(w.cmdDigitize);
+  EXPECT_EQ(Status(w), "Error: Trace 1 Scale Top is not a number");
+  w.txtScaleTop[1]->setText("-100");
+  Click(w.cmdDigitize);
+  EXPECT_EQ(Status(w), "Mouse digitizing is not available in this version.");
+  EXPECT_FALSE(w.cmdLoadImage->isEnabled());
+  EXPECT_EQ(w.state.bytParamError, 0);
+}
+
+TEST_F(RavelinTest, EditBuildsTheListAndTurnsTheStep) {
+  auto window = Open();
+  frmRavelin& w = *window;
+  Click(w.cmdParams);
+  EXPECT_FALSE(w.cmdEditEvents->isEnabled());
+  Click(w.optXaxis[1]);
+  EXPECT_TRUE(w.cmdEditEvents->isEnabled());
+  EXPECT_FALSE(w.txtScaleTop[0]->isEnabled());
+  Click(w.cmdEditEvents);
+  EXPECT_EQ(w.txtEventStep->text(), "-1");
+  EXPECT_EQ(w.txtEventEdit->text(), "5,4,3,2,1,0");
+  w.txtEventStart->setText("0");
+  w.txtEventStop->setText("5");
+  w.txtEventStep->setText("-2");
+  Click(w.cmdEditEvents);
+  EXPECT_EQ(w.txtEventStep->text(), "2");
+  EXPECT_EQ(w.txtEventEdit->text(), "0,2,4");
+
+  // The trace rows follow their boxes.
+  EXPECT_FALSE(w.txtScaleTop[2]->isEnabled());
+  Click(w.chkUse[2]);
+  EXPECT_TRUE(w.txtScaleTop[2]->isEnabled());
+  EXPECT_TRUE(w.txtOffset[2]->isEnabled());
+}
+
+TEST_F(RavelinTest, PlusAndRescanCycleThroughThePresentPorts) {
+  platform::testing::PseudoTerminal one, three, six;
+  struct Case {
+    std::map<int, std::string> ports;
+    std::vector<QString> shown; // after the scan, then after each "+"
+  };
+  const Case cases[] = {
+      {{{1, one.Device()}, {3, three.Device()}, {6, six.Device()}}, {"1", "3", "6", "1", "3"}},
+      {{{3, three.Device()}, {2, "/nonexistent/tty"}}, {"3", "3"}},
+      {{}, {"0", "0"}},
+      {{{10, three.Device()}}, {"0"}},
+  };
+  for (const Case& c : cases) {
+    PortTable table(c.ports);
+    auto window = Open();
+    Click(window->cmdParams);
+    EXPECT_EQ(window->txtCommPort->text(), c.shown[0]);
+    for (std::size_t i = 1; i < c.shown.size(); ++i) {
+      Click(window->cmdCommPlus);
+      EXPECT_EQ(window->txtCommPort->text(), c.shown[i]);
+    }
+    Click(window->cmdRescan);
+    EXPECT_EQ(window->txtCommPort->text(), c.shown[0]);
+  }
+}
+
+// The folder dialog is the system's own: the test answers it as a user would, once it is up.
+void AnswerFolderDialog(const QString& choose) {
+  QTimer::singleShot(0, [choose] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Select Directory");
+    if (choose.isEmpty()) {
+      dialog->reject();
+    } else {
+      dialog->setDirectory(choose);
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+}
+
+TEST_F(RavelinTest, TheFolderChoiceKeepsTheFolderOnCancel) {
+  auto window = Open();
+  frmRavelin& w = *window;
+  Click(w.cmdParams);
+  platform::ModalResponder* responder = platform::InstallModalResponder(nullptr);
+  const std::string chosen = (folder_ / "para").string();
+  AnswerFolderDialog(QString::fromStdString(chosen));
+  Click(w.Command1);
+  EXPECT_EQ(w.lblFilename->text().toStdString(), chosen + "/");
+  AnswerFolderDialog(QString());
+  Click(w.Command1);
+  platform::InstallModalResponder(responder);
+  EXPECT_EQ(w.lblFilename->text().toStdString(), chosen + "/");
+  EXPECT_EQ(w.state.strRecordDir, chosen + "/");
+}
+
+TEST_F(RavelinTest, AChosenCalibrationFileBecomesTheCalibrationName) {
+  CurrentFolder current(folder_);
+  fs::create_directories(folder_ / "charts");
+  for (const char* name : {"chart5.cal", "charts/old.cal"})
+    std::ofstream(folder_ / name) << " 5  1  2 \r\n";
+  auto window = Open();
+  frmRavelin& w = *window;
+  Click(w.cmdParams);
+  struct Case {
+    std::string chosen;
+    std::string name;
+  };
+  const Case cases[] = {
+      {(folder_ / "chart5.cal").string(), "chart5"},
+      {(folder_ / "charts" / "old.cal").string(), (folder_ / "charts" / "old").string()},
+      {(folder_ / "missing.cal").string(), (folder_ / "charts" / "old").string()},
+  };
+  for (const Case& c : cases) {
+    responder_->Then({"FileDialog", "", {{"FileName", c.chosen}}, "Open"});
+    Click(w.cmdCal);
+    EXPECT_EQ(w.txtCalName->text().toStdString(), c.name) << c.chosen;
+    EXPECT_TRUE(w.txtCalName->isEnabled());
+  }
+  responder_->Then({"FileDialog", "", {}, "Cancel"});
+  Click(w.cmdCal);
+  EXPECT_EQ(w.txtCalName->text().toStdString(), cases[1].name);
+  ASSERT_FALSE(responder_->Shown().empty());
+  EXPECT_EQ(responder_->Shown()[0].texts.at("Filter"), "Calibration Files (*.cal)|*.cal");
+  EXPECT_TRUE(responder_->Problems().empty());
+}
+
+TEST_F(RavelinTest, ColoursCursorAndUnitKeys) {
+  auto window = Open();
+  frmRavelin& w = *window;
+  responder_->Then({"ColorDialog", "", {{"Color", "65280"}}, "OK"});
+  Click(w.imgTraceColor);
+  EXPECT_EQ(w.state.lngTracePenColor, 0x00FF00u);
+  EXPECT_EQ(w.shpForeColor->palette().color(QPalette::Window), QColor(0, 255, 0));
+  responder_->Then({"ColorDialog", "", {}, "Cancel"});
+  Click(w.imgBackColorPick);
+  EXPECT_EQ(w.state.lngPlotBackColor, 0xFFFFC0u);
+  responder_->Then({"ColorDialog", "", {{"Color", "255"}}, "OK"});
+  Click(w.imgCAColorPick);
+  EXPECT_EQ(w.lblCAPatch->palette().color(QPalette::Window), QColor(255, 0, 0));
+  EXPECT_EQ(w.lblCAPatch->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+  Click(w.cmdPlotPrefs);
+  for (Qt::CursorShape shape : {Qt::ArrowCursor, Qt::CrossCursor}) {
+    Click(w.imgCursor);
+    EXPECT_EQ(w.Plotter->cursor().shape(), shape);
+  }
+  Click(w.imgCursor);
+  EXPECT_EQ(w.state.lngCursorKind, 1);
+
+  for (auto [keys, choice] : {std::pair{"04x", 0}, {"2", 2}, {"9", 2}, {"3", 3}}) {
+    testing::TypeText(w.txtUnit, keys);
+    EXPECT_EQ(w.state.bytUnitChoice, choice) << keys;
+  }
+}
+
+// The self-test takes its 3.4 s pauses: one table, one window each.
+TEST_F(RavelinTest, ConnectTestsTheTabletOnTheChosenPort) {
+  struct Case {
+    std::string answer;
+    const char* port_box;
+    std::string status;
+    QString caption;
+  };
+  const Case cases[] = {
+      {"_", "1", "Tablet OK.. Idle", "Digitize"},
+      {"", "1", "Tablet Failed Self Test. Error code is 'Tablet not Found'", "Connect"},
+      {"X", "1", "Tablet Failed Self Test. Error code is X", "Connect"},
+      {"_", "0", "Comm Port Error", "Connect"},
+      {"_", "256", "Comm Port Error", "Connect"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer + " on " + c.port_box);
+    Tablet tablet(c.answer);
+    PortTable table({{1, tablet.Device()}});
+    auto window = Open();
+    Click(window->cmdParams);
+    window->txtCommPort->setText(c.port_box);
+    Click(window->cmdDigitize);
+    EXPECT_EQ(Status(*window), c.status);
+    EXPECT_EQ(window->cmdDigitize->text(), c.caption);
+    EXPECT_TRUE(window->cmdDigitize->isEnabled());
+    EXPECT_TRUE(window->imgMouse->isEnabled());
+    if (c.port_box == std::string("1")) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      EXPECT_EQ(tablet.Received(), std::string("\x1b"
+                                               "C2\r\x1bZ\r\x1bQ\r\x1bT1\r\x11\r\x1b"
+                                               "a\r\x1bt\r\x1bw\r") +
+                                       (c.caption == "Digitize" ? "\x13\r" : ""));
+    } else {
+      EXPECT_EQ(tablet.Received(), "");
+    }
+  }
+}
+
+TEST_F(RavelinTest, ARegularDigitizingWritesTheRecordFromTheTablet) {
+  Tablet tablet("W");
+  auto window = OpenConnected(tablet);
+  frmRavelin& w = *window;
+  ASSERT_EQ(Status(w), "Tablet OK.. Idle");
+  Click(w.cmdParams);
+  EXPECT_EQ(w.lblFilename->text().toStdString(), folder_.string() + "/");
+  w.txtRunName->setText("run 12");
+  w.txtScaleBottom[0]->setText("100");
+  tablet.AnswerPrompts(
+      w.lblStatus,
+      {{"Digitize *Lower Left* Limit of the Recording", "+01000,+02000,01,1\r\n"},
+       {"Digitize *Upper Left* Limit of the Recording", "+01000,+09000,01,1\r\n"},
+       {"Digitize *Lower Right* Limit of the Recording", "+15000,+02000,01,1\r\n"},
+       {"Digitize *Upper Right* Limit of the Recording", "+15000,+09000,01,1\r\n"},
+       {"Start digitizing the first trace",
+        "?\n+01234,+05678,01,1234\r\n+01300,+05600,00,1234\r\n+01240,+05690,02,1234\r\n"}});
+  tablet.ClearReceived();
+  Click(w.cmdDigitize);
+  EXPECT_EQ(Status(w), "Complete");
+  EXPECT_EQ(ReadBytes(folder_ / "run 12.dat"), " 1000 , 2000 ,\"  = lower left limit\"\r\n"
+                                               " 1000 , 9000 ,\"  = upper left limit\"\r\n"
+                                               " 15000 , 2000 ,\"  = lower right limit\"\r\n"
+                                               " 15000 , 9000 ,\"  = upper right limit\"\r\n"
+                                               " 1234 , 5678 \r\n"
+                                               " 999999        999999 \r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(tablet.Received(), "\x1b"
+                               "C2\r\x1bM1\r\x11\r"
+                               "\x1b"
+                               "C2\r\x11\r\x1bI025\r\x1bR7\r\x1bM2\r"
+                               "\x1bM3\r\x1bG\r\x1bM2\r");
+  EXPECT_EQ(w.state.dblEventX[2], 15000);
+  EXPECT_TRUE(w.cmdParams->isEnabled());
+  EXPECT_TRUE(w.cmdDigitize->isEnabled());
+  for (QLabel* hint : w.msgImage)
+    EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(RavelinTest, EscapeStopsADigitizingThatWaitsForTheTablet) {
+  Tablet tablet("_");
+  auto window = OpenConnected(tablet);
+  frmRavelin& w = *window;
+  ASSERT_EQ(Status(w), "Tablet OK.. Idle");
+  w.txtScaleBottom[0]->setText("100");
+  tablet.AnswerPrompts(
+      w.lblStatus, {{"Digitize *Lower Left* Limit of the Recording", "+00001,+00002,01,1\r\n"}});
+  QTimer::singleShot(2500, &w, [&w] { testing::PressKey(&w, Qt::Key_Escape); });
+  Click(w.cmdDigitize);
+  EXPECT_EQ(Status(w), kDigitizingCancelled);
+  EXPECT_EQ(ReadBytes(folder_ / "file1.dat"), " 1 , 2 ,\"  = lower left limit\"\r\n");
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.cmdDigitize->isEnabled());
+}
+
+} // namespace
+} // namespace tessaly
