@@ -176,6 +176,21 @@ TEST_F(ProgramFolderTest, OtherIniRoundTripsAQuotedConverterPath) {
   EXPECT_EQ(converter, "/my files/conv \"x\".exe");
 }
 
+TEST_F(ProgramFolderTest, OtherIniKeepsTheLookupHostsInTheirLines) {
+  // Without a system-information line the hosts keep lines 3 and 4.
+  Write("Other.ini",
+        "\"/opt/conv\"\r\n\"\"\r\n\"http://sheets.test\"\r\n\"http://fixes.test\"\r\n");
+  const OtherSettings settings = ReadOtherSettings(folder_);
+  EXPECT_FALSE(settings.sysinfo_path);
+  EXPECT_EQ(settings.datasheet_host, "http://sheets.test");
+  EXPECT_EQ(settings.airnav_host, "http://fixes.test");
+  EXPECT_EQ(WriteOtherINI(folder_, "/opt/new"), "");
+  EXPECT_EQ(Read("Other.ini"),
+            "\"/opt/new\"\r\n\"\"\r\n\"http://sheets.test\"\r\n\"http://fixes.test\"\r\n");
+  Write("Other.ini", "\"/opt/conv\"\r\n");
+  EXPECT_FALSE(ReadOtherSettings(folder_).datasheet_host);
+}
+
 TEST_F(ProgramFolderTest, ChangeNoticeOncePerVersion) {
   EXPECT_TRUE(ChangeNoticeNeeded(folder_));
   Write("RecentUpdates.tmp", "");

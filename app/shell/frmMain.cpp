@@ -29,11 +29,13 @@
 #include "services/message_requests.h"
 #include "services/not_available.h"
 #include "shell/frmAbout.h"
+#include "shell/other_ini.h"
 #include "shell/path_label.h"
 #include "shell/program_version.h"
 #include "studies/study_menu_link.h"
 #include "tools/digitizer/record_digitizer_link.h"
 #include "tools/import/import_windows.h"
+#include "tools/navdex/navdex_link.h"
 
 namespace tessaly {
 namespace {
@@ -146,6 +148,11 @@ void frmMain::BuildMenus() {
   QMenu* parameters = menuBar()->addMenu("&Parameters");
   parameters->setObjectName("mnuParameters");
   mnuNavdex = MenuEntry(parameters, "mnuNavdex", "Get Info From Navdex");
+  connect(mnuNavdex, &QAction::triggered, this, [this] {
+    const OtherSettings settings = ReadOtherSettings(program_folder_);
+    TheNavdexLookup().ShowNavdexData(
+        *this, {settings.datasheet_host.value_or(""), settings.airnav_host.value_or("")});
+  });
   mnuPlotTitles = MenuEntry(parameters, "mnuPlotTitles", "Plot Titles / Parameters");
   mnuPlotTitles->setShortcut(QKeySequence(Qt::Key_F2));
   connect(mnuPlotTitles, &QAction::triggered, this,
@@ -180,7 +187,7 @@ void frmMain::BuildMenus() {
   BuildViewMenu(tools);
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");
-  MarkNotAvailable(*this, {mnuNavdex, mnuDimensionScaler, mnuVisualIteration});
+  MarkNotAvailable(*this, {mnuDimensionScaler, mnuVisualIteration});
 
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("mnuHelp");

@@ -8,6 +8,14 @@
 namespace tessaly {
 namespace {
 
+// A setting as its line writes it, in double quotes.
+std::string Quoted(std::string_view text) {
+  std::string line("\"");
+  line += text;
+  line += '"';
+  return line;
+}
+
 std::optional<std::string> PathLine(const std::vector<std::string>& lines, std::size_t index) {
   if (index >= lines.size())
     return std::nullopt;
@@ -24,8 +32,11 @@ OtherSettings ReadOtherSettings(const std::filesystem::path& program_folder) {
     return settings;
   settings.converter_path = PathLine(*lines, 0);
   settings.sysinfo_path = PathLine(*lines, 1);
-  if (settings.sysinfo_path && settings.sysinfo_path->empty())
-    settings.sysinfo_path.reset();
+  settings.datasheet_host = PathLine(*lines, 2);
+  settings.airnav_host = PathLine(*lines, 3);
+  for (auto* setting : {&settings.sysinfo_path, &settings.datasheet_host, &settings.airnav_host})
+    if (*setting && (*setting)->empty())
+      setting->reset();
   return settings;
 }
 
@@ -36,9 +47,17 @@ void ReadOtherINI(const std::filesystem::path& program_folder, std::string& strC
 
 std::string WriteOtherINI(const std::filesystem::path& program_folder,
                           const std::string& strConverterExe) {
-  std::vector<std::string> lines{"\"" + strConverterExe + "\""};
-  if (const auto sysinfo = ReadOtherSettings(program_folder).sysinfo_path)
-    lines.push_back("\"" + *sysinfo + "\"");
+  std::vector<std::string> lines{Quoted(strConverterExe)};
+  const OtherSettings kept = ReadOtherSettings(program_folder);
+  const std::optional<std::string>* later[] = {&kept.sysinfo_path, &kept.datasheet_host,
+                                               &kept.airnav_host};
+  // Lines keep their places: a missing setting before a kept one is written empty.
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (*later[i])
+      last = i + 1;
+  for (std::size_t i = 0; i < last; ++i)
+    lines.push_back(Quoted(later[i]->value_or("")));
   return WriteTextLines(ResolveInFolder(program_folder, kOtherIniName), lines);
 }
 

@@ -38,6 +38,7 @@
 #include "studies/study_menu_commands.h"
 #include "tools/digitizer/record_digitizer_link.h"
 #include "tools/import/import_windows.h"
+#include "tools/navdex/navdex_link.h"
 #include "views/plan_view.h"
 
 namespace tessaly {
@@ -71,6 +72,7 @@ void InstallProgramWindows() {
   InstallPlotCommand();
   TheImportWindows.Install(&ProgramImportWindows());
   TheRecordDigitizer.Install(&RecordDigitizerWindow());
+  TheNavdexLookup.Install(&NavdexLookupWindow());
 }
 
 } // namespace tessaly

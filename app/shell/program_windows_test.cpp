@@ -145,7 +145,6 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
     EXPECT_FALSE(entry.action->isEnabled());
   }
   const std::vector<std::string> expected = {
-      "Parameters > Get Info From Navdex",
       "Run > Iterative Analysis > Show Result Plot",
       "Run > Iterative Analysis > Alowable Error Plot",
       "Tools > Dimension Scaler",
