@@ -26,12 +26,14 @@
 #include "scenario/files/new_scenario_commands.h"
 #include "scenario/files/scenario_files.h"
 #include "scenario/run/run_commands.h"
+#include "services/mailbox.h"
 #include "services/message_requests.h"
 #include "services/not_available.h"
 #include "shell/frmAbout.h"
 #include "shell/path_label.h"
 #include "shell/program_version.h"
 #include "studies/study_menu_link.h"
+#include "tools/scaler/dimension_scaler_link.h"
 
 namespace tessaly {
 namespace {
@@ -162,6 +164,12 @@ void frmMain::BuildMenus() {
   tools->setObjectName("mnuTools");
   mnuDigitizer = MenuEntry(tools, "mnuDigitizer", "Record Digitizer");
   mnuDimensionScaler = MenuEntry(tools, "mnuDimensionScaler", "Dimension Scaler");
+  connect(mnuDimensionScaler, &QAction::triggered, this, [] {
+    // A pull command left by an earlier pull from the editor must not make this opening pull.
+    if (MainMailbox().lblTemp.Caption() == cmdPullScatFromImage)
+      MainMailbox().lblTemp.SetCaption("");
+    TheDimensionScaler().ShowDimensionScaler("");
+  });
   mnuLoadScatTextFile = MenuEntry(tools, "mnuLoadScatTextFile", "Load Scat List Text File");
   QMenu* extract = tools->addMenu("Extract from Data File");
   extract->setObjectName("mnuExtract");
@@ -174,8 +182,7 @@ void frmMain::BuildMenus() {
   BuildViewMenu(tools);
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");
-  MarkNotAvailable(*this, {mnuNavdex, mnuDigitizer, mnuDimensionScaler, mnuLoadScatTextFile,
-                           mnuVisualIteration});
+  MarkNotAvailable(*this, {mnuNavdex, mnuDigitizer, mnuLoadScatTextFile, mnuVisualIteration});
 
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("mnuHelp");

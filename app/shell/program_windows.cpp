@@ -36,6 +36,7 @@
 #include "studies/get_tolerance_link.h"
 #include "studies/iteration_set_window.h"
 #include "studies/study_menu_commands.h"
+#include "tools/scaler/dimension_scaler_link.h"
 #include "views/plan_view.h"
 
 namespace tessaly {
@@ -67,6 +68,7 @@ void InstallProgramWindows() {
   TheNavaidEditors.Install(&MainWindowNavaidEditors());
   TheApproachPlot.Install(&PlotCommandsOfTheMainWindow());
   InstallPlotCommand();
+  InstallDimensionScaler();
 }
 
 } // namespace tessaly

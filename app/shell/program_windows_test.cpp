@@ -149,7 +149,6 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
       "Run > Iterative Analysis > Show Result Plot",
       "Run > Iterative Analysis > Alowable Error Plot",
       "Tools > Record Digitizer",
-      "Tools > Dimension Scaler",
       "Tools > Load Scat List Text File",
       "Tools > Visual Iteration Selection",
   };
