@@ -26,6 +26,7 @@
 #include "scenario/files/new_scenario_commands.h"
 #include "scenario/files/scenario_files.h"
 #include "scenario/run/run_commands.h"
+#include "services/mailbox.h"
 #include "services/message_requests.h"
 #include "services/not_available.h"
 #include "shell/frmAbout.h"
@@ -36,6 +37,7 @@
 #include "tools/digitizer/record_digitizer_link.h"
 #include "tools/import/import_windows.h"
 #include "tools/navdex/navdex_link.h"
+#include "tools/scaler/dimension_scaler_link.h"
 
 namespace tessaly {
 namespace {
@@ -173,6 +175,12 @@ void frmMain::BuildMenus() {
   connect(mnuDigitizer, &QAction::triggered, this,
           [] { TheRecordDigitizer().mnuDigitizer_Click(); });
   mnuDimensionScaler = MenuEntry(tools, "mnuDimensionScaler", "Dimension Scaler");
+  connect(mnuDimensionScaler, &QAction::triggered, this, [] {
+    // A pull command left by an earlier pull from the editor must not make this opening pull.
+    if (MainMailbox().lblTemp.Caption() == cmdPullScatFromImage)
+      MainMailbox().lblTemp.SetCaption("");
+    TheDimensionScaler().ShowDimensionScaler("");
+  });
   mnuLoadScatTextFile = MenuEntry(tools, "mnuLoadScatTextFile", "Load Scat List Text File");
   connect(mnuLoadScatTextFile, &QAction::triggered, this,
           [this] { TheImportWindows().ShowLoadScatTextFile(*this); });
@@ -187,7 +195,7 @@ void frmMain::BuildMenus() {
   BuildViewMenu(tools);
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");
-  MarkNotAvailable(*this, {mnuDimensionScaler, mnuVisualIteration});
+  MarkNotAvailable(*this, {mnuVisualIteration});
 
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("mnuHelp");

@@ -39,6 +39,7 @@
 #include "tools/digitizer/record_digitizer_link.h"
 #include "tools/import/import_windows.h"
 #include "tools/navdex/navdex_link.h"
+#include "tools/scaler/dimension_scaler_link.h"
 #include "views/plan_view.h"
 
 namespace tessaly {
@@ -73,6 +74,7 @@ void InstallProgramWindows() {
   TheImportWindows.Install(&ProgramImportWindows());
   TheRecordDigitizer.Install(&RecordDigitizerWindow());
   TheNavdexLookup.Install(&NavdexLookupWindow());
+  InstallDimensionScaler();
 }
 
 } // namespace tessaly

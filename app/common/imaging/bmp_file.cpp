@@ -122,13 +122,15 @@ bool ReadBitmapFile(const std::filesystem::path& path, BitmapFileContent& conten
   return true;
 }
 
-bool WriteBitmapFile(const std::filesystem::path& path, const cDib& image, std::string& errorText) {
+bool WriteBitmapFile(const std::filesystem::path& path, const cDib& image, std::string& errorText,
+                     std::uint32_t blankColourEntries) {
   if (image.IsEmpty()) {
     errorText = "there is no picture to save";
     return false;
   }
-  const std::uint32_t tableBytes =
-      image.BPP() <= 8 ? static_cast<std::uint32_t>(image.ColourTable().size()) : 0;
+  const std::uint32_t tableBytes = image.BPP() <= 8
+                                       ? static_cast<std::uint32_t>(image.ColourTable().size())
+                                       : 4 * blankColourEntries;
   const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + tableBytes;
   std::vector<std::uint8_t> bytes;
   bytes.reserve(pixelOffset + static_cast<std::size_t>(image.Size()));
@@ -147,8 +149,10 @@ bool WriteBitmapFile(const std::filesystem::path& path, const cDib& image, std::
   for (int unused = 0; unused < 4; ++unused) {
     PutU32(bytes, 0);
   }
-  if (tableBytes > 0) {
+  if (image.BPP() <= 8) {
     bytes.insert(bytes.end(), image.ColourTable().begin(), image.ColourTable().end());
+  } else {
+    bytes.insert(bytes.end(), tableBytes, 0);
   }
   for (std::int32_t y = image.Height() - 1; y >= 0; --y) {
     const std::uint8_t* row = image.Row(y);

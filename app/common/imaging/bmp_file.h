@@ -25,7 +25,11 @@ bool ReadBitmapFile(const std::filesystem::path& path, BitmapFileContent& conten
                     std::string& errorText);
 
 // Writes the image as a bottom-up, uncompressed bitmap file of its own depth, through a
-// temporary file renamed over path when complete.
-bool WriteBitmapFile(const std::filesystem::path& path, const cDib& image, std::string& errorText);
+// temporary file renamed over path when complete. An image of more than 8 bits has no
+// colour table; `blankColourEntries` zero entries then stand between the information header
+// and the pixels (the picture buffers of the measuring tools write one, so their pixels
+// start at offset 58).
+bool WriteBitmapFile(const std::filesystem::path& path, const cDib& image, std::string& errorText,
+                     std::uint32_t blankColourEntries = 0);
 
 } // namespace imaging

@@ -1,0 +1,82 @@
+#include "tools/scaler/measure_pick.h"
+
+#include <cmath>
+
+#include "common/geometry.h"
+#include "tools/scaler/measure_report.h"
+#include "tools/scaler/scaler_state.h"
+
+namespace tessaly::scaler {
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+constexpr double kHalfPi = 1.570796326794895;
+constexpr double kDegPerRad = 57.29577951308238;
+} // namespace
+
+PickKind TakePick(DimensionScalerState& s, float imgX, float imgY) {
+  if (s.bytScaleStep == 1) {
+    s.bytScaleStep = 2;
+    s.sngScaleX1 = imgX;
+    s.sngScaleY1 = imgY;
+    return PickKind::ScalePoint1;
+  }
+  if (s.bytScaleStep == 2) {
+    s.bytScaleStep = 4;
+    s.sngScaleX2 = imgX;
+    s.sngScaleY2 = imgY;
+    s.lngScalePixels = InclusivePixels(s.sngScaleX1, s.sngScaleY1, s.sngScaleX2, s.sngScaleY2);
+    return PickKind::ScaleSet;
+  }
+  if (s.bytAxesStep == 1) {
+    s.sngOriginX = s.sngAxisX = imgX;
+    s.sngOriginY = s.sngAxisY = imgY;
+    s.bytPickFlags |= kPickAxesRubberBand;
+    s.bytAxesStep = 2;
+    return PickKind::Origin;
+  }
+  if (s.bytAxesStep == 2) {
+    s.sngAxisX = imgX;
+    s.sngAxisY = imgY;
+    return PickKind::AxesPoint;
+  }
+  if (s.bytScaleStep != 4)
+    return PickKind::None;
+  if (s.bytPickFlags & kPickMeasureOpen) {
+    s.bytPickFlags &= static_cast<std::uint8_t>(~kPickMeasureOpen);
+    s.sngDistX2 = imgX;
+    s.sngDistY2 = imgY;
+    s.lngDistPixels = InclusivePixels(s.sngDistX1, s.sngDistY1, s.sngDistX2, s.sngDistY2);
+    return PickKind::MeasureEnd;
+  }
+  s.sngDistX1 = imgX;
+  s.sngDistY1 = imgY;
+  if (s.bytOriginLock == 1) {
+    s.lngDistPixels = InclusivePixels(0, 0, s.sngDistX1, s.sngDistY1);
+    return PickKind::OnePoint;
+  }
+  s.bytPickFlags |= kPickMeasureOpen;
+  return PickKind::MeasureStart;
+}
+
+void TurnAxesPoint(DimensionScalerState& s, int axesOption) {
+  const double dx = static_cast<double>(s.sngAxisX) - s.sngOriginX;
+  const double dy = static_cast<double>(s.sngAxisY) - s.sngOriginY;
+  const double r = std::sqrt(dx * dx + dy * dy);
+  double a = AngleOfDelta(dy, dx);
+  if (axesOption == 1)
+    a += kPi;
+  else if (axesOption == 2)
+    a -= kHalfPi;
+  else if (axesOption == 3)
+    a += kHalfPi;
+  s.sngAxisX = static_cast<float>(r * std::sin(a) + s.sngOriginX);
+  s.sngAxisY = static_cast<float>(r * std::cos(a) + s.sngOriginY);
+  const float turnedX = s.sngAxisX - s.sngOriginX;
+  const float turnedY = s.sngAxisY - s.sngOriginY;
+  s.sngAxisAngle = static_cast<float>(180.0 - kDegPerRad * AngleOfDelta(turnedY, turnedX) - 90.0);
+  s.bytAxesStep = 3;
+  s.bytPickFlags &= static_cast<std::uint8_t>(~kPickAxesRubberBand);
+}
+
+} // namespace tessaly::scaler

@@ -1,0 +1,125 @@
+#include "tools/scaler/measure_report.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "common/geometry.h"
+#include "common/number_text.h"
+#include "common/run_time_error.h"
+#include "tools/scaler/scaler_state.h"
+
+namespace tessaly::scaler {
+
+namespace {
+
+constexpr double kDegPerRad = 57.29577951308238;
+constexpr double kRadPerDeg = 0.017453292519943278;
+constexpr const char* kLength = "###,###,##0.00";
+constexpr const char* kBearing = "###0.00";
+constexpr const char* kBoxNumber = "########0.00";
+
+std::string Len(float value) { return FormatSingleWithPattern(value, kLength); }
+std::string Bearing(float value) { return FormatSingleWithPattern(value, kBearing); }
+
+// The pieces joined in order (appending keeps the compiler's overlap check quiet).
+std::string Concat(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (std::string_view piece : pieces)
+    text += piece;
+  return text;
+}
+
+// "x,y)" and "[d@beta]" of an offset.
+std::string Components(const MeasuredOffset& offset) {
+  return Concat({Len(offset.x), ",", Len(offset.y), ")"});
+}
+std::string Polar(const MeasuredOffset& offset) {
+  return Concat({"[", Len(offset.d), "@", Bearing(offset.beta), "]"});
+}
+
+float Whole(float value) { return std::nearbyint(value); }
+
+} // namespace
+
+std::int32_t InclusivePixels(float px, float py, float qx, float qy) {
+  const double dx = static_cast<double>(qx - px) + 1;
+  const double dy = static_cast<double>(qy - py) + 1;
+  return static_cast<std::int32_t>(std::nearbyint(std::sqrt(dx * dx + dy * dy)));
+}
+
+std::optional<float> UnitsPerPixel(std::string_view feetText, std::int32_t lngScalePixels) {
+  if (feetText.empty() || lngScalePixels == 0)
+    return std::nullopt;
+  try {
+    return ReadLocaleSingle(feetText) / static_cast<float>(lngScalePixels);
+  } catch (const RunTimeError&) {
+    ProgramError().Clear();
+    return std::nullopt;
+  }
+}
+
+MeasuredOffset MeasureOffset(float dx, float dy, float k, float sngAxisAngle) {
+  MeasuredOffset offset;
+  offset.dx = dx;
+  offset.dy = dy;
+  offset.beta = static_cast<float>(180.0 - kDegPerRad * AngleOfDelta(dy, dx) - sngAxisAngle);
+  if (offset.beta < 0)
+    offset.beta += 360;
+  offset.d = k * static_cast<float>(
+                     std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+  offset.x = offset.d * static_cast<float>(std::sin(offset.beta * kRadPerDeg));
+  offset.y = offset.d * static_cast<float>(std::cos(offset.beta * kRadPerDeg));
+  return offset;
+}
+
+TwoPointReport ReportTwoPoints(const DimensionScalerState& state, float k, bool wholePixels) {
+  auto offset = [&](float dx, float dy) {
+    if (wholePixels) {
+      dx = Whole(dx);
+      dy = Whole(dy);
+    }
+    return MeasureOffset(dx, dy, k, state.sngAxisAngle);
+  };
+  TwoPointReport report;
+  report.A = offset(state.sngDistX1 - state.sngOriginX, state.sngDistY1 - state.sngOriginY);
+  report.B = offset(state.sngDistX2 - state.sngOriginX, state.sngDistY2 - state.sngOriginY);
+  report.AB = offset(state.sngDistX2 - state.sngDistX1, state.sngDistY2 - state.sngDistY1);
+  report.lblResults = Concat({"A>B = (", Components(report.AB), " and ", Polar(report.AB)});
+  // The missing blank before the first "and [" is how users have always read it.
+  report.lblResults2 = Concat({"Pts = (", Components(report.A), "and ", Polar(report.A), ",(",
+                               Components(report.B), " and ", Polar(report.B)});
+  for (const MeasuredOffset* part : {&report.AB, &report.A, &report.B}) {
+    for (float value : {part->x, part->y, part->d}) {
+      report.clipboard += Len(value);
+      report.clipboard += '\t';
+    }
+    report.clipboard += Bearing(part->beta);
+    if (part != &report.B)
+      report.clipboard += '\t';
+  }
+  return report;
+}
+
+OnePointReport ReportOnePoint(const DimensionScalerState& state, float k) {
+  OnePointReport report;
+  report.A = MeasureOffset(state.sngDistX1 - state.sngOriginX, state.sngDistY1 - state.sngOriginY,
+                           k, state.sngAxisAngle);
+  report.lblResults = Concat({"From Origin = (", Components(report.A), " and ", Polar(report.A)});
+  report.clipboard = Concat({FormatSingleWithPattern(report.A.dx, kBoxNumber), ",",
+                             FormatSingleWithPattern(report.A.dy, kBoxNumber), ",", Len(report.A.d),
+                             ",", Bearing(report.A.beta)});
+  return report;
+}
+
+std::string DistanceText(std::int32_t lngDistPixels, float k) {
+  return Concat({"Distance = ",
+                 FormatSingleWithPattern(static_cast<float>(lngDistPixels) * k, "###,###,##0.000"),
+                 "'"});
+}
+
+std::string CoordinateBoxText(float x, float y) {
+  return Concat(
+      {FormatSingleWithPattern(x, kBoxNumber), ",", FormatSingleWithPattern(y, kBoxNumber), ","});
+}
+
+} // namespace tessaly::scaler

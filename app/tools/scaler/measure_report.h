@@ -1,0 +1,56 @@
+// The numbers and texts of a measurement on the scaled picture: inclusive pixel lengths,
+// the offset of one point from another in drawing coordinates, and the result labels and
+// clipboard texts that engineers copy into scatterer rows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessaly::scaler {
+
+struct DimensionScalerState;
+
+// The length from P to Q counted in pixels at both ends: sqrt((dx + 1)^2 + (dy + 1)^2),
+// halves to even.
+std::int32_t InclusivePixels(float px, float py, float qx, float qy);
+
+// Drawing units per picture pixel from the typed length; nothing when the text is no number
+// or the scale has no pixels (an infinite k reports nothing, as an unreadable length).
+std::optional<float> UnitsPerPixel(std::string_view feetText, std::int32_t lngScalePixels);
+
+// An offset in picture pixels as the reports give it: bearing in degrees clockwise from the
+// drawing's +Y axis (only negative results are wrapped), length and drawing components.
+struct MeasuredOffset {
+  float dx = 0, dy = 0;
+  float beta = 0, d = 0, x = 0, y = 0;
+};
+MeasuredOffset MeasureOffset(float dx, float dy, float k, float sngAxisAngle);
+
+// The results of a two-point measurement from A to B with the axes set.
+struct TwoPointReport {
+  MeasuredOffset AB, A, B;
+  std::string lblResults;
+  std::string lblResults2;
+  std::string clipboard; // twelve values, TAB-separated
+};
+// `wholePixels`: every offset is rounded to whole picture pixels first (a measurement closed
+// at the origin by the menu).
+TwoPointReport ReportTwoPoints(const DimensionScalerState& state, float k, bool wholePixels);
+
+// The one-point measurement of A from the origin (origin lock) with the axes set.
+struct OnePointReport {
+  MeasuredOffset A;
+  std::string lblResults;
+  std::string clipboard; // "dx,dy,d,beta"
+};
+OnePointReport ReportOnePoint(const DimensionScalerState& state, float k);
+
+// "Distance = " with lngDistPixels x k and the foot mark, for reports without axes.
+std::string DistanceText(std::int32_t lngDistPixels, float k);
+
+// The coordinate box's text of a measurement: "x,y,".
+std::string CoordinateBoxText(float x, float y);
+
+} // namespace tessaly::scaler

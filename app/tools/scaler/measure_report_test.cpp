@@ -1,0 +1,124 @@
+#include "tools/scaler/measure_report.h"
+
+#include <gtest/gtest.h>
+
+#include "common/locale_seam.h"
+#include "tools/scaler/scaler_state.h"
+
+namespace tessaly::scaler {
+namespace {
+
+// Origin (100, 300), A (100, 200), B (300, 200); 10 over 100 pixels.
+DimensionScalerState WorkedExample() {
+  DimensionScalerState state;
+  state.sngOriginX = 100;
+  state.sngOriginY = 300;
+  state.sngDistX1 = 100;
+  state.sngDistY1 = 200;
+  state.sngDistX2 = 300;
+  state.sngDistY2 = 200;
+  state.lngScalePixels = 100;
+  state.lngDistPixels = InclusivePixels(100, 200, 300, 200);
+  return state;
+}
+
+TEST(MeasureReportTest, TheWorkedExampleGivesItsLabelsAndClipboard) {
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
+  const DimensionScalerState state = WorkedExample();
+  EXPECT_EQ(state.lngDistPixels, 201);
+  const std::optional<float> k = UnitsPerPixel("10", state.lngScalePixels);
+  ASSERT_TRUE(k);
+  EXPECT_FLOAT_EQ(*k, 0.1f);
+  for (bool wholePixels : {false, true}) { // on whole pixels both reports agree
+    SCOPED_TRACE(wholePixels);
+    const TwoPointReport report = ReportTwoPoints(state, *k, wholePixels);
+    EXPECT_EQ(report.lblResults, "A>B = (20.00,0.00) and [20.00@90.00]");
+    EXPECT_EQ(report.lblResults2,
+              "Pts = (0.00,10.00)and [10.00@0.00],(20.00,10.00) and [22.36@63.43]");
+    EXPECT_EQ(report.clipboard, "20.00\t0.00\t20.00\t90.00\t"
+                                "0.00\t10.00\t10.00\t0.00\t"
+                                "20.00\t10.00\t22.36\t63.43");
+  }
+  EXPECT_EQ(DistanceText(state.lngDistPixels, *k), "Distance = 20.100'");
+}
+
+TEST(MeasureReportTest, ACommaLocaleWritesCommasInTheLabels) {
+  ScopedNumericLocale comma(ScopedNumericLocale::Comma());
+  const DimensionScalerState state = WorkedExample();
+  const std::optional<float> k = UnitsPerPixel("10", state.lngScalePixels);
+  ASSERT_TRUE(k);
+  const TwoPointReport report = ReportTwoPoints(state, *k, false);
+  EXPECT_EQ(report.lblResults, "A>B = (20,00,0,00) and [20,00@90,00]");
+  EXPECT_EQ(DistanceText(state.lngDistPixels, *k), "Distance = 20,100'");
+  EXPECT_EQ(UnitsPerPixel("2,5", 10), 0.25f);
+}
+
+TEST(MeasureReportTest, BetweenPixelsTheOriginCloseRoundsTheOffsetsFirst) {
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
+  DimensionScalerState state = WorkedExample();
+  state.sngDistX2 = 300.4f; // B picked between pixels after zooming
+  state.sngDistY2 = 199.6f;
+  EXPECT_EQ(ReportTwoPoints(state, 0.1f, true).lblResults, "A>B = (20.00,0.00) and [20.00@90.00]");
+  EXPECT_NE(ReportTwoPoints(state, 0.1f, false).lblResults, "A>B = (20.00,0.00) and [20.00@90.00]");
+}
+
+TEST(MeasureReportTest, BearingsRunClockwiseFromTheDrawingsY) {
+  struct Case {
+    const char* name;
+    float axisAngle;
+    float dx, dy; // picture pixels, y downwards
+    float beta, x, y;
+  };
+  constexpr Case kCases[] = {
+      {"up", 0, 0, -10, 0, 0, 10},
+      {"right", 0, 10, 0, 90, 10, 0},
+      {"down", 0, 0, 10, 180, 0, -10},
+      {"left", 0, -10, 0, 270, -10, 0},
+      // +X picked straight up: a point up and to the left at 45 degrees.
+      {"+X up, 45 up-left", -90, -10, -10, 45, 10, 10},
+      // +X picked to the left: below the origin is 360, not 0 (only negatives are wrapped).
+      {"+X left, below", -180, 0, 10, 360, 0, 10},
+      {"zero offset", 0, 0, 0, 90, 0, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const MeasuredOffset offset = MeasureOffset(c.dx, c.dy, 1, c.axisAngle);
+    EXPECT_NEAR(offset.beta, c.beta, 1e-4);
+    EXPECT_NEAR(offset.x, c.x, 1e-4);
+    EXPECT_NEAR(offset.y, c.y, 1e-4);
+  }
+}
+
+TEST(MeasureReportTest, InclusiveLengthsCountBothEnds) {
+  struct Case {
+    float px, py, qx, qy;
+    std::int32_t pixels;
+  };
+  constexpr Case kCases[] = {
+      {10, 50, 110, 50, 101},
+      {10, 50, 10, 50, 1}, // the same point twice
+      {10, 50, 9, 49, 0},  // one pixel left of and above: no length at all
+      {0, 0, 2, 2, 4},     // sqrt(18) = 4.24
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.px << "," << c.py << " " << c.qx << "," << c.qy);
+    EXPECT_EQ(InclusivePixels(c.px, c.py, c.qx, c.qy), c.pixels);
+  }
+  // A scale of no pixels, or a length that is no number, reports nothing.
+  EXPECT_FALSE(UnitsPerPixel("10", 0));
+  EXPECT_FALSE(UnitsPerPixel("", 100));
+  EXPECT_FALSE(UnitsPerPixel("ten", 100));
+}
+
+TEST(MeasureReportTest, TheOnePointClipboardHoldsTheRawPixelOffset) {
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
+  DimensionScalerState state = WorkedExample();
+  state.sngAxisAngle = -90; // turned axes do not turn the raw offset
+  const OnePointReport report = ReportOnePoint(state, 0.1f);
+  EXPECT_EQ(report.clipboard, "0.00,-100.00,10.00,90.00");
+  EXPECT_EQ(report.lblResults, "From Origin = (10.00,0.00) and [10.00@90.00]");
+  EXPECT_EQ(CoordinateBoxText(report.A.x, report.A.y), "10.00,0.00,");
+}
+
+} // namespace
+} // namespace tessaly::scaler
