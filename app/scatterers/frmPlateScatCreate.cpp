@@ -34,6 +34,7 @@
 #include "platform/text_1252.h"
 #include "render/gl_picture_target.h"
 #include "render/gl_textures.h"
+#include "scatterers/complex_face_window.h"
 #include "scatterers/frmEllipseScat.h"
 #include "scatterers/scat_close_up_3d.h"
 #include "scatterers/scat_editor_files.h"
@@ -249,8 +250,7 @@ void frmPlateScatCreate::BuildControls() {
   connect(cmdSysFlip, &QPushButton::clicked, this, [this] { cmdSysFlip_Click(*this); });
   connect(cmdRotate, &QPushButton::clicked, this, [this] { cmdRotate_Click(*this); });
   connect(cmdPresets, &QPushButton::clicked, this, [this] { cmdApproxScat_Click(*this); });
-  // The complex face comes later.
-  MarkNotAvailable({cmdAircraft});
+  face_panel = new ComplexFacePanel(*this);
 
   BuildToolsMenu();
   auto* menu_bar = new QMenuBar(this);
@@ -646,14 +646,18 @@ void frmPlateScatCreate::InitScatGrid() {
 
 void frmPlateScatCreate::cmdNew_Click() {
   InitScatGrid();
-  View.selected_face_box = 0;
-  View.face_box_count = 0;
+  face_panel->ForgetBoxes();
   View.pending_photo_reference[0] = 999999;
   View.pending_photo_reference[1] = 999999;
   Plotter->Cls();
 }
 
-void frmPlateScatCreate::cmdReset_Click() { InitScatGrid(); }
+void frmPlateScatCreate::cmdReset_Click() {
+  if (ComplexFaceMode != 0)
+    face_panel->cmdReset_Click();
+  else
+    InitScatGrid();
+}
 
 uint8_t frmPlateScatCreate::CheckPlateScatterer() {
   const int row = grdScat->Row();

@@ -211,6 +211,9 @@ public:
   // The fly-through: 10 is standstill, a step moves speed - 10 along the line of sight.
   float sngFlySpeed = 10;
   uint8_t bytFlyMode = 0;
+  // The complex-face mode: its controls, its photograph and the plan's mouse while it is on.
+  friend class ComplexFacePanel;
+  class ComplexFacePanel* face_panel = nullptr;
 
   platform::FlexGrid* grdScat;
   std::array<QLineEdit*, 14> txtInData{};

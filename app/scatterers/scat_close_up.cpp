@@ -1,4 +1,5 @@
 // The scatterer editor's close-up redraw and the view options under its plan.
+#include "scatterers/complex_face_window.h"
 #include "scatterers/frmPlateScatCreate.h"
 
 #include <exception>
@@ -115,8 +116,8 @@ void frmPlateScatCreate::RunCloseUp(uint8_t count, uint8_t& flags) {
     flags = 0;
     grdScat->SetRedraw(false);
     // The cells are read in place, so the current cell and the user's selection stay.
-    CloseUpRows rows = ReadCloseUpRows(EditorMode, shared.udtScenario.NavaidType, count,
-                                             Cells(), CloseUpEye{sngEyeX, sngEyeY});
+    CloseUpRows rows = ReadCloseUpRows(EditorMode, shared.udtScenario.NavaidType, count, Cells(),
+                                       CloseUpEye{sngEyeX, sngEyeY});
     if (SidePlot->isHidden())
       FitAndDrawPlan(rows, flags);
     if (chkSideView->isChecked())
@@ -178,7 +179,9 @@ void frmPlateScatCreate::FitAndDrawPlan(const CloseUpRows& rows, uint8_t& flags)
   DrawCloseUpPlan(*Plotter, plan);
 }
 
-void frmPlateScatCreate::RedrawPhoto(uint8_t) {}
+void frmPlateScatCreate::RedrawPhoto(uint8_t bytResetZoom) {
+  face_panel->RedrawPhoto(bytResetZoom);
+}
 
 void frmPlateScatCreate::chkAutoZoom_Click() {
   chkSideView->setChecked(false);

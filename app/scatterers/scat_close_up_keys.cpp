@@ -10,6 +10,7 @@
 
 #include "platform/picture_box.h"
 #include "scatterers/close_up_shortcuts.h"
+#include "scatterers/complex_face_window.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_close_up_input.h"
 
@@ -148,8 +149,14 @@ bool frmPlateScatCreate::Form_KeyDown(int key_code, QObject* target) {
   return action.consumed;
 }
 
-bool frmPlateScatCreate::PhotoLoaded() const { return false; }
+bool frmPlateScatCreate::PhotoLoaded() const {
+  return ComplexFaceMode != 0 && face_panel->lngPicHeight != 0;
+}
 
-void frmPlateScatCreate::ZoomPhotoByKey(double) {}
+void frmPlateScatCreate::ZoomPhotoByKey(double factor) {
+  Plotter->Cls();
+  View.zoom_factor = factor;
+  face_panel->ZoomPhoto(factor, sngCursorX, sngCursorY);
+}
 
 } // namespace tessaly

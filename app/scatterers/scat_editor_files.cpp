@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
+#include "scatterers/complex_face_window.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_file_reader.h"
@@ -60,8 +61,7 @@ int FirstFreeRow(frmPlateScatCreate& editor) {
 
 // The complex-face photo state goes back to its start, as "New" leaves it.
 void ResetFacePhoto(frmPlateScatCreate& editor) {
-  editor.View.selected_face_box = 0;
-  editor.View.face_box_count = 0;
+  editor.face_panel->ForgetBoxes();
   editor.View.pending_photo_reference[0] = 999999;
   editor.View.pending_photo_reference[1] = 999999;
   editor.Plotter->Cls();

@@ -175,10 +175,6 @@ void frmPlateScatCreate::Plotter_KeyPress(int ascii) {
     shpZoomBox->hide();
 }
 
-void frmPlateScatCreate::ComplexFaceMouseDown(int, uint8_t, float, float) {}
-void frmPlateScatCreate::ComplexFaceMouseMove(int, uint8_t, float, float) {}
-void frmPlateScatCreate::ComplexFaceMouseUp(int, uint8_t, float, float) {}
-
 void frmPlateScatCreate::ShowZoomBox(const PlanZoomBox& box) {
   shpZoomBox->box = box;
   // The box hangs from its top left corner, right and down on the picture.

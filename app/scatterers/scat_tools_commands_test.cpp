@@ -384,7 +384,7 @@ TEST_F(ScatToolsTest, MathToolWorksOnTheSelectedBlockOfTheTable) {
 
 TEST_F(ScatToolsTest, CommandsNotInThisVersionAreGreyedWithTheirReason) {
   frmPlateScatCreate& editor = Open("IP");
-  for (const char* name : {"cmdAircraft"}) {
+  for (const char* name : {"cmdPull"}) {
     SCOPED_TRACE(name);
     const auto* button = editor.findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr);

@@ -1,7 +1,11 @@
 #include "shell/frmMenu.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QLabel>
+
+#include "platform/modal.h"
 
 namespace tessaly {
 namespace {
@@ -64,6 +68,21 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
       lblMenu_Click(i);
   }
   return QDialog::eventFilter(watched, event);
+}
+
+uint8_t ShowMenuAt(SharedState& shared, QWidget& owner, QPoint at,
+                   const std::vector<QString>& items) {
+  frmMenu menu(shared, &owner);
+  const std::size_t shown = std::min<std::size_t>(items.size(), menu.lblMenu.size());
+  for (std::size_t i = 0; i < shown; ++i) {
+    menu.lblMenu[i]->setText(items[i]);
+    menu.lblMenu[i]->show();
+  }
+  const QLabel& first = *menu.lblMenu[0];
+  menu.setFixedHeight(static_cast<int>(shown) * first.height() + first.y());
+  menu.move(at);
+  platform::ShowModal(menu);
+  return shared.bytMenuChoice;
 }
 
 } // namespace tessaly

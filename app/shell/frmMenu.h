@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include <QDialog>
 
@@ -33,5 +35,10 @@ private:
   SharedState& shared_;
   int highlighted_ = 0;
 };
+
+// Shows the menu with `items` (up to five) at the screen point `at`, as tall as its items,
+// and waits for the click; the index clicked, also left in bytMenuChoice.
+uint8_t ShowMenuAt(SharedState& shared, QWidget& owner, QPoint at,
+                   const std::vector<QString>& items);
 
 } // namespace tessaly

@@ -11,6 +11,7 @@
 #include "plots/frmOutput.h"
 #include "plots/plot_command.h"
 #include "plots/tolerance_zone_reset.h"
+#include "scatterers/complex_face_window.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_extract_window.h"
 #include "scatterers/scat_list_controls.h"
@@ -33,6 +34,7 @@
 #include "scenario/validation/frmValidate.h"
 #include "services/quick_help.h"
 #include "services/service_dialog_hooks.h"
+#include "shell/frmMenu.h"
 #include "studies/get_tolerance_link.h"
 #include "studies/iteration_set_window.h"
 #include "studies/study_menu_commands.h"
@@ -43,8 +45,21 @@
 #include "views/plan_view.h"
 
 namespace tessaly {
+namespace {
+
+// The complex face's "Add" / "Subtract" choice on the program's pop-up menu window.
+class FrmMenuPopup final : public FacePopupMenu {
+public:
+  uint8_t Choose(QWidget& owner, QPoint at, const std::vector<QString>& items) override {
+    return ShowMenuAt(Shared(), owner, at, items);
+  }
+};
+
+} // namespace
 
 void InstallProgramWindows() {
+  static FrmMenuPopup face_popup;
+  TheFacePopupMenu.Install(&face_popup);
   InstallServiceDialogHooks();
   ThePanel.Install(&MainWindowPanel());
   TheArrayClearance.Install(&MainWindowArrayClearance());
