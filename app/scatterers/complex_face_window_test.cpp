@@ -124,15 +124,6 @@ protected:
     QApplication::processEvents();
   }
 
-  std::vector<std::string> MessagesShown() const {
-    std::vector<std::string> texts;
-    for (const platform::ShownWindow& shown : responder_->Shown())
-      if (shown.window == "MsgBox")
-        for (const auto& [name, text] : shown.texts)
-          if (!text.empty() && text != "OK")
-            texts.push_back(text);
-    return texts;
-  }
 
   static platform::ScriptedAnswer OK() { return {"MsgBox", "", {}, "OK"}; }
 

@@ -134,15 +134,6 @@ protected:
   static Row IlsSegment(const char* y1, const char* y2, const std::string& comment = "wall") {
     return {"add", "ft", "steel", "0.0000", y1, "0.0000", y2, "0.00", "20.00", "0.00", comment};
   }
-  std::vector<std::string> MessagesShown() const {
-    std::vector<std::string> texts;
-    for (const platform::ShownWindow& shown : responder_->Shown())
-      if (shown.window == "MsgBox")
-        for (const auto& [name, text] : shown.texts)
-          if (!text.empty() && text != "OK")
-            texts.push_back(text);
-    return texts;
-  }
   void AnswerMessageOK() { responder_->Then({"MsgBox", "", {}, "OK"}); }
 };
 

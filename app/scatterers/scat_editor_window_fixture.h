@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <unistd.h>
@@ -73,6 +74,17 @@ protected:
     frmPlateScatCreate* editor = OpenScatEditor();
     EXPECT_NE(editor, nullptr);
     return *editor;
+  }
+
+  // The texts of the message boxes shown so far, without their OK.
+  std::vector<std::string> MessagesShown() const {
+    std::vector<std::string> texts;
+    for (const platform::ShownWindow& shown : responder_->Shown())
+      if (shown.window == "MsgBox")
+        for (const auto& [name, text] : shown.texts)
+          if (!text.empty() && text != "OK")
+            texts.push_back(text);
+    return texts;
   }
 
   std::filesystem::path folder_;

@@ -71,15 +71,6 @@ protected:
   static std::string EntryText(const frmPlateScatCreate& editor, int entry) {
     return editor.lstScat->item(entry)->text().toStdString();
   }
-  std::vector<std::string> MessagesShown() const {
-    std::vector<std::string> texts;
-    for (const platform::ShownWindow& shown : responder_->Shown())
-      if (shown.window == "MsgBox")
-        for (const auto& [name, text] : shown.texts)
-          if (!text.empty() && text != "OK")
-            texts.push_back(text);
-    return texts;
-  }
   static void SetRow(frmPlateScatCreate& editor, int row, const std::vector<std::string>& cells) {
     for (std::size_t col = 0; col < cells.size(); ++col)
       editor.grdScat->SetTextMatrix(row, static_cast<int>(col) + 1, cells[col]);
