@@ -129,6 +129,9 @@ frmGetTolerance::frmGetTolerance(QWidget* parent) : QWidget(parent, Qt::Window) 
 
 void frmGetTolerance::BuildControls() {
   auto* outer = new QVBoxLayout(this);
+  // The window holds the study set-up, the report and the table frame; kept tight so that it
+  // fits a screen of 900 pixels.
+  outer->setSpacing(3);
   auto* menus = new QMenuBar(this);
   QMenu* parameters = menus->addMenu("Parameters");
   mnuPlotTitles = parameters->addAction("Plot Titles / Parameters");
@@ -278,7 +281,7 @@ void frmGetTolerance::BuildControls() {
   txtResults->setObjectName("txtResults");
   txtResults->setReadOnly(true);
   txtResults->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  txtResults->setMinimumHeight(180);
+  txtResults->setMinimumHeight(100);
   txtResults->viewport()->setMouseTracking(true);
   outer->addWidget(txtResults, 1);
 
