@@ -1,5 +1,7 @@
 #include "platform/serial_line.h"
 
+#include "platform/serial_ports.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -24,11 +26,7 @@ SerialLine::~SerialLine() { Close(); }
 
 bool SerialLine::Open(const std::string& device_path) {
   Close();
-  if (device_path.empty())
-    return false;
-  // No controlling terminal, so the tablet's line can never signal the program; no wait for
-  // carrier, and reads return at once.
-  const int fd = open(device_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = OpenTerminalDevice(device_path);
   if (fd < 0)
     return false;
   termios settings{};

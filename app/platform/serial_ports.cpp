@@ -22,18 +22,28 @@ std::string SerialDevicePath(int port, const SerialPortTable& table) {
   return table[static_cast<std::size_t>(port - 1)];
 }
 
-bool SerialDeviceOpens(const std::string& device_path) {
+int OpenTerminalDevice(const std::string& device_path) {
   if (device_path.empty())
-    return false;
-  // Non-blocking, so a port waiting for carrier does not hang the probe; no controlling
-  // terminal, so the tablet's line can never signal the program.
+    return -1;
+  // Non-blocking, so a port waiting for carrier does not hang; no controlling terminal, so
+  // the tablet's line can never signal the program.
   const int fd = open(device_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
-    return false;
+    return -1;
   termios settings{};
-  const bool is_terminal = tcgetattr(fd, &settings) == 0;
+  if (tcgetattr(fd, &settings) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool SerialDeviceOpens(const std::string& device_path) {
+  const int fd = OpenTerminalDevice(device_path);
+  if (fd < 0)
+    return false;
   close(fd);
-  return is_terminal;
+  return true;
 }
 
 uint16_t ProbeCommPorts(const SerialPortTable& table) {

@@ -21,6 +21,10 @@ SerialPortTable& SerialPorts();
 // The device of port 1 to 16; "" for any other number or an unused port.
 std::string SerialDevicePath(int port, const SerialPortTable& table = SerialPorts());
 
+// The device opened for reading and writing without becoming the controlling terminal and
+// without waiting for carrier; -1 when it does not open or is no terminal.
+int OpenTerminalDevice(const std::string& device_path);
+
 // True when the device opens as a terminal for reading and writing; it is closed again.
 bool SerialDeviceOpens(const std::string& device_path);
 

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,11 +26,13 @@
 #include "platform/colour_font_dialogs.h"
 #include "platform/file_dialog.h"
 #include "platform/folder_picker.h"
+#include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/serial_line.h"
 #include "platform/serial_ports.h"
 #include "platform/windows_colour.h"
+#include "tools/digitizer/digitizer_pictures.h"
 #include "tools/digitizer/tablet_digitizing.h"
 
 namespace tessaly {
@@ -56,8 +60,6 @@ constexpr int kPanelLeft = 30;
 constexpr int kPanelUpTop = 800;
 constexpr int kPanelDownTop = 5000;
 
-const char* const kMouseNotAvailable = "Mouse digitizing is not available in this version.";
-
 QLineEdit* Box(const char* name, const char* text, QWidget* parent, int width = 60) {
   auto* box = new QLineEdit(text, parent);
   box->setObjectName(name);
@@ -82,6 +84,108 @@ std::string CurrentFolder() {
 
 } // namespace
 
+// The guide lines over the surface: four line controls in the trace pen colour, placed in
+// surface units and drawn over the picture without touching it.
+class frmRavelin::GuideLayer : public QWidget {
+public:
+  explicit GuideLayer(platform::PictureBox* surface) : QWidget(surface), surface_(surface) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  void Show(int index, double x1, double y1, double x2, double y2) {
+    lines_[static_cast<std::size_t>(index - 1)] = Guide{true, x1, y1, x2, y2};
+    update();
+  }
+  void HideAll() {
+    for (Guide& line : lines_)
+      line.shown = false;
+    update();
+  }
+  void SetColour(uint32_t colour) {
+    colour_ = colour;
+    update();
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(platform::ToQColor(colour_));
+    for (const Guide& line : lines_)
+      if (line.shown)
+        painter.drawLine(QPointF(surface_->DeviceX(line.x1), surface_->DeviceY(line.y1)),
+                         QPointF(surface_->DeviceX(line.x2), surface_->DeviceY(line.y2)));
+  }
+
+private:
+  struct Guide {
+    bool shown = false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  };
+  platform::PictureBox* surface_;
+  std::array<Guide, 4> lines_{};
+  uint32_t colour_ = kRed;
+};
+
+// The window as a mouse run sees it.
+class frmRavelin::MouseHost : public MouseDigitizingHost {
+public:
+  explicit MouseHost(frmRavelin& window) : w_(window) {}
+  void ShowStatus(const std::string& text) override { w_.ShowStatus(text); }
+  void LetEventsRun() override { platform::LetEventsRun(); }
+  void Pause(int ms) override { w_.Pause(ms); }
+  bool Cancelled() override { return false; }
+  void ShowCornerHint(int corner) override { w_.ShowCornerHint(corner); }
+  void ShowGuide(int index, double x1, double y1, double x2, double y2) override {
+    w_.guides_->Show(index, x1, y1, x2, y2);
+  }
+  void HideGuides() override { w_.guides_->HideAll(); }
+  void DrawEventMark(double x, double y, double radius, bool last) override {
+    platform::PictureBox& plot = *w_.Plotter;
+    if (last) {
+      plot.Circle(x, y, radius, 0xFF0000);
+    } else {
+      const uint32_t pen = w_.state.lngTracePenColor;
+      plot.Circle(x, y, radius, pen);
+      plot.Line(x, y + radius, x, y - radius, pen);
+      plot.Line(x + radius, y, x - radius, y, pen);
+    }
+    plot.Refresh();
+  }
+  void DrawTracePoint(double x, double y) override {
+    w_.Plotter->PSet(x, y, w_.state.lngTracePenColor);
+    w_.Plotter->Refresh();
+  }
+  bool SnapPoint(float& x, float& y) override {
+    if (!w_.chkAssist->isChecked())
+      return true;
+    platform::PictureBox& plot = *w_.Plotter;
+    const QImage& image = plot.Image();
+    const PixelGrid grid{image.width(), image.height(), [&image](int column, int row) {
+                           return platform::ToColourValue(QColor(image.pixel(column, row)));
+                         }};
+    const SnapSettings settings{
+        w_.sliRadius->value(), static_cast<float>(w_.SliSens->value()) / 10.0f,
+        platform::ToColourValue(w_.shpAssistColor->palette().color(QPalette::Window))};
+    const auto found =
+        SnapToDetectedColor(grid, static_cast<int>(std::lround(plot.DeviceX(x))),
+                            static_cast<int>(std::lround(plot.DeviceY(y))), settings);
+    if (!found)
+      return false;
+    const QPointF at = w_.SurfacePoint(QPointF(found->first, found->second));
+    x = static_cast<float>(std::round(at.x()));
+    y = static_cast<float>(std::round(at.y()));
+    return true;
+  }
+  void RunEnded() override {
+    // The window stays in mouse input, its lamps as they are.
+    w_.SetupMode(2);
+    w_.EnableControls(true, true);
+  }
+
+private:
+  frmRavelin& w_;
+};
+
 frmRavelin::frmRavelin(const std::string& base_folder, QWidget* parent)
     : QDialog(parent), base_folder_(base_folder), line_(std::make_unique<SerialTabletLine>()) {
   setObjectName("frmRavelin");
@@ -90,13 +194,17 @@ frmRavelin::frmRavelin(const std::string& base_folder, QWidget* parent)
 
   Plotter = new platform::PictureBox(this);
   Plotter->setObjectName("Plotter");
+  Plotter->setFocusPolicy(Qt::ClickFocus);
+  Plotter->setMouseTracking(true);
+  Plotter->installEventFilter(this);
+  guides_ = new GuideLayer(Plotter);
+  mouse_host_ = std::make_unique<MouseHost>(*this);
+  mouse_ = std::make_unique<MouseDigitizing>(state, *mouse_host_);
   cmdDigitize = Button("cmdDigitize", "Connect", this);
   cmdAbort = Button("cmdAbort", "Abort", this);
   cmdLoadImage = Button("cmdLoadImage", "Load Image", this);
-  for (QPushButton* mouse_only : {cmdAbort, cmdLoadImage}) {
-    mouse_only->setToolTip(kMouseNotAvailable);
-    mouse_only->setEnabled(false);
-  }
+  connect(cmdLoadImage, &QPushButton::clicked, this, &frmRavelin::cmdLoadImage_Click);
+  connect(cmdAbort, &QPushButton::clicked, this, &frmRavelin::cmdAbort_Click);
   cmdParams = Button("cmdParams", "Digitizing Params", this);
   cmdPlotPrefs = Button("cmdPlotPrefs", " Plot Prefs", this);
   imgDigitizer = ClickablePicture("imgDigitizer", "led_green.gif");
@@ -196,10 +304,11 @@ QLabel* frmRavelin::ClickablePicture(const char* name, const char* picture) {
 }
 
 void frmRavelin::ShowPicture(QLabel* label, const char* picture) {
-  // A picture missing from the Graphics folder leaves the place empty; the control works
-  // all the same.
-  const QPixmap pixmap(QString::fromStdString(
+  // The Graphics folder's picture wins; without it the window draws its own.
+  QPixmap pixmap(QString::fromStdString(
       (std::filesystem::path(base_folder_) / "Graphics" / picture).string()));
+  if (pixmap.isNull())
+    pixmap = DrawnDigitizerPicture(picture);
   if (pixmap.isNull())
     label->clear();
   else
@@ -459,6 +568,7 @@ void frmRavelin::resizeEvent(QResizeEvent* event) {
   const int w = std::max(width(), Px(kMinWidthTwips));
   const int h = std::max(height(), Px(kMinHeightTwips));
   Plotter->setGeometry(Px(60), Px(540), w - Px(240), h - Px(1670));
+  guides_->setGeometry(Plotter->rect());
   state.lngPlotWidthPx = Plotter->width();
   state.lngPlotHeightPx = Plotter->height();
   const int bottom_row = Plotter->geometry().bottom() + 1 + Px(60);
@@ -582,13 +692,18 @@ void frmRavelin::Command1_Click() {
   lblFilename->setText(QString::fromStdString(state.strRecordDir));
 }
 
-void frmRavelin::cmdCal_Click() {
+std::optional<std::string> frmRavelin::AskExistingFile(const char* title, const char* filter) {
   platform::FileDialogRequest request;
-  request.title = "Calibration File";
+  request.title = title;
   request.initial_folder = state.strRecordDir;
-  request.filter = "Calibration Files (*.cal)|*.cal";
+  request.filter = filter;
   request.must_exist = true;
-  const std::optional<std::string> chosen = platform::AskFileName(this, request);
+  return platform::AskFileName(this, request);
+}
+
+void frmRavelin::cmdCal_Click() {
+  const std::optional<std::string> chosen =
+      AskExistingFile("Calibration File", "Calibration Files (*.cal)|*.cal");
   std::error_code error;
   if (!chosen || chosen->empty() || !std::filesystem::is_regular_file(*chosen, error))
     return;
@@ -628,12 +743,11 @@ void frmRavelin::SetPlotCursor(int kind) {
     Plotter->setCursor(Qt::CrossCursor);
   } else {
     ShowPicture(imgCursor, "Sight_Small.gif");
-    const QPixmap sight(QString::fromStdString(
+    QPixmap sight(QString::fromStdString(
         (std::filesystem::path(base_folder_) / "Graphics" / "DigCursor.ico").string()));
     if (sight.isNull())
-      Plotter->setCursor(Qt::CrossCursor);
-    else
-      Plotter->setCursor(QCursor(sight));
+      sight = DrawnDigitizerPicture("DigCursor.ico");
+    Plotter->setCursor(QCursor(sight));
   }
 }
 
@@ -717,8 +831,8 @@ bool frmRavelin::GetParameters() {
 void frmRavelin::CheckParameters() { EnableControls(true, true); }
 
 void frmRavelin::EnableControls(bool on, bool with_digitize_and_prefs) {
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{imgDigitizer, Label5, imgMouse, Label6, cmdParams})
+  for (QWidget* control : std::initializer_list<QWidget*>{imgDigitizer, Label5, imgMouse, Label6,
+                                                          cmdParams, cmdLoadImage})
     control->setEnabled(on);
   if (with_digitize_and_prefs) {
     cmdDigitize->setEnabled(on);
@@ -734,10 +848,33 @@ void frmRavelin::cmdDigitize_Click() {
   EnableControls(false, false);
   fraPref->hide();
   if (state.bytInputMode != 1) {
-    // Digitizing with the mouse on a loaded picture is not built yet: the parameters are
-    // checked as for a run, and the user is told rather than left clicking a blank surface.
-    if (GetParameters())
-      ShowStatus(kMouseNotAvailable);
+    if (state.bytMouseStep != 0) {
+      if (platform::ShowYesNoMessageBox("Reset Digitizing Procedure?", "")) {
+        mouse_->Abort();
+        guides_->HideAll();
+      }
+      RedrawPicture();
+      if (state.bytMouseStep != 0) {
+        // The run goes on, and the controls it leaves usable stay so.
+        EnableControls(true, false);
+        return;
+      }
+    }
+    state.bytMouseStep = 1;
+    state.sngLastTraceX = 9999999;
+    cmdDigitize->setText("Reset");
+    if (!GetParameters())
+      return;
+    // The run's units: ten per twip of the surface, y downwards; every point of the run is
+    // taken in them.
+    const double run_width = Plotter->width() * 15.0 * 10;
+    const double run_height = Plotter->height() * 15.0 * 10;
+    Plotter->ScaleLeft(0);
+    Plotter->ScaleTop(0);
+    Plotter->ScaleWidth(run_width);
+    Plotter->ScaleHeight(run_height);
+    guides_->SetColour(state.lngTracePenColor);
+    mouse_->Start(run_width, run_height, txtEventEdit->text().contains(','));
     return;
   }
   state.bytCommPort = CommPortFromBox(txtCommPort->text().toStdString());
@@ -780,6 +917,10 @@ void frmRavelin::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (PictureKey(event->key())) {
+    event->accept();
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 
@@ -795,6 +936,22 @@ void frmRavelin::closeEvent(QCloseEvent* event) {
 }
 
 bool frmRavelin::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Plotter) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      if (PlotterMouse(static_cast<QMouseEvent*>(event)))
+        return true;
+      break;
+    case QEvent::KeyPress:
+      if (!fraPref->isVisible() && PictureKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+      break;
+    default:
+      break;
+    }
+  }
   if (event->type() == QEvent::FocusIn) {
     if (auto* box = qobject_cast<QLineEdit*>(watched); box && box != txtUnit)
       QTimer::singleShot(0, box, &QLineEdit::selectAll);
@@ -825,6 +982,8 @@ bool frmRavelin::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmRavelin::LetEventsRun() { platform::LetEventsRun(); }
+
+void frmRavelin::FocusUnitBox() { txtUnit->setFocus(); }
 
 void frmRavelin::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -861,6 +1020,158 @@ void frmRavelin::SetSurfaceCorners(double left, double top, double right, double
   Plotter->ScaleTop(top);
   Plotter->ScaleWidth(right - left);
   Plotter->ScaleHeight(bottom - top);
+}
+
+QPointF frmRavelin::SurfacePoint(const QPointF& pixel) const {
+  const double width = Plotter->PixelWidth();
+  const double height = Plotter->PixelHeight();
+  return {Plotter->ScaleLeft() + (width == 0 ? 0 : pixel.x() * Plotter->ScaleWidth() / width),
+          Plotter->ScaleTop() + (height == 0 ? 0 : pixel.y() * Plotter->ScaleHeight() / height)};
+}
+
+uint32_t frmRavelin::ColorAtPoint(const QPointF& pixel) const {
+  const QImage& image = Plotter->Image();
+  const QPoint at(static_cast<int>(std::lround(pixel.x())),
+                  static_cast<int>(std::lround(pixel.y())));
+  if (!image.rect().contains(at))
+    return platform::ToColourValue(QColor(Qt::black));
+  return platform::ToColourValue(QColor(image.pixel(at)));
+}
+
+void frmRavelin::cmdLoadImage_Click() {
+  const std::optional<std::string> chosen =
+      AskExistingFile("Load Image", "*.bmp;*.gif;*.jpg|*.bmp;*.gif;*.jpg");
+  if (!chosen || chosen->empty())
+    return;
+  QImage picture(QString::fromStdString(*chosen));
+  if (picture.isNull() || picture.width() == 0 || picture.height() == 0) {
+    ShowStatus("The picture " + *chosen + " cannot be read");
+    return;
+  }
+  Canvas = picture.convertToFormat(QImage::Format_RGB32);
+  state.sngPicZoom = std::min(static_cast<float>(Plotter->width()) / Canvas.width(),
+                              static_cast<float>(Plotter->height()) / Canvas.height());
+  RedrawPicture();
+}
+
+void frmRavelin::ResetPlot() {
+  Plotter->ScaleLeft(0);
+  Plotter->ScaleTop(0);
+  Plotter->ScaleWidth(5000);
+  Plotter->ScaleHeight(5000);
+  Plotter->Cls();
+}
+
+void frmRavelin::DrawPicture() {
+  if (Canvas.isNull())
+    return;
+  QPainter& painter = Plotter->hDC();
+  painter.drawImage(QRectF(state.sngPicOffsetX, state.sngPicOffsetY,
+                           Canvas.width() * state.sngPicZoom, Canvas.height() * state.sngPicZoom),
+                    Canvas);
+}
+
+void frmRavelin::RedrawPicture() {
+  ResetPlot();
+  DrawPicture();
+  // A redraw during a run keeps the run's units, so all its points share one scale.
+  if (mouse_->Running() && mouse_->ScaleWidth() > 0) {
+    Plotter->ScaleWidth(mouse_->ScaleWidth());
+    Plotter->ScaleHeight(mouse_->ScaleHeight());
+  }
+  if (!Plotter->RasterImage()) {
+    Plotter->CurrentX(Plotter->ScaleLeft());
+    Plotter->CurrentY(Plotter->ScaleTop());
+    Plotter->Print("Plot Error");
+  }
+  Plotter->Refresh();
+  guides_->update();
+}
+
+bool frmRavelin::PictureKey(int key) {
+  switch (key) {
+  case Qt::Key_Left:
+    state.sngPicOffsetX -= 1;
+    break;
+  case Qt::Key_Right:
+    state.sngPicOffsetX += 1;
+    break;
+  case Qt::Key_Up:
+    state.sngPicOffsetY -= 1;
+    break;
+  case Qt::Key_Down:
+    state.sngPicOffsetY += 1;
+    break;
+  case Qt::Key_Equal:
+  case Qt::Key_Plus:
+    state.sngPicZoom *= 1.1f;
+    break;
+  case Qt::Key_Minus:
+    state.sngPicZoom /= 1.1f;
+    break;
+  default:
+    return false;
+  }
+  RedrawPicture();
+  return true;
+}
+
+bool frmRavelin::PlotterMouse(QMouseEvent* event) {
+  const QPointF pixel = event->position();
+  const QPointF at = SurfacePoint(pixel);
+  auto x = static_cast<float>(at.x());
+  auto y = static_cast<float>(at.y());
+  const bool shift_alone = event->modifiers() == Qt::ShiftModifier;
+  const bool picking = chkAssist->isChecked() && shift_alone;
+  switch (event->type()) {
+  case QEvent::MouseButtonPress:
+    if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton)
+      mouse_->PressLeft(x, y);
+    return false;
+  case QEvent::MouseMove:
+    if (picking && state.bytInputMode != 1) {
+      const uint32_t colour = ColorAtPoint(pixel);
+      for (QLabel* swatch : {shpAssistColor, lblCAPatch}) {
+        QPalette palette = swatch->palette();
+        palette.setColor(QPalette::Window, platform::ToQColor(colour));
+        swatch->setPalette(palette);
+      }
+    }
+    if (event->buttons() == Qt::LeftButton && state.bytMouseStep == 7)
+      mouse_->DragLeft(x, y, chkNoReverse->isChecked());
+    state.sngLastX = x;
+    state.sngLastY = y;
+    return false;
+  case QEvent::MouseButtonRelease: {
+    if (picking) {
+      const uint32_t colour = ColorAtPoint(pixel);
+      ShowColour(shpAssistColor, colour);
+      ShowColour(lblCAPatch, colour);
+    }
+    const MouseButton button = event->button() == Qt::RightButton  ? MouseButton::Right
+                               : event->button() == Qt::LeftButton ? MouseButton::Left
+                                                                   : MouseButton::Middle;
+    mouse_->Release(button, x, y);
+    return false;
+  }
+  default:
+    return false;
+  }
+}
+
+void frmRavelin::cmdAbort_Click() {
+  if (state.bytMouseStep == 0)
+    return;
+  if (!platform::ShowYesNoMessageBox("Abort Mouse Digitizing?", ""))
+    return;
+  mouse_->Abort();
+  guides_->HideAll();
+  EnableControls(true, false);
+  cmdDigitize->setText("Start");
+  Plotter->Cls();
+  Plotter->Refresh();
+  ShowCornerHint(-1);
+  ShowStatus("Idle");
 }
 
 } // namespace tessaly

@@ -5,15 +5,21 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QDialog>
 
+#include <QImage>
+#include <QPointF>
+
 #include "tools/digitizer/digitizer_parameters.h"
+#include "tools/digitizer/mouse_digitizing.h"
 #include "tools/digitizer/ravelin_state.h"
 #include "tools/digitizer/tablet_protocol.h"
 
 class QCheckBox;
+class QMouseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -56,6 +62,11 @@ public:
   void PickTraceColor();
   void PickBackColor();
   void PickDetectColor();
+  void cmdLoadImage_Click();
+  void cmdAbort_Click();
+  void ResetPlot();
+  void DrawPicture();
+  void RedrawPicture();
 
   RavelinState state;
 
@@ -80,6 +91,8 @@ public:
   QLabel* lblCAPatch;
   QLineEdit* txtUnit;
   QTimer* Timer1;
+  // The loaded picture, at its own size; the surface shows it shifted and zoomed.
+  QImage Canvas;
 
   QGroupBox* fraPref;
   QLabel* lblFilename;
@@ -126,6 +139,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  class MouseHost;
+  class GuideLayer;
   QGroupBox* BuildPrefPanel();
   QGroupBox* BuildPlotPrefPanel();
   QLabel* ClickablePicture(const char* name, const char* picture);
@@ -143,16 +158,26 @@ private:
   void cmdCommPlus_Click();
   void imgCursor_Click();
   void ShowColour(QLabel* swatch, uint32_t colour);
+  // The open-file dialog over the record folder for a file that exists.
+  std::optional<std::string> AskExistingFile(const char* title, const char* filter);
+  bool PictureKey(int key);
+  bool PlotterMouse(QMouseEvent* event);
+  QPointF SurfacePoint(const QPointF& pixel) const;
+  uint32_t ColorAtPoint(const QPointF& pixel) const;
 
   // TabletHost
   void LetEventsRun() override;
   void Pause(int ms) override;
   bool Cancelled() override { return cancel_requested_; }
+  void FocusUnitBox() override;
   void EnableDataTimer(bool on) override;
   void DrawEventMark(double x) override;
   void PlotTracePoint(double x, double y) override;
   void SetSurfaceCorners(double left, double top, double right, double bottom) override;
 
+  std::unique_ptr<MouseHost> mouse_host_;
+  std::unique_ptr<MouseDigitizing> mouse_;
+  GuideLayer* guides_ = nullptr;
   std::string base_folder_;
   std::unique_ptr<SerialTabletLine> line_;
   QSocketNotifier* data_arrival_ = nullptr;

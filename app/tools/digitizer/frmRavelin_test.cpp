@@ -1,6 +1,8 @@
 #include "tools/digitizer/frmRavelin.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTimer>
 
 #include "platform/picture_box.h"
@@ -249,6 +252,40 @@ TEST_F(RavelinTest, LampsSwitchTheInputAndPanelsNeverOverlap) {
   EXPECT_FALSE(w.fraPref->isVisible());
 }
 
+// A program folder without the lamp pictures: the window draws its own, so the active
+// input shows; a picture in the Graphics folder wins.
+TEST_F(RavelinTest, TheLampsShowTheActiveInputWithOrWithoutTheirPictures) {
+  const auto centre = [](frmRavelin& w, QLabel* lamp) {
+    const QImage shot = w.grab().toImage();
+    return shot.pixelColor(lamp->geometry().center());
+  };
+  const auto green = [](QColor c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 60; };
+  const auto grey = [](QColor c) {
+    return std::abs(c.red() - c.green()) < 8 && std::abs(c.green() - c.blue()) < 8 &&
+           c.red() > 100 && c.red() < 250;
+  };
+  {
+    auto window = Open();
+    frmRavelin& w = *window;
+    EXPECT_TRUE(green(centre(w, w.imgDigitizer))) << centre(w, w.imgDigitizer).name().toStdString();
+    EXPECT_TRUE(grey(centre(w, w.imgMouse))) << centre(w, w.imgMouse).name().toStdString();
+    Click(w.Label6);
+    EXPECT_TRUE(grey(centre(w, w.imgDigitizer)));
+    EXPECT_TRUE(green(centre(w, w.imgMouse)));
+    Click(w.cmdPlotPrefs);
+    const QImage sight = w.imgCursor->pixmap().toImage();
+    EXPECT_GT(sight.pixelColor(16, 7).alpha(), 0) << "the sight's ring is drawn";
+    EXPECT_EQ(sight.pixelColor(16, 16).alpha(), 0) << "its centre stays open";
+  }
+  fs::create_directories(folder_ / "Graphics");
+  QImage blue(8, 8, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  ASSERT_TRUE(
+      blue.save(QString::fromStdString((folder_ / "Graphics" / "led_green.gif").string()), "PNG"));
+  auto window = Open();
+  EXPECT_EQ(centre(*window, window->imgDigitizer), QColor(Qt::blue));
+}
+
 TEST_F(RavelinTest, TheWindowKeepsItsMinimumSizeAndShowsThePlotBackground) {
   auto window = Open();
   window->resize(200, 100);
@@ -280,17 +317,164 @@ TEST_F(RavelinTest, ARefusedStartShowsItsErrorInRedAndWakesTheControls) {
     EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
   EXPECT_EQ(w.txtEventEdit->text(), "5,4,3,2,1,0") << "an empty list is filled at the start";
 
-  // A trace scale that is no number names its box.
+  // A trace scale that is no number names its box. The refused start left a run at its
+  // first step: each new start asks to reset it first.
+  EXPECT_EQ(w.cmdDigitize->text(), "Reset");
   Click(w.cmdParams);
   w.txtScaleBottom[0]->setText("100");
   w.txtScaleTop[1]->setText("high");
+  responder_->Then({"MsgBox", "", {}, "Yes"});
   Click(w.cmdDigitize);
   EXPECT_EQ(Status(w), "Error: Trace 1 Scale Top is not a number");
   w.txtScaleTop[1]->setText("-100");
+  responder_->Then({"MsgBox", "", {}, "Yes"});
   Click(w.cmdDigitize);
-  EXPECT_EQ(Status(w), "Mouse digitizing is not available in this version.");
-  EXPECT_FALSE(w.cmdLoadImage->isEnabled());
+  EXPECT_EQ(Status(w), "Digitize *Lower Left* Limit of the Recording");
+  EXPECT_EQ(responder_->Shown().size(), 2u);
+  EXPECT_TRUE(responder_->Problems().empty());
+  EXPECT_EQ(w.cmdDigitize->text(), "Reset");
+  EXPECT_TRUE(w.cmdLoadImage->isEnabled()) << "a picture can be loaded during a run";
   EXPECT_EQ(w.state.bytParamError, 0);
+}
+
+// Mouse input on the fixture scan: the picture fills the surface, the corners, a release
+// that opens the record, a traced line and the right button that ends the run.
+class MouseRavelinTest : public RavelinTest {
+protected:
+  static void Mouse(QWidget* surface, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                    Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QMouseEvent event(type, QPointF(at), surface->mapToGlobal(QPointF(at)), button, held, keys);
+    QApplication::sendEvent(surface, &event);
+    QCoreApplication::processEvents();
+  }
+  static void Release(QWidget* surface, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    Mouse(surface, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+  }
+  std::unique_ptr<frmRavelin> OpenWithScan() {
+    CurrentFolder current(folder_);
+    auto window = Open();
+    frmRavelin& w = *window;
+    Click(w.Label6);
+    responder_->Then({"FileDialog",
+                      "",
+                      {{"FileName", (fs::path(DIGITIZER_TESTDATA) / "scan.bmp").string()}},
+                      "Open"});
+    Click(w.cmdLoadImage);
+    Click(w.cmdParams);
+    w.txtRunName->setText("scan1");
+    w.txtScaleBottom[0]->setText("100");
+    w.txtScaleTop[1]->setText("-100");
+    Click(w.cmdCLosePref[1]);
+    return window;
+  }
+  void Corners(frmRavelin& w) {
+    Click(w.cmdDigitize);
+    for (QPoint corner : {QPoint(40, 400), QPoint(42, 80), QPoint(640, 404), QPoint(642, 84)})
+      Release(w.Plotter, corner);
+  }
+  std::string Record(const char* name) const { return ReadBytes(folder_ / name); }
+};
+
+TEST_F(MouseRavelinTest, AWholeRunOnAScanWritesTheRecordAndItsResults) {
+  auto window = OpenWithScan();
+  frmRavelin& w = *window;
+  ASSERT_FALSE(w.Canvas.isNull());
+  EXPECT_EQ(responder_->Shown().at(0).texts.at("Filter"), "*.bmp;*.gif;*.jpg|*.bmp;*.gif;*.jpg");
+  // The scan fills the surface: its black trace shows on the screen.
+  QImage shot = w.Plotter->grab().toImage();
+  const double zoom = w.state.sngPicZoom;
+  EXPECT_EQ(shot.pixelColor(static_cast<int>(40.5 * zoom), static_cast<int>(27.5 * zoom)),
+            QColor(Qt::black));
+  EXPECT_EQ(shot.pixelColor(static_cast<int>(40.5 * zoom), static_cast<int>(10.5 * zoom)),
+            QColor(Qt::white));
+
+  Corners(w);
+  EXPECT_EQ(Status(w), "Event Entry Successful... Press any mouse button");
+  // The guide lines outline the recording in the trace colour.
+  shot = w.grab().toImage();
+  const QPoint left_edge = w.Plotter->mapTo(&w, QPoint(41, 240));
+  EXPECT_EQ(shot.pixelColor(left_edge), QColor(Qt::red));
+  Release(w.Plotter, QPoint(300, 300), Qt::MiddleButton);
+  EXPECT_EQ(Status(w), "Start digitizing the trace - Right Click to stop");
+  Mouse(w.Plotter, QEvent::MouseButtonPress, QPoint(100, 300), Qt::LeftButton, Qt::LeftButton);
+  for (QPoint at : {QPoint(200, 280), QPoint(150, 270), QPoint(300, 260)})
+    Mouse(w.Plotter, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+  Release(w.Plotter, QPoint(400, 250));
+  Release(w.Plotter, QPoint(500, 240), Qt::MiddleButton);
+  Release(w.Plotter, QPoint(500, 240), Qt::RightButton);
+  EXPECT_EQ(Status(w), "Adjustment Complete...");
+  EXPECT_EQ(w.cmdDigitize->text(), "Start") << "the window stays in mouse input";
+  EXPECT_EQ(w.state.bytInputMode, 0);
+  EXPECT_TRUE(w.cmdLoadImage->isVisible());
+  EXPECT_TRUE(w.imgDigitizer->isEnabled());
+  const fs::path data = DIGITIZER_TESTDATA;
+  for (const char* name : {"scan1.dat", "scan1.out", "scan1.plt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Record(name), ReadBytes(data / name));
+  }
+  EXPECT_TRUE(responder_->Problems().empty());
+}
+
+TEST_F(MouseRavelinTest, SnappingKeysResetAndAbort) {
+  auto window = OpenWithScan();
+  frmRavelin& w = *window;
+  // Shift with colour detection picks the colour under the pointer: the trace's black.
+  w.chkAssist->setChecked(true);
+  responder_->Then({"ColorDialog", "", {{"Color", "255"}}, "OK"});
+  Click(w.imgCAColorPick);
+  ASSERT_EQ(w.shpAssistColor->palette().color(QPalette::Window), QColor(Qt::red));
+  const double zoom = w.state.sngPicZoom;
+  const QPoint on_trace(static_cast<int>(40.5 * zoom), static_cast<int>(27.5 * zoom));
+  Mouse(w.Plotter, QEvent::MouseButtonRelease, on_trace, Qt::LeftButton, Qt::NoButton,
+        Qt::ShiftModifier);
+  EXPECT_EQ(w.shpAssistColor->palette().color(QPalette::Window), QColor(Qt::black));
+
+  Corners(w);
+  Release(w.Plotter, QPoint(300, 300));
+  // A point a few pixels above the trace lands on it (the radius reaches it).
+  w.sliRadius->setValue(10);
+  const QPoint above(on_trace.x(), on_trace.y() - 5);
+  const QImage before = w.Plotter->Image().copy();
+  Release(w.Plotter, above, Qt::MiddleButton);
+  const std::string record = Record("scan1.dat");
+  const std::size_t last = record.rfind("\r\n", record.size() - 3);
+  const std::string point = record.substr(last + 2);
+  // Written where the surface shows the trace's black, a diagonal step off the cross
+  // through the pointer (the nearest match lies just below it, the later one on the right).
+  const double unit = w.Plotter->ScaleHeight() / w.Plotter->height();
+  const std::size_t comma = point.find(',');
+  const QPoint snapped(static_cast<int>(std::lround(std::stod(point) / unit)),
+                       static_cast<int>(std::lround(std::stod(point.substr(comma + 1)) / unit)));
+  EXPECT_EQ(before.pixelColor(snapped), QColor(Qt::black)) << point;
+  EXPECT_EQ(w.Plotter->Image().pixelColor(snapped), QColor(Qt::red)) << "drawn in the pen colour";
+  EXPECT_EQ(snapped.x(), above.x() + 1) << point;
+  EXPECT_GT(snapped.y(), above.y()) << point;
+  EXPECT_LE(snapped.y(), above.y() + 10) << point;
+  // Keys move the picture while the run's units stay.
+  const double run_width = w.Plotter->ScaleWidth();
+  testing::PressKey(w.Plotter, Qt::Key_Right);
+  EXPECT_EQ(w.state.sngPicOffsetX, 1);
+  testing::PressKey(w.Plotter, Qt::Key_Equal);
+  EXPECT_FLOAT_EQ(w.state.sngPicZoom, static_cast<float>(zoom) * 1.1f);
+  EXPECT_EQ(w.Plotter->ScaleWidth(), run_width);
+
+  // Abort keeps the partial record; No to the reset question keeps the run.
+  responder_->Then({"MsgBox", "", {}, "No"});
+  Click(w.cmdDigitize);
+  EXPECT_EQ(w.state.bytMouseStep, 7);
+  EXPECT_EQ(w.Plotter->ScaleWidth(), run_width);
+  responder_->Then({"MsgBox", "", {}, "Yes"});
+  Click(w.cmdAbort);
+  const auto& texts = responder_->Shown().back().texts;
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const auto& text) {
+    return text.second == "Abort Mouse Digitizing?";
+  }));
+  EXPECT_EQ(w.state.bytMouseStep, 0);
+  EXPECT_EQ(Status(w), "Idle");
+  EXPECT_EQ(w.cmdDigitize->text(), "Start");
+  EXPECT_EQ(Record("scan1.dat"), record);
+  EXPECT_FALSE(fs::exists(folder_ / "scan1.out"));
+  EXPECT_TRUE(responder_->Problems().empty());
 }
 
 TEST_F(RavelinTest, EditBuildsTheListAndTurnsTheStep) {

@@ -18,12 +18,6 @@ public:
       : std::runtime_error("The record file " + path + " cannot be written") {}
 };
 
-// The record is the digitizer's own file and the post-processing reads it back: numbers
-// with a point whatever the locale, in the printed form (a blank or "-" before, a blank
-// after).
-std::string PrintedDouble(double value) { return WritePointNumber(value) + " "; }
-std::string PrintedSingle(float value) { return WritePointSingle(value) + " "; }
-
 class RecordFile {
 public:
   RecordFile(const std::string& path, std::ios::openmode mode)
@@ -75,22 +69,15 @@ bool AskPoint(TabletLine& line, TabletHost& host, const std::string& prompt, dou
 } // namespace
 
 std::string LimitLine(double x, double y, const std::string& label) {
-  return PrintedDouble(x) + "," + PrintedDouble(y) + ",\"" + label + "\"";
+  return LimitLineOf(PrintedDouble(x), PrintedDouble(y), label);
 }
 
-std::string PointLine(double x, double y) { return PrintedDouble(x) + "," + PrintedDouble(y); }
-
-std::string EndLine() {
-  std::string line = PrintedDouble(999999);
-  AppendPrintZone(line, PrintedDouble(999999));
-  return line;
+std::string PointLine(double x, double y) {
+  return PointLineOf(PrintedDouble(x), PrintedDouble(y));
 }
 
 std::string CalPointLine(float value, double x, double y) {
-  std::string line = PrintedSingle(value);
-  AppendPrintZone(line, PrintedDouble(x));
-  AppendPrintZone(line, PrintedDouble(y));
-  return line;
+  return PrintedLine(PrintedSingle(value)).Zone(PrintedDouble(x)).Zone(PrintedDouble(y)).Text();
 }
 
 std::string RawRecordPath(const RavelinState& state) {
@@ -236,8 +223,6 @@ StepEnd StreamTraces(TabletLine& line, TabletHost& host, RavelinState& state) {
   return StepEnd::Done;
 }
 
-void RunPostProcessingChain(RavelinState&, RecordCorners&, bool, bool) {}
-
 void RunTabletDigitizing(TabletLine& line, TabletHost& host, RavelinState& state,
                          const TabletRunChoices& choices) {
   try {
@@ -250,10 +235,9 @@ void RunTabletDigitizing(TabletLine& line, TabletHost& host, RavelinState& state
     if (state.bytRecordType == 2) {
       if (end == StepEnd::Done)
         end = TakeCalibrationPoints(line, host, state, choices.highest_value_text);
-      if (end == StepEnd::Done) {
-        RunPostProcessingChain(state, corners, true, false);
+      // The chart's own message gives way to "Complete"; a failed step keeps its message.
+      if (end == StepEnd::Done && RunPostProcessingChain(host, state, corners, true, false))
         host.ShowStatus("Complete");
-      }
     } else {
       if (end == StepEnd::Done && state.bytXAxisKind == 1) {
         state.dblEventX[1] = corners.llx;
@@ -265,12 +249,14 @@ void RunTabletDigitizing(TabletLine& line, TabletHost& host, RavelinState& state
         if (TakeEventMarks(line, host, state, choices.event_list_text) == StepEnd::Cancelled)
           end = StepEnd::Cancelled;
       }
+      bool chain_done = true;
       if (end == StepEnd::Done && state.bytUsedTraces >= 1) {
         end = StreamTraces(line, host, state);
         if (end == StepEnd::Done)
-          RunPostProcessingChain(state, corners, false, choices.apply_calibration);
+          chain_done =
+              RunPostProcessingChain(host, state, corners, false, choices.apply_calibration);
       }
-      if (end == StepEnd::Done)
+      if (end == StepEnd::Done && chain_done)
         host.ShowStatus("Complete");
     }
     if (end == StepEnd::Cancelled)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/digitizer/ravelin_state.h"
+#include "tools/digitizer/record_chain.h"
 
 namespace tessaly {
 
@@ -28,16 +29,10 @@ public:
 };
 
 // What the tablet steps need of the window they run in.
-class TabletHost {
+// The status line, the pass of events, the pause and the user's stop come with the chain's
+// needs, since the chain runs in the same window after the tablet.
+class TabletHost : public RecordChainHost {
 public:
-  virtual ~TabletHost() = default;
-  virtual void ShowStatus(const std::string& text) = 0;
-  // Lets the window process its pending events once.
-  virtual void LetEventsRun() = 0;
-  // Blocks the thread for `ms` milliseconds.
-  virtual void Pause(int ms) = 0;
-  // True once the user asked to stop the digitizing under way (Escape, closing the window).
-  virtual bool Cancelled() = 0;
   // The stream's 2000 ms data timer.
   virtual void EnableDataTimer(bool on) = 0;
   // Drawing on the surface in tablet units: an event mark, a trace point, the corners.

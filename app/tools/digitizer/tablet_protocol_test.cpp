@@ -1,5 +1,7 @@
 #include "tools/digitizer/tablet_protocol.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -267,14 +269,21 @@ TEST_F(TabletDigitizingTest, EdgesAndOneTraceWriteLimitsPointsAndOneEndLine) {
                                              "Digitize *Lower Right* Limit of the Recording",
                                              "Digitize *Upper Right* Limit of the Recording",
                                              "Start digitizing the first trace",
+                                             "Untilting record... Please Wait...",
+                                             "Event adjusting record... Please Wait...",
                                              "Complete"};
   EXPECT_EQ(tablet_.statuses, statuses);
   EXPECT_EQ(tablet_.hints, (std::vector<int>{0, 1, 2, 3, -1}));
-  // The edges are the bottom corners as taken.
-  EXPECT_EQ(state_.dblEventX[1], 1000);
-  EXPECT_EQ(state_.dblEventY[1], 2000);
-  EXPECT_EQ(state_.dblEventX[2], 15000);
-  EXPECT_EQ(state_.dblEventY[2], 2020);
+  // The edges are the bottom corners as taken, turned by the chain onto the level bottom
+  // through the pivot below the upper left corner.
+  const double bottom = 2000 + 10 * std::tan(std::atan(20.0 / 14000));
+  EXPECT_NEAR(state_.dblEventY[1], bottom, 1e-9);
+  EXPECT_NEAR(state_.dblEventY[2], bottom, 1e-9);
+  // Both lie on the bottom edge's line, the lower left one left of the pivot (reflected).
+  EXPECT_NEAR(state_.dblEventX[1], 1010 + std::hypot(10, bottom - 2000), 1e-9);
+  EXPECT_NEAR(state_.dblEventX[2], 1010 + std::hypot(13990, 2020 - bottom), 1e-9);
+  EXPECT_TRUE(fs::exists(folder_ / "run7.out"));
+  EXPECT_TRUE(fs::exists(folder_ / "run7.plt"));
   EXPECT_FALSE(tablet_.timer_on);
 }
 
@@ -359,8 +368,9 @@ TEST_F(TabletDigitizingTest, ASingleEventCannotBeEnteredAndTheTracesFollowAllThe
   Run("7");
   EXPECT_EQ(tablet_.statuses[4], "Event Entry Failed");
   EXPECT_EQ(tablet_.statuses[5], "Start digitizing the first trace");
-  EXPECT_EQ(tablet_.statuses.back(), "Complete");
-  EXPECT_EQ(state_.dblEventX[1], 42);
+  // No mark is taken; with the one earlier mark the chain cannot place the points and says so.
+  EXPECT_TRUE(tablet_.marks.empty());
+  EXPECT_EQ(tablet_.statuses.back(), "Event adjustment needs 2 to 50 event marks");
   EXPECT_EQ(Record(), std::string(kLimits) + kEndLine);
 }
 
@@ -375,10 +385,16 @@ TEST_F(TabletDigitizingTest, ACalibrationRecordHoldsItsPointsOnly) {
                       " 4             1500          4000 \r\n"
                       " 3             1500          3000 \r\n");
   const std::vector<std::string> tail(tablet_.statuses.begin() + 4, tablet_.statuses.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"Digitize the point 5 - Button 2 to end",
-                                            "Digitize the point 4 - Button 2 to end",
-                                            "Digitize the point 3 - Button 2 to end",
-                                            "Digitize the point 2 - Button 2 to end", "Complete"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{
+                "Digitize the point 5 - Button 2 to end", "Digitize the point 4 - Button 2 to end",
+                "Digitize the point 3 - Button 2 to end", "Digitize the point 2 - Button 2 to end",
+                "Untilting record... Please Wait...",
+                "Cal chart saved as:" + state_.strRecordDir + "run7.CAL", "Complete"}));
+  std::ifstream chart(folder_ / "run7.cal", std::ios::binary);
+  const std::string chart_text{std::istreambuf_iterator<char>(chart),
+                               std::istreambuf_iterator<char>()};
+  EXPECT_EQ(std::count(chart_text.begin(), chart_text.end(), '\n'), 4);
 }
 
 TEST_F(TabletDigitizingTest, StoppingInAWaitKeepsWhatWasTaken) {
