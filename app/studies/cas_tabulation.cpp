@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "common/number_text.h"
 #include "common/paths.h"
@@ -255,7 +256,10 @@ CasTabulationResult CombineCasResults(const std::vector<std::string>& tables,
       const std::optional<double> rot =
           layout ? IterationListNumber(fields, layout->rot, table->locale_form[r]) : std::nullopt;
       const std::string name = layout ? Unquoted(IterationListText(fields, layout->name)) : "";
-      if (!rot || name.empty()) {
+      // The name becomes part of a file name in `folder`: one that would climb out of it, or
+      // that the system would cut at a NUL byte, is no row.
+      if (!rot || name.empty() ||
+          name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
         ++result.skipped_rows;
         continue;
       }

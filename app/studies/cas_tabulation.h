@@ -39,7 +39,8 @@ CasTabulationResult TabulateCasResults(const std::vector<std::string>& tables,
 
 // Adds every row of the tables, followed by the table's quoted name, to
 // `<folder>/<name>x<rotation as "00">.cas`; a new file starts with the title lines of the
-// table its first row came from, an existing one is extended.
+// table its first row came from, an existing one is extended. A row whose name holds a folder
+// separator or a NUL byte is passed over.
 CasTabulationResult CombineCasResults(const std::vector<std::string>& tables,
                                       const std::string& folder, const std::string& delim,
                                       const CasProgress& progress = {});

@@ -122,5 +122,21 @@ TEST_F(CasTabulation, CombineGroupsRowsByNameAndRotationAndExtends) {
   EXPECT_EQ(Lines(scratch / "08.0000x10x05.cas").size(), 6u);
 }
 
+TEST_F(CasTabulation, CombinePassesOverNamesThatCannotBeFileNames) {
+  const fs::path scratch = folder_ / "scratch";
+  // Each name once reached past the chosen folder or wrote a file cut at the NUL byte.
+  for (const std::string& name : {std::string("../up"), std::string("sub/mast"),
+                                  std::string("a\\b"), std::string("N\0", 2)}) {
+    SCOPED_TRACE(name);
+    const std::string table = Write("c.cas", {"FlightType,VOR,", kVorTitles,
+                                              "1,2,0,0,999999,0.5,20,0.3,10,45,0.7,20,90," + name});
+    const CasTabulationResult result = CombineCasResults({table}, scratch.string(), ",");
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(result.skipped_rows, 1);
+    EXPECT_TRUE(fs::is_empty(scratch));
+    EXPECT_FALSE(fs::exists(folder_ / "upx00.cas"));
+  }
+}
+
 } // namespace
 } // namespace tessaly

@@ -77,9 +77,11 @@ std::optional<RadarLosImport> ReadRadarLosFile(const std::filesystem::path& path
   if (show_in_current)
     reference = ReadReference((*lines)[0]);
   std::string count_line = lines->size() > 2 ? (*lines)[2] : "";
-  const int count = static_cast<int>(Number(count_line, 1).value_or(0));
+  // The count is capped as a number: a huge or absurd count has no whole-number value.
+  const float count =
+      std::clamp(Number(count_line, 1).value_or(0), 0.0f, static_cast<float>(kEditorDataRows));
   const int present = static_cast<int>(lines->size()) - 3;
-  const int rows = std::min({count, present, kEditorDataRows});
+  const int rows = std::min(std::isnan(count) ? 0 : static_cast<int>(count), present);
   for (int k = 1; k <= rows; ++k) {
     std::string line = (*lines)[static_cast<std::size_t>(k + 2)];
     RadarLosRow row;

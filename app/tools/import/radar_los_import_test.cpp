@@ -95,6 +95,20 @@ TEST(RadarLosImportTest, CountsBeyondTheLinesOrTheGridAndBadNumbersStopShort) {
             "1 obstacle was not written: the reference point or the obstacle's latitude, "
             "longitude or elevation is not a number. The first is grid row 2.");
 
+  // Counts that have no whole-number value are capped before they become one.
+  struct Case {
+    const char* count;
+    std::size_t rows;
+  };
+  constexpr Case kCounts[] = {{"2e35", 2u}, {"-2e35", 0u}, {"-1", 0u}};
+  for (const Case& c : kCounts) {
+    SCOPED_TRACE(c.count);
+    import =
+        write(std::string("0,0,0,0,0,0,0\nx\n") + c.count + "\nA,0,0,0,1,0,0\nB,0,0,0,1,0,0\n");
+    ASSERT_TRUE(import);
+    EXPECT_EQ(import->rows.size(), c.rows);
+  }
+
   EXPECT_FALSE(write(""));
   EXPECT_FALSE(ReadRadarLosFile(folder / "none.prm", true));
   fs::remove_all(folder);

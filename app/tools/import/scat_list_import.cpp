@@ -61,10 +61,11 @@ std::string CardLines(const std::array<float, 7>& values, const std::string& com
 
 } // namespace
 
-// Anything that could step out of the chosen folder or name the folder itself is refused.
+// Anything that could step out of the chosen folder or name the folder itself is refused,
+// and so is a NUL byte: the system would cut the name there, and two names would share a file.
 bool SafeFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\") == std::string::npos;
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
 std::string ListDelimiter(int16_t code) {

@@ -24,7 +24,7 @@ struct ScatListImportResult {
 };
 
 // Whether a name from a list can be a file name inside the chosen folder: not empty, not "."
-// or "..", no folder separator.
+// or "..", no folder separator or NUL byte.
 bool SafeFileName(const std::string& name);
 
 // "," for 1, " " for 2, TAB for 3.

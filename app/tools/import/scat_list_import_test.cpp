@@ -222,9 +222,14 @@ TEST_F(ScatListImportTest, TitleLinesAreSkippedAndNamesNeverLeaveTheFolder) {
             "2 lines were skipped: a line needs a name and at least four numbers, and its "
             "optional values must be numbers. The first skipped line is line 1.");
 
-  for (const char* name : {"..", ".", "a\\b", "x/y"}) {
+  // A NUL byte would cut the file name, so that "N<NUL>1" wrote the file "N".
+  for (const std::string& name :
+       {std::string(".."), std::string("."), std::string("a\\b"), std::string("x/y"),
+        std::string("N\0"
+                    "1",
+                    3)}) {
     SCOPED_TRACE(name);
-    result = Import(std::string(name) + ",1,2,3,4\n");
+    result = Import(name + ",1,2,3,4\n");
     EXPECT_EQ(result.status, "File Creation Error");
     EXPECT_EQ(FilesIn(out_), std::vector<std::string>{"A.PSC"});
   }

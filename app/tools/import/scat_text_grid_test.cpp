@@ -15,10 +15,10 @@ namespace fs = std::filesystem;
 
 std::string Bytes(const fs::path& path) { return ReadWholeFile(path).value_or("<missing>"); }
 
-TextGridRow Row(std::initializer_list<const char*> cells) {
+TextGridRow Row(std::initializer_list<std::string> cells) {
   TextGridRow row;
   std::size_t i = 0;
-  for (const char* cell : cells)
+  for (const std::string& cell : cells)
     row[i++] = cell;
   return row;
 }
@@ -114,17 +114,20 @@ TEST_F(ScatTextGridWriteTest, EmptyNamesEndTheListAndUnsafeNamesStopAtTheirRow) 
   EXPECT_TRUE(result.complete);
   EXPECT_TRUE(fs::is_empty(folder_));
 
-  for (const char* name : {"../evil", "..", ".", "a\\b"}) {
+  // A NUL byte would cut the file name: "N<NUL>" and "N<NUL>1" both wrote the file "N".
+  for (const std::string& name : {std::string("../evil"), std::string(".."), std::string("."),
+                                  std::string("a\\b"), std::string("N\0", 2)}) {
     SCOPED_TRACE(name);
     rows = {Row({"A", "1"}), Row({name, "1"}), Row({"C", "1"})};
     result = WriteTextGridFiles(folder_, rows, 'f');
     EXPECT_FALSE(result.complete);
-    EXPECT_EQ(result.error, "Row 2: the name \"" + std::string(name) +
+    EXPECT_EQ(result.error, "Row 2: the name \"" + name +
                                 "\" cannot be a file name, so it and the rows after it were "
                                 "not written.");
     EXPECT_TRUE(fs::exists(folder_ / "A.PSC"));
     EXPECT_FALSE(fs::exists(folder_ / "C.PSC"));
     EXPECT_FALSE(fs::exists(folder_.parent_path() / "evil.PSC"));
+    EXPECT_FALSE(fs::exists(folder_ / "N"));
   }
   result = WriteTextGridFiles(folder_ / "missing", {Row({"A", "1"})}, 'f');
   EXPECT_FALSE(result.complete);

@@ -99,6 +99,16 @@ bool ReadByte(LineReader& line, int index, std::uint8_t& into) {
   return true;
 }
 
+// A colour is blue, green and red in the low three bytes. A negative number, kept unsigned,
+// would be saved as one above the whole-number range that no reader takes back.
+bool ReadColour(LineReader& line, int index, std::uint32_t& into) {
+  std::int32_t value = 0;
+  if (!ReadWhole(line, index, value) || value < 0 || value > 0xFFFFFF)
+    return false;
+  into = static_cast<std::uint32_t>(value);
+  return true;
+}
+
 bool ReadFloats(const std::string& text, std::initializer_list<float*> into) {
   LineReader line(text);
   if (!line.Holds(static_cast<int>(into.size())))
@@ -216,7 +226,11 @@ std::optional<DprContent> ReadDprLines(const std::vector<std::string>& lines,
       ReadFloats(lines[19], {&s.sngMouseX, &s.sngMouseY}) &&
       ReadFloats(lines[20], {&s.sngZoom, &s.sngPrevZoom}) &&
       ReadFloats(lines[21], {&s.sngPlotterTwipW, &s.sngPlotterTwipH});
-  if (!numbers)
+  // The view and pixel sizes are whole numbers written as reals; one beyond a whole number's
+  // range is no size.
+  const auto fits = [](float value) { return std::fabs(value) <= 2147483520.0f; };
+  if (!numbers || !fits(viewWidth) || !fits(viewHeight) || !fits(distPixels) || !fits(pixW) ||
+      !fits(pixH) || !fits(scalePixels))
     return std::nullopt;
   auto whole = [](float value) { return static_cast<std::int32_t>(std::nearbyint(value)); };
   s.lngViewWidth = whole(viewWidth);
@@ -226,13 +240,11 @@ std::optional<DprContent> ReadDprLines(const std::vector<std::string>& lines,
   s.lngPlotterPixH = whole(pixH);
   s.lngScalePixels = whole(scalePixels);
   LineReader scale(lines[22]);
-  std::int32_t axesColour = 0, scaleColour = 0;
   if (!scale.Holds(5) || !ReadFloat(scale, 1, s.sngAspect) ||
       !ReadFloat(scale, 2, s.sngAxisAngle) || !ReadFloat(scale, 3, content.controls.feet) ||
-      !ReadWhole(scale, 4, axesColour) || !ReadWhole(scale, 5, scaleColour))
+      !ReadColour(scale, 4, content.controls.axesColour) ||
+      !ReadColour(scale, 5, content.controls.scaleColour))
     return std::nullopt;
-  content.controls.axesColour = static_cast<std::uint32_t>(axesColour);
-  content.controls.scaleColour = static_cast<std::uint32_t>(scaleColour);
   std::string path = lines[23];
   s.strPicturePath = TrimBlanks(StripQuotes(path));
   if (lines.size() == 24) {

@@ -37,7 +37,7 @@ struct DprContent {
 };
 
 // Reads the lines over a copy of `current`; nothing when any line or field is missing or not
-// a number, or a byte field is above 255.
+// a number, a byte field is above 255 or a colour is not within 0 to 0xFFFFFF.
 std::optional<DprContent> ReadDprLines(const std::vector<std::string>& lines,
                                        const DimensionScalerState& current);
 

@@ -181,6 +181,10 @@ TEST(DprFileTest, AnIncompleteOrBrokenFileChangesNothing) {
       {"a field that is no number", 7, "100.0000000,abc"},
       {"a comma decimal sign", 8, "1,5000000,2,0000000"},
       {"more reference lines than the file holds", 24, " 3 "},
+      // Kept as an unsigned colour it would be saved as 4294967241, which reads back as nothing.
+      {"a negative colour", 22, "1.3333334,-90.0000000,10,-55,65280"},
+      {"a colour above 0xFFFFFF", 22, "1.3333334,-90.0000000,10,65280,16777216"},
+      {"a view width beyond a whole number", 14, "6477777777777777777770,480,90"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
