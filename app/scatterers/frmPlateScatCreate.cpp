@@ -49,10 +49,12 @@
 #include "services/entry_numbers.h"
 #include "services/mailbox.h"
 #include "services/main_frame.h"
+#include "services/message_codes.h"
 #include "services/message_requests.h"
 #include "services/not_available.h"
 #include "services/scatter_grid_links.h"
 #include "tools/import/import_windows.h"
+#include "tools/scaler/dimension_scaler_link.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -251,6 +253,13 @@ void frmPlateScatCreate::BuildControls() {
   connect(cmdPresets, &QPushButton::clicked, this, [this] { cmdApproxScat_Click(*this); });
   // The complex face comes later.
   MarkNotAvailable({cmdAircraft});
+  // Plates and wires measured on a picture come in as rows of this grid while the scaler is
+  // shown over the editor.
+  button(cmdPull, "cmdPull", "Pull from image");
+  connect(cmdPull, &QPushButton::clicked, this, [this] {
+    MailboxText().SetCaption(cmdPullScatFromImage);
+    TheDimensionScaler().ShowDimensionScaler(lblTitle->text().toStdString());
+  });
 
   BuildToolsMenu();
   auto* menu_bar = new QMenuBar(this);
