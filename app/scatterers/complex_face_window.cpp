@@ -30,6 +30,7 @@
 #include "services/mailbox.h"
 #include "services/message_codes.h"
 #include "services/not_available.h"
+#include "tools/scaler/dimension_scaler_link.h"
 
 namespace tessaly {
 
@@ -213,8 +214,7 @@ ComplexFacePanel::ComplexFacePanel(frmPlateScatCreate& editor) : QObject(&editor
       break;
     }
   }
-  // The picture measurement window is not in this version.
-  MarkNotAvailable({cmdPull});
+  editor.cmdPull = cmdPull;
   cmdPull->setVisible(editor.cmdAircraft->isVisibleTo(&editor));
 
   linScale = new FaceScaleLineShape(editor.Plotter);
@@ -835,12 +835,12 @@ void ComplexFacePanel::Label28_Click() {
   }
 }
 
+// Plates and wires measured on a picture come in as rows of the editor's grid while the
+// scaler is shown over it.
 void ComplexFacePanel::cmdPull_Click() {
   MainMailbox().lblTemp.SetCaption(std::string(cmdPullScatFromImage));
-  ShowDimensionScaler();
+  TheDimensionScaler().ShowDimensionScaler(editor_.lblTitle->text().toStdString());
 }
-
-void ComplexFacePanel::ShowDimensionScaler() {}
 
 bool ComplexFacePanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {

@@ -137,8 +137,6 @@ private:
   // Empties the rows the boxes wrote.
   void RemoveBoxRows();
   void ResetProcedure();
-  // The picture measurement window, which this version does not have.
-  void ShowDimensionScaler();
   QLabel* BoxLabel(int box) const;
   std::string BoxText(int box) const;
   void SetBoxText(int box, const std::string& text);

@@ -28,44 +28,8 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-// Plays the user in the division window: `steps` run once the window is shown and
-// active; a window left open afterwards is closed by its close box. Every other window
-// goes on to the scripted responder.
-class DivisionWindowUser : public platform::ModalResponder {
-public:
-  explicit DivisionWindowUser(std::function<void(frmDividePlateScat&)> steps)
-      : steps_(std::move(steps)), next_(platform::InstallModalResponder(this)) {}
-  ~DivisionWindowUser() override { platform::InstallModalResponder(next_); }
-  DivisionWindowUser(const DivisionWindowUser&) = delete;
-  DivisionWindowUser& operator=(const DivisionWindowUser&) = delete;
-
-  int shown = 0;
-
-  void AnswerModal(QWidget& window) override {
-    auto* division = qobject_cast<frmDividePlateScat*>(&window);
-    if (division == nullptr) {
-      next_->AnswerModal(window);
-      return;
-    }
-    ++shown;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QApplication::processEvents();
-    steps_(*division);
-    QApplication::processEvents();
-    if (window.isVisible())
-      window.close();
-  }
-  void ShownModeless(QWidget& window) override { next_->ShownModeless(window); }
-  void Poll() override { next_->Poll(); }
-  std::optional<std::string> AnswerFileDialog(const platform::FileDialogRequest& request) override {
-    return next_->AnswerFileDialog(request);
-  }
-
-private:
-  std::function<void(frmDividePlateScat&)> steps_;
-  platform::ModalResponder* next_;
-};
+// Plays the user in the division window.
+using DivisionWindowUser = testing::ModalWindowUser<frmDividePlateScat>;
 
 // A mouse click as the user gives it: the control takes the focus by its policy (the
 // application does that only for events from the window system, not for sent ones).

@@ -50,6 +50,7 @@
 #include "services/entry_numbers.h"
 #include "services/mailbox.h"
 #include "services/main_frame.h"
+#include "services/message_codes.h"
 #include "services/message_requests.h"
 #include "services/not_available.h"
 #include "services/scatter_grid_links.h"

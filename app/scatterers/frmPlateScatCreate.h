@@ -264,6 +264,7 @@ public:
   QPushButton* cmdRotate;
   QPushButton* cmdPresets;
   QPushButton* cmdImport; // "Import .txt"
+  QPushButton* cmdPull;   // "Pull from image"
   QMenu* mnuTools;
   QAction* mnuImportPlate;
   QAction* mnuImportWire;

@@ -20,10 +20,13 @@
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_editor_window_fixture.h"
 #include "scatterers/scatter_table_frame.h"
+#include "services/interface_slot_test_support.h"
+#include "services/message_codes.h"
 #include "services/scatter_grid_links.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/main_window_test_support.h"
+#include "tools/scaler/dimension_scaler_link.h"
 
 namespace tessaly {
 namespace {
@@ -142,6 +145,37 @@ TEST_F(ScatEditorWindowTest, MailboxTextSetsModeLayoutAndHeaders) {
       editor.close();
       EXPECT_EQ(OpenScatEditor(), nullptr);
     }
+  }
+}
+
+// The dimension scaler as the editor's pull reaches it: what it was asked with.
+class ScalerStandIn : public DimensionScalerLink {
+public:
+  void ShowDimensionScaler(std::string_view editorTitle) override {
+    titles.emplace_back(editorTitle);
+    mailboxes.push_back(MainMailbox().lblTemp.Caption());
+  }
+  std::vector<std::string> titles, mailboxes;
+};
+
+TEST_F(ScatEditorWindowTest, PullFromImageShowsTheScalerWithThePullWordAndTheEditorsTitle) {
+  ScalerStandIn scaler;
+  testing::SlotInstall<DimensionScalerLink> slot(TheDimensionScaler, scaler);
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"", "Create Plate Scatterer"},
+      {"IW", "Create ILS Wire Scatterer"},
+      {"VP", "Create VOR Plate Scatterer"},
+      {"VW", "Create VOR Wire Scatterer"},
+      {"VC", "Create VOR Cylindrical Scatterer"}};
+  for (const auto& [mailbox_text, title] : cases) {
+    SCOPED_TRACE(mailbox_text);
+    frmPlateScatCreate& editor = Open(mailbox_text);
+    ASSERT_EQ(editor.cmdPull->text(), "Pull from image");
+    editor.cmdPull->click();
+    ASSERT_FALSE(scaler.titles.empty());
+    EXPECT_EQ(scaler.titles.back(), title);
+    EXPECT_EQ(scaler.mailboxes.back(), cmdPullScatFromImage);
+    editor.close();
   }
 }
 

@@ -373,16 +373,15 @@ TEST_F(ScatToolsTest, MathToolWorksOnTheSelectedBlockOfTheTable) {
   EXPECT_EQ(editor.grdScat->TextMatrix(2, 6), "3");
 }
 
-TEST_F(ScatToolsTest, CommandsNotInThisVersionAreGreyedWithTheirReason) {
+TEST_F(ScatToolsTest, NoCommandOfThePlateEditorIsGreyedAsNotInThisVersion) {
   frmPlateScatCreate& editor = Open("IP");
-  for (const char* name : {"cmdPull"}) {
+  for (const char* name : {"cmdPull", "cmdAircraft", "cmdImport"}) {
     SCOPED_TRACE(name);
     const auto* button = editor.findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->isEnabled());
-    EXPECT_EQ(button->toolTip().toStdString(), kNotAvailableTip);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_NE(button->toolTip().toStdString(), kNotAvailableTip);
   }
-  // The commands that are there stay chosen as before.
   EXPECT_TRUE(editor.mnuTools->findChild<QAction*>("mnuSelectAll")->isEnabled());
   EXPECT_TRUE(editor.cmdBreakOut->isEnabled());
 }

@@ -2,16 +2,20 @@
 // every test a fresh mailbox, fresh shared records, a point locale and a scripted responder.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
 #include "common/shared_state.h"
+#include "platform/modal.h"
 #include "platform/scripted_responder.h"
 #include "services/mailbox.h"
 
@@ -46,6 +50,49 @@ private:
 
 // Whether the system has the locale `name` installed.
 bool LocaleInstalled(const char* name);
+
+// Plays the user inside a modal window of type W while it lives: `steps` run once the window
+// is shown (after `prepare`, when given), then the window is closed by its close box. Every
+// other window goes on to the responder that was in place before.
+template <class W> class ModalWindowUser : public platform::ModalResponder {
+public:
+  explicit ModalWindowUser(std::function<void(W&)> steps, std::function<void(W&)> prepare = {})
+      : steps_(std::move(steps)), prepare_(std::move(prepare)),
+        next_(platform::InstallModalResponder(this)) {}
+  ~ModalWindowUser() override { platform::InstallModalResponder(next_); }
+  ModalWindowUser(const ModalWindowUser&) = delete;
+  ModalWindowUser& operator=(const ModalWindowUser&) = delete;
+
+  int shown = 0;
+
+  void AnswerModal(QWidget& window) override {
+    auto* played = qobject_cast<W*>(&window);
+    if (played == nullptr) {
+      next_->AnswerModal(window);
+      return;
+    }
+    ++shown;
+    if (prepare_)
+      prepare_(*played);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    steps_(*played);
+    QApplication::processEvents();
+    if (window.isVisible())
+      window.close();
+  }
+  void ShownModeless(QWidget& window) override { next_->ShownModeless(window); }
+  void Poll() override { next_->Poll(); }
+  std::optional<std::string> AnswerFileDialog(const platform::FileDialogRequest& request) override {
+    return next_->AnswerFileDialog(request);
+  }
+
+private:
+  std::function<void(W&)> steps_;
+  std::function<void(W&)> prepare_;
+  platform::ModalResponder* next_;
+};
 
 class WindowTest : public ::testing::Test {
 protected:

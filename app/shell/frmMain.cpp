@@ -38,6 +38,7 @@
 #include "tools/import/import_windows.h"
 #include "tools/navdex/navdex_link.h"
 #include "tools/scaler/dimension_scaler_link.h"
+#include "tools/scaler/visual_iteration_link.h"
 
 namespace tessaly {
 namespace {
@@ -195,7 +196,8 @@ void frmMain::BuildMenus() {
   BuildViewMenu(tools);
   mnuLine7 = tools->addSeparator();
   mnuLine7->setObjectName("mnuLine7");
-  MarkNotAvailable(*this, {mnuVisualIteration});
+  connect(mnuVisualIteration, &QAction::triggered, this,
+          [] { TheVisualIteration().ShowVisualIteration(); });
 
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("mnuHelp");

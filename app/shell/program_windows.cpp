@@ -42,6 +42,7 @@
 #include "tools/import/import_windows.h"
 #include "tools/navdex/navdex_link.h"
 #include "tools/scaler/dimension_scaler_link.h"
+#include "tools/scaler/visual_iteration_link.h"
 #include "views/plan_view.h"
 
 namespace tessaly {
@@ -90,6 +91,7 @@ void InstallProgramWindows() {
   TheRecordDigitizer.Install(&RecordDigitizerWindow());
   TheNavdexLookup.Install(&NavdexLookupWindow());
   InstallDimensionScaler();
+  InstallVisualIteration();
 }
 
 } // namespace tessaly

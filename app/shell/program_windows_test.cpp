@@ -147,7 +147,6 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
   const std::vector<std::string> expected = {
       "Run > Iterative Analysis > Show Result Plot",
       "Run > Iterative Analysis > Alowable Error Plot",
-      "Tools > Visual Iteration Selection",
   };
   EXPECT_EQ(greyed, expected);
 }

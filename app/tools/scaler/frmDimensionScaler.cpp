@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +35,7 @@
 #include "services/scatter_grid_links.h"
 #include "tools/scaler/dimension_scaler_link.h"
 #include "tools/scaler/picture_buffer.h"
+#include "tools/scaler/scaler_widgets.h"
 
 namespace tessaly {
 
@@ -85,20 +87,6 @@ std::string ProgramFolder() {
     return TheMainFrame().ProgramFolder().string();
   return Shared().strAppPath;
 }
-
-// Text boxes select their whole text when they get the focus.
-class SelectOnFocus : public QObject {
-public:
-  using QObject::QObject;
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn)
-      if (auto* box = qobject_cast<QLineEdit*>(watched))
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    return false;
-  }
-};
 
 } // namespace
 
@@ -167,10 +155,16 @@ frmDimensionScaler::frmDimensionScaler(DimensionScalerSession& session,
   BuildResults();
   BuildHelpPanel();
   BuildMenu();
-  auto* selector = new SelectOnFocus(this);
+  auto* selector = new scaler::SelectOnFocus(this);
   txtFeet->installEventFilter(selector);
   txtFile->installEventFilter(selector);
+  // Key preview: the window sees every key before the control with the focus.
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>())
+    child->installEventFilter(this);
+  Plotter->setMouseTracking(true);
   resize(800, 600);
+  Timer1->start();
   FormLoad(editorTitle, editorVisible);
 }
 
@@ -191,11 +185,7 @@ void frmDimensionScaler::BuildPlotter() {
                      marker("shpCircleFinder(3)"), marker("shpCircleFinder(4)")};
   shpBox = new platform::OutlineBox(Plotter, "shpBox");
   auto line = [this](const char* name, std::uint32_t colour) {
-    auto* overlay = new platform::OverlayLine(Plotter);
-    overlay->setObjectName(name);
-    overlay->BorderColor(colour);
-    overlay->hide();
-    return overlay;
+    return scaler::HiddenOverlayLine(Plotter, name, colour);
   };
   linScale = line("linScale", 0x0000FF);
   linDistance = line("linDistance", 0xFF0000);
@@ -345,11 +335,11 @@ void frmDimensionScaler::BuildMenu() {
   connect(mnuHelp, &QAction::triggered, this, &frmDimensionScaler::ShowHelpPanel);
   // The next three presses are circle points.
   connect(mnuUseCircleCenter3P, &QAction::triggered, this, [this] { State().bytCircleStep = 1; });
-  // The measuring commands come with the picks; until then they are shown greyed.
-  for (QAction* pending : {mnuSelectOrigin, mnuSelectEndpoint, mnuEnterCoord, mnuReferenceLine}) {
-    pending->setEnabled(false);
-    pending->setToolTip("Not available in this version");
-  }
+  connect(mnuSelectOrigin, &QAction::triggered, this, &frmDimensionScaler::mnuSelectOrigin_Click);
+  connect(mnuSelectEndpoint, &QAction::triggered, this,
+          &frmDimensionScaler::mnuSelectEndpoint_Click);
+  connect(mnuEnterCoord, &QAction::triggered, this, &frmDimensionScaler::mnuEnterCoord_Click);
+  connect(mnuReferenceLine, &QAction::triggered, this, &frmDimensionScaler::mnuReferenceLine_Click);
 }
 
 void frmDimensionScaler::FormLoad(std::string_view editorTitle, bool editorVisible) {
@@ -695,20 +685,39 @@ void frmDimensionScaler::Layout() {
 }
 
 bool frmDimensionScaler::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Plotter && event->type() == QEvent::MouseButtonPress) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const int button = mouse->button() == Qt::LeftButton     ? 1
-                       : mouse->button() == Qt::RightButton  ? 2
-                       : mouse->button() == Qt::MiddleButton ? 4
-                                                             : 0;
-    const Qt::KeyboardModifiers keys = mouse->modifiers();
-    const int shift = (keys & Qt::ShiftModifier ? 1 : 0) + (keys & Qt::ControlModifier ? 2 : 0) +
-                      (keys & Qt::AltModifier ? 4 : 0);
-    auto x = static_cast<float>(mouse->position().x());
-    auto y = static_cast<float>(mouse->position().y());
+  const std::optional<scaler::PictureMouse> mouse =
+      watched == Plotter ? scaler::PictureMouseOf(*event) : std::nullopt;
+  if (mouse) {
+    float x = mouse->x, y = mouse->y;
     std::uint8_t exact = 0;
-    MeasurePick(button, shift, x, y, exact);
+    switch (mouse->kind) {
+    case scaler::PictureMouse::Kind::Down:
+      MeasurePick(mouse->button, mouse->shift, x, y, exact);
+      break;
+    case scaler::PictureMouse::Kind::Move:
+      PlotterMouseMove(mouse->button, mouse->shift, x, y);
+      break;
+    case scaler::PictureMouse::Kind::Up:
+      PlotterMouseUp(mouse->button, mouse->shift, x, y);
+      break;
+    }
     return true;
+  }
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    // A key the focused control passes on reaches its parents too: it counts once.
+    QWidget* focused = focusWidget();
+    if (watched != (focused != nullptr ? focused : this))
+      return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (type == QEvent::KeyRelease) {
+      FormKeyUp();
+      return false;
+    }
+    if (FormKeyDown(key))
+      return true;
+    if (watched == txtGSEntry)
+      return txtGSEntry_KeyDown(key);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -126,6 +126,22 @@ public:
   void SaveDprFile();
   void LoadDprFile();
 
+  // The picture box's moves and releases (codes as for MeasurePick; `button` the buttons
+  // held), and the window's keys, which it sees before the control with the focus.
+  void PlotterMouseMove(int button, int shift, float x, float y);
+  void PlotterMouseUp(int button, int shift, float x, float y);
+  // True when the key goes no further.
+  bool FormKeyDown(int key);
+  void FormKeyUp();
+  // F11: the save dialog, then SavePictureFile; a cancelled dialog writes nothing.
+  void SavePictureAs();
+  void mnuSelectOrigin_Click();
+  void mnuSelectEndpoint_Click();
+  void mnuReferenceLine_Click();
+  void mnuEnterCoord_Click();
+  // Enter and Esc in the coordinate box; true when the key goes no further.
+  bool txtGSEntry_KeyDown(int key);
+
   // Picture point and drawing coordinates, through the typed scale.
   void ImageToWorld(float& x, float& y) const;
   void WorldToImage(float& x, float& y) const;
@@ -211,6 +227,7 @@ private:
   // the box opened at the pick with its text.
   void WritePullRow(float ax, float ay, float bx, float by);
   void OpenCoordinateBox(float x, float y, const std::string& text);
+  void ShowZoomBox(float x, float y);
   void FormLoad(std::string_view editorTitle, bool editorVisible);
   void Layout();
   scaler::PlotterSize Box() const;
@@ -220,6 +237,8 @@ private:
 
   DimensionScalerSession& session_;
   scaler::DropPanels panels_;
+  // The editor row this opening pulled last: 0 before any pull, -1 when the grid was full.
+  int lastPullRow_ = 0;
 };
 
 } // namespace tessaly

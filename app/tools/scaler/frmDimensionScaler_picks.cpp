@@ -117,6 +117,9 @@ void frmDimensionScaler::MeasurePick(int button, int shift, float& sngPickX, flo
 
   if (button == 2) {
     mnuSelectOrigin->setVisible(AxesSet());
+    const bool scaleAndAxes = s.bytScaleStep == 4 && s.bytAxesStep == 3;
+    mnuReferenceLine->setEnabled(scaleAndAxes);
+    mnuEnterCoord->setEnabled(scaleAndAxes);
     mnuRtClick->popup(
         Plotter->mapToGlobal(QPoint(static_cast<int>(sngPickX), static_cast<int>(sngPickY))));
     s.sngLastPickX = sngPickX;
@@ -126,8 +129,10 @@ void frmDimensionScaler::MeasurePick(int button, int shift, float& sngPickX, flo
 
   float imgX = 0, imgY = 0;
   ScreenToImage(sngPickX, sngPickY, imgX, imgY, 0);
-  const bool measuring = s.bytScaleStep == 4 && s.bytAxesStep != 1 && s.bytAxesStep != 2;
-  if (exactPoint == 1 && !measuring) {
+  // An exact pick keeps its picture point in every step, measuring too: "Select Endpoint"
+  // takes the measured end itself, which a round trip through the box would move at most
+  // zooms.
+  if (exactPoint == 1) {
     imgX = exactX;
     imgY = exactY;
   }
@@ -245,10 +250,6 @@ void frmDimensionScaler::HideCircleMarkers() {
     shpCircleFinder[i]->hide();
   State().bytCircleStep = 0;
 }
-
-void frmDimensionScaler::WritePullRow(float, float, float, float) {}
-
-void frmDimensionScaler::OpenCoordinateBox(float, float, const std::string&) {}
 
 void frmDimensionScaler::SaveDprFile() {
   const std::string name = scaler::DprFileName(State().strPicturePath);

@@ -1,5 +1,6 @@
 #include "tools/scaler/frmDimensionScaler.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -18,11 +20,15 @@
 #include <QRadioButton>
 
 #include "common/platform_hooks.h"
+#include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/outline_box.h"
 #include "platform/overlay_line.h"
 #include "platform/picture_box.h"
 #include "platform/windows_colour.h"
+#include "services/interface_slot_test_support.h"
+#include "services/message_codes.h"
+#include "services/scatter_grid_links.h"
 #include "services/window_test_support.h"
 #include "shell/main_window_test_support.h"
 #include "tools/scaler/dimension_scaler_link.h"
@@ -32,47 +38,52 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Plays the user in the dimension scaler: `steps` run once the window is shown; the window
-// is then closed by its close box. Every other window goes on to the scripted responder.
-class ScalerUser : public platform::ModalResponder {
+// Each test plays a fresh program run: nothing kept from another test's opening, only what
+// this opening's load decided.
+void FreshRun(frmDimensionScaler& scaler) {
+  const std::uint8_t pullTarget = scaler.State().bytPullTarget;
+  scaler.State() = {};
+  scaler.State().bytPullTarget = pullTarget;
+}
+
+// The scatterer editor as the pull sees it: on the screen, with its grid of a header row
+// and 100 scatterer rows.
+class FakeEditor : public ScatterGridLinks {
 public:
-  explicit ScalerUser(std::function<void(frmDimensionScaler&)> steps)
-      : steps_(std::move(steps)), next_(platform::InstallModalResponder(this)) {}
-  ~ScalerUser() override { platform::InstallModalResponder(next_); }
-  ScalerUser(const ScalerUser&) = delete;
-  ScalerUser& operator=(const ScalerUser&) = delete;
-
-  int shown = 0;
-
-  void AnswerModal(QWidget& window) override {
-    auto* scaler = qobject_cast<frmDimensionScaler*>(&window);
-    if (scaler == nullptr) {
-      next_->AnswerModal(window);
-      return;
-    }
-    ++shown;
-    // Each test plays a fresh program run: nothing kept from another test's opening, only
-    // what this opening's load decided.
-    const std::uint8_t pullTarget = scaler->State().bytPullTarget;
-    scaler->State() = {};
-    scaler->State().bytPullTarget = pullTarget;
-    window.show();
-    QApplication::processEvents();
-    steps_(*scaler);
-    QApplication::processEvents();
-    if (window.isVisible())
-      window.close();
+  FakeEditor() {
+    grid.SetRows(101);
+    grid.SetCols(15);
   }
-  void ShownModeless(QWidget& window) override { next_->ShownModeless(window); }
-  void Poll() override { next_->Poll(); }
-  std::optional<std::string> AnswerFileDialog(const platform::FileDialogRequest& request) override {
-    return next_->AnswerFileDialog(request);
+  bool ScatEditorVisible() override { return true; }
+  platform::FlexGrid* EditorGrid() override { return &grid; }
+  platform::FlexGrid* MainGrid() override { return nullptr; }
+
+  std::vector<std::string> Row(int row, int lastColumn) const {
+    std::vector<std::string> texts;
+    for (int col = 1; col <= lastColumn; ++col)
+      texts.push_back(grid.TextMatrix(row, col));
+    return texts;
   }
 
-private:
-  std::function<void(frmDimensionScaler&)> steps_;
-  platform::ModalResponder* next_;
+  platform::FlexGrid grid;
 };
+
+// A mouse event on the picture box with the buttons held and the modifier keys.
+void MouseOnPlotter(frmDimensionScaler& window, QEvent::Type type, QPointF at,
+                    Qt::MouseButton button, Qt::MouseButtons held,
+                    Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  QMouseEvent event(type, at, window.Plotter->mapToGlobal(at), button, held, keys);
+  QApplication::sendEvent(window.Plotter, &event);
+  QApplication::processEvents();
+}
+
+// A drag on the picture box from `from` to `to` with one button and the modifier keys.
+void DragOnPlotter(frmDimensionScaler& window, QPointF from, QPointF to, Qt::MouseButton button,
+                   Qt::KeyboardModifiers keys) {
+  MouseOnPlotter(window, QEvent::MouseButtonPress, from, button, button, keys);
+  MouseOnPlotter(window, QEvent::MouseMove, to, Qt::NoButton, button, keys);
+  MouseOnPlotter(window, QEvent::MouseButtonRelease, to, button, Qt::NoButton, keys);
+}
 
 class DimensionScalerTest : public testing::WindowTest {
 protected:
@@ -94,11 +105,20 @@ protected:
 
   // Tools > Dimension Scaler, with `steps` played in the window.
   void OpenFromTheMenu(std::function<void(frmDimensionScaler&)> steps) {
-    ScalerUser user(steps);
+    testing::ModalWindowUser<frmDimensionScaler> user(steps, FreshRun);
     QAction* entry = testing::MainMenuEntry(*main_, {"Tools", "Dimension Scaler"});
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
+    EXPECT_EQ(user.shown, 1);
+  }
+
+  // The editor's "Pull from image" for an editor with `title`, with `steps` played in the
+  // window.
+  void PullFromTheEditor(const std::string& title, std::function<void(frmDimensionScaler&)> steps) {
+    testing::ModalWindowUser<frmDimensionScaler> user(steps, FreshRun);
+    mailbox().lblTemp.SetCaption(cmdPullScatFromImage);
+    TheDimensionScaler().ShowDimensionScaler(title);
     EXPECT_EQ(user.shown, 1);
   }
 
@@ -123,6 +143,19 @@ protected:
     const QPoint at =
         window.Plotter->mapTo(&window, QPoint(static_cast<int>(x) + 1, static_cast<int>(y) + 1));
     return seen.pixelColor(at);
+  }
+
+  // Pixels of `area` (window coordinates) that the grabbed window paints in another colour
+  // than the picture box's background.
+  static int PixelsOtherThanTheBackground(frmDimensionScaler& window, const QRect& area) {
+    QApplication::processEvents();
+    const QImage seen = window.grab().toImage();
+    const QColor background = platform::ToQColor(0x80000005);
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        count += seen.pixelColor(x, y) != background ? 1 : 0;
+    return count;
   }
 
   static void Click(QWidget* control) {
@@ -416,6 +449,239 @@ TEST_F(DimensionScalerTest, ThreeCirclePointsPickTheCentreAndPointsOnALineTakeNo
     for (std::size_t i = 1; i <= 4; ++i)
       EXPECT_FALSE(window.shpCircleFinder[i]->isVisible());
     EXPECT_EQ(window.State().sngDistX1, 0); // no point taken
+  });
+}
+
+TEST_F(DimensionScalerTest, APulledMeasurementBecomesAnEditorRowAndTakesItsHeights) {
+  shared().udtRunSettings.bytDistUnits = 1;
+  FakeEditor editor;
+  editor.grid.SetTextMatrix(1, 1, "add");
+  editor.grid.SetTextMatrix(2, 4, "5");
+  editor.grid.SetCurrentCell(7, 1); // a row no measurement has to do with
+  testing::SlotInstall<ScatterGridLinks> grids(TheScatterGrids, editor);
+  PullFromTheEditor("Create Plate Scatterers", [&](frmDimensionScaler& window) {
+    EXPECT_EQ(window.State().bytPullTarget, 1);
+    LoadThroughTheFilePanel(window, folder_ / "pictures" / "red_blue.gif");
+    MeasureTheWorkedExample(window);
+    EXPECT_EQ(editor.Row(3, 9), (std::vector<std::string>{"add", "m", "steel", "0.000", "10.000",
+                                                          "20.000", "10.000", "", ""}));
+    EXPECT_EQ(editor.Row(4, 1), std::vector<std::string>{""});
+
+    // GS mode: the box opens at B with the measurement, the heights go into its row.
+    Click(window.imgGSMode);
+    EXPECT_FALSE(window.txtNotePad->isVisible()); // the editor is on the screen
+    PickAt(window, {100, 200});
+    PickAt(window, {300, 100});
+    ASSERT_TRUE(window.txtGSEntry->isVisible());
+    EXPECT_EQ(window.txtGSEntry->text(), "20.00,10.00,");
+    EXPECT_EQ(editor.Row(4, 4), (std::vector<std::string>{"add", "m", "steel", "0.000"}));
+    // The box as the user sees it: its frame and text over the picture box, clear of the
+    // marker at B.
+    const QRect boxArea(window.txtGSEntry->mapTo(&window, QPoint(10, 0)),
+                        QSize(window.txtGSEntry->width() - 10, window.txtGSEntry->height()));
+    EXPECT_GT(PixelsOtherThanTheBackground(window, boxArea), 20);
+    testing::TypeText(window.txtGSEntry, "2,25");
+    testing::PressKey(window.txtGSEntry, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.txtGSEntry->isVisible());
+    EXPECT_EQ(PixelsOtherThanTheBackground(window, boxArea), 0);
+    EXPECT_EQ(editor.grid.TextMatrix(4, 8), "2");
+    EXPECT_EQ(editor.grid.TextMatrix(4, 9), "25");
+    EXPECT_EQ(editor.Row(7, 9), std::vector<std::string>(9));
+
+    // Origin lock: the point is reported, no row is added.
+    Click(window.imgOriginLock);
+    window.txtGSEntry->hide();
+    PickAt(window, {150, 150});
+    EXPECT_EQ(editor.Row(5, 1), std::vector<std::string>{""});
+  });
+}
+
+TEST_F(DimensionScalerTest, SelectOriginClosesAPulledRowAtZeroAndAFullGridIsLeftAlone) {
+  FakeEditor editor;
+  testing::SlotInstall<ScatterGridLinks> grids(TheScatterGrids, editor);
+  PullFromTheEditor("Create VOR Wire Scatterers", [&](frmDimensionScaler& window) {
+    ASSERT_EQ(window.State().bytPullTarget, 4);
+    MeasureTheWorkedExample(window);
+    PickAt(window, {300, 200});
+    window.mnuSelectOrigin->trigger();
+    EXPECT_EQ(editor.Row(2, 4), (std::vector<std::string>{"20.000", "10.000", "0.000", "0.000"}));
+
+    for (int row = 1; row <= 100; ++row)
+      editor.grid.SetTextMatrix(row, 1, "1");
+    responder_->Then({"MsgBox", "", {}, "OK"});
+    PickAt(window, {100, 200});
+    PickAt(window, {300, 200});
+    ASSERT_EQ(responder_->Shown().size(), 1u);
+    EXPECT_EQ(responder_->Shown()[0].texts.at("qt_msgbox_label"),
+              "The scatterer editor holds 100 scatterers: no row was added.");
+    EXPECT_EQ(editor.grid.TextMatrix(100, 2), "");
+  });
+  // The cylinder layout pulls nothing.
+  PullFromTheEditor("Create VOR Cylindrical Scatterer", [&](frmDimensionScaler& window) {
+    EXPECT_EQ(window.State().bytPullTarget, 0);
+  });
+}
+
+TEST_F(DimensionScalerTest, TypedCoordinatesPickLikeAClickAndOtherTextPicksNothing) {
+  OpenFromTheMenu([&](frmDimensionScaler& window) {
+    MeasureTheWorkedExample(window); // origin (100, 300), 10 per 100 pixels
+    const float right = static_cast<float>(window.Plotter->ScaleWidth()) - 20;
+    RightPressAt(window, {right, 120});
+    EXPECT_TRUE(window.mnuEnterCoord->isEnabled());
+    window.mnuRtClick->hide();
+    window.mnuEnterCoord->trigger();
+    ASSERT_TRUE(window.txtGSEntry->isVisible());
+    EXPECT_EQ(window.txtGSEntry->x(), static_cast<int>(right) - window.txtGSEntry->width());
+    testing::TypeText(window.txtGSEntry, "10,5");
+    testing::PressKey(window.txtGSEntry, Qt::Key_Return);
+    EXPECT_FALSE(window.txtGSEntry->isVisible());
+    EXPECT_NEAR(window.State().sngDistX1, 200, 0.01);
+    EXPECT_NEAR(window.State().sngDistY1, 250, 0.01);
+    EXPECT_TRUE(window.shpDistance[1]->isVisible());
+
+    for (const char* typed : {"10", "10,5,2"}) {
+      SCOPED_TRACE(typed);
+      window.mnuEnterCoord->trigger();
+      testing::TypeText(window.txtGSEntry, typed);
+      testing::PressKey(window.txtGSEntry, Qt::Key_Return);
+      EXPECT_FALSE(window.txtGSEntry->isVisible());
+      EXPECT_EQ(window.State().bytCoordEntry, 0);
+      EXPECT_NEAR(window.State().sngDistX1, 200, 0.01); // still the first point, no end
+      EXPECT_NE(window.State().bytPickFlags & scaler::kPickMeasureOpen, 0);
+    }
+    // Esc closes the box but keeps the flag: the next Enter is still a typed point.
+    window.mnuEnterCoord->trigger();
+    testing::PressKey(window.txtGSEntry, Qt::Key_Escape);
+    EXPECT_FALSE(window.txtGSEntry->isVisible());
+    EXPECT_EQ(window.State().bytCoordEntry, 1);
+  });
+}
+
+TEST_F(DimensionScalerTest, GsModeWithoutTheEditorWritesNoteLines) {
+  OpenFromTheMenu([&](frmDimensionScaler& window) {
+    MeasureTheWorkedExample(window);
+    Click(window.imgGSMode);
+    ASSERT_TRUE(window.txtNotePad->isVisible());
+    for (float y : {200.0f, 150.0f, 100.0f}) {
+      PickAt(window, {100, 200});
+      PickAt(window, {300, y});
+      ASSERT_TRUE(window.txtGSEntry->isVisible());
+      testing::TypeText(window.txtGSEntry, "4");
+      testing::PressKey(window.txtGSEntry, Qt::Key_Return);
+    }
+    EXPECT_EQ(window.txtNotePad->toPlainText().toStdString(),
+              "20.00,0.00,4\n20.00,5.00,4\n20.00,10.00,4\n");
+  });
+}
+
+TEST_F(DimensionScalerTest, DragsZoomPanAndBoxAsTheUserMovesTheMouse) {
+  const fs::path picture = folder_ / "pictures" / "red_blue.gif";
+  OpenFromTheMenu([&](frmDimensionScaler& window) {
+    LoadThroughTheFilePanel(window, picture);
+    scaler::DimensionScalerState& s = window.State();
+    EXPECT_EQ(window.lblStatus->text(), "(,)");
+    MouseOnPlotter(window, QEvent::MouseMove, {30, 40}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window.lblStatus->text(), "(,)"); // no scale yet
+
+    // Ctrl + right: 300 pixels up zooms out to 1.3, kept for the next drag.
+    DragOnPlotter(window, {200, 400}, {200, 100}, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(s.sngZoom, 1.3f);
+    EXPECT_FLOAT_EQ(s.sngPrevZoom, 1.3f);
+    // 1000 pixels down pins the zoom.
+    DragOnPlotter(window, {200, 0}, {200, 1400}, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(s.sngZoom, 0.0001f);
+    window.mnuZoomOneToOne->trigger();
+
+    // Shift + right: the box shaped to the picture box; a click without a drag only hides it.
+    const float aspect = s.sngAspect;
+    const float viewX = s.sngViewX, viewY = s.sngViewY;
+    MouseOnPlotter(window, QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton,
+                   Qt::ShiftModifier);
+    MouseOnPlotter(window, QEvent::MouseMove, {210, 60}, Qt::NoButton, Qt::RightButton,
+                   Qt::ShiftModifier);
+    EXPECT_TRUE(window.shpBox->isVisible());
+    EXPECT_EQ(window.shpBox->width(), 200);
+    EXPECT_EQ(window.shpBox->height(), static_cast<int>(std::nearbyint(200 / aspect)));
+    MouseOnPlotter(window, QEvent::MouseButtonRelease, {210, 60}, Qt::RightButton, Qt::NoButton,
+                   Qt::ShiftModifier);
+    EXPECT_FALSE(window.shpBox->isVisible());
+    EXPECT_FLOAT_EQ(s.sngZoom, 200 / static_cast<float>(window.Plotter->ScaleWidth()));
+    EXPECT_EQ(s.sngViewX, viewX + 10);
+    const float zoomed = s.sngZoom;
+    DragOnPlotter(window, {50, 50}, {50, 50}, Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_FALSE(window.shpBox->isVisible());
+    EXPECT_EQ(s.sngZoom, zoomed);
+
+    // Ctrl + left: the picture follows the mouse.
+    window.mnuZoomOneToOne->trigger();
+    DragOnPlotter(window, {100, 100}, {90, 120}, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(s.sngViewX, viewX + 10);
+    EXPECT_EQ(s.sngViewY, viewY - 20);
+  });
+  // Pan and zoom releases keep the view beside the picture.
+  EXPECT_TRUE(fs::exists(folder_ / "pictures" / "red_blue.dpr"));
+}
+
+TEST_F(DimensionScalerTest, KeysEndpointsAndReferenceLines) {
+  OpenFromTheMenu([&](frmDimensionScaler& window) {
+    LoadThroughTheFilePanel(window, folder_ / "pictures" / "red_blue.gif");
+    MeasureTheWorkedExample(window);
+    scaler::DimensionScalerState& s = window.State();
+    MouseOnPlotter(window, QEvent::MouseMove, {200, 250}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window.lblStatus->text(), "(10.00,5.00)");
+
+    // The window sees the keys before the control with the focus.
+    QWidget* focused = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+    QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    QApplication::sendEvent(focused, &ctrl);
+    EXPECT_EQ(window.lblHelp->text(), "[Lt-Click] = Pan, [Rt-Click] = Zoom");
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    QApplication::sendEvent(focused, &released);
+    EXPECT_EQ(window.lblHelp->text(), "[Ctrl] - Pan/Zoom , [SHFT] - Ortho, Zoom Box");
+
+    // Esc after a first point hides it; the next move shows the band again.
+    PickAt(window, {100, 200});
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(focused, &esc);
+    EXPECT_FALSE(window.shpDistance[1]->isVisible());
+    EXPECT_FALSE(window.linDistance->isVisible());
+    MouseOnPlotter(window, QEvent::MouseMove, {250, 200}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(window.shpDistance[2]->isVisible());
+    EXPECT_TRUE(window.linDistance->isVisible());
+    PickAt(window, {300, 200});
+
+    // Select Endpoint near B picks B exactly, at another zoom.
+    DragOnPlotter(window, {200, 400}, {200, 250}, Qt::RightButton, Qt::ControlModifier);
+    float bx = 0, by = 0;
+    window.ImageToScreen(300, 200, bx, by);
+    RightPressAt(window, {bx + 3, by + 2});
+    window.mnuRtClick->hide();
+    MouseOnPlotter(window, QEvent::MouseMove, {bx + 3, by + 2}, Qt::NoButton, Qt::NoButton);
+    window.mnuSelectEndpoint->trigger();
+    EXPECT_EQ(s.sngDistX1, 300);
+    EXPECT_EQ(s.sngDistY1, 200);
+
+    // F11 saves the picture under the name the save dialog gives; Cancel saves nothing.
+    const fs::path saved = folder_ / "pictures" / "saved.jpg";
+    responder_->Then({"FileDialog", "", {{"FileName", saved.string()}}, "Save"});
+    QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+    QApplication::sendEvent(focused, &f11);
+    std::ifstream written(saved, std::ios::binary);
+    char magic[2] = {};
+    written.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "BM"); // a bitmap, whatever the extension
+    responder_->Then({"FileDialog", "", {}, "Cancel"});
+    QApplication::sendEvent(focused, &f11);
+    EXPECT_TRUE(responder_->Problems().empty());
+
+    // Reference lines: the hundred and first is drawn but not kept.
+    s.dblRefCount = 100;
+    for (auto* values : {&s.sngRefX1, &s.sngRefY1, &s.sngRefX2, &s.sngRefY2})
+      values->resize(101);
+    window.mnuReferenceLine->trigger();
+    EXPECT_EQ(s.dblRefCount, 100);
+    EXPECT_FALSE(window.linDistance->isVisible());
   });
 }
 

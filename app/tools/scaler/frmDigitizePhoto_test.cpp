@@ -1,0 +1,328 @@
+#include "tools/scaler/frmDigitizePhoto.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "panel/panel_boxes.h"
+#include "panel/panel_link.h"
+#include "platform/overlay_line.h"
+#include "platform/picture_box.h"
+#include "services/interface_slot_test_support.h"
+#include "services/main_frame.h"
+#include "services/window_test_support.h"
+#include "shell/main_window_test_support.h"
+#include "tools/scaler/visual_iteration_link.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Mouse(frmDigitizePhoto& window, QEvent::Type type, QPointF at, Qt::MouseButton button,
+           Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  QMouseEvent event(type, at, window.Plotter->mapToGlobal(at), button, held, keys);
+  QApplication::sendEvent(window.Plotter, &event);
+  QApplication::processEvents();
+}
+
+// A drag on the picture area: press, one move, release.
+void Drag(frmDigitizePhoto& window, QPointF from, QPointF to, Qt::MouseButton button,
+          Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  Mouse(window, QEvent::MouseButtonPress, from, button, button, keys);
+  Mouse(window, QEvent::MouseMove, to, Qt::NoButton, button, keys);
+  Mouse(window, QEvent::MouseButtonRelease, to, button, Qt::NoButton, keys);
+}
+
+void LeftClick(frmDigitizePhoto& window, QPointF at) {
+  Mouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  Mouse(window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// The main window's frame as a window on the screen (the test's main window stays hidden:
+// shown, it would start the whole program); its panel is the test main window's own.
+class ShownFrame : public MainFrame {
+public:
+  explicit ShownFrame(MainFrame& real) : real_(real) { shown_.show(); }
+  QWidget& Window() override { return shown_; }
+  const std::filesystem::path& ProgramFolder() const override { return real_.ProgramFolder(); }
+  void WriteOtherINI() override {}
+  void EnableCommand(MenuCommand, bool) override {}
+  bool CommandEnabled(MenuCommand) const override { return true; }
+  void ConnectCommand(MenuCommand, std::function<void()>) override {}
+  void ShowRecentScenarios(const std::vector<std::string>&) override {}
+  void ShowScenarioPath(const std::string&) override {}
+  QString ScenarioPathShown() const override { return {}; }
+
+private:
+  MainFrame& real_;
+  QWidget shown_;
+};
+
+class VisualIterationTest : public testing::WindowTest {
+protected:
+  VisualIterationTest()
+      : folder_(fs::temp_directory_path() /
+                (std::string("visual_iteration_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    // A site picture: grey with a dark square at (100, 100) to (200, 200).
+    QImage site(900, 700, QImage::Format_RGB32);
+    site.fill(QColor(200, 200, 200));
+    for (int y = 100; y < 200; ++y)
+      for (int x = 100; x < 200; ++x)
+        site.setPixelColor(x, y, QColor(20, 40, 60));
+    site.save(QString::fromStdString((folder_ / "site.bmp").string()));
+    main_ = testing::MakeMainWindow(folder_ / "program");
+    InstallVisualIteration();
+  }
+  ~VisualIterationTest() override {
+    if (window_ != nullptr)
+      window_->close();
+    QApplication::processEvents();
+    main_.reset();
+    fs::remove_all(folder_);
+  }
+
+  // Tools > Visual Iteration Selection, sized to show an 800 x 600 picture area.
+  frmDigitizePhoto& OpenFromTheMenu() {
+    QAction* entry = testing::MainMenuEntry(*main_, {"Tools", "Visual Iteration Selection"});
+    EXPECT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    QApplication::processEvents();
+    window_ = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<frmDigitizePhoto*>(top))
+        window_ = found;
+    EXPECT_NE(window_, nullptr);
+    window_->resize(814, 614 + window_->fraScales->height());
+    window_->show();
+    QApplication::processEvents();
+    return *window_;
+  }
+
+  void LoadSite(frmDigitizePhoto& window) {
+    responder_->Then({"FileDialog", "", {{"FileName", (folder_ / "site.bmp").string()}}, "Open"});
+    window.cmdLoadPic->click();
+    QApplication::processEvents();
+  }
+
+  // Axes from (100, 500) to the right, a scale of 200 pixels for 100 ft.
+  static void SetUp(frmDigitizePhoto& window) {
+    window.cmdSetAxes->click();
+    Drag(window, {100, 500}, {300, 500}, Qt::RightButton);
+    window.cmdSetScale->click();
+    Drag(window, {100, 100}, {300, 100}, Qt::RightButton);
+    window.txtXUnitFeet->setText("100");
+  }
+
+  // The worked field: first side 420 px up from (300, 450), depth 190 px to the right.
+  static void DrawTheWorkedField(frmDigitizePhoto& window) {
+    LeftClick(window, {300, 450});
+    LeftClick(window, {300, 30});
+    LeftClick(window, {490, 300});
+  }
+
+  static std::vector<std::string> IterationBoxes() {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 6; ++i)
+      texts.push_back(ThePanel().FieldText(Next(Box::IterateXStart, i)));
+    return texts;
+  }
+
+  fs::path folder_;
+  std::unique_ptr<QMainWindow> main_;
+  frmDigitizePhoto* window_ = nullptr;
+};
+
+TEST_F(VisualIterationTest, OpensWithItsBoxesAndShowsTheLoadedPicture) {
+  frmDigitizePhoto& window = OpenFromTheMenu();
+  EXPECT_EQ(window.windowTitle(), "Digitize Iterations");
+  EXPECT_EQ(window.parentWidget(), nullptr);
+  EXPECT_EQ(window.txtXUnit->text(), "1");
+  EXPECT_EQ(window.txtXUnitFeet->text(), "100.0");
+  EXPECT_EQ(window.txtXInc->text(), "50.0");
+  EXPECT_EQ(window.txtYInc->text(), "50.0");
+  EXPECT_EQ(window.sngLabelAnchorX, 99999);
+  EXPECT_FALSE(window.imgCheck[1]->isVisible());
+  LoadSite(window);
+  EXPECT_TRUE(window.imgCheck[1]->isVisible());
+  EXPECT_EQ(window.lngSrcWidth, 800);
+  EXPECT_EQ(window.lngSrcHeight, 600);
+  // Pixel for pixel from the top-left corner.
+  const QImage seen = window.grab().toImage();
+  auto at = [&](int x, int y) {
+    return seen.pixelColor(window.Plotter->mapTo(&window, QPoint(x, y)));
+  };
+  EXPECT_EQ(at(150, 150), QColor(20, 40, 60));
+  EXPECT_EQ(at(250, 150), QColor(200, 200, 200));
+
+  // An empty name clears the holder but leaves the picture area usable.
+  responder_->Then({"FileDialog", "", {{"FileName", ""}}, "Open"});
+  window.cmdLoadPic->click();
+  EXPECT_TRUE(window.Picture().isNull());
+  EXPECT_TRUE(window.Plotter->isEnabled());
+  // The same menu entry brings the open window forward.
+  frmDigitizePhoto* first = &window;
+  EXPECT_EQ(&OpenFromTheMenu(), first);
+}
+
+TEST_F(VisualIterationTest, AxesAndScaleDragsSetTheirPicks) {
+  frmDigitizePhoto& window = OpenFromTheMenu();
+  LoadSite(window);
+  window.cmdSetAxes->click();
+  // A click without a drag keeps the pick pending.
+  Drag(window, {200, 300}, {200, 300}, Qt::RightButton);
+  EXPECT_EQ(window.bytPickMode, 1);
+  EXPECT_FALSE(window.imgCheck[2]->isVisible());
+  struct Case {
+    QPointF to;
+    Qt::KeyboardModifiers keys;
+    double angle;
+  };
+  const float s30 = 100 * std::sin(30 * 0.017453292f), c30 = 100 * std::cos(30 * 0.017453292f);
+  const Case kCases[] = {
+      {{200, 100}, Qt::NoModifier, 90},                // up
+      {{200, 500}, Qt::NoModifier, 270},               // down
+      {{200 + s30, 300 - c30}, Qt::ShiftModifier, 90}, // 30 degrees off: vertical
+      {{300, 200}, Qt::ShiftModifier, 0},              // 45 degrees: horizontal
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.angle);
+    window.cmdSetAxes->click();
+    Drag(window, {200, 300}, c.to, Qt::RightButton, c.keys);
+    EXPECT_EQ(window.bytPickMode, 0);
+    EXPECT_NEAR(window.varAxisAngle, c.angle, 1e-9);
+    EXPECT_EQ(window.bytSetupBits, 1);
+    EXPECT_TRUE(window.imgCheck[2]->isVisible());
+    EXPECT_TRUE(window.linXAxis->isVisible());
+  }
+  // An upward X axis is vertical on the screen, the Y axis horizontal through the origin.
+  window.cmdSetAxes->click();
+  Drag(window, {200, 300}, {200, 100}, Qt::RightButton);
+  EXPECT_EQ(window.linXAxis->From().x(), window.linXAxis->To().x());
+  EXPECT_EQ(window.linYAxis->From().y(), 300);
+
+  window.cmdSetScale->click();
+  Drag(window, {100, 100}, {300, 100}, Qt::RightButton);
+  EXPECT_EQ(window.txtXUnit->text(), "200.00");
+  EXPECT_EQ(window.bytSetupBits, 3);
+  EXPECT_TRUE(window.imgCheck[3]->isVisible());
+  EXPECT_FALSE(window.linScale[1]->isVisible());
+
+  // Zero boxes are repaired by the next move over the picture.
+  window.txtXUnitFeet->setText("0");
+  window.txtXUnit->setText("");
+  Mouse(window, QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(window.txtXUnitFeet->text(), "1");
+  EXPECT_EQ(window.txtXUnit->text(), "1");
+  window.txtXUnitFeet->setText("");
+  window.txtXUnit->setText("0");
+  Mouse(window, QEvent::MouseMove, {50, 60}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(window.txtXUnit->text(), "0"); // only while the feet box holds something
+}
+
+TEST_F(VisualIterationTest, CtrlDragsPanAndZoomKeepingTheAspect) {
+  frmDigitizePhoto& window = OpenFromTheMenu();
+  LoadSite(window);
+  Drag(window, {400, 300}, {380, 290}, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(window.lngSrcLeft, 20);
+  EXPECT_EQ(window.lngSrcTop, 10);
+  window.chkAspectRatio->setChecked(true);
+  Drag(window, {400, 300}, {410, 360}, Qt::RightButton, Qt::ControlModifier);
+  EXPECT_EQ(window.lngSrcHeight, 540);
+  EXPECT_EQ(window.lngSrcWidth, 720);
+  // Far past the picture's size the source keeps at least one pixel.
+  Drag(window, {0, 0}, {0, 2000}, Qt::RightButton, Qt::ControlModifier);
+  EXPECT_EQ(window.lngSrcHeight, 1);
+  EXPECT_GE(window.lngSrcWidth, 1);
+}
+
+TEST_F(VisualIterationTest, AKeptFieldGoesToTheSettingsAndTheMainWindowBoxes) {
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "comma" : "point");
+    locale_.reset();
+    locale_.emplace(comma ? ScopedNumericLocale::Comma() : ScopedNumericLocale::Point());
+    shared().udtScenario.NavaidType = 0;
+    ShownFrame frame(TheMainFrame());
+    testing::SlotInstall<MainFrame> shown(TheMainFrame, frame);
+    frmDigitizePhoto& window = OpenFromTheMenu();
+    LoadSite(window);
+    SetUp(window);
+    EXPECT_EQ(window.txtXInc->text(), comma ? "50,0" : "50.0");
+    EXPECT_EQ(window.txtXUnit->text(), comma ? "200,00" : "200.00");
+    const std::size_t before = responder_->Shown().size();
+    responder_->Then({"MsgBox", "", {}, "Yes"}).Then({"MsgBox", "", {}, "OK"});
+    DrawTheWorkedField(window);
+    ASSERT_EQ(responder_->Shown().size(), before + 2);
+    EXPECT_EQ(responder_->Shown()[before].texts.at("qt_msgbox_label"),
+              "Would you like to keep this iteration?");
+    EXPECT_EQ(responder_->Shown()[before + 1].texts.at("qt_msgbox_label"),
+              "Iteration paramters copied to Main Window");
+    EXPECT_EQ(responder_->Shown()[before + 1].caption, "Finished");
+    const IterSettings& it = shared().udtIterSettings;
+    EXPECT_NEAR(it.dblItScatXStart, 100, 1e-3);
+    EXPECT_NEAR(it.dblItScatXStop, 200, 1e-3);
+    EXPECT_EQ(it.dblItScatXInc, 50);
+    EXPECT_NEAR(it.dblItScatYStart, 25, 1e-3);
+    EXPECT_NEAR(it.dblItScatYStop, 275, 1e-3);
+    EXPECT_EQ(it.dblItScatYInc, 50);
+    EXPECT_NEAR(it.dblItGridAngle, 0, 1e-6);
+    const std::vector<std::string> expected =
+        comma ? std::vector<std::string>{"100,000", "200,000", "50,000",
+                                         "25,000",  "275,000", "50,000"}
+              : std::vector<std::string>{"100.000", "200.000", "50.000",
+                                         "25.000",  "275.000", "50.000"};
+    EXPECT_EQ(IterationBoxes(), expected);
+    // The grid stays drawn: magenta on the line of constant X through S.
+    const QImage seen = window.grab().toImage();
+    EXPECT_EQ(seen.pixelColor(window.Plotter->mapTo(&window, QPoint(300, 200))),
+              QColor(255, 0, 255));
+    window.close();
+    QApplication::processEvents();
+    window_ = nullptr;
+  }
+}
+
+TEST_F(VisualIterationTest, AnotherReleaseAsksAgainAndNoClearsTheField) {
+  frmDigitizePhoto& window = OpenFromTheMenu();
+  LoadSite(window);
+  SetUp(window);
+  shared().udtScenario.NavaidType = 2; // VOR: north first
+  ASSERT_FALSE(TheMainFrame().Window().isVisible());
+  ThePanel().SetField(Box::IterateXStart, "kept");
+  responder_->Then({"MsgBox", "", {}, "Yes"}).Then({"MsgBox", "", {}, "OK"});
+  DrawTheWorkedField(window);
+  EXPECT_NEAR(shared().udtIterSettings.dblItScatXStop, 200, 1e-3);
+  EXPECT_EQ(ThePanel().FieldText(Box::IterateXStart), "kept"); // main window hidden
+  // A further release computes again with the new depth, and asks again.
+  responder_->Then({"MsgBox", "", {}, "Yes"}).Then({"MsgBox", "", {}, "OK"});
+  const std::size_t before = responder_->Shown().size();
+  LeftClick(window, {590, 300});
+  EXPECT_EQ(responder_->Shown().size(), before + 2);
+  EXPECT_NEAR(shared().udtIterSettings.dblItScatXStop, 250, 1e-3);
+  responder_->Then({"MsgBox", "", {}, "No"});
+  LeftClick(window, {490, 300});
+  EXPECT_EQ(window.bytFieldStep, 0);
+  EXPECT_FALSE(window.linScale[1]->isVisible());
+  EXPECT_NEAR(shared().udtIterSettings.dblItScatXStop, 250, 1e-3); // No changes nothing
+  const QImage seen = window.grab().toImage();
+  EXPECT_NE(seen.pixelColor(window.Plotter->mapTo(&window, QPoint(300, 200))), QColor(255, 0, 255));
+  EXPECT_TRUE(responder_->Problems().empty());
+}
+
+} // namespace
+} // namespace tessaly
