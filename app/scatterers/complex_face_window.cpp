@@ -29,7 +29,6 @@
 #include "scatterers/frmPlateScatCreate.h"
 #include "services/mailbox.h"
 #include "services/message_codes.h"
-#include "services/not_available.h"
 #include "tools/scaler/dimension_scaler_link.h"
 
 namespace tessaly {
@@ -304,8 +303,6 @@ void ComplexFacePanel::EnterMode() {
   e.ComplexFaceMode = 1;
   e.cmdAircraft->setText("Normal Mode");
   e.cmdImport->setText("Tutorial");
-  e.cmdImport->setEnabled(true);
-  e.cmdImport->setToolTip({});
   e.cmdImport->show();
   ShowModeControls(true);
   // Slider1 goes with "Manual Size".
@@ -349,7 +346,6 @@ void ComplexFacePanel::LeaveMode() {
   e.ComplexFaceMode = 0;
   e.cmdAircraft->setText("Complex Face");
   e.cmdImport->setText("Import .txt");
-  MarkNotAvailable({e.cmdImport});
   ShowModeControls(false);
   Slider1->hide();
   lblSliderTics->hide();

@@ -210,7 +210,7 @@ TEST_F(ComplexFaceWindowTest, SwitchingTheModeRearrangesTheEditorAndBack) {
   QApplication::processEvents();
   EXPECT_EQ(editor.cmdAircraft->text(), "Complex Face");
   EXPECT_EQ(editor.cmdImport->text(), "Import .txt");
-  EXPECT_FALSE(editor.cmdImport->isEnabled());
+  EXPECT_TRUE(editor.cmdImport->isEnabled()); // the import again, not greyed
   EXPECT_EQ(editor.lblTitle->text(), "Create Plate Scatterer");
   EXPECT_EQ(editor.chkAutoZoom->text(), "AutoZoom");
   EXPECT_EQ(editor.Plotter->size(), plan_size);
