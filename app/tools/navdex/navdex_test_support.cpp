@@ -2,6 +2,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -40,7 +43,8 @@ std::string Fixture(const std::string& name) {
 
 NavdexProgramFolder::NavdexProgramFolder()
     : path_(fs::temp_directory_path() /
-            (std::string("navdex_window_") +
+            // The process in the name keeps two test runs at once out of each other's folder.
+            (std::string("navdex_window_") + std::to_string(::getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
   fs::remove_all(path_);
   fs::create_directories(path_);
