@@ -1,5 +1,6 @@
 #include "shell/program_windows.h"
 
+#include "critical_area/critical_area_window.h"
 #include "navaid/flight_editor_launcher.h"
 #include "navaid/flight_editor_link.h"
 #include "navaid/navaid_editors.h"
@@ -67,6 +68,7 @@ void InstallProgramWindows() {
   TheNavaidEditors.Install(&MainWindowNavaidEditors());
   TheApproachPlot.Install(&PlotCommandsOfTheMainWindow());
   InstallPlotCommand();
+  TheCriticalArea.Install(&CriticalAreaPlotWindow());
 }
 
 } // namespace tessaly

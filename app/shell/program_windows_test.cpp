@@ -146,8 +146,6 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
   }
   const std::vector<std::string> expected = {
       "Parameters > Get Info From Navdex",
-      "Run > Iterative Analysis > Show Result Plot",
-      "Run > Iterative Analysis > Alowable Error Plot",
       "Tools > Record Digitizer",
       "Tools > Dimension Scaler",
       "Tools > Load Scat List Text File",
