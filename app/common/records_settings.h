@@ -178,6 +178,13 @@ struct PlotSettings {
   uint8_t bytCritHoldLineSize = 0;
   uint8_t bytPlotFlags = 0;
   uint8_t bytCritShowClearZone = 0;
+  // Critical-area plot: entry i - 1 is 1 when line i of the model-parameter box was entered
+  // by hand; the Y quantity of the allowable-error set-up (0 offset, 1 height, 2 rotation);
+  // the object's place in plot units; feet to the axis units.
+  IndexedTable<uint8_t, 0, 15> bytCritManLabel;
+  uint8_t bytAllowErrYParam = 0;
+  float sngCritObjX = 0, sngCritObjY = 0;
+  float sngCritXUnitFactor = 0, sngCritYUnitFactor = 0;
   std::string strOtherFile;
 };
 

@@ -9,22 +9,12 @@
 #include "common/run_time_error.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
+#include "critical_area/study_rows.h"
 
 namespace tessaly {
 namespace {
 
 constexpr int kVOR = 2;
-
-// The study writer puts a point in every locale, a user may have typed a comma: accept both.
-std::optional<double> ReadTableNumber(std::string field) {
-  try {
-    std::string normal = NormalizeDecimal(field);
-    return ReadLocaleNumber(normal);
-  } catch (const RunTimeError&) {
-    ErrorOccurred(); // the mismatch is answered here; leave no error state behind
-    return std::nullopt;
-  }
-}
 
 // Column of study parameter `i` in a case line of an ILS table of `fields` header fields.
 int ILSColumn(int i, int fields) {

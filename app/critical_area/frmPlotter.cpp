@@ -1,22 +1,42 @@
-// The critical-area plot window.
+// The critical-area plot window: its controls, loading, buttons and keys.
 #include "critical_area/frmPlotter.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
+#include "common/paths.h"
+#include "common/run_time_error.h"
 #include "common/shared_state.h"
+#include "platform/file_dialog.h"
+#include "platform/modal.h"
 #include "platform/named_controls.h"
 #include "platform/picture_box.h"
+#include "platform/text_1252.h"
+#include "render/line_primitives.h"
+#include "render/text_primitives.h"
+#include "scenario/iteration/iteration_link.h"
+#include "services/message_requests.h"
 
 namespace tessaly {
 namespace {
+
+// The plot pictures: 11000 by 8500 twips.
+constexpr int kPlotWidthPx = 11000 / 15;
+constexpr int kPlotHeightPx = 8500 / 15;
 
 QRadioButton* NamedOption(const QString& name, const QString& caption) {
   auto* option = new QRadioButton(caption);
@@ -24,80 +44,275 @@ QRadioButton* NamedOption(const QString& name, const QString& caption) {
   return option;
 }
 
+platform::PictureBox* PlotPicture(const char* name) {
+  auto* box = new platform::PictureBox;
+  box->setObjectName(name);
+  box->setFixedSize(kPlotWidthPx, kPlotHeightPx);
+  box->BackColor(0xFFFFFF);
+  box->ScaleWidth(11000);
+  box->ScaleHeight(8500);
+  box->Cls();
+  return box;
+}
+
+// The "Please Note" question of Load: true for OK.
+bool LoadConfirmed() {
+  QMessageBox box(QMessageBox::NoIcon, "Please Note",
+                  "Please ensure that the critical area plot you are loading is from the data "
+                  "file loaded on the main screen",
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  box.setObjectName("MsgBox");
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  ok->setObjectName("OK");
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  cancel->setObjectName("Cancel");
+  box.setEscapeButton(cancel);
+  platform::ShowModal(box);
+  return box.clickedButton() == ok;
+}
+
+bool ExistingFile(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+// The folder of `path`, its own separator and the base name (up to the first dot).
+std::string Beside(const std::string& path, const std::string& extension) {
+  const std::string folder = FolderFromPath(path);
+  const char separator = folder.size() < path.size() ? path[folder.size()] : '/';
+  return folder + separator + FileNameFromPath(path, 0) + extension;
+}
+
 } // namespace
 
 frmPlotter::frmPlotter(QWidget* parent) : QWidget(parent) {
   setObjectName("frmPlotter");
   setWindowTitle("Critical Area Plot");
-  resize(11205 / 15, 9645 / 15); // twips at 96 dots per inch
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint);
+  setStyleSheet("#frmPlotter { background: black; }");
 
-  Plotter = new platform::PictureBox;
-  Plotter->setObjectName("Plotter");
-  Plotter->ScaleWidth(11000);
-  Plotter->ScaleHeight(8500);
-  Plotter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  Plotter = PlotPicture("Plotter");
+  Plotter->setCursor(Qt::CrossCursor);
+  Plotter->Font(QFont("Arial", 8));
+  Canvas = PlotPicture("Canvas");
+  Canvas->setParent(this);
+  Canvas->hide();
+  OverPic = new platform::PictureBox(this);
+  OverPic->setObjectName("OverPic");
+  OverPic->hide();
+  txtFlyout = new QLineEdit(Plotter);
+  txtFlyout->setObjectName("txtFlyout");
+  txtFlyout->hide();
 
-  cmdExit = platform::NamedButton("cmdExit", "Exit");
+  cmdClose = platform::NamedButton("cmdClose", "Exit");
   cmdRedraw = platform::NamedButton("cmdRedraw", "Redraw");
+  cmdOptions = platform::NamedButton("cmdOptions", "Options");
+  cmdBackGroundPic = platform::NamedButton("cmdBackGroundPic", "BG Pic");
+  Command3 = platform::NamedButton("Command3", "Overlay");
+  Command1 = platform::NamedButton("Command1", "Load");
   cmdCycle[0] = platform::NamedButton("cmdCycle_0", "<");
   cmdCycle[1] = platform::NamedButton("cmdCycle_1", ">");
+  Command2 = platform::NamedButton("Command2", "Command2");
+  Command4 = platform::NamedButton("Command4", "Command4");
+  Command2->hide();
+  Command4->hide();
+  for (QPushButton* button : {cmdClose, cmdRedraw, cmdOptions, cmdBackGroundPic, Command3, Command1,
+                              cmdCycle[0], cmdCycle[1]}) {
+    button->setStyleSheet("background: white; font: bold 9pt Arial;");
+  }
+  Label14 = platform::NamedLabel("Label14", "Plot File:");
   txtInData8 = new QLineEdit;
   txtInData8->setObjectName("txtInData_8");
+  Label61 = platform::NamedLabel("Label61", "Send Plot To File");
+  Image2 = platform::NamedButton("Image2", "GIF");
+  Label15 = platform::NamedLabel("Label15", "Data File:");
+  lblFilename = platform::NamedLabel("lblFilename", "(none)");
   Label13 = platform::NamedLabel("Label13", "Analysis:");
   optPlotMode[0] = NamedOption("optPlotMode_0", "Structure");
   optPlotMode[1] = NamedOption("optPlotMode_1", "Angle");
-  Label10 = platform::NamedLabel("Label10", "Tolerance:");
+  optPlotMode[0]->setChecked(true);
+  auto* plot_modes = new QWidget;
+  plot_modes->setObjectName("Picture1");
+  auto* plot_mode_row = new QHBoxLayout(plot_modes);
+  plot_mode_row->setContentsMargins(0, 0, 0, 0);
+  plot_mode_row->addWidget(optPlotMode[0]);
+  plot_mode_row->addWidget(optPlotMode[1]);
+  Label10 = platform::NamedLabel("Label10", "Marker Step:");
+  const char* tol_captions[] = {".N", "25%", "25Z", "25 Contour"};
   for (int k = 0; k < 4; ++k) {
     optTolMode[static_cast<std::size_t>(k)] =
-        NamedOption(QString("optTolMode_%1").arg(k + 1), QString::number(k + 1));
+        NamedOption(QString("optTolMode_%1").arg(k + 1), tol_captions[k]);
   }
-  lblOSSB = platform::NamedLabel("lblOSSB", "Offset:");
+  optTolMode[1]->setChecked(true);
+  lblOSSB = platform::NamedLabel("lblOSSB", "Setback:");
   cmbOSSB = new QComboBox;
   cmbOSSB->setObjectName("cmbOSSB");
+  mnuDraw2 = new QMenu("Draw", this);
+  mnuDraw2->setObjectName("mnuDraw2");
+  mnuDraw2->addAction("Text (Flyout)");
+  QMenu* aircraft = mnuDraw2->addMenu("Aircraft");
+  for (const char* type : {"727", "747", "767"}) {
+    aircraft->addAction(type);
+  }
+  mnuDraw2->addAction("Fill Area");
 
-  auto* strip = new QHBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           Label13, optPlotMode[0], optPlotMode[1], Label10, optTolMode[0], optTolMode[1],
-           optTolMode[2], optTolMode[3], lblOSSB, cmbOSSB, txtInData8, cmdCycle[0], cmdCycle[1],
-           cmdRedraw, cmdExit}) {
-    strip->addWidget(w);
+  const QString strip_style = "color: #00FFFF; background: #423F7A;";
+  for (QWidget* w : std::initializer_list<QWidget*>{Label13, Label10, lblOSSB, Label14, Label61,
+                                                    Label15, lblFilename, plot_modes}) {
+    w->setStyleSheet(strip_style);
+  }
+  for (QRadioButton* option : {optPlotMode[0], optPlotMode[1], optTolMode[0], optTolMode[1],
+                               optTolMode[2], optTolMode[3]}) {
+    option->setStyleSheet("color: #80FFFF; background: #423F7A;");
+  }
+  // Each group of options is exclusive on its own.
+  for (QRadioButton* option : optTolMode) {
+    option->setAutoExclusive(false);
+    connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+      if (on) {
+        for (QRadioButton* other : optTolMode) {
+          if (other != option) {
+            other->setChecked(false);
+          }
+        }
+      }
+    });
+  }
+
+  auto* modes = new QHBoxLayout;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Label13, plot_modes, Label10, optTolMode[0], optTolMode[1],
+                                       optTolMode[2], optTolMode[3], lblOSSB, cmbOSSB}) {
+    modes->addWidget(w);
+  }
+  modes->addStretch(1);
+  auto* files = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{Label15, lblFilename, Label14, txtInData8,
+                                                    Label61, Image2}) {
+    files->addWidget(w);
+  }
+  auto* buttons = new QHBoxLayout;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{cmdRedraw, cmdOptions, cmdBackGroundPic, Command3, Command1,
+                                       cmdCycle[0], cmdCycle[1], cmdClose, Command2, Command4}) {
+    buttons->addWidget(w);
   }
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Plotter, 1);
-  layout->addLayout(strip);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(Plotter, 0, Qt::AlignHCenter);
+  layout->addLayout(modes);
+  layout->addLayout(files);
+  layout->addLayout(buttons);
+  setFixedSize(11205 / 15, 9645 / 15); // twips at 96 dots per inch
 
-  connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdClose, &QPushButton::clicked, this, [this] {
+    AddCAParamsToCASFile();
+    close();
+  });
   connect(cmdRedraw, &QPushButton::clicked, this, &frmPlotter::cmdRedraw_Click);
+  connect(cmbOSSB, &QComboBox::activated, this, [this](int) { ShowCRTFile(); });
+  connect(cmdOptions, &QPushButton::clicked, this, &frmPlotter::ShowPlotOptions);
+  connect(cmdBackGroundPic, &QPushButton::clicked, this, &frmPlotter::cmdBackGroundPic_Click);
+  connect(Command3, &QPushButton::clicked, this, &frmPlotter::Command3_Click);
+  connect(Command1, &QPushButton::clicked, this, [this] { LoadPlotFile(""); });
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    LoadBackgroundPicture();
+    cmdRedraw_Click();
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    for (int angle = 0; angle <= 360; angle += 45) {
+      for (int i = 0; i < 3; ++i) {
+        const auto at = static_cast<float>(100 * (i + 1));
+        graphics::PenLine(Plotter, at, 0, at, 1000, 0, 1, 0);
+        graphics::PenLine(Plotter, 0, at, 1000, at, 0, 1, 0);
+        for (int j = 0; j < 3; ++j) {
+          graphics::TextOutRotated(Plotter, "Testing", at, static_cast<float>(100 * (j + 1)),
+                                   3 * i + j, static_cast<float>(angle), 10, "Arial", 0, false);
+        }
+      }
+    }
+    Plotter->Refresh();
+  });
   connect(cmdCycle[0], &QPushButton::clicked, this, [this] { cmdCycle_Click(0); });
   connect(cmdCycle[1], &QPushButton::clicked, this, [this] { cmdCycle_Click(1); });
   setFocusPolicy(Qt::StrongFocus);
 }
 
+frmPlotter::~frmPlotter() {
+  if (gl_ready_) {
+    DisableOpenGL(gl_);
+  }
+}
+
 void frmPlotter::Form_Load() {
+  SharedState& shared = Shared();
+  shared.udtPlotSettings.bytShowRunway = 1;
+  if (shared.udtIterSettings.strSecondaryDelimiter.Trimmed().empty()) {
+    shared.udtIterSettings.strSecondaryDelimiter = ",";
+  }
+  strDelimiter_ = shared.udtIterSettings.strSecondaryDelimiter.Trimmed();
+  axis_ = AxisParamsFromSelection(IterationConditionsChecked() ? IterationParamSelection()
+                                                               : std::string());
   SetupForm();
-  Last = RangesOf(Shared().udtPlotSettings);
+  Last = RangesOf(shared.udtPlotSettings);
+  sngLineEndX_ = 99999;
 }
 
 void frmPlotter::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
   if (!loaded_) {
     loaded_ = true;
     Form_Load();
+    Activate();
   }
-  QWidget::showEvent(event);
+}
+
+void frmPlotter::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_) {
+    Activate();
+  }
+}
+
+void frmPlotter::Activate() {
+  if (!gl_ready_) {
+    gl_ready_ = EnableOpenGL(gl_, Plotter->width(), Plotter->height());
+  }
+  ShowCRTFile();
+  Plotter->setFocus();
+}
+
+CritPlotSetupInput frmPlotter::SetupInput(const std::optional<std::vector<std::string>>& table) {
+  const SharedState& shared = Shared();
+  CritPlotSetupInput input;
+  input.FormSwitch = FormSwitch;
+  input.NavaidType = shared.udtScenario.NavaidType;
+  input.bytDistUnits = shared.udtRunSettings.bytDistUnits;
+  input.bytAxisParam = axis_;
+  input.dblItMaxRangeInc = shared.udtIterSettings.dblItMaxRangeInc;
+  input.table = &table;
+  input.strDelimiter = strDelimiter_;
+  input.ReadModelParameters = [this] {
+    ReadCAParamsFromCASFile();
+    SetDefaultTitlesValues();
+  };
+  return input;
 }
 
 void frmPlotter::SetupForm() {
   SharedState& shared = Shared();
   const std::optional<std::vector<std::string>> table = ReadCASTable(strCRTFile);
-  CritPlotSetupInput input;
-  input.FormSwitch = FormSwitch;
-  input.NavaidType = shared.udtScenario.NavaidType;
-  input.bytDistUnits = shared.udtRunSettings.bytDistUnits;
-  input.dblItMaxRangeInc = shared.udtIterSettings.dblItMaxRangeInc;
-  input.table = &table;
-  std::string delimiter = shared.udtIterSettings.strSecondaryDelimiter.Trimmed();
-  input.strDelimiter = delimiter.empty() ? "," : delimiter;
-  tessaly::SetupForm(input, shared.udtPlotSettings, controls_, header_);
+  const CritPlotSetupResult result =
+      tessaly::SetupForm(SetupInput(table), shared.udtPlotSettings, controls_, header_);
+  shared.udtRunSettings.dblFeetPerUnit = result.dblFeetPerUnit;
+  bytPlotBusy_ = 0;
+  ApplyControls();
+}
+
+void frmPlotter::SetupForm2() {
+  const std::optional<std::vector<std::string>> table = ReadCASTable(strCRTFile);
+  tessaly::SetupForm2(SetupInput(table), Shared().udtPlotSettings, controls_);
   ApplyControls();
 }
 
@@ -110,38 +325,91 @@ void frmPlotter::ApplyControls() {
     option->setVisible(controls_.optPlotModeVisible);
   }
   Label10->setVisible(controls_.Label10Visible);
-  for (QRadioButton* option : optTolMode) {
-    option->setVisible(controls_.Label10Visible);
+  for (std::size_t k = 0; k < 3; ++k) {
+    optTolMode[k]->setVisible(controls_.Label10Visible);
   }
+  optTolMode[3]->setVisible(controls_.optTolMode4Visible);
   lblOSSB->setText(QString::fromStdString(controls_.lblOSSBCaption));
   lblOSSB->setVisible(controls_.cmbOSSBVisible);
   cmbOSSB->setVisible(controls_.cmbOSSBVisible);
+  const QString chosen = cmbOSSB->currentText();
   cmbOSSB->clear();
   for (const std::string& value : controls_.cmbOSSB) {
     cmbOSSB->addItem(QString::fromStdString(value));
   }
+  // The offset the user chose stays chosen while the table still has it.
+  const int keep = cmbOSSB->findText(chosen);
+  if (keep >= 0) {
+    cmbOSSB->setCurrentIndex(keep);
+  }
 }
 
-void frmPlotter::cmdRedraw_Click() {
-  SetupForm();
-  ShowCRTFile();
-}
+void frmPlotter::cmdRedraw_Click() { ShowCRTFile(); }
 
 void frmPlotter::cmdCycle_Click(int index) {
   std::string next = strCRTFile;
   NextFileOfType(next, index);
   if (!next.empty()) {
     strCRTFile = next;
-    cmdRedraw_Click();
+    ShowCRTFile();
   }
 }
 
-bool frmPlotter::bytTextEditing() const { return txtInData8->hasFocus(); }
+void frmPlotter::LoadPlotFile(const std::string& path) {
+  AddCAParamsToCASFile();
+  if (!LoadConfirmed()) {
+    return;
+  }
+  std::string strPath = path;
+  if (strPath.empty()) {
+    platform::FileDialogRequest request;
+    request.title = "Open";
+    request.filter = FormSwitch == 3 ? "*.cmb|*.cmb" : "*.cas|*.cas";
+    strPath = platform::AskFileName(this, request).value_or(std::string());
+  }
+  if (!ExistingFile(strPath)) {
+    return;
+  }
+  strCRTFile = strPath;
+  ShowCRTFile();
+  Shared().strCurrentDatFile = Beside(strPath, ".dat");
+}
+
+void frmPlotter::cmdBackGroundPic_Click() {
+  if (bytOverlayFileFlag == 1) {
+    bytOverlayFileFlag = 0;
+    ShowCRTFile();
+    ShowNoticeOK("", "Background Picture Removed", "");
+    return;
+  }
+  LoadBackgroundPicture();
+  ShowCRTFile();
+}
+
+void frmPlotter::Command3_Click() {
+  if (OverlayEditorShown()) {
+    return;
+  }
+  ShowOverlayEditor();
+  ShowCRTFile();
+}
+
+void frmPlotter::ShowPlotOptions() {
+  ShowParametersDialog();
+  SetupForm();
+}
+
+bool frmPlotter::bytTextEditing() const { return txtInData8->hasFocus() || txtFlyout->hasFocus(); }
 
 std::pair<double, double> frmPlotter::MousePlotPoint() const {
   const PlotSettings& plot = Shared().udtPlotSettings;
-  return {(plot.dblCritXLeft + plot.dblCritXRight) / 2,
-          (plot.dblCritYBottom + plot.dblCritYTop) / 2};
+  if (sngMouseX_ < 0) {
+    return {(plot.dblCritXLeft + plot.dblCritXRight) / 2,
+            (plot.dblCritYBottom + plot.dblCritYTop) / 2};
+  }
+  float x = 0, y = 0;
+  ScreenToPlot(plot, CritScale{}, sngMouseX_, sngMouseY_, x, y);
+  return {x, y};
 }
 
 bool frmPlotter::Form_KeyDown(int key) {
@@ -150,6 +418,9 @@ bool frmPlotter::Form_KeyDown(int key) {
   }
   PlotSettings& plot = Shared().udtPlotSettings;
   switch (key) {
+  case Qt::Key_F2:
+    ShowPlotOptions();
+    return true;
   case Qt::Key_A:
     Shared().udtIterSettings.bytAnalysisOptions ^= 4;
     break;
@@ -175,6 +446,14 @@ void frmPlotter::keyPressEvent(QKeyEvent* event) {
   if (!Form_KeyDown(event->key())) {
     QWidget::keyPressEvent(event);
   }
+}
+
+void frmPlotter::ReportUnreadable(const std::string& what) {
+  if (reported_file_ == strCRTFile) {
+    return;
+  }
+  reported_file_ = strCRTFile;
+  ShowNoticeOK("Critical Area Plot", what, "The plot is incomplete.");
 }
 
 } // namespace tessaly

@@ -1,20 +1,25 @@
 // The critical-area plot window: one table of an iteration study shown in the plane of two
-// study parameters. This version lays out the window and its axes and lets the user step
-// between tables and zoom from the keyboard; the table itself is drawn by ShowCRTFile.
+// study parameters as tolerance markers over the facility symbol. Every drawing goes to the
+// hidden Canvas and reaches the visible Plotter in one block copy.
 #pragma once
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "critical_area/cas_header.h"
+#include "critical_area/plot_geometry.h"
 #include "critical_area/plot_navigation.h"
 #include "critical_area/plot_setup.h"
+#include "render/gl_target.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -29,48 +34,120 @@ class frmPlotter : public QWidget {
 
 public:
   explicit frmPlotter(QWidget* parent = nullptr);
+  ~frmPlotter() override;
 
   std::string strCRTFile;
   int FormSwitch = 1;
+  int bytOverlayFileFlag = 0;
   CritPreviousRanges Last; // dblXMinLast ... dblYIncLast
 
   platform::PictureBox* Plotter = nullptr;
+  platform::PictureBox* Canvas = nullptr;  // hidden: every plot is drawn here first
+  platform::PictureBox* OverPic = nullptr; // hidden: the background picture
+  QLineEdit* txtFlyout = nullptr;
   std::array<QPushButton*, 2> cmdCycle{};
-  QLineEdit* txtInData8 = nullptr; // txtInData(8), the plot's text entry
-  QPushButton* cmdExit = nullptr;
+  QLabel* Label14 = nullptr;
+  QLineEdit* txtInData8 = nullptr; // txtInData(8): the GIF file of the plot
+  QLabel* Label61 = nullptr;
+  QPushButton* Image2 = nullptr;
+  QLabel* Label15 = nullptr;
+  QLabel* lblFilename = nullptr;
+  QPushButton* cmdClose = nullptr;
   QPushButton* cmdRedraw = nullptr;
+  QPushButton* cmdOptions = nullptr;
+  QPushButton* cmdBackGroundPic = nullptr;
+  QPushButton* Command1 = nullptr; // Load
+  QPushButton* Command2 = nullptr; // hidden drawing self-test
+  QPushButton* Command3 = nullptr; // Overlay
+  QPushButton* Command4 = nullptr; // hidden background picture
   QLabel* Label13 = nullptr;
   std::array<QRadioButton*, 2> optPlotMode{};
   QLabel* Label10 = nullptr;
   std::array<QRadioButton*, 4> optTolMode{}; // optTolMode(1..4)
   QLabel* lblOSSB = nullptr;
   QComboBox* cmbOSSB = nullptr;
+  QMenu* mnuDraw2 = nullptr;
 
   // Lays out the axes for the table and keeps its ranges as the previous ones.
   void Form_Load();
   void SetupForm();
-  // Draws the table; the marker plot joins this window in a later version.
-  void ShowCRTFile() {}
+  void SetupForm2();
+  // Redraws the plot of strCRTFile; a redraw asked for while one runs follows once after it.
+  void ShowCRTFile();
+  // Takes the plot's settings from its boxes: the plot keeps none of its own there.
+  void GetValues() {}
+  // The model-parameter titles of the plot's defaults (they join the plot with its
+  // parameters dialog).
+  void SetDefaultTitlesValues() {}
   void cmdCycle_Click(int index);
   void cmdRedraw_Click();
+  // Load: an empty strPath asks for the table.
+  void LoadPlotFile(const std::string& strPath);
+  void cmdBackGroundPic_Click();
+  void Command3_Click();
+  void ShowPlotOptions();
   // A key of the plot (Qt key code); false when it was not one of the plot's keys.
   bool Form_KeyDown(int key);
   // Keys are for typing while a text box has the focus.
   bool bytTextEditing() const;
 
+  // The state of the last drawing.
+  const CritPlotArea& PlotArea() const { return area_; }
+  int bytPlotBusy() const { return bytPlotBusy_; }
+  int bytTolDisplay() const { return bytTolDisplay_; }
+  const CASHeader& Header() const { return header_; }
+  const std::array<int, 3>& bytAxisParam() const { return axis_; }
+  bool OverlayEditorShown() const { return false; }
+  // The locations stored for the contour while "25 Contour" is chosen (at most 10000).
+  struct StoredPoint {
+    float sngPtX, sngPtY, sngPtPct;
+    int bytPt95;
+  };
+  const std::vector<StoredPoint>& Points() const { return points_; }
+
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
-  // The plot point under the mouse. Until the plot's coordinate transform is in place the
-  // keyboard zoom works about the centre of the plot.
+  void Activate();
+  CritPlotSetupInput SetupInput(const std::optional<std::vector<std::string>>& table);
+  void PlotCASFile();
+  void PlotRows(const std::vector<std::string>& lines);
+  void EndSteps();
+  // The named calls into the later parts of the plotter; each does nothing visible yet.
+  void ShowContourPlot() {}
+  void AddCAParamsToCASFile() {}
+  void ReadCAParamsFromCASFile() {}
+  void LoadBackgroundPicture() {}
+  void ShowOverlayEditor() {}
+  void ShowParametersDialog() {}
+  // Tells the user, once per table, where its reading stopped.
+  void ReportUnreadable(const std::string& what);
   std::pair<double, double> MousePlotPoint() const;
   void ApplyControls();
+  int FirstTolOption() const;
 
   CritPlotControls controls_;
   CASHeader header_;
+  CritPlotArea area_;
+  std::array<int, 3> axis_{0, 1, 2};
+  std::string strDelimiter_ = ",";
+  int bytPlotBusy_ = 0;
+  int bytTolDisplay_ = 1;
+  double dblRefAngle_ = 0;
+  std::string strCategory_;
+  std::string strHeaderField1_, strHeaderField2_, strHeaderField3_;
+  float sngMouseX_ = -1, sngMouseY_ = -1; // none yet: the zoom keys work about the centre
+  float sngLineEndX_ = 99999;
   bool loaded_ = false;
+  bool drawing_ = false;
+  bool redraw_pending_ = false;
+  bool gl_ready_ = false;
+  GlTarget gl_;
+  std::string reported_file_;
+  std::vector<StoredPoint> points_;
 };
 
 } // namespace tessaly

@@ -335,6 +335,7 @@ CritPlotSetupResult SetupForm(const CritPlotSetupInput& input, PlotSettings& plo
 
   if (input.FormSwitch == 2) {
     SetupAllowableError(input, plot, controls);
+    controls.optTolMode4Visible = controls.Label10Visible;
     return result;
   }
   if (input.FormSwitch >= 3) {
@@ -346,9 +347,97 @@ CritPlotSetupResult SetupForm(const CritPlotSetupInput& input, PlotSettings& plo
     }
     controls.Label10Visible = true;
   }
+  controls.optTolMode4Visible = controls.Label10Visible;
   controls.cmbOSSBVisible = false;
   controls.bytPersistentDrawing = true;
   return result;
+}
+
+void SetupForm2(const CritPlotSetupInput& input, PlotSettings& plot, CritPlotControls& controls) {
+  const int units = input.bytDistUnits;
+  const std::string u = units == 1 ? "(m)" : units == 2 ? "(nmi)" : "(Ft)";
+  // Each applied Y default also records its unit as the axis unit.
+  auto set_y = [&](const std::optional<Range>& r) {
+    if (r && plot.bytCritYScaleMode == 0) {
+      SetY(plot, r);
+      plot.bytXUnits = static_cast<uint8_t>(units);
+    }
+  };
+  const bool localizer = input.NavaidType == 0 || input.NavaidType == 4;
+  const UnitRanges combined_x =
+      localizer
+          ? UnitRanges{Range{-12000, 2000, 2000}, Range{-4000, 500, 500}, Range{-2, 0.25, 0.25}}
+          : UnitRanges{Range{-2000, 1000, 500}, Range{-700, 300, 100}, Range{-2, 0.25, 0.25}};
+  const UnitRanges combined_y{Range{0, 1000, 200}, Range{0, 400, 50}, Range{0, 0.25, 0.05}};
+  const bool x_unset = plot.dblCritXLeft == 0 && plot.dblCritXRight == 0;
+  if (input.FormSwitch == 2) {
+    SetupAllowableError(input, plot, controls);
+    if (plot.bytCritYScaleMode == 0 && units <= 2) {
+      plot.bytXUnits = static_cast<uint8_t>(units);
+    }
+  } else if (input.FormSwitch >= 3) {
+    if (x_unset) {
+      ReadModel(input);
+      plot.strCritXTitle = "Distance From Threshold" + u;
+      plot.strCritYTitle = "Distance From Runway Centerline" + u;
+    }
+    SetX(plot, ForUnit(combined_x, units, false));
+    set_y(ForUnit(combined_y, units, false));
+    controls.optPlotMode0Caption = "Structure";
+    controls.optPlotMode1Caption = "Angle";
+    controls.optPlotModeVisible = false;
+    controls.Label13Caption = "Analysis:";
+    controls.Label13Visible = false;
+    controls.Label10Visible = false;
+  } else {
+    if (x_unset) {
+      ReadModel(input);
+      plot.strPlotTitle1 = "ILS Critical Area";
+      plot.strPlotTitle2 = "";
+      plot.strCritXTitle = "Distance From Threshold" + u;
+      switch (plot.bytAllowErrYParam) {
+      case 0:
+        plot.strCritYTitle = "Distance From Runway Centerline" + u;
+        break;
+      case 1:
+        plot.strCritYTitle = "Scatterer Height Delta" + u;
+        break;
+      case 2:
+        plot.strCritYTitle = "Scatterer Rotation(deg)";
+        break;
+      default:
+        break;
+      }
+    }
+    SetX(plot, ForUnit(combined_x, units, false));
+    switch (plot.bytAllowErrYParam) {
+    case 0:
+      set_y(ForUnit(combined_y, units, false));
+      break;
+    case 1:
+      set_y(Range{0, 100, 10});
+      break;
+    case 2:
+      set_y(Range{0, 180, 30});
+      break;
+    default:
+      break;
+    }
+    controls.optPlotMode0Caption = "Structure";
+    controls.optPlotMode1Caption = "Angle";
+    controls.Label13Caption = "Analysis:";
+    controls.Label10Visible = true;
+    controls.cmbOSSBVisible = false;
+    controls.bytPersistentDrawing = true;
+  }
+  if (plot.sngCritXUnitFactor == 0) {
+    plot.sngCritXUnitFactor = 1;
+    plot.bytXUnits = 0;
+  }
+  if (plot.sngCritYUnitFactor == 0) {
+    plot.sngCritYUnitFactor = 1;
+    plot.bytY1Units = 0;
+  }
 }
 
 std::vector<std::string> GetListChoices(const std::optional<std::vector<std::string>>& table,
@@ -378,14 +467,19 @@ std::vector<std::string> GetListChoices(const std::optional<std::vector<std::str
 
 std::array<int, 3> AxisParamsFromSelection(const std::string& lblParamSelect) {
   std::string text = lblParamSelect;
-  if (CountFields(text, ",") == 2) {
-    std::string a = GetField(text, 1, ",");
-    std::string b = GetField(text, 2, ",");
+  if (CountFields(text, ";") == 2) {
+    std::string a = GetField(text, 1, ";");
+    std::string b = GetField(text, 2, ";");
     char* end_a = nullptr;
     char* end_b = nullptr;
     const long x = std::strtol(a.c_str(), &end_a, 10);
     const long y = std::strtol(b.c_str(), &end_b, 10);
-    if (!a.empty() && !b.empty() && *end_a == '\0' && *end_b == '\0') {
+    const bool bytes = x >= 0 && x <= 255 && y >= 0 && y <= 255;
+    if (!a.empty() && !b.empty() && *end_a == '\0' && *end_b == '\0' && bytes) {
+      // A single-parameter study names its parameter second: it goes on the X axis.
+      if (x == 0) {
+        return {0, static_cast<int>(y), 0};
+      }
       return {0, static_cast<int>(x), static_cast<int>(y)};
     }
   }

@@ -20,7 +20,8 @@ struct CritPlotControls {
   bool Label13Visible = true;
   bool optPlotModeVisible = true; // both plot-mode options
   std::string optPlotMode0Caption, optPlotMode1Caption, Label13Caption;
-  bool Label10Visible = true;  // with optTolMode(1..4)
+  bool Label10Visible = true; // with optTolMode(1..3)
+  bool optTolMode4Visible = true;
   bool cmbOSSBVisible = false; // with lblOSSB
   std::string lblOSSBCaption;
   bool bytPersistentDrawing = false;
@@ -51,12 +52,17 @@ struct CritPlotSetupResult {
 CritPlotSetupResult SetupForm(const CritPlotSetupInput& input, PlotSettings& plot,
                               CritPlotControls& controls, CASHeader& header);
 
+// The second set-up variant: fixed axes of the setback/offset plane for every kind, the Y
+// quantity chosen by bytAllowErrYParam, and no header scan.
+void SetupForm2(const CritPlotSetupInput& input, PlotSettings& plot, CritPlotControls& controls);
+
 // The distinct values of field `bytChoice` of the table's case lines, in first-seen order.
 std::vector<std::string> GetListChoices(const std::optional<std::vector<std::string>>& table,
                                         int bytChoice, const std::string& strDelimiter);
 
-// Study parameters of the axes from the iteration study's selection ("1,2"); anything that
-// is not two numbers gives 1 and 2.
+// Study parameters of the axes from the iteration study's selection ("1;2"; give "" when its
+// "Iteration Conditions" are off): a first number 0 puts the second on X and leaves Y 0;
+// anything that is not two numbers gives 1 and 2.
 std::array<int, 3> AxisParamsFromSelection(const std::string& lblParamSelect);
 
 } // namespace tessaly

@@ -236,11 +236,108 @@ TEST(SetupFormTest, FallbackNeverGivesAStepOfZeroNorARangeFromAMissingTable) {
   ExpectRanges(missing.plot, {0, 0, 0, 0, 0, 0});
 }
 
+TEST(SetupForm2Test, FixedPlaneAxesByKindAndYQuantity) {
+  struct Case {
+    int form, navaid, units, y_param;
+    const char* x_title;
+    const char* y_title;
+    Ranges ranges;
+    int y_units;
+  };
+  const Case kCases[] = {
+      {1,
+       0,
+       0,
+       0,
+       "Distance From Threshold(Ft)",
+       "Distance From Runway Centerline(Ft)",
+       {-12000, 2000, 2000, 0, 1000, 200},
+       0},
+      {1,
+       1,
+       1,
+       1,
+       "Distance From Threshold(m)",
+       "Scatterer Height Delta(m)",
+       {-700, 300, 100, 0, 100, 10},
+       1},
+      {1,
+       0,
+       2,
+       2,
+       "Distance From Threshold(nmi)",
+       "Scatterer Rotation(deg)",
+       {-2, 0.25, 0.25, 0, 180, 30},
+       2},
+      {3,
+       4,
+       1,
+       0,
+       "Distance From Threshold(m)",
+       "Distance From Runway Centerline(m)",
+       {-4000, 500, 500, 0, 400, 50},
+       1},
+      {2,
+       0,
+       1,
+       0,
+       "Setback From Threshold (m)",
+       "Dynamic Error (% Tolerance)",
+       {-6000, 3000, 1500, 0, 400, 50},
+       1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.x_title);
+    Fixture f(c.form, c.navaid, c.units, 1, 2);
+    f.plot.bytAllowErrYParam = static_cast<uint8_t>(c.y_param);
+    f.plot.sngCritXUnitFactor = 2;
+    f.plot.sngCritYUnitFactor = 3;
+    f.controls.optTolMode4Visible = false;
+    SetupForm2(f.input, f.plot, f.controls);
+    EXPECT_EQ(f.plot.strCritXTitle.Trimmed(), c.x_title);
+    EXPECT_EQ(f.plot.strCritYTitle.Trimmed(), c.y_title);
+    ExpectRanges(f.plot, c.ranges);
+    EXPECT_EQ(f.plot.bytXUnits, c.y_units); // each applied Y default records its unit
+    EXPECT_FLOAT_EQ(f.plot.sngCritXUnitFactor, 2);
+    EXPECT_FLOAT_EQ(f.plot.sngCritYUnitFactor, 3);
+    EXPECT_FALSE(f.controls.optTolMode4Visible);
+    EXPECT_EQ(f.model_reads, 1);
+  }
+}
+
+TEST(SetupForm2Test, ManualModesAndASetXRangeKeepTheUsersChoices) {
+  Fixture f(1, 0, 0, 1, 2);
+  f.plot.dblCritXLeft = -500;
+  f.plot.dblCritXRight = 500;
+  f.plot.bytCritXScaleMode = 1;
+  f.plot.bytCritYScaleMode = 1;
+  f.plot.bytXUnits = 2;
+  f.plot.sngCritXUnitFactor = 0.5;
+  f.plot.strCritXTitle = "Mine";
+  SetupForm2(f.input, f.plot, f.controls);
+  ExpectRanges(f.plot, {-500, 500, 0, 0, 0, 0});
+  EXPECT_EQ(f.plot.strCritXTitle.Trimmed(), "Mine");
+  EXPECT_EQ(f.plot.bytXUnits, 2);
+  EXPECT_EQ(f.model_reads, 0);
+  // Unset unit factors become 1 and put their axis back to feet.
+  f.plot.sngCritXUnitFactor = 0;
+  f.plot.sngCritYUnitFactor = 0;
+  f.plot.bytY1Units = 1;
+  SetupForm2(f.input, f.plot, f.controls);
+  EXPECT_EQ(f.plot.bytXUnits, 0);
+  EXPECT_EQ(f.plot.bytY1Units, 0);
+  EXPECT_FLOAT_EQ(f.plot.sngCritXUnitFactor, 1);
+  EXPECT_FLOAT_EQ(f.plot.sngCritYUnitFactor, 1);
+}
+
 TEST(AxisParamsFromSelectionTest, TwoNumbersOrTheFirstTwoParameters) {
-  EXPECT_EQ(AxisParamsFromSelection("7,8"), (std::array<int, 3>{0, 7, 8}));
-  for (const char* text : {"", "7", "a,b", "1,2,3"}) {
+  const std::pair<const char*, std::array<int, 3>> kCases[] = {
+      {"7;8", {0, 7, 8}}, {"3;0", {0, 3, 0}},  {"0;4", {0, 4, 0}},   {"", {0, 1, 2}},
+      {"7", {0, 1, 2}},   {"a;b", {0, 1, 2}},  {"1;2;3", {0, 1, 2}}, {"Label27", {0, 1, 2}},
+      {"7,8", {0, 1, 2}}, {"1;300", {0, 1, 2}}};
+  for (const auto& [text, expected] : kCases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(AxisParamsFromSelection(text), (std::array<int, 3>{0, 1, 2}));
+    EXPECT_EQ(AxisParamsFromSelection(text), expected);
   }
 }
 

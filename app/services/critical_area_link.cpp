@@ -2,12 +2,23 @@
 
 namespace tessaly {
 
-void PlotterShowCRTFile() {}
+void PlotterShowCRTFile() {
+  if (TheCriticalArea.Installed())
+    TheCriticalArea().ShowCRTFile();
+}
 
-void PlotterGetValues() {}
+void PlotterGetValues() {
+  if (TheCriticalArea.Installed())
+    TheCriticalArea().GetValues();
+}
 
-bool OverlayEditorShown() { return false; }
+bool OverlayEditorShown() {
+  return TheCriticalArea.Installed() && TheCriticalArea().OverlayEditorShown();
+}
 
-void PlotterShowResultPlot(const std::string& /*strCRTFile*/, int /*FormSwitch*/) {}
+void PlotterShowResultPlot(const std::string& strCRTFile, int FormSwitch) {
+  if (TheCriticalArea.Installed())
+    TheCriticalArea().ShowResultPlot(strCRTFile, FormSwitch);
+}
 
 } // namespace tessaly

@@ -1,21 +1,36 @@
 // What the message dialog and the run commands ask of the critical-area plotter (frmPlotter)
-// and its overlay editor (frmDrawOverlayCA). This version has neither: each call below does
-// nothing visible, and the plotter will connect them when it joins the program. The menu
-// entries that would show its plots are greyed.
+// and its overlay editor (frmDrawOverlayCA). The plotter sits above the services, so it
+// answers through the slot below, which the shell fills at start-up. A program part built
+// without the plotter (an area's own tests) gets the free functions' quiet answers.
 #pragma once
 
 #include <string>
 
+#include "services/interface_slot.h"
+
 namespace tessaly {
 
-// frmPlotter.ShowCRTFile: redraws the plot after the overlay changed.
+class CriticalAreaPlotter {
+public:
+  virtual ~CriticalAreaPlotter() = default;
+  // frmPlotter shown modeless on the table strCRTFile: FormSwitch 1 the result plot (after
+  // SetDefaultTitlesValues), 2 the allowable-error plot, 3 and 4 the combined plots. While
+  // the window is open the new table and kind take effect at its next drawing.
+  virtual void ShowResultPlot(const std::string& strCRTFile, int FormSwitch) = 0;
+  // frmPlotter.ShowCRTFile: redraws the plot (nothing while the window is not open).
+  virtual void ShowCRTFile() = 0;
+  // frmPlotter.GetValues: takes the plot's settings from its boxes.
+  virtual void GetValues() = 0;
+  // frmDrawOverlayCA.Visible: whether the overlay editor is shown.
+  virtual bool OverlayEditorShown() = 0;
+};
+
+inline InterfaceSlot<CriticalAreaPlotter> TheCriticalArea{"critical-area plotter"};
+
 void PlotterShowCRTFile();
-// frmPlotter.GetValues: takes the plot's settings from its boxes.
 void PlotterGetValues();
-// frmDrawOverlayCA.Visible: whether the overlay editor is shown; false in this version.
+// False without the plotter.
 bool OverlayEditorShown();
-// frmPlotter shown modeless on the result table strCRTFile: FormSwitch 1 the result plot
-// (after SetDefaultTitlesValues), 2 the allowable-error plot.
 void PlotterShowResultPlot(const std::string& strCRTFile, int FormSwitch);
 
 } // namespace tessaly

@@ -264,11 +264,11 @@ void frmMain::BuildRunMenu() {
         std::pair{mnuItRunFull, RunCommand::IterateRunFull},
         std::pair{mnuItRunResults, RunCommand::IterateRunGetResults},
         std::pair{mnuItRunStudyPlot, RunCommand::IterateRunStudyPlot},
-        std::pair{mnuGetItResults, RunCommand::GetIterativeResults}})
+        std::pair{mnuGetItResults, RunCommand::GetIterativeResults},
+        std::pair{mnuCritPlot, RunCommand::ShowResultPlot},
+        std::pair{mnuAllowErrorPlot, RunCommand::AllowableErrorPlot}})
     connect(action, &QAction::triggered, this,
             [this, command] { TheRunCommands().Run(*this, command); });
-  // The critical-area plotter.
-  MarkNotAvailable(*this, {mnuCritPlot, mnuAllowErrorPlot});
 }
 
 void frmMain::BuildViewMenu(QMenu* tools) {

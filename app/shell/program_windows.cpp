@@ -1,5 +1,6 @@
 #include "shell/program_windows.h"
 
+#include "critical_area/critical_area_window.h"
 #include "navaid/flight_editor_launcher.h"
 #include "navaid/flight_editor_link.h"
 #include "navaid/navaid_editors.h"
@@ -92,6 +93,7 @@ void InstallProgramWindows() {
   TheNavdexLookup.Install(&NavdexLookupWindow());
   InstallDimensionScaler();
   InstallVisualIteration();
+  TheCriticalArea.Install(&CriticalAreaPlotWindow());
 }
 
 } // namespace tessaly

@@ -122,8 +122,8 @@ TEST_F(ProgramWindowsTest, EveryInterfaceIsInstalledAtStartUp) {
 TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
   const std::vector<Entry> entries = MenuEntries();
   ASSERT_GE(entries.size(), 30u); // the walk reached the submenus
+  // The group of entries greyed as missing; none when every command is there.
   const auto* not_available = main_->findChild<QActionGroup*>("mnuNotAvailable");
-  ASSERT_NE(not_available, nullptr);
   std::vector<std::string> greyed;
   for (const Entry& entry : entries) {
     SCOPED_TRACE(entry.path);
@@ -132,7 +132,8 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
     // An entry the current scenario switches off (Switch to) is connected all the same; an
     // entry with nothing behind it, or whose command cannot work in this version (the
     // critical-area plots), is greyed for good and says why.
-    const bool greyed_for_good = entry.action->actionGroup() == not_available;
+    const bool greyed_for_good =
+        not_available != nullptr && entry.action->actionGroup() == not_available;
     EXPECT_TRUE(connected || greyed_for_good) << "a click that does nothing";
     if (!greyed_for_good)
       continue;
@@ -144,11 +145,8 @@ TEST_F(ProgramWindowsTest, EveryMenuEntryDoesSomethingOrIsGreyedWithItsReason) {
     entry.action->setEnabled(true);
     EXPECT_FALSE(entry.action->isEnabled());
   }
-  const std::vector<std::string> expected = {
-      "Run > Iterative Analysis > Show Result Plot",
-      "Run > Iterative Analysis > Alowable Error Plot",
-  };
-  EXPECT_EQ(greyed, expected);
+  // Every command of this version is there: none is greyed as missing.
+  EXPECT_EQ(greyed, std::vector<std::string>{});
 }
 
 TEST_F(ProgramWindowsTest, ThePlanViewAndTheTableAreFoundThroughTheirSlotsOnTheMainWindow) {

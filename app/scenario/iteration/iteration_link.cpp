@@ -26,6 +26,14 @@ void ShowIterationResults() {
     TheIterationResults().ShowIterationResults();
 }
 
+bool IterationConditionsChecked() {
+  return TheIterationResults.Installed() && TheIterationResults().IterationConditionsChecked();
+}
+
+std::string IterationParamSelection() {
+  return TheIterationResults.Installed() ? TheIterationResults().ParamSelection() : std::string();
+}
+
 void ShowOtherParameters() {
   if (IterationStudies.Installed())
     IterationStudies().ShowOtherParameters();

@@ -44,6 +44,11 @@ class IterationResultsLink {
 public:
   virtual ~IterationResultsLink() = default;
   virtual void ShowIterationResults() = 0;
+  // Check1 ("Iteration Conditions") and the hidden lblParamSelect (the study plot's two
+  // parameter numbers joined by ";"), read by the critical-area plot when it opens. A window
+  // that does not answer them counts as unchecked and empty.
+  virtual bool IterationConditionsChecked() const { return false; }
+  virtual std::string ParamSelection() const { return {}; }
 };
 
 inline InterfaceSlot<IterationResultsLink> TheIterationResults{"iteration results window"};
@@ -63,6 +68,9 @@ void ShowIterationSetup();
 // frmGetTolerance, modeless, on strItlFile: evaluates the cases of the list. Nothing in a
 // program part built without the studies.
 void ShowIterationResults();
+// Check1 and lblParamSelect of frmGetTolerance; unchecked and empty without the studies.
+bool IterationConditionsChecked();
+std::string IterationParamSelection();
 // frmOtherParameters, modal: the iteration options (Parameters > Other Parameters and Options,
 // and the approach plot's Other Parameters).
 void ShowOtherParameters();

@@ -1,0 +1,54 @@
+#include "critical_area/critical_area_window.h"
+
+#include <QPointer>
+
+#include "critical_area/frmPlotter.h"
+#include "platform/modal.h"
+#include "services/main_frame.h"
+
+namespace tessaly {
+namespace {
+
+class PlotWindowLink final : public CriticalAreaPlotter {
+public:
+  void ShowResultPlot(const std::string& strCRTFile, int FormSwitch) override {
+    if (window_ == nullptr) {
+      QWidget* owner = TheMainFrame.Installed() ? &TheMainFrame().Window() : nullptr;
+      window_ = new frmPlotter(owner);
+      window_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // While the window is open the new table and kind wait for its next drawing.
+    window_->strCRTFile = strCRTFile;
+    if (FormSwitch == 1) {
+      window_->SetDefaultTitlesValues();
+    }
+    window_->FormSwitch = FormSwitch;
+    platform::ShowModeless(*window_);
+  }
+  void ShowCRTFile() override {
+    if (window_ != nullptr) {
+      window_->ShowCRTFile();
+    }
+  }
+  void GetValues() override {
+    if (window_ != nullptr) {
+      window_->GetValues();
+    }
+  }
+  bool OverlayEditorShown() override { return window_ != nullptr && window_->OverlayEditorShown(); }
+
+  QPointer<frmPlotter> window_;
+};
+
+PlotWindowLink& Link() {
+  static PlotWindowLink link;
+  return link;
+}
+
+} // namespace
+
+CriticalAreaPlotter& CriticalAreaPlotWindow() { return Link(); }
+
+frmPlotter* OpenPlotWindow() { return Link().window_.data(); }
+
+} // namespace tessaly
