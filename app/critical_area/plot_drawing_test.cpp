@@ -213,6 +213,20 @@ TEST_F(PlotDrawingTest, AFrameWithoutAStepEndsWithAFaultAndKeepsWhatWasDrawn) {
   EXPECT_GT(Count(area_.sngAreaLeft + area_.sngAreaWidth / 2, area_.sngAreaTop / 3, 10, 0), 0);
 }
 
+TEST(FrameTextTest, GridValuesThatRoundToZeroHaveNoSign) {
+  struct Case {
+    double v;
+    int param;
+    const char* label;
+  };
+  for (const Case& c :
+       {Case{-1e-5, 1, "0.00"}, Case{-0.004, 1, "0.00"}, Case{-0.006, 1, "-0.01"},
+        Case{-1500, 1, "-1500.00"}, Case{-0.00004, 15, "0.0000"}, Case{-0.0001, 15, "-0.0001"}}) {
+    ScopedNumericLocale point(ScopedNumericLocale::Point());
+    EXPECT_EQ(AxisNumberLabel(c.v, c.param), c.label) << c.v;
+  }
+}
+
 TEST(FrameTextTest, ToleranceCodesAndAnalysisBoxTexts) {
   EXPECT_EQ(TolDisplayCode(true, 1, 9), 0);
   EXPECT_EQ(TolDisplayCode(true, 4, 9), 6);

@@ -72,7 +72,7 @@ std::string Label(double v, int param, const std::optional<NameAxis>& names) {
     const auto k = static_cast<int>(std::nearbyint(v));
     return k >= 1 && k <= names->count ? names->Name(k) : std::string();
   }
-  return FormatWithPattern(v, param == 15 ? "#0.0000" : "####0.00");
+  return AxisNumberLabel(v, param);
 }
 
 // One model-parameter entry: title and value, cut to 20 characters.
@@ -202,6 +202,15 @@ CritPlotArea DrawCAPlotFrame(platform::DrawingSurface& t, bool bytNoClear,
   }
   // The legend joins the frame in a later version.
   return a;
+}
+
+std::string AxisNumberLabel(double v, int param) {
+  // Grid values summed step by step in single precision miss 0 by a little; the zero line is
+  // labelled "0.00", not "-0.00".
+  const double shown_step = param == 15 ? 1e-4 : 1e-2;
+  if (std::fabs(v) < shown_step / 2)
+    v = 0;
+  return FormatWithPattern(v, param == 15 ? "#0.0000" : "####0.00");
 }
 
 } // namespace tessaly

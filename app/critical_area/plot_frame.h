@@ -31,6 +31,10 @@ struct CritFrameInput {
 CritPlotArea DrawCAPlotFrame(platform::DrawingSurface& target, bool bytNoClear,
                              const CritFrameInput& input, SharedState& shared);
 
+// The label of a grid value of numeric parameter `param`: "####0.00", "#0.0000" for 15, and
+// a value that rounds to zero shown without a sign.
+std::string AxisNumberLabel(double v, int param);
+
 // "Critical Area Analysis", "Sensitive Area Analysis" or "Abbreviated Analysis" by the limits
 // of a restricted analysis, and its "Evaluation from ..." line.
 std::string AnalysisTitle(double dblRestrictNear, double dblRestrictFar);
