@@ -236,6 +236,7 @@ frmPlotter::frmPlotter(QWidget* parent) : QWidget(parent) {
   });
   connect(cmdCycle[0], &QPushButton::clicked, this, [this] { cmdCycle_Click(0); });
   connect(cmdCycle[1], &QPushButton::clicked, this, [this] { cmdCycle_Click(1); });
+  ConnectModesAndExport();
   setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -294,8 +295,9 @@ CritPlotSetupInput frmPlotter::SetupInput(const std::optional<std::vector<std::s
   input.table = &table;
   input.strDelimiter = strDelimiter_;
   input.ReadModelParameters = [this] {
-    ReadCAParamsFromCASFile();
-    SetDefaultTitlesValues();
+    if (ReadCAParamsFromCASFile() == 0) {
+      SetDefaultTitlesValues();
+    }
   };
   return input;
 }
@@ -307,6 +309,7 @@ void frmPlotter::SetupForm() {
       tessaly::SetupForm(SetupInput(table), shared.udtPlotSettings, controls_, header_);
   shared.udtRunSettings.dblFeetPerUnit = result.dblFeetPerUnit;
   bytPlotBusy_ = 0;
+  KeepOSSBChoice();
   ApplyControls();
 }
 

@@ -76,9 +76,24 @@ public:
   void ShowCRTFile();
   // Takes the plot's settings from its boxes: the plot keeps none of its own there.
   void GetValues() {}
-  // The model-parameter titles of the plot's defaults (they join the plot with its
-  // parameters dialog).
-  void SetDefaultTitlesValues() {}
+  // The model-parameter box's texts as the scenario gives them.
+  void SetDefaultTitlesValues();
+  // The titles and hand-entered labels kept in the table's block; a failed write is told
+  // to the user with its reason and leaves the table as it was.
+  void AddCAParamsToCASFile();
+  int ReadCAParamsFromCASFile();
+  // The state of "Edit Titles" of the parameters dialog, kept in the table's block.
+  int intEditTitles = 0;
+  void optPlotMode_Click(int index);
+  void optTolMode_Click(int index);
+  // "Send Plot To File": the plot as a GIF with its bitmap beside it.
+  void SavePlotAsGif();
+  bool CapturePlotToBmp(const std::string& strPath);
+  void LoadBackgroundPicture();
+  // The background picture and the part of it shown over the plot area (picture pixels).
+  std::string strPicFile;
+  long lngPicWidth = 0, lngPicHeight = 0;
+  long lngPicSrcX = 0, lngPicSrcY = 0, lngPicSrcW = 0, lngPicSrcH = 0;
   void cmdCycle_Click(int index);
   void cmdRedraw_Click();
   // Load: an empty strPath asks for the table.
@@ -118,15 +133,16 @@ private:
   void EndSteps();
   // The named calls into the later parts of the plotter; each does nothing visible yet.
   void ShowContourPlot() {}
-  void AddCAParamsToCASFile() {}
-  void ReadCAParamsFromCASFile() {}
-  void LoadBackgroundPicture() {}
   void ShowOverlayEditor() {}
   void ShowParametersDialog() {}
   // Tells the user, once per table, where its reading stopped.
   void ReportUnreadable(const std::string& what);
   std::pair<double, double> MousePlotPoint() const;
   void ApplyControls();
+  // Connects the plot-mode options and the GIF button.
+  void ConnectModesAndExport();
+  // The setback list of the allowable-error plot stays while "Perpendicular" is chosen.
+  void KeepOSSBChoice();
   int FirstTolOption() const;
 
   CritPlotControls controls_;

@@ -113,7 +113,10 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
   const std::string header = line_at(1);
   auto frame = [&] {
     bytTolDisplay_ = TolDisplayCode(structure, FirstTolOption(), bytTolDisplay_);
-    area_ = DrawCAPlotFrame(*Canvas, false, {FormSwitch, axis_, &header_}, shared);
+    const CritLegendInput legend{FormSwitch,       axis_[1],         bytTolDisplay_,
+                                 strCategory_,     strHeaderField1_, strHeaderField2_,
+                                 strHeaderField3_, dblRefAngle_};
+    area_ = DrawCAPlotFrame(*Canvas, false, {FormSwitch, axis_, &header_, &legend}, shared);
   };
   StudyRowContext context;
   context.vor = vor;
@@ -270,12 +273,13 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
       prev_z3 = z3;
     });
   } else if (form == 3 || form == 4) {
-    frame();
+    // The legend names the two tables, so their names are read before the frame.
     std::string second = header;
     const std::vector<std::string> names = SplitRow(second, strDelimiter_);
     strHeaderField1_ = RowField(names, 1);
     strHeaderField2_ = RowField(names, 2);
     strHeaderField3_ = names.size() == 3 ? RowField(names, 3) : "0";
+    frame();
     bytTolDisplay_ = 1;
     double c = 0;
     const double unit = context.dblFeetPerUnit == 0 ? 1 : context.dblFeetPerUnit;

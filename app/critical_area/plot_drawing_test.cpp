@@ -13,6 +13,7 @@
 #include "critical_area/study_rows.h"
 #include "platform/picture_box.h"
 #include "platform/test_application.h"
+#include "render/text_primitives.h"
 
 namespace tessaly {
 namespace {
@@ -237,6 +238,58 @@ TEST(FrameTextTest, ToleranceCodesAndAnalysisBoxTexts) {
   EXPECT_EQ(AnalysisTitle(100, 200), "Abbreviated Analysis");
   EXPECT_EQ(EvaluationText(12152, 30380, 0), "Evaluation from 5.00nmi to 2.00nmi");
   EXPECT_EQ(EvaluationText(1500, 3000, 1), "Evaluation from 3.00km to 1.50km");
+}
+
+// The legend drawn with the frame: its samples look like the plot's own markers.
+TEST_F(PlotDrawingTest, LegendBandSamplesLookLikeThePlotsMarkers) {
+  PlotSettings& plot = Shared().udtPlotSettings;
+  plot.dblCritXInc = 500;
+  plot.dblCritYInc = 100;
+  plot.bytPlotFlags = 16; // no model-parameter box beside the legend
+  CritLegendInput input;
+  input.bytTolDisplay = 1;
+  input.strCategory = "I";
+  canvas_.Cls();
+  const CritPlotArea a = DrawCAPlotFrame(canvas_, false, {1, {0, 1, 2}, nullptr}, Shared());
+  const QImage bare = canvas_.Image().copy();
+  DrawCAPlotFrame(canvas_, false, {1, {0, 1, 2}, nullptr, &input}, Shared());
+  EXPECT_NE(canvas_.Image(), bare);
+  const auto layout = PlotLegendLayout(a, input, Shared());
+  ASSERT_EQ(layout.samples.size(), 5u); // no below-base sample without "Display All"
+  // Centre colours of the bands 26, 51, 76 (an open red box), 101 and 101 passing the 95 % rule.
+  const std::uint32_t centres[] = {0x8000, 0xFF0000, kWhite, 1, 0xFF00};
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(At(layout.samples[k].x, layout.samples[k].y), centres[k]) << k;
+  }
+  EXPECT_EQ(At(layout.samples[2].x - a.sngAreaWidth / 120, layout.samples[2].y), 0xFFU);
+
+  // No legend for display code 0, nor for a result plot over study parameter 13 or 14.
+  struct Case {
+    int form, xparam, code;
+  };
+  for (const Case c : {Case{1, 1, 0}, Case{1, 13, 1}, Case{1, 14, 2}}) {
+    input.FormSwitch = c.form;
+    input.xParam = c.xparam;
+    input.bytTolDisplay = c.code;
+    DrawCAPlotFrame(canvas_, false, {c.form, {0, 1, 2}, nullptr, &input}, Shared());
+    EXPECT_EQ(canvas_.Image(), bare) << c.form << " " << c.xparam << " " << c.code;
+  }
+}
+
+TEST_F(PlotDrawingTest, TitlesAreWindows1252Texts) {
+  PlotSettings& plot = Shared().udtPlotSettings;
+  plot.dblCritXInc = 500;
+  plot.dblCritYInc = 100;
+  plot.strPlotTitle1 = "Width 3.64\xB0";
+  canvas_.Cls();
+  const CritPlotArea a = DrawCAPlotFrame(canvas_, false, {1, {0, 1, 2}, nullptr}, Shared());
+  const QImage with_degree = canvas_.Image().copy();
+  plot.strPlotTitle1 = "";
+  DrawCAPlotFrame(canvas_, false, {1, {0, 1, 2}, nullptr}, Shared());
+  graphics::TextOutRotated(&canvas_, QString::fromUtf8("Width 3.64\u00B0"),
+                           a.sngAreaLeft + a.sngAreaWidth / 2, a.sngAreaTop / 3, 4, 0, 12, "Arial",
+                           0, true);
+  EXPECT_EQ(with_degree, canvas_.Image());
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "critical_area/plot_legend.h"
 #include "critical_area/study_rows.h"
 #include "platform/drawing_surface.h"
+#include "platform/text_1252.h"
 #include "render/line_primitives.h"
 #include "render/text_primitives.h"
 
@@ -26,8 +28,9 @@ void Line(platform::DrawingSurface& t, float x1, float y1, float x2, float y2, s
 
 void Text(platform::DrawingSurface& t, const std::string& text, float x, float y, int anchor,
           double points, bool bold, float angle = 0) {
-  graphics::TextOutRotated(&t, QString::fromStdString(text), x, y, anchor, angle, points, "Arial",
-                           kBlack, bold);
+  // The plot's texts are Windows-1252, as the table and the scenario give them ("°").
+  graphics::TextOutRotated(&t, platform::FromWindows1252(text), x, y, anchor, angle, points,
+                           "Arial", kBlack, bold);
 }
 
 void Box(platform::DrawingSurface& t, float x1, float y1, float x2, float y2, int width) {
@@ -200,7 +203,9 @@ CritPlotArea DrawCAPlotFrame(platform::DrawingSurface& t, bool bytNoClear,
       }
     }
   }
-  // The legend joins the frame in a later version.
+  if (input.legend != nullptr) {
+    DrawPlotLegend(t, a, *input.legend, shared);
+  }
   return a;
 }
 

@@ -8,6 +8,7 @@
 #include "common/shared_state.h"
 #include "critical_area/cas_header.h"
 #include "critical_area/plot_geometry.h"
+#include "critical_area/plot_legend_layout.h"
 
 namespace platform {
 class DrawingSurface;
@@ -23,6 +24,8 @@ struct CritFrameInput {
   int FormSwitch = 1;
   std::array<int, 3> bytAxisParam{0, 1, 2};
   const CASHeader* header = nullptr;
+  // The legend below the plot area; none without it.
+  const CritLegendInput* legend = nullptr;
 };
 
 // Draws the frame on `target` (cleared first unless bytNoClear) and returns the plot area.

@@ -1,0 +1,44 @@
+#include "critical_area/plot_legend.h"
+
+#include <QString>
+
+#include "critical_area/plot_markers.h"
+#include "platform/drawing_surface.h"
+#include "platform/text_1252.h"
+#include "render/line_primitives.h"
+#include "render/text_primitives.h"
+
+namespace tessaly {
+namespace {
+
+// The filled samples of the contour style come with the contour view's filled marker; until
+// then a sample keeps the form of a symbol marker.
+void DrawFilledSample(platform::DrawingSurface& target, const CritMarkerContext& context,
+                      const CritLegendSample& s) {
+  PutMarker(target, context, s.x, s.y, s.value, s.digit, s.code, s.flag);
+}
+
+} // namespace
+
+void DrawPlotLegend(platform::DrawingSurface& target, const CritPlotArea& area,
+                    const CritLegendInput& input, const SharedState& shared) {
+  const CritLegendLayout layout = PlotLegendLayout(area, input, shared);
+  for (const auto& line : layout.lines) {
+    graphics::PenLine(&target, line.x1, line.y1, line.x2, line.y2,
+                      static_cast<std::int32_t>(line.colour), line.width, 0);
+  }
+  const CritMarkerContext context{shared, area, input.dblRefAngle};
+  for (const auto& s : layout.samples) {
+    if (s.filled) {
+      DrawFilledSample(target, context, s);
+    } else {
+      PutMarker(target, context, s.x, s.y, s.value, s.digit, s.code, s.flag);
+    }
+  }
+  for (const auto& text : layout.texts) {
+    graphics::TextOutRotated(&target, platform::FromWindows1252(text.text), text.x, text.y,
+                             text.anchor, 0, text.points, "Arial", 0, true);
+  }
+}
+
+} // namespace tessaly
