@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace tessaly::testing {
 
 class StudyFolder {
@@ -17,7 +19,8 @@ public:
   StudyFolder() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = std::filesystem::temp_directory_path() /
-              ("study_" + std::string(info->test_suite_name()) + "_" + info->name());
+              ("study_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
+               info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
