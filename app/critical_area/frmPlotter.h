@@ -117,12 +117,17 @@ private:
   void PlotRows(const std::vector<std::string>& lines);
   void EndSteps();
   // The named calls into the later parts of the plotter; each does nothing visible yet.
-  void ShowContourPlot() {}
   void AddCAParamsToCASFile() {}
   void ReadCAParamsFromCASFile() {}
   void LoadBackgroundPicture() {}
   void ShowOverlayEditor() {}
-  void ShowParametersDialog() {}
+  // The contour view: the rows as a shaded surface of tolerance bands under the frame.
+  void ShowContourPlot();
+  void ReadContourRows(const std::vector<std::string>& lines);
+  void RenderContour();
+  // The parameters dialog, shown modally; what it applied reaches the plot at the next
+  // set-up.
+  void ShowParametersDialog();
   // Tells the user, once per table, where its reading stopped.
   void ReportUnreadable(const std::string& what);
   std::pair<double, double> MousePlotPoint() const;
