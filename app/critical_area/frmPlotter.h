@@ -12,6 +12,7 @@
 
 #include "critical_area/cas_header.h"
 #include "critical_area/plot_geometry.h"
+#include "critical_area/plot_legend_layout.h"
 #include "critical_area/plot_navigation.h"
 #include "critical_area/plot_setup.h"
 #include "render/gl_target.h"
@@ -130,11 +131,18 @@ private:
   CritPlotSetupInput SetupInput(const std::optional<std::vector<std::string>>& table);
   void PlotCASFile();
   void PlotRows(const std::vector<std::string>& lines);
+  // The legend of the frame, with the tolerance display code of the current options.
+  CritLegendInput FrameLegend();
   void EndSteps();
   // The named calls into the later parts of the plotter; each does nothing visible yet.
-  void ShowContourPlot() {}
   void ShowOverlayEditor() {}
-  void ShowParametersDialog() {}
+  // The contour view: the rows as a shaded surface of tolerance bands under the frame.
+  void ShowContourPlot();
+  void ReadContourRows(const std::vector<std::string>& lines);
+  void RenderContour();
+  // The parameters dialog, shown modally; what it applied reaches the plot at the next
+  // set-up.
+  void ShowParametersDialog();
   // Tells the user, once per table, where its reading stopped.
   void ReportUnreadable(const std::string& what);
   std::pair<double, double> MousePlotPoint() const;

@@ -104,6 +104,12 @@ void frmPlotter::PlotCASFile() {
   bytPlotBusy_ = 0;
 }
 
+CritLegendInput frmPlotter::FrameLegend() {
+  bytTolDisplay_ = TolDisplayCode(optPlotMode[0]->isChecked(), FirstTolOption(), bytTolDisplay_);
+  return {FormSwitch,       axis_[1],         bytTolDisplay_,   strCategory_,
+          strHeaderField1_, strHeaderField2_, strHeaderField3_, dblRefAngle_};
+}
+
 void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
   SharedState& shared = Shared();
   const PlotSettings& plot = shared.udtPlotSettings;
@@ -112,10 +118,7 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
   auto line_at = [&](std::size_t k) { return k < lines.size() ? lines[k] : std::string(); };
   const std::string header = line_at(1);
   auto frame = [&] {
-    bytTolDisplay_ = TolDisplayCode(structure, FirstTolOption(), bytTolDisplay_);
-    const CritLegendInput legend{FormSwitch,       axis_[1],         bytTolDisplay_,
-                                 strCategory_,     strHeaderField1_, strHeaderField2_,
-                                 strHeaderField3_, dblRefAngle_};
+    const CritLegendInput legend = FrameLegend();
     area_ = DrawCAPlotFrame(*Canvas, false, {FormSwitch, axis_, &header_, &legend}, shared);
   };
   StudyRowContext context;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -181,6 +182,30 @@ TEST_F(FrmPlotterTest, CycleWithTwoTablesSwapsAndIgnoresADotInTheFolder) {
   EXPECT_EQ(window_->strCRTFile, (dotted / "Y.cas").string());
 }
 
+TEST_F(FrmPlotterTest, OptionsAndF2OpenTheParametersDialogWhichOkApplies) {
+  Shared().strAppPath = folder_.string();
+  fs::create_directories(folder_ / "scratch");
+  Open("a.cas");
+  platform::ScriptedResponder responder;
+  responder.Then(
+      {"frmCritPlotParams", "", {{"txtInData_1", "Runway 27"}, {"chkContourPlot", "1"}}, "cmdOK"});
+  window_->cmdOptions->click();
+  ASSERT_EQ(responder.Shown().size(), 1U);
+  EXPECT_EQ(responder.Shown()[0].caption, "Critical Area Plot Parameters");
+  EXPECT_TRUE(responder.Problems().empty());
+  const PlotSettings& plot = Shared().udtPlotSettings;
+  EXPECT_EQ(plot.strPlotTitle2.Trimmed(), "Runway 27");
+  EXPECT_EQ(plot.bytCritContour, 1);
+  EXPECT_DOUBLE_EQ(window_->Last.dblXMinLast, -12000) << "the scale before OK is the previous";
+  EXPECT_TRUE(fs::exists(folder_ / "scratch" / "plotparms.ini"));
+
+  // The close box leaves everything as it was.
+  responder.Then({"frmCritPlotParams", "", {{"txtInData_1", "Not taken"}}, ""});
+  testing::PressKey(window_.get(), Qt::Key_F2);
+  ASSERT_EQ(responder.Shown().size(), 2U);
+  EXPECT_EQ(plot.strPlotTitle2.Trimmed(), "Runway 27");
+}
+
 class PlotFixtureTest : public FrmPlotterTest {
 protected:
   void SetUp() override {
@@ -298,6 +323,113 @@ TEST_F(PlotFixtureTest, ThePlotterShowsWhatTheCanvasHoldsAfterRedraw) {
   EXPECT_EQ(window_->Plotter->Image(), window_->Canvas->Image());
   const QImage seen = window_->Plotter->grab().toImage();
   EXPECT_EQ(seen.pixelColor(seen.width() / 2, 2), QColor(Qt::white));
+}
+
+// A 3 x 3 grid listed run by run (setback rising inside a run), the zone 2 percentage of each
+// point given per column of the grid.
+std::vector<std::string> GridTable(const std::array<const char*, 3>& by_column, int rows = 3) {
+  std::vector<std::string> lines{"Cat3,Localizer,", kApproachHeader};
+  for (int run = 0; run < rows; ++run) {
+    for (int column = 0; column < 3; ++column) {
+      lines.push_back(
+          Row(-6000 + 2000 * column, 100 + 200 * run, by_column[column], "1", "2", "1"));
+    }
+  }
+  return lines;
+}
+
+bool Greenish(std::uint32_t c) { return ((c >> 8) & 0xFF) > 200 && (c & 0xFF) < 160; }
+bool Bluish(std::uint32_t c) { return ((c >> 16) & 0xFF) > (c & 0xFF) + 40; }
+
+TEST_F(PlotFixtureTest, ContourBandsLieUnderTheFrameAndWhiteLeavesTheCanvas) {
+  Shared().udtPlotSettings.bytCritContour = 1;
+  Table("g.cas", GridTable({"30", "30", "60"}));
+  Show("g.cas", 1);
+  ASSERT_EQ(window_->Points().size(), 9U);
+  EXPECT_TRUE(Greenish(At(-5000, 200))) << std::hex << At(-5000, 200);
+  EXPECT_TRUE(Greenish(At(-5000, 400)));
+  // The right-hand cells blend from green into dark blue.
+  EXPECT_TRUE(Bluish(At(-2500, 250))) << std::hex << At(-2500, 250);
+  // Around the surface the canvas shows.
+  EXPECT_EQ(At(-11000, 250), 0xFFFFFFU);
+  // The frame's grid line at -4000 crosses the surface: drawn after it, it lies on top.
+  int grid = 0;
+  for (int y = 120; y <= 480; y += 10) {
+    grid += Near(-4000, y, 0x999999);
+  }
+  EXPECT_GT(grid, 0);
+
+  Table("w.cas", GridTable({"10", "10", "10"}));
+  window_->strCRTFile = (folder_ / "w.cas").string();
+  window_->cmdRedraw->click();
+  EXPECT_EQ(At(-5000, 200), 0xFFFFFFU) << "below 25 % the surface leaves the canvas visible";
+}
+
+TEST_F(PlotFixtureTest, ContourWithoutASurfaceStillShowsTheFrame) {
+  Shared().udtPlotSettings.bytCritContour = 1;
+  window_->optTolMode[3]->setChecked(true); // "25 Contour" stores every row
+  struct Case {
+    const char* name;
+    int form;
+    int navaid;
+    std::vector<std::string> lines;
+    std::size_t stored;
+  };
+  std::vector<std::string> no_sca = GridTable({"60", "60", "60"});
+  no_sca[1] = "Setback" + no_sca[1].substr(3);
+  const Case cases[] = {
+      {"vor.cas", 1, 2, GridTable({"60", "60", "60"}), 0},
+      {"allow.cas", 2, 0, GridTable({"60", "60", "60"}), 0},
+      {"nosca.cas", 1, 0, no_sca, 0},
+      {"one_run.cas", 1, 0, GridTable({"60", "60", "60"}, 1), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shared().udtScenario.NavaidType = static_cast<uint8_t>(c.navaid);
+    Table(c.name, c.lines);
+    window_->strCRTFile = (folder_ / c.name).string();
+    window_->FormSwitch = c.form;
+    window_->show();
+    window_->cmdRedraw->click();
+    EXPECT_EQ(window_->Points().size(), c.stored);
+    const CritPlotArea& area = window_->PlotArea();
+    ASSERT_GT(area.sngAreaWidth, 0) << "the frame was drawn";
+    const QImage& canvas = window_->Canvas->Image();
+    int coloured = 0;
+    for (int y = static_cast<int>(area.sngAreaTop) + 3;
+         y < static_cast<int>(area.sngAreaBottom) - 3; y += 3) {
+      for (int x = static_cast<int>(area.sngAreaLeft) + 3;
+           x < static_cast<int>(area.sngAreaRight) - 3; x += 3) {
+        const QColor colour = canvas.pixelColor(x, y);
+        coloured += colour.saturation() > 100;
+      }
+    }
+    EXPECT_EQ(coloured, 0) << "no surface";
+  }
+}
+
+TEST_F(PlotFixtureTest, TheContourKeepsTenThousandPointsAndAReadFaultIsTold) {
+  Shared().udtPlotSettings.bytCritContour = 1;
+  window_->optTolMode[3]->setChecked(true);
+  std::vector<std::string> lines{"Cat3,Localizer,", kApproachHeader};
+  for (int k = 0; k < 10001; ++k) {
+    lines.push_back(Row(-6000 + (k % 100) * 10, 100 + (k / 100) * 2, "30", "1", "2", "1"));
+  }
+  Table("big.cas", lines);
+  Show("big.cas", 1);
+  ASSERT_EQ(window_->Points().size(), 10000U);
+  EXPECT_EQ(window_->Points().back().sngPtY, 100 + 99 * 2);
+
+  Table("bad.cas", {"Cat3,Localizer,", kApproachHeader, Row(-6000, 100, "30", "1", "2", "1"),
+                    Row(-4000, 100, "x", "1", "2", "1")});
+  platform::ScriptedResponder responder;
+  responder.Then({"frmMessage", "", {}, "cmdOKMid"});
+  window_->strCRTFile = (folder_ / "bad.cas").string();
+  window_->cmdRedraw->click();
+  ASSERT_EQ(responder.Shown().size(), 1U);
+  EXPECT_NE(responder.Shown()[0].texts.at("lblmessage(1)").find("Line 4 of "), std::string::npos);
+  EXPECT_GT(window_->PlotArea().sngAreaWidth, 0) << "the frame is drawn";
+  EXPECT_EQ(window_->bytPlotBusy(), 0);
 }
 
 } // namespace

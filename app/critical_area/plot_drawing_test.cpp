@@ -8,6 +8,7 @@
 
 #include "common/locale_seam.h"
 #include "common/shared_state.h"
+#include "critical_area/plot_filled_marker.h"
 #include "critical_area/plot_frame.h"
 #include "critical_area/plot_markers.h"
 #include "critical_area/study_rows.h"
@@ -290,6 +291,29 @@ TEST_F(PlotDrawingTest, TitlesAreWindows1252Texts) {
                            a.sngAreaLeft + a.sngAreaWidth / 2, a.sngAreaTop / 3, 4, 0, 12, "Arial",
                            0, true);
   EXPECT_EQ(with_degree, canvas_.Image());
+}
+
+TEST_F(PlotDrawingTest, FilledMarkersTakeTheBandOfTheBaseAndABlackBorder) {
+  struct Case {
+    float value;
+    int rule;
+    bool contour;
+    std::uint32_t fill;
+  };
+  const Case kCases[] = {
+      {25, 1, true, 0},      {50, 1, true, 0xFF00},  {50.5F, 1, true, 0xFF0000},
+      {100, 0, false, 0xFF}, {101, 1, true, 0xFFFF}, {101, 1, false, 0x8000},
+      {101, 0, true, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.value);
+    canvas_.Cls();
+    PutFilledMarker(canvas_, {Shared(), area_, ref_angle_}, x0_, y0_, c.value, c.rule, c.contour);
+    EXPECT_EQ(At(x0_, y0_), c.fill);
+    EXPECT_EQ(At(x0_ + W() / 4, y0_ - H() / 4), c.fill) << "filled to the border";
+    EXPECT_EQ(At(x0_ - W() / 2, y0_), 0U) << "black border";
+    EXPECT_EQ(At(x0_ + W(), y0_), kWhite) << "nothing outside";
+  }
 }
 
 } // namespace

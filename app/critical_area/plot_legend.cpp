@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "critical_area/plot_filled_marker.h"
 #include "critical_area/plot_markers.h"
 #include "platform/drawing_surface.h"
 #include "platform/text_1252.h"
@@ -13,9 +14,11 @@ namespace {
 
 // The filled samples of the contour style come with the contour view's filled marker; until
 // then a sample keeps the form of a symbol marker.
+// A sample of the contour style, coloured as the surface's bands are.
 void DrawFilledSample(platform::DrawingSurface& target, const CritMarkerContext& context,
                       const CritLegendSample& s) {
-  PutMarker(target, context, s.x, s.y, s.value, s.digit, s.code, s.flag);
+  PutFilledMarker(target, context, s.x, s.y, s.value, s.flag,
+                  context.shared.udtPlotSettings.bytCritContour == 1);
 }
 
 } // namespace

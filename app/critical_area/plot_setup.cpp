@@ -304,6 +304,25 @@ void SetupResultPlot(const CritPlotSetupInput& input, const std::string& u, Plot
 
 } // namespace
 
+void SetResultPlotTitles(PlotSettings& plot, const std::string& unit_tag) {
+  plot.strPlotTitle1 = "ILS Critical Area";
+  plot.strPlotTitle2 = "";
+  plot.strCritXTitle = "Distance From Threshold" + unit_tag;
+  switch (plot.bytAllowErrYParam) {
+  case 0:
+    plot.strCritYTitle = "Distance From Runway Centerline" + unit_tag;
+    break;
+  case 1:
+    plot.strCritYTitle = "Scatterer Height Delta" + unit_tag;
+    break;
+  case 2:
+    plot.strCritYTitle = "Scatterer Rotation(deg)";
+    break;
+  default:
+    break;
+  }
+}
+
 CritPlotSetupResult SetupForm(const CritPlotSetupInput& input, PlotSettings& plot,
                               CritPlotControls& controls, CASHeader& header) {
   CritPlotSetupResult result;
@@ -392,22 +411,7 @@ void SetupForm2(const CritPlotSetupInput& input, PlotSettings& plot, CritPlotCon
   } else {
     if (x_unset) {
       ReadModel(input);
-      plot.strPlotTitle1 = "ILS Critical Area";
-      plot.strPlotTitle2 = "";
-      plot.strCritXTitle = "Distance From Threshold" + u;
-      switch (plot.bytAllowErrYParam) {
-      case 0:
-        plot.strCritYTitle = "Distance From Runway Centerline" + u;
-        break;
-      case 1:
-        plot.strCritYTitle = "Scatterer Height Delta" + u;
-        break;
-      case 2:
-        plot.strCritYTitle = "Scatterer Rotation(deg)";
-        break;
-      default:
-        break;
-      }
+      SetResultPlotTitles(plot, u);
     }
     SetX(plot, ForUnit(combined_x, units, false));
     switch (plot.bytAllowErrYParam) {

@@ -48,6 +48,10 @@ struct CritPlotSetupResult {
   int bytPlotBusy = 0;
 };
 
+// The titles of the result plot: "ILS Critical Area", no second title, and the axes with the
+// unit tag right after the words ("(Ft)"); a rotation axis carries "(deg)" instead.
+void SetResultPlotTitles(PlotSettings& plot, const std::string& unit_tag);
+
 // Sets up plot settings and controls for one drawing; `header` receives the table's scan.
 CritPlotSetupResult SetupForm(const CritPlotSetupInput& input, PlotSettings& plot,
                               CritPlotControls& controls, CASHeader& header);
