@@ -3,6 +3,7 @@
 // hidden Canvas and reaches the visible Plotter in one block copy.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "critical_area/cas_header.h"
+#include "critical_area/overlay_drawing.h"
 #include "critical_area/plot_geometry.h"
 #include "critical_area/plot_navigation.h"
 #include "critical_area/plot_setup.h"
@@ -28,6 +30,8 @@ class PictureBox;
 }
 
 namespace tessaly {
+
+class frmDrawOverlayCA;
 
 class frmPlotter : public QWidget {
   Q_OBJECT
@@ -97,7 +101,9 @@ public:
   int bytTolDisplay() const { return bytTolDisplay_; }
   const CASHeader& Header() const { return header_; }
   const std::array<int, 3>& bytAxisParam() const { return axis_; }
-  bool OverlayEditorShown() const { return false; }
+  bool OverlayEditorShown() const;
+  // The overlay editor while it is loaded (shown or hidden by its Exit), else null.
+  frmDrawOverlayCA* OverlayEditor() const;
   // The locations stored for the contour while "25 Contour" is chosen (at most 10000).
   struct StoredPoint {
     float sngPtX, sngPtY, sngPtPct;
@@ -121,7 +127,7 @@ private:
   void AddCAParamsToCASFile() {}
   void ReadCAParamsFromCASFile() {}
   void LoadBackgroundPicture() {}
-  void ShowOverlayEditor() {}
+  void ShowOverlayEditor();
   void ShowParametersDialog() {}
   // Tells the user, once per table, where its reading stopped.
   void ReportUnreadable(const std::string& what);
@@ -148,6 +154,11 @@ private:
   GlTarget gl_;
   std::string reported_file_;
   std::vector<StoredPoint> points_;
+  QPointer<frmDrawOverlayCA> overlay_;
+  // The editor's rows as the last drawing read them, and the plot colour under the mouse.
+  OverlayRows overlay_rows_;
+  std::int32_t lngColorUnderMouse_ = 0xFFFFFF;
+  OverlayDrawingInput OverlayInput();
 };
 
 } // namespace tessaly

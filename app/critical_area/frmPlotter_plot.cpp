@@ -14,10 +14,12 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
+#include "critical_area/frmDrawOverlayCA.h"
 #include "critical_area/frmPlotter.h"
 #include "critical_area/plot_frame.h"
 #include "critical_area/plot_markers.h"
 #include "critical_area/study_rows.h"
+#include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "render/line_primitives.h"
 
@@ -84,7 +86,8 @@ void frmPlotter::PlotCASFile() {
   if (!table) {
     // The frame still shows the axes the user set; the user learns why nothing is on them.
     try {
-      area_ = DrawCAPlotFrame(*Canvas, false, {FormSwitch, axis_, &header_}, Shared());
+      area_ =
+          DrawCAPlotFrame(*Canvas, false, {FormSwitch, axis_, &header_, OverlayInput()}, Shared());
     } catch (const PlotDataFault&) {
     }
     if (!strCRTFile.empty()) {
@@ -104,6 +107,18 @@ void frmPlotter::PlotCASFile() {
   bytPlotBusy_ = 0;
 }
 
+OverlayDrawingInput frmPlotter::OverlayInput() {
+  OverlayDrawingInput input;
+  input.plotterHeightPx = Plotter->height();
+  input.colourUnderMouse = lngColorUnderMouse_;
+  if (OverlayEditorShown()) {
+    overlay_rows_ = overlay_->Rows();
+    input.rows = &overlay_rows_;
+    input.currentRow = overlay_->grdSelect->Row();
+  }
+  return input;
+}
+
 void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
   SharedState& shared = Shared();
   const PlotSettings& plot = shared.udtPlotSettings;
@@ -113,7 +128,7 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
   const std::string header = line_at(1);
   auto frame = [&] {
     bytTolDisplay_ = TolDisplayCode(structure, FirstTolOption(), bytTolDisplay_);
-    area_ = DrawCAPlotFrame(*Canvas, false, {FormSwitch, axis_, &header_}, shared);
+    area_ = DrawCAPlotFrame(*Canvas, false, {FormSwitch, axis_, &header_, OverlayInput()}, shared);
   };
   StudyRowContext context;
   context.vor = vor;

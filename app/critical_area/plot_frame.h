@@ -7,6 +7,7 @@
 
 #include "common/shared_state.h"
 #include "critical_area/cas_header.h"
+#include "critical_area/overlay_drawing.h"
 #include "critical_area/plot_geometry.h"
 
 namespace platform {
@@ -23,6 +24,7 @@ struct CritFrameInput {
   int FormSwitch = 1;
   std::array<int, 3> bytAxisParam{0, 1, 2};
   const CASHeader* header = nullptr;
+  OverlayDrawingInput overlay{};
 };
 
 // Draws the frame on `target` (cleared first unless bytNoClear) and returns the plot area.
