@@ -1,5 +1,6 @@
 // The critical-area plot window: its controls, loading, buttons and keys.
 #include "critical_area/frmPlotter.h"
+#include "critical_area/frmDrawOverlayCA.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -391,10 +392,29 @@ void frmPlotter::cmdBackGroundPic_Click() {
 
 void frmPlotter::Command3_Click() {
   if (OverlayEditorShown()) {
+    delete overlay_.data();
     return;
   }
   ShowOverlayEditor();
   ShowCRTFile();
+}
+
+frmDrawOverlayCA* frmPlotter::OverlayEditor() const { return overlay_.data(); }
+
+bool frmPlotter::OverlayEditorShown() const { return overlay_ != nullptr && overlay_->isVisible(); }
+
+void frmPlotter::ShowOverlayEditor() {
+  move(x(), 0);
+  if (overlay_ == nullptr) {
+    overlay_ = new frmDrawOverlayCA(*this);
+  }
+  overlay_->move(frameGeometry().left(), frameGeometry().height());
+  overlay_->InitOverlayGrid();
+  const std::string& file = Shared().strOverlayFile;
+  if (!file.empty() && std::filesystem::is_regular_file(file)) {
+    overlay_->LoadOverlayFile();
+  }
+  platform::ShowModeless(*overlay_);
 }
 
 void frmPlotter::ShowPlotOptions() {

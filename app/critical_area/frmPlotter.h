@@ -3,6 +3,7 @@
 // hidden Canvas and reaches the visible Plotter in one block copy.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "critical_area/cas_header.h"
+#include "critical_area/overlay_drawing.h"
 #include "critical_area/plot_geometry.h"
 #include "critical_area/plot_legend_layout.h"
 #include "critical_area/plot_navigation.h"
@@ -29,6 +31,8 @@ class PictureBox;
 }
 
 namespace tessaly {
+
+class frmDrawOverlayCA;
 
 class frmPlotter : public QWidget {
   Q_OBJECT
@@ -113,7 +117,9 @@ public:
   int bytTolDisplay() const { return bytTolDisplay_; }
   const CASHeader& Header() const { return header_; }
   const std::array<int, 3>& bytAxisParam() const { return axis_; }
-  bool OverlayEditorShown() const { return false; }
+  bool OverlayEditorShown() const;
+  // The overlay editor while it is loaded (shown or hidden by its Exit), else null.
+  frmDrawOverlayCA* OverlayEditor() const;
   // The locations stored for the contour while "25 Contour" is chosen (at most 10000).
   struct StoredPoint {
     float sngPtX, sngPtY, sngPtPct;
@@ -135,7 +141,7 @@ private:
   CritLegendInput FrameLegend();
   void EndSteps();
   // The named calls into the later parts of the plotter; each does nothing visible yet.
-  void ShowOverlayEditor() {}
+  void ShowOverlayEditor();
   // The contour view: the rows as a shaded surface of tolerance bands under the frame.
   void ShowContourPlot();
   void ReadContourRows(const std::vector<std::string>& lines);
@@ -172,6 +178,11 @@ private:
   GlTarget gl_;
   std::string reported_file_;
   std::vector<StoredPoint> points_;
+  QPointer<frmDrawOverlayCA> overlay_;
+  // The editor's rows as the last drawing read them, and the plot colour under the mouse.
+  OverlayRows overlay_rows_;
+  std::int32_t lngColorUnderMouse_ = 0xFFFFFF;
+  OverlayDrawingInput OverlayInput();
 };
 
 } // namespace tessaly

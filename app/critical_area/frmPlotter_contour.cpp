@@ -110,7 +110,8 @@ void frmPlotter::ShowContourPlot() {
   RenderContour();
   try {
     const CritLegendInput legend = FrameLegend();
-    area_ = DrawCAPlotFrame(*Canvas, true, {FormSwitch, axis_, &header_, &legend}, shared);
+    area_ = DrawCAPlotFrame(*Canvas, true, {FormSwitch, axis_, &header_, &legend, OverlayInput()},
+                            shared);
   } catch (const PlotDataFault&) {
     // An axis that no grid can be drawn for: what was drawn stays.
   }

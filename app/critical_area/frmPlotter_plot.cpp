@@ -14,10 +14,12 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
+#include "critical_area/frmDrawOverlayCA.h"
 #include "critical_area/frmPlotter.h"
 #include "critical_area/plot_frame.h"
 #include "critical_area/plot_markers.h"
 #include "critical_area/study_rows.h"
+#include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "render/line_primitives.h"
 
@@ -84,7 +86,8 @@ void frmPlotter::PlotCASFile() {
   if (!table) {
     // The frame still shows the axes the user set; the user learns why nothing is on them.
     try {
-      area_ = DrawCAPlotFrame(*Canvas, false, {FormSwitch, axis_, &header_}, Shared());
+      area_ = DrawCAPlotFrame(*Canvas, false,
+                              {FormSwitch, axis_, &header_, nullptr, OverlayInput()}, Shared());
     } catch (const PlotDataFault&) {
     }
     if (!strCRTFile.empty()) {
@@ -110,6 +113,18 @@ CritLegendInput frmPlotter::FrameLegend() {
           strHeaderField1_, strHeaderField2_, strHeaderField3_, dblRefAngle_};
 }
 
+OverlayDrawingInput frmPlotter::OverlayInput() {
+  OverlayDrawingInput input;
+  input.plotterHeightPx = Plotter->height();
+  input.colourUnderMouse = lngColorUnderMouse_;
+  if (OverlayEditorShown()) {
+    overlay_rows_ = overlay_->Rows();
+    input.rows = &overlay_rows_;
+    input.currentRow = overlay_->grdSelect->Row();
+  }
+  return input;
+}
+
 void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
   SharedState& shared = Shared();
   const PlotSettings& plot = shared.udtPlotSettings;
@@ -119,7 +134,8 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
   const std::string header = line_at(1);
   auto frame = [&] {
     const CritLegendInput legend = FrameLegend();
-    area_ = DrawCAPlotFrame(*Canvas, false, {FormSwitch, axis_, &header_, &legend}, shared);
+    area_ = DrawCAPlotFrame(*Canvas, false, {FormSwitch, axis_, &header_, &legend, OverlayInput()},
+                            shared);
   };
   StudyRowContext context;
   context.vor = vor;

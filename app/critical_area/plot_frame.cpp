@@ -130,7 +130,7 @@ CritPlotArea DrawCAPlotFrame(platform::DrawingSurface& t, bool bytNoClear,
   const float w = a.sngAreaWidth, h = a.sngAreaHeight;
   Text(t, plot.strPlotTitle1.Trimmed(), a.sngAreaLeft + w / 2, a.sngAreaTop / 3, 4, 12, true);
   Text(t, plot.strPlotTitle2.Trimmed(), a.sngAreaLeft + w / 2, 2 * a.sngAreaTop / 3, 4, 10, true);
-  // The background picture and the overlay items join the frame with the overlay editor.
+  DrawOverlayItems(t, plot, a, input.overlay);
 
   const int xp = input.bytAxisParam[1];
   const std::optional<NameAxis> x_names = NameAxisOf(xp, input.header);

@@ -7,6 +7,7 @@
 
 #include "common/shared_state.h"
 #include "critical_area/cas_header.h"
+#include "critical_area/overlay_drawing.h"
 #include "critical_area/plot_geometry.h"
 #include "critical_area/plot_legend_layout.h"
 
@@ -26,6 +27,7 @@ struct CritFrameInput {
   const CASHeader* header = nullptr;
   // The legend below the plot area; none without it.
   const CritLegendInput* legend = nullptr;
+  OverlayDrawingInput overlay{};
 };
 
 // Draws the frame on `target` (cleared first unless bytNoClear) and returns the plot area.
