@@ -2,7 +2,9 @@
 
 #include <QPointer>
 
+#include "common/shared_state.h"
 #include "critical_area/frmPlotter.h"
+#include "critical_area/plot_default_titles.h"
 #include "platform/modal.h"
 #include "services/main_frame.h"
 
@@ -36,6 +38,9 @@ public:
     }
   }
   bool OverlayEditorShown() override { return window_ != nullptr && window_->OverlayEditorShown(); }
+  void SetDefaultTitlesValues() override {
+    tessaly::SetDefaultTitlesValues(Shared(), TodayForTitles());
+  }
 
   QPointer<frmPlotter> window_;
 };

@@ -119,6 +119,17 @@ TEST_F(FrmPlotterTest, KeysTypedInTheTextBoxNeitherZoomNorToggle) {
   EXPECT_EQ(window_->txtInData8->text(), ",A0");
 }
 
+// The Iteration Processing window sets the plot's default titles when it loads, with the
+// plotter closed: they are written into the settings and no window opens.
+TEST_F(FrmPlotterTest, DefaultTitlesAreSetWithoutOpeningTheWindow) {
+  testing::SlotInstall<CriticalAreaPlotter> link(TheCriticalArea, CriticalAreaPlotWindow());
+  Shared().udtPlotSettings.strCritStdLabel[2] = "";
+  PlotterSetDefaultTitlesValues();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(OpenPlotWindow(), nullptr);
+  EXPECT_NE(Shared().udtPlotSettings.strCritStdLabel[2], "");
+}
+
 TEST_F(FrmPlotterTest, ShowResultPlotOpensTheWindowAndASecondOpenWaitsForTheNextDrawing) {
   testing::SlotInstall<CriticalAreaPlotter> link(TheCriticalArea, CriticalAreaPlotWindow());
   PlotterShowResultPlot((folder_ / "a.cas").string(), 1);

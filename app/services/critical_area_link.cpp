@@ -21,4 +21,9 @@ void PlotterShowResultPlot(const std::string& strCRTFile, int FormSwitch) {
     TheCriticalArea().ShowResultPlot(strCRTFile, FormSwitch);
 }
 
+void PlotterSetDefaultTitlesValues() {
+  if (TheCriticalArea.Installed())
+    TheCriticalArea().SetDefaultTitlesValues();
+}
+
 } // namespace tessaly

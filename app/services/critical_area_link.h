@@ -23,6 +23,9 @@ public:
   virtual void GetValues() = 0;
   // frmDrawOverlayCA.Visible: whether the overlay editor is shown.
   virtual bool OverlayEditorShown() = 0;
+  // frmPlotter.SetDefaultTitlesValues: the plot titles and model-parameter lines of the
+  // current scenario, written into the plot settings whether or not the window is open.
+  virtual void SetDefaultTitlesValues() = 0;
 };
 
 inline InterfaceSlot<CriticalAreaPlotter> TheCriticalArea{"critical-area plotter"};
@@ -32,5 +35,6 @@ void PlotterGetValues();
 // False without the plotter.
 bool OverlayEditorShown();
 void PlotterShowResultPlot(const std::string& strCRTFile, int FormSwitch);
+void PlotterSetDefaultTitlesValues();
 
 } // namespace tessaly

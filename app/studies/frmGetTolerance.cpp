@@ -37,6 +37,7 @@
 #include "platform/windows_colour.h"
 #include "plots/approach_plot_commands.h"
 #include "scenario/files/scenario_files.h"
+#include "services/critical_area_link.h"
 #include "services/frmMessage.h"
 #include "services/mailbox.h"
 #include "services/main_frame.h"
@@ -717,8 +718,6 @@ StudyPlotParameters IterationProcessingPlotParameters() {
   return ParseStudyPlotParameters(window->Check1->isChecked(),
                                   Bytes(window->lblParamSelect->text()));
 }
-
-void PlotterSetDefaultTitlesValues() {}
 
 } // namespace tessaly
 

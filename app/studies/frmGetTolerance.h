@@ -186,8 +186,4 @@ void ShowIterationProcessing();
 // when the window is not loaded.
 StudyPlotParameters IterationProcessingPlotParameters();
 
-// frmPlotter.SetDefaultTitlesValues: the plotter's default titles, set when this window
-// loads; nothing until the plotter joins the program.
-void PlotterSetDefaultTitlesValues();
-
 } // namespace tessaly
