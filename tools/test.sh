@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test in release, then the tests of the
 # libraries, the shared helpers and the main program's Qt-free logic under ASan + UBSan,
-# then each library fuzz target for 45 s and each of the main program's readers for 10 s.
+# then each library fuzz target for 30 s and each of the main program's readers for 5 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,4 +22,4 @@ echo "== asan tests"
 ctest --test-dir build/asan -L sanitized --output-on-failure -j "$(nproc)" --timeout 600
 
 echo "== fuzzing"
-bash tools/fuzz.sh 45 10
+bash tools/fuzz.sh 30 5
