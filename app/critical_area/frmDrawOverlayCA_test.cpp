@@ -17,9 +17,12 @@
 #include "common/text_lines.h"
 #include "critical_area/critical_area_window.h"
 #include "critical_area/frmPlotter.h"
+#include "critical_area/overlay_editor_row.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
+#include "services/frmMessage.h"
 #include "services/interface_slot_test_support.h"
+#include "services/message_requests.h"
 #include "services/window_test_support.h"
 
 namespace tessaly {
@@ -249,6 +252,39 @@ TEST_F(OverlayEditorTest, TheMessageDialogLearnsWhetherTheEditorIsShown) {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(editor, nullptr) << "closing the plot window unloads the editor";
+}
+
+TEST_F(OverlayEditorTest, AircraftRequestTurnsAndSizesTheEditorsCurrentRow) {
+  frmDrawOverlayCA& editor = OpenEditor();
+  editor.grdSelect->SetTextMatrix(3, 1, "  A  ");
+  editor.grdSelect->SetTextMatrix(3, 2, "10");
+  editor.grdSelect->SetTextMatrix(3, 3, "20");
+  editor.grdSelect->SetTextMatrix(3, 8, "727");
+  editor.grdSelect->SetCurrentCell(3, 1);
+  OverlayEditorRow row(editor);
+
+  mailbox().lblTemp.SetCaption("18");
+  frmMessage& form = MessageForm();
+  form.UpdateMessage(&row);
+  form.sldMag->setValue(2000);
+  EXPECT_EQ(Cell(editor, 3, 5), "20.00") << "angle 0 keeps the height";
+  EXPECT_NE(Cell(editor, 3, 4), "") << "and sets the end";
+  responder_->Then({"frmMessage", "18", {{"txtInput2", "90"}}, "cmdOKMid"});
+  ShowMessageModal();
+  EXPECT_EQ(Cell(editor, 3, 4), "10.00");
+  EXPECT_NE(Cell(editor, 3, 5), "20.00");
+  EXPECT_EQ(Cell(editor, 2, 4), "") << "other rows are untouched";
+  form.Unload();
+
+  // The row is whichever is current when asked; a closed editor reads empty and takes nothing.
+  editor.grdSelect->SetCurrentCell(4, 1);
+  row.SetCell(8, "747");
+  EXPECT_EQ(Cell(editor, 4, 8), "747");
+  plotter_->Command3->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(plotter_->OverlayEditor(), nullptr);
+  EXPECT_EQ(row.Cell(2), "");
+  row.SetCell(2, "5");
 }
 
 } // namespace

@@ -117,6 +117,13 @@ OverlayDrawingInput frmPlotter::OverlayInput() {
   OverlayDrawingInput input;
   input.plotterHeightPx = Plotter->height();
   input.colourUnderMouse = lngColorUnderMouse_;
+  if (bytOverlayFileFlag != 0) {
+    input.backgroundPicture = &OverPic->Image();
+    input.lngPicSrcX = lngPicSrcX;
+    input.lngPicSrcY = lngPicSrcY;
+    input.lngPicSrcW = lngPicSrcW;
+    input.lngPicSrcH = lngPicSrcH;
+  }
   if (OverlayEditorShown()) {
     overlay_rows_ = overlay_->Rows();
     input.rows = &overlay_rows_;

@@ -1,5 +1,9 @@
 #include "critical_area/overlay_drawing.h"
 
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
 #include <QString>
 
 #include <cmath>
@@ -8,7 +12,9 @@
 #include "common/geometry.h"
 #include "common/imaging/clip_line.h"
 #include "common/text_basics.h"
+#include "critical_area/plot_annotation.h"
 #include "platform/drawing_surface.h"
+#include "platform/text_1252.h"
 #include "render/flood_fill.h"
 #include "render/line_primitives.h"
 #include "render/text_primitives.h"
@@ -21,12 +27,77 @@ constexpr std::int32_t kCyan = 0xFFFF00; // RGB(0, 255, 255)
 constexpr double kDegreesPerRadian = 57.29577951308238;
 constexpr double kPi = 3.14159265358979;
 
-// Text items and aircraft outlines are drawn by the flyout and outline drawing, which joins
-// the plot with the mouse drawing of overlays; until then they show nothing.
-void PutAnnotation2(platform::DrawingSurface&, float, float, float, float, int, const std::string&,
-                    std::int32_t) {}
+// An upward area point back to target pixels, pressed onto the plot area.
+std::pair<float, float> AreaUpToPixels(const PlotSettings& plot, const CritPlotArea& area,
+                                       AreaUpPoint p) {
+  float x = 0, y = 0, px = 0, py = 0;
+  AreaUpToPlot(plot, area, static_cast<float>(p.x), static_cast<float>(p.y), x, y);
+  PlotToArea(plot, area, x, y, px, py, true);
+  return {px, py};
+}
+
+void DrawFlyout(platform::DrawingSurface& target, const PlotSettings& plot,
+                const CritPlotArea& area, AreaUpPoint tail, AreaUpPoint tip,
+                const std::string& text, std::int32_t colour) {
+  QFont font("Arial");
+  font.setPointSizeF(10);
+  font.setBold(true);
+  const QFont saved = target.Font();
+  target.Font(font);
+  const QString label = platform::FromWindows1252(text);
+  double width = 0, height = 0;
+  graphics::TextExtentOf(&target, label, width, height);
+  target.Font(saved);
+  const double bearing = AngleOfDelta(tip.y - tail.y, tip.x - tail.x);
+  const AreaUpPoint corner = FlyoutTextCorner(tip, bearing, width, height);
+  float x = 0, y = 0, px = 0, py = 0;
+  AreaUpToPlot(plot, area, static_cast<float>(corner.x), static_cast<float>(corner.y), x, y);
+  PlotToArea(plot, area, x, y, px, py, false);
+  if (px != kOutsideArea) {
+    graphics::TextOutRotated(&target, label, px, py, 0, 0, 10, "Arial", colour, true);
+  }
+}
 
 } // namespace
+
+void PutAnnotation2(platform::DrawingSurface& target, const PlotSettings& plot,
+                    const CritPlotArea& area, float& x1, float& y1, float& x2, float& y2,
+                    int bytChoice, const std::string& strText, float* sngAngleOut,
+                    std::int32_t lngColor, int lngStyle, int lngWidth) {
+  const std::uint32_t savedColour = target.ForeColor();
+  const int savedWidth = target.DrawWidth();
+  target.ForeColor(static_cast<std::uint32_t>(lngColor));
+  float leader1x = 0, leader1y = 0, leader2x = 0, leader2y = 0;
+  PlotToArea(plot, area, x1, y1, leader1x, leader1y, true);
+  PlotToArea(plot, area, x2, y2, leader2x, leader2y, true);
+  PlotToAreaUp(plot, area, x1, y1, x1, y1);
+  PlotToAreaUp(plot, area, x2, y2, x2, y2);
+  const AreaUpPoint p1{x1, y1}, p2{x2, y2};
+  if (bytChoice == kFlyoutText) {
+    graphics::PenLine(&target, leader1x, leader1y, leader2x, leader2y, lngColor, lngWidth,
+                      lngStyle);
+    DrawFlyout(target, plot, area, p1, p2, strText, lngColor);
+  } else {
+    const AircraftOutlineShape shape = AircraftOutlineOf(bytChoice, p1, p2);
+    if (sngAngleOut != nullptr) {
+      *sngAngleOut = static_cast<float>(shape.heading);
+    }
+    target.DrawWidth(2);
+    for (const auto* side : {&shape.side1, &shape.side2}) {
+      for (std::size_t i = 1; i < side->size(); ++i) {
+        const auto [ax, ay] = AreaUpToPixels(plot, area, (*side)[i - 1]);
+        const auto [bx, by] = AreaUpToPixels(plot, area, (*side)[i]);
+        graphics::PenLine(&target, ax, ay, bx, by, lngColor, lngWidth, lngStyle);
+      }
+    }
+    for (const AreaUpPoint& seed : shape.fillPoints) {
+      const auto [sx, sy] = AreaUpToPixels(plot, area, seed);
+      graphics::FloodFillArea(&target, sx, sy, lngColor, lngColor);
+    }
+  }
+  target.ForeColor(savedColour);
+  target.DrawWidth(savedWidth);
+}
 
 std::int32_t OverlayColour(const std::string& word) {
   const std::string key = UpperCase1252(TrimBlanks(word));
@@ -70,7 +141,19 @@ OverlayAreaPixels DrawOverlayItems(platform::DrawingSurface& target, const PlotS
   OverlayAreaPixels size;
   size.lngAreaWidthPx = std::lround(std::fabs(std::nearbyint(cx2) - std::nearbyint(cx1)));
   size.lngAreaHeightPx = std::lround(std::fabs(std::nearbyint(cy2) - std::nearbyint(cy1)));
-  // The background picture joins this step with the picture loading.
+  const QImage* picture = input.backgroundPicture;
+  if (picture != nullptr && !picture->isNull()) {
+    const QRect into(static_cast<int>(std::nearbyint(cx1)), static_cast<int>(std::nearbyint(cy2)),
+                     static_cast<int>(size.lngAreaWidthPx), static_cast<int>(size.lngAreaHeightPx));
+    const QRect from(static_cast<int>(input.lngPicSrcX), static_cast<int>(input.lngPicSrcY),
+                     static_cast<int>(input.lngPicSrcW), static_cast<int>(input.lngPicSrcH));
+    // The picture's pixels are copied as they are, transparent ones included.
+    QPainter& dc = target.hDC();
+    const QPainter::CompositionMode mode = dc.compositionMode();
+    dc.setCompositionMode(QPainter::CompositionMode_Source);
+    dc.drawImage(into, *picture, from);
+    dc.setCompositionMode(mode);
+  }
   if (input.rows == nullptr) {
     return size;
   }
@@ -97,7 +180,7 @@ OverlayAreaPixels DrawOverlayItems(platform::DrawingSurface& target, const PlotS
     if (!complete) {
       break;
     }
-    const auto [x1, y1, x2, y2] = v;
+    auto [x1, y1, x2, y2] = v;
     const OverlayPen pen = OverlayPenOf(row.Cells[5]);
     const std::int32_t colour =
         static_cast<int>(r) + 1 == input.currentRow ? kCyan : OverlayColour(row.Cells[6]);
@@ -128,12 +211,17 @@ OverlayAreaPixels DrawOverlayItems(platform::DrawingSurface& target, const PlotS
         graphics::PenLine(&target, ax, ay, bx, by, colour, pen.width, pen.style);
       }
     } else if (kind == "T") {
-      PutAnnotation2(target, x1, y1, x2, y2, 1, TrimBlanks(row.Cells[7]), colour);
+      PutAnnotation2(target, plot, area, x1, y1, x2, y2, kFlyoutText, TrimBlanks(row.Cells[7]),
+                     nullptr, colour, pen.style, pen.width);
     } else if (kind == "A") {
       const std::string type = TrimBlanks(row.Cells[7]);
-      const int choice = type == "727" ? 2 : type == "747" ? 3 : type == "767" ? 4 : 0;
+      const int choice = type == "727"   ? kOutline727
+                         : type == "747" ? kOutline747
+                         : type == "767" ? kOutline767
+                                         : 0;
       if (choice != 0) {
-        PutAnnotation2(target, x1, y1, x2, y2, choice, type, colour);
+        PutAnnotation2(target, plot, area, x1, y1, x2, y2, choice, type, nullptr, colour, pen.style,
+                       pen.width);
       }
       if ((plot.bytPlotFlags & 1) != 0 && !noticeWritten) {
         noticeWritten = true;

@@ -143,5 +143,73 @@ TEST_F(OverlayDrawingTest, FillsAndEllipses) {
   EXPECT_EQ(AtPlot(500, 400), kWhite) << "and stops at it";
 }
 
+TEST_F(OverlayDrawingTest, FlyoutTextLiesBeyondTheLeadersEnd) {
+  const auto marked = [&](float x0, float x1, float y0, float y1) {
+    int count = 0;
+    for (float x = x0; x <= x1; ++x) {
+      for (float y = y0; y <= y1; ++y) {
+        count += At(x, y) != kWhite ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  Put(1, "T", 0, 250, 400, 250);
+  rows_[0].Cells[7] = "  Gate  ";
+  Draw();
+  EXPECT_EQ(AtPlot(200, 250), kRed) << "the leader";
+  const auto [tx, ty] = Px(400, 250);
+  EXPECT_GT(marked(tx + 2, tx + 80, ty - 8, ty + 8), 0) << "the text right of the tip";
+  EXPECT_EQ(marked(tx - 80, tx - 2, ty - 12, ty - 2), 0) << "nothing left of it but the leader";
+  EXPECT_EQ(marked(tx - 30, tx + 30, ty - 30, ty - 10), 0) << "nor above it";
+
+  // The tip on the window's edge: the label would leave the area, so only the leader shows.
+  Put(1, "T", 0, 250, 1000, 250);
+  rows_[0].Cells[7] = "Gate";
+  Draw();
+  const auto [ex, ey] = Px(1000, 250);
+  EXPECT_EQ(AtPlot(500, 250), kRed);
+  EXPECT_EQ(marked(ex + 2, ex + 25, ey - 8, ey + 8), 0) << "the canvas ends 29 pixels on";
+}
+
+TEST_F(OverlayDrawingTest, AircraftOutlinesAreFilledAndNeedTwoPoints) {
+  struct Case {
+    const char* note;
+    double tailY;
+    std::uint32_t middle;
+  };
+  for (const Case& c : {Case{"747", 100, kRed}, Case{" 727 ", 100, kRed},
+                        Case{"747", 400, kWhite}, // nose and tail coincide
+                        Case{"A320", 100, kWhite}}) {
+    Put(1, "A", 0, 400, 0, c.tailY);
+    rows_[0].Cells[7] = c.note;
+    Draw();
+    EXPECT_EQ(AtPlot(0, 250), c.middle) << c.note << " " << c.tailY;
+    EXPECT_EQ(AtPlot(0, 400), c.middle) << "the nose, " << c.note << " " << c.tailY;
+    EXPECT_EQ(AtPlot(-800, 250), kWhite) << "nothing flooded outside, " << c.note;
+  }
+}
+
+TEST_F(OverlayDrawingTest, BackgroundPictureFillsTheAreaWithOrWithoutTheEditor) {
+  QImage picture(20, 10, QImage::Format_RGB32);
+  picture.fill(QColor(0, 128, 0));
+  picture.setPixel(0, 0, qRgb(255, 0, 0));
+  input_.backgroundPicture = &picture;
+  input_.lngPicSrcX = 10; // its right half is stretched over the whole area
+  input_.lngPicSrcW = 10;
+  input_.lngPicSrcH = 10;
+  input_.rows = nullptr;
+  Draw();
+  EXPECT_EQ(AtPlot(0, 250), 0x008000u);
+  EXPECT_EQ(AtPlot(-990, 490), 0x008000u) << "the red pixel of the left half is not shown";
+  EXPECT_EQ(AtPlot(990, 10), 0x008000u);
+  EXPECT_EQ(At(area_.sngAreaLeft - 4, area_.sngAreaTop + 20), kWhite) << "only the area";
+
+  Put(1, "L", -500, 250, 500, 250);
+  input_.rows = &rows_;
+  Draw();
+  EXPECT_EQ(AtPlot(0, 250), kRed) << "items come on top of the picture";
+  EXPECT_EQ(AtPlot(0, 100), 0x008000u);
+}
+
 } // namespace
 } // namespace tessaly
