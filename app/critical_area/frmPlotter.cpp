@@ -95,6 +95,7 @@ frmPlotter::frmPlotter(QWidget* parent) : QWidget(parent) {
 
   Plotter = PlotPicture("Plotter");
   Plotter->setCursor(Qt::CrossCursor);
+  ConnectMouse();
   Plotter->Font(QFont("Arial", 8));
   Canvas = PlotPicture("Canvas");
   Canvas->setParent(this);

@@ -3,6 +3,7 @@
 // hidden Canvas and reaches the visible Plotter in one block copy.
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -127,6 +128,17 @@ public:
   };
   const std::vector<StoredPoint>& Points() const { return points_; }
 
+  // The mouse on Plotter (positions in its scale units; Button 1 left, 2 right, 4 middle;
+  // Shift 1 Shift, 2 Ctrl, 4 Alt): the background picture while one is loaded, else moving
+  // about and reading the plot while the overlay editor is hidden.
+  void Plotter_MouseDown(int Button, int Shift, float X, float Y);
+  void Plotter_MouseMove(int Button, int Shift, float X, float Y);
+  void Plotter_MouseUp(int Button, int Shift, float X, float Y);
+  void Plotter_DblClick();
+  std::int32_t lngColorUnderMouse() const { return lngColorUnderMouse_; }
+  // The hold-line reading last written on the plot, "" when none is shown.
+  const std::string& HoldLineShown() const { return marks_.text; }
+
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -183,6 +195,27 @@ private:
   OverlayRows overlay_rows_;
   std::int32_t lngColorUnderMouse_ = 0xFFFFFF;
   OverlayDrawingInput OverlayInput();
+  // The mouse: Plotter pixels of a scale position, the redraw of a gesture, and the marks
+  // drawn over the plot (zoom box, cross-hair, hold-line guides). The marks are drawn on
+  // Plotter only and erased by putting back the picture under them.
+  void ConnectMouse();
+  float PixelX(float X) const;
+  float PixelY(float Y) const;
+  void MouseRedraw();
+  void SyncMarks();
+  void ShowMarks();
+  void PictureGesture(int Button, int Shift, float X, float Y);
+  struct Marks {
+    bool zoom = false, cross = false, guide = false, guideDown = false;
+    float sngZoomStartX = 0, sngZoomStartY = 0, sngTrackX = 0, sngTrackY = 0;
+    float sngGuideX = 0, sngGuideY = 0;
+    std::string text;
+  };
+  Marks marks_;
+  QImage marksBase_, marksShown_;
+  float sngDownX_ = 0, sngDownY_ = 0;
+  float sngZoomStartX_ = 0, sngZoomStartY_ = 0;
+  bool zoomArmed_ = false;
 };
 
 } // namespace tessaly
