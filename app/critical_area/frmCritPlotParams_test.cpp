@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -32,7 +34,7 @@ protected:
     platform::testing::EnsureApplication();
     ResetSharedRecords(Shared());
     folder_ = fs::temp_directory_path() /
-              ("crit.params.dir." +
+              ("crit.params.dir." + std::to_string(::getpid()) + "." +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "scratch");

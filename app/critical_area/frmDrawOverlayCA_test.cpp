@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +36,7 @@ class OverlayEditorTest : public testing::WindowTest {
 protected:
   OverlayEditorTest() {
     folder_ = fs::temp_directory_path() /
-              ("crit.overlay.dir." +
+              ("crit.overlay.dir." + std::to_string(::getpid()) + "." +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);

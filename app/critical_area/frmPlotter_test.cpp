@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +50,7 @@ protected:
     ResetSharedRecords(Shared());
     window_ = std::make_unique<frmPlotter>();
     folder_ = fs::temp_directory_path() /
-              ("crit.plot.dir." +
+              ("crit.plot.dir." + std::to_string(::getpid()) + "." +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);

@@ -2,6 +2,8 @@
 // background picture, driven through its buttons with scripted answers.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -44,7 +46,7 @@ protected:
     platform::testing::EnsureApplication();
     ResetSharedRecords(Shared());
     folder_ = fs::temp_directory_path() /
-              ("crit.titles.dir." +
+              ("crit.titles.dir." + std::to_string(::getpid()) + "." +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);

@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace tessaly::testing {
 
 // An empty folder under the temporary one, named after the running test.
 inline std::filesystem::path FreshTestFolder(const std::string& prefix) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() /
-      (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      // The process in the name keeps two test runs at once out of each other's folder.
+      (prefix + std::to_string(::getpid()) + "." +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
