@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <string>
 
 #include "common/locale_seam.h"
 
@@ -138,7 +139,15 @@ TEST(DefaultTitlesTest, VorSetsNineLinesAndKeepsTheRest) {
 }
 
 TEST(DefaultTitlesTest, TodayIsMonthDayYear) {
-  EXPECT_TRUE(std::regex_match(TodayForTitles(), std::regex(R"(\d\d-\d\d-\d{4})")));
+  const std::string today = TodayForTitles();
+  ASSERT_EQ(today.size(), 10u) << today;
+  for (std::size_t k = 0; k < today.size(); ++k) {
+    if (k == 2 || k == 5)
+      EXPECT_EQ(today[k], '-') << today;
+    else
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(today[k]))) << today;
+  }
+  EXPECT_LE(std::stoi(today.substr(0, 2)), 12) << "month first";
 }
 
 } // namespace
