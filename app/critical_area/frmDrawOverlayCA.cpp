@@ -170,25 +170,33 @@ void frmDrawOverlayCA::InitOverlayGrid() {
 OverlayRows frmDrawOverlayCA::Rows() const {
   OverlayRows rows(kOverlayRowCount);
   for (int r = 1; r <= kOverlayRowCount; ++r) {
-    for (int c = 1; c < kColumns; ++c) {
-      rows[static_cast<std::size_t>(r - 1)].Cells[static_cast<std::size_t>(c - 1)] =
-          grdSelect->TextMatrix(r, c);
-    }
+    rows[static_cast<std::size_t>(r - 1)] = RowAt(r);
   }
   return rows;
+}
+
+OverlayGridRow frmDrawOverlayCA::RowAt(int row) const {
+  OverlayGridRow cells;
+  for (int c = 1; c < kColumns; ++c) {
+    cells.Cells[static_cast<std::size_t>(c - 1)] = grdSelect->TextMatrix(row, c);
+  }
+  return cells;
+}
+
+void frmDrawOverlayCA::SetRowAt(int row, const OverlayGridRow& cells) {
+  for (int c = 1; c < kColumns; ++c) {
+    const std::string& text = cells.Cells[static_cast<std::size_t>(c - 1)];
+    if (grdSelect->TextMatrix(row, c) != text) {
+      grdSelect->SetTextMatrix(row, c, text);
+    }
+  }
 }
 
 void frmDrawOverlayCA::SetRows(const OverlayRows& rows) {
   const bool redraw = grdSelect->Redraw();
   grdSelect->SetRedraw(false);
   for (int r = 1; r <= kOverlayRowCount; ++r) {
-    for (int c = 1; c < kColumns; ++c) {
-      const std::string& text =
-          rows[static_cast<std::size_t>(r - 1)].Cells[static_cast<std::size_t>(c - 1)];
-      if (grdSelect->TextMatrix(r, c) != text) {
-        grdSelect->SetTextMatrix(r, c, text);
-      }
-    }
+    SetRowAt(r, rows[static_cast<std::size_t>(r - 1)]);
   }
   grdSelect->SetRedraw(redraw);
 }

@@ -55,8 +55,10 @@ public:
   void LoadOverlayFile();
   void HighlightRow();
 
-  // The grid's rows 1 to 500.
+  // The grid's rows 1 to 500, and one of them.
   OverlayRows Rows() const;
+  OverlayGridRow RowAt(int row) const;
+  void SetRowAt(int row, const OverlayGridRow& cells);
   // The highlight colour of the current row.
   static constexpr unsigned kHighlightColour = 16768477;
 

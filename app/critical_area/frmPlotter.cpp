@@ -106,6 +106,7 @@ frmPlotter::frmPlotter(QWidget* parent) : QWidget(parent) {
   txtFlyout = new QLineEdit(Plotter);
   txtFlyout->setObjectName("txtFlyout");
   txtFlyout->hide();
+  ConnectDrawing();
 
   cmdClose = platform::NamedButton("cmdClose", "Exit");
   cmdRedraw = platform::NamedButton("cmdRedraw", "Redraw");
@@ -150,14 +151,6 @@ frmPlotter::frmPlotter(QWidget* parent) : QWidget(parent) {
   lblOSSB = platform::NamedLabel("lblOSSB", "Setback:");
   cmbOSSB = new QComboBox;
   cmbOSSB->setObjectName("cmbOSSB");
-  mnuDraw2 = new QMenu("Draw", this);
-  mnuDraw2->setObjectName("mnuDraw2");
-  mnuDraw2->addAction("Text (Flyout)");
-  QMenu* aircraft = mnuDraw2->addMenu("Aircraft");
-  for (const char* type : {"727", "747", "767"}) {
-    aircraft->addAction(type);
-  }
-  mnuDraw2->addAction("Fill Area");
 
   const QString strip_style = "color: #00FFFF; background: #423F7A;";
   for (QWidget* w : std::initializer_list<QWidget*>{Label13, Label10, lblOSSB, Label14, Label61,
@@ -432,7 +425,7 @@ std::pair<double, double> frmPlotter::MousePlotPoint() const {
             (plot.dblCritYBottom + plot.dblCritYTop) / 2};
   }
   float x = 0, y = 0;
-  ScreenToPlot(plot, CritScale{}, sngMouseX_, sngMouseY_, x, y);
+  ScreenToPlot(sngMouseX_, sngMouseY_, x, y);
   return {x, y};
 }
 

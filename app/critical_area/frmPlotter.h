@@ -8,11 +8,13 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "critical_area/cas_header.h"
+#include "critical_area/overlay_gestures.h"
 #include "critical_area/overlay_drawing.h"
 #include "critical_area/plot_geometry.h"
 #include "critical_area/plot_legend_layout.h"
@@ -20,6 +22,7 @@
 #include "critical_area/plot_setup.h"
 #include "render/gl_target.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,8 +31,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace platform {
+class OverlayLine;
 class PictureBox;
-}
+} // namespace platform
 
 namespace tessaly {
 
@@ -72,7 +76,19 @@ public:
   std::array<QRadioButton*, 4> optTolMode{}; // optTolMode(1..4)
   QLabel* lblOSSB = nullptr;
   QComboBox* cmbOSSB = nullptr;
+  // The Draw pop-up offered by a right release while the overlay editor is shown.
   QMenu* mnuDraw2 = nullptr;
+  QAction* mnuFlyout = nullptr;
+  QMenu* mnuAircraft0 = nullptr;
+  QAction* mnu727 = nullptr;
+  QAction* mnu747 = nullptr;
+  QAction* mnu767 = nullptr;
+  QAction* mnuFill = nullptr;
+  DrawChoice bytDrawChoice = DrawChoice::None;
+  // Pops a menu up at a screen point; tests put a chooser in its place.
+  std::function<void(QMenu& menu, QPoint at)> PopupMenu;
+  // The preview of a line being drawn, over Plotter (ends in its pixels).
+  platform::OverlayLine* linOver = nullptr;
 
   // Lays out the axes for the table and keeps its ranges as the previous ones.
   void Form_Load();
@@ -129,13 +145,17 @@ public:
   const std::vector<StoredPoint>& Points() const { return points_; }
 
   // The mouse on Plotter (positions in its scale units; Button 1 left, 2 right, 4 middle;
-  // Shift 1 Shift, 2 Ctrl, 4 Alt): the background picture while one is loaded, else moving
-  // about and reading the plot while the overlay editor is hidden.
+  // Shift 1 Shift, 2 Ctrl, 4 Alt): the background picture while one is loaded, else drawing
+  // overlay items while the overlay editor is shown, else moving about and reading the plot.
   void Plotter_MouseDown(int Button, int Shift, float X, float Y);
   void Plotter_MouseMove(int Button, int Shift, float X, float Y);
   void Plotter_MouseUp(int Button, int Shift, float X, float Y);
   void Plotter_DblClick();
   std::int32_t lngColorUnderMouse() const { return lngColorUnderMouse_; }
+  // Between a Plotter scale position and a point of the plot window, through the plot area
+  // of the last drawing; both are pressed into their ranges.
+  void ScreenToPlot(float X, float Y, float& x, float& y) const;
+  void PlotToScreen(float x, float y, float& X, float& Y) const;
   // The hold-line reading last written on the plot, "" when none is shown.
   const std::string& HoldLineShown() const { return marks_.text; }
 
@@ -182,7 +202,10 @@ private:
   std::string strCategory_;
   std::string strHeaderField1_, strHeaderField2_, strHeaderField3_;
   float sngMouseX_ = -1, sngMouseY_ = -1; // none yet: the zoom keys work about the centre
-  float sngLineEndX_ = 99999;
+  // The pending point of Ctrl chaining, Plotter scale units; 99999 means none.
+  float sngLineEndX_ = 99999, sngLineEndY_ = 0;
+  // A chained press wrote its whole line; its release adds nothing.
+  bool chainedPress_ = false;
   bool loaded_ = false;
   bool drawing_ = false;
   bool redraw_pending_ = false;
@@ -205,6 +228,24 @@ private:
   void SyncMarks();
   void ShowMarks();
   void PictureGesture(int Button, int Shift, float X, float Y);
+  // Drawing overlay items into the editor's current row.
+  void ConnectDrawing();
+  void DrawPress(int Button, int Shift, float X, float Y);
+  void DrawMove(int Button, int Shift, float X, float Y);
+  void DrawRelease(int Button, int Shift, float X, float Y);
+  void DrawMenuRelease(float X, float Y);
+  void SnapToLineEnd(float& X, float& Y);
+  void ConstrainToPreview(float& X, float& Y) const;
+  // Ends the typing of a flyout: its text becomes the row's note and the next row is current.
+  void EndFlyoutText(bool scroll);
+  void AskAircraftAngleAndSize();
+  OverlayPoint PlotPointOf(float X, float Y) const;
+  OverlayGridRow CurrentOverlayRow() const;
+  void SetCurrentOverlayRow(const OverlayGridRow& row);
+  // Moves the editor to the row after an item and shows it there.
+  void NextOverlayRow(int last);
+  void ScrollOverlayToRow();
+  void ShowPreview(bool shown);
   struct Marks {
     bool zoom = false, cross = false, guide = false, guideDown = false;
     float sngZoomStartX = 0, sngZoomStartY = 0, sngTrackX = 0, sngTrackY = 0;

@@ -15,19 +15,16 @@
 namespace tessaly {
 namespace {
 
-constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
-constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
-
 int ButtonsOf(Qt::MouseButtons buttons) {
-  return (buttons.testFlag(Qt::LeftButton) ? kLeft : 0) |
-         (buttons.testFlag(Qt::RightButton) ? kRight : 0) |
-         (buttons.testFlag(Qt::MiddleButton) ? kMiddle : 0);
+  return (buttons.testFlag(Qt::LeftButton) ? kMouseLeft : 0) |
+         (buttons.testFlag(Qt::RightButton) ? kMouseRight : 0) |
+         (buttons.testFlag(Qt::MiddleButton) ? kMouseMiddle : 0);
 }
 
 int ShiftOf(Qt::KeyboardModifiers mods) {
-  return (mods.testFlag(Qt::ShiftModifier) ? kShift : 0) |
-         (mods.testFlag(Qt::ControlModifier) ? kCtrl : 0) |
-         (mods.testFlag(Qt::AltModifier) ? kAlt : 0);
+  return (mods.testFlag(Qt::ShiftModifier) ? kShiftKey : 0) |
+         (mods.testFlag(Qt::ControlModifier) ? kCtrlKey : 0) |
+         (mods.testFlag(Qt::AltModifier) ? kAltKey : 0);
 }
 
 // Hands the mouse events of Plotter to the window's handlers in its scale units.
@@ -71,6 +68,15 @@ private:
   platform::PictureBox& box_;
 };
 
+CritScale ScaleOfPlotter(platform::PictureBox& box) {
+  CritScale scale;
+  scale.ScaleWidth = box.ScaleWidth();
+  scale.ScaleHeight = box.ScaleHeight();
+  scale.PixelWidth = box.width();
+  scale.PixelHeight = box.height();
+  return scale;
+}
+
 // 0x00BBGGRR of a picture pixel.
 std::int32_t ColourOf(QRgb p) { return qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16); }
 
@@ -87,6 +93,14 @@ float frmPlotter::PixelX(float X) const {
 
 float frmPlotter::PixelY(float Y) const {
   return static_cast<float>(Y * Plotter->height() / Plotter->ScaleHeight());
+}
+
+void frmPlotter::ScreenToPlot(float X, float Y, float& x, float& y) const {
+  tessaly::ScreenToPlot(Shared().udtPlotSettings, area_, ScaleOfPlotter(*Plotter), X, Y, x, y);
+}
+
+void frmPlotter::PlotToScreen(float x, float y, float& X, float& Y) const {
+  tessaly::PlotToScreen(Shared().udtPlotSettings, area_, ScaleOfPlotter(*Plotter), x, y, X, Y);
 }
 
 void frmPlotter::MouseRedraw() {
@@ -151,10 +165,10 @@ void frmPlotter::PictureGesture(int Button, int Shift, float X, float Y) {
   PictureSource src{lngPicSrcX, lngPicSrcY, lngPicSrcW, lngPicSrcH};
   const double dx = PixelX(X) - PixelX(sngDownX_);
   const double dy = PixelY(Y) - PixelY(sngDownY_);
-  if (Button == kLeft) {
+  if (Button == kMouseLeft) {
     MovePictureSource(src, dx, dy);
   } else if (X != sngDownX_ || Y != sngDownY_) {
-    StretchPictureSource(src, dx, dy, Shift == kShift);
+    StretchPictureSource(src, dx, dy, Shift == kShiftKey);
   }
   lngPicSrcX = src.x;
   lngPicSrcY = src.y;
@@ -162,7 +176,7 @@ void frmPlotter::PictureGesture(int Button, int Shift, float X, float Y) {
   lngPicSrcH = src.h;
 }
 
-void frmPlotter::Plotter_MouseDown(int Button, int /*Shift*/, float X, float Y) {
+void frmPlotter::Plotter_MouseDown(int Button, int Shift, float X, float Y) {
   sngDownX_ = X;
   sngDownY_ = Y;
   if (bytOverlayFileFlag != 0) {
@@ -172,9 +186,10 @@ void frmPlotter::Plotter_MouseDown(int Button, int /*Shift*/, float X, float Y) 
     return;
   }
   if (OverlayEditorShown()) {
+    DrawPress(Button, Shift, X, Y);
     return;
   }
-  if (Button == kRight) {
+  if (Button == kMouseRight) {
     SyncMarks();
     zoomArmed_ = true;
     marks_.cross = false;
@@ -185,7 +200,7 @@ void frmPlotter::Plotter_MouseDown(int Button, int /*Shift*/, float X, float Y) 
 }
 
 void frmPlotter::Plotter_MouseMove(int Button, int Shift, float X, float Y) {
-  if ((Button & kLeft) != 0) {
+  if ((Button & kMouseLeft) != 0) {
     sngMouseX_ = X;
     sngMouseY_ = Y;
     const QImage& shown = Plotter->Image();
@@ -205,9 +220,10 @@ void frmPlotter::Plotter_MouseMove(int Button, int Shift, float X, float Y) {
     return;
   }
   if (OverlayEditorShown()) {
+    DrawMove(Button, Shift, X, Y);
     return;
   }
-  if (Button == kRight) {
+  if (Button == kMouseRight) {
     SyncMarks();
     if (marks_.zoom) {
       marks_.sngTrackX = PixelX(X);
@@ -216,10 +232,10 @@ void frmPlotter::Plotter_MouseMove(int Button, int Shift, float X, float Y) {
     }
     return;
   }
-  if ((Button & kLeft) == 0 || bytPlotBusy_ != 0) {
+  if ((Button & kMouseLeft) == 0 || bytPlotBusy_ != 0) {
     return;
   }
-  if (Shift == kCtrl) {
+  if (Shift == kCtrlKey) {
     SyncMarks();
     const float t = PixelX(X), u = PixelY(Y);
     marks_.cross = InsideArea(area_, t, u);
@@ -241,16 +257,17 @@ void frmPlotter::Plotter_MouseUp(int Button, int Shift, float X, float Y) {
       bytOverlayFileFlag = 1;
       return;
     }
-    if (Button == kLeft || Button == kRight) {
+    if (Button == kMouseLeft || Button == kMouseRight) {
       PictureGesture(Button, 0, X, Y);
     }
     MouseRedraw();
     return;
   }
   if (OverlayEditorShown()) {
+    DrawRelease(Button, Shift, X, Y);
     return;
   }
-  if (Button == kRight) {
+  if (Button == kMouseRight) {
     SyncMarks();
     marks_.zoom = false;
     ShowMarks();
@@ -263,7 +280,7 @@ void frmPlotter::Plotter_MouseUp(int Button, int Shift, float X, float Y) {
     }
     return;
   }
-  if (Shift != kCtrl || bytPlotBusy_ != 0) {
+  if (Shift != kCtrlKey || bytPlotBusy_ != 0) {
     return;
   }
   SyncMarks();

@@ -61,46 +61,33 @@ void AreaToPlot(const PlotSettings& plot, const CritPlotArea& area, float px, fl
 
 namespace {
 
-struct ScreenEdges {
-  double L, R, T, B;
-};
-
-ScreenEdges EdgesOf(const CritScale& s) {
-  return {s.ScaleLeft + s.ScaleWidth * 0.1 / 1.008634, s.ScaleLeft + s.ScaleWidth * 0.97 / 1.008634,
-          s.ScaleTop + s.ScaleHeight * 0.09 / 1.008634,
-          s.ScaleTop + s.ScaleHeight * 0.6 / 1.008634};
-}
-
 float Pressed(double v, double a, double b) {
   const auto lo = static_cast<float>(std::min(a, b));
   const auto hi = static_cast<float>(std::max(a, b));
   return std::clamp(static_cast<float>(v), lo, hi);
 }
 
+double PixelsPerUnit(double pixels, double units) { return std::max(pixels, 1.0) / units; }
+
 } // namespace
 
-void ScreenToPlot(const PlotSettings& plot, const CritScale& scale, float sx, float sy, float& x,
-                  float& y) {
-  const ScreenEdges e = EdgesOf(scale);
-  x = Pressed(plot.dblCritXLeft +
-                  (sx - e.L) * ((plot.dblCritXRight - plot.dblCritXLeft) / (e.R - e.L)),
-              plot.dblCritXLeft, plot.dblCritXRight);
-  y = Pressed(plot.dblCritYTop -
-                  (sy - e.T) * ((plot.dblCritYTop - plot.dblCritYBottom) / (e.B - e.T)),
-              plot.dblCritYBottom, plot.dblCritYTop);
+void ScreenToPlot(const PlotSettings& plot, const CritPlotArea& area, const CritScale& scale,
+                  float sx, float sy, float& x, float& y) {
+  const auto px =
+      static_cast<float>((sx - scale.ScaleLeft) * PixelsPerUnit(scale.PixelWidth, scale.ScaleWidth));
+  const auto py =
+      static_cast<float>((sy - scale.ScaleTop) * PixelsPerUnit(scale.PixelHeight, scale.ScaleHeight));
+  AreaToPlot(plot, area, px, py, x, y);
+  x = Pressed(x, plot.dblCritXLeft, plot.dblCritXRight);
+  y = Pressed(y, plot.dblCritYBottom, plot.dblCritYTop);
 }
 
-void PlotToScreen(const PlotSettings& plot, const CritScale& scale, float x, float y, float& sx,
-                  float& sy) {
-  NeedRange(plot.dblCritXLeft, plot.dblCritXRight);
-  NeedRange(plot.dblCritYBottom, plot.dblCritYTop);
-  const ScreenEdges e = EdgesOf(scale);
-  sx = Pressed(e.L + (x - plot.dblCritXLeft) *
-                         ((e.R - e.L) / (plot.dblCritXRight - plot.dblCritXLeft)),
-               e.L, e.R);
-  sy = Pressed(e.B - (y - plot.dblCritYBottom) *
-                         ((e.B - e.T) / (plot.dblCritYTop - plot.dblCritYBottom)),
-               e.T, e.B);
+void PlotToScreen(const PlotSettings& plot, const CritPlotArea& area, const CritScale& scale,
+                  float x, float y, float& sx, float& sy) {
+  float px = 0, py = 0;
+  PlotToArea(plot, area, x, y, px, py, true);
+  sx = static_cast<float>(scale.ScaleLeft + px / PixelsPerUnit(scale.PixelWidth, scale.ScaleWidth));
+  sy = static_cast<float>(scale.ScaleTop + py / PixelsPerUnit(scale.PixelHeight, scale.ScaleHeight));
 }
 
 std::vector<double> GridValues(double lo, double hi, double inc) {

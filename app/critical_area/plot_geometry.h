@@ -28,15 +28,17 @@ void PlotToArea(const PlotSettings& plot, const CritPlotArea& area, float x, flo
 void AreaToPlot(const PlotSettings& plot, const CritPlotArea& area, float px, float py, float& x,
                 float& y);
 
-// Between the target's scale units (a mouse position) and the plot window, both pressed into
-// their ranges. The area edges here are fixed fractions of the scale.
+// Between a mouse position (the target's scale units) and the plot window, both pressed
+// into their ranges, through the same plot area the frame is drawn in: a point clicked is
+// the point drawn there.
 struct CritScale {
   double ScaleLeft = 0, ScaleTop = 0, ScaleWidth = 11000, ScaleHeight = 8500;
+  double PixelWidth = 0, PixelHeight = 0; // the target's size in device pixels
 };
-void ScreenToPlot(const PlotSettings& plot, const CritScale& scale, float sx, float sy, float& x,
-                  float& y);
-void PlotToScreen(const PlotSettings& plot, const CritScale& scale, float x, float y, float& sx,
-                  float& sy);
+void ScreenToPlot(const PlotSettings& plot, const CritPlotArea& area, const CritScale& scale,
+                  float sx, float sy, float& x, float& y);
+void PlotToScreen(const PlotSettings& plot, const CritPlotArea& area, const CritScale& scale,
+                  float x, float y, float& sx, float& sy);
 
 // The values at which an axis from `lo` to `hi` gets a grid line, in drawing order: whole
 // multiples t of |inc| counted from 0, first t and then -t, each kept when it lies in the

@@ -68,20 +68,33 @@ TEST(PlotToAreaTest, AWindowWithoutWidthOrHeightIsAFaultNotAPoint) {
   EXPECT_THROW(PlotToArea(Window(0, 1, 3, 3), a, 0, 3, px, py, true), PlotDataFault);
 }
 
-TEST(ScreenToPlotTest, FixedEdgesMapBothWaysAndPressIntoTheWindow) {
+TEST(ScreenToPlotTest, MousePositionsMeetTheDrawnAreaAndPressIntoTheWindow) {
   const PlotSettings plot = Window(-1000, 1000, 0, 500);
-  const CritScale scale;
+  // A picture box of 733 by 566 pixels under a scale of 11000 by 8500 units.
+  CritScale scale;
+  scale.PixelWidth = 733;
+  scale.PixelHeight = 566;
+  const CritPlotArea a = PlotAreaOf(0, 0, 733, 566);
+  const double unitsPerPixelX = 11000.0 / 733, unitsPerPixelY = 8500.0 / 566;
   float sx = 0, sy = 0, x = 0, y = 0;
-  PlotToScreen(plot, scale, 250, 125, sx, sy);
-  ScreenToPlot(plot, scale, sx, sy, x, y);
+  // The drawn corners of the area are the corners of the plot window.
+  ScreenToPlot(plot, a, scale, static_cast<float>(a.sngAreaRight * unitsPerPixelX),
+               static_cast<float>(a.sngAreaTop * unitsPerPixelY), x, y);
+  EXPECT_NEAR(x, 1000, 0.01);
+  EXPECT_NEAR(y, 500, 0.01);
+  PlotToScreen(plot, a, scale, -1000, 0, sx, sy);
+  EXPECT_NEAR(sx, a.sngAreaLeft * unitsPerPixelX, 0.01);
+  EXPECT_NEAR(sy, a.sngAreaBottom * unitsPerPixelY, 0.01);
+  PlotToScreen(plot, a, scale, 250, 125, sx, sy);
+  ScreenToPlot(plot, a, scale, sx, sy, x, y);
   EXPECT_NEAR(x, 250, 0.01);
   EXPECT_NEAR(y, 125, 0.01);
-  ScreenToPlot(plot, scale, 0, 0, x, y); // above and left of the area
+  ScreenToPlot(plot, a, scale, 0, 0, x, y); // above and left of the area
   EXPECT_FLOAT_EQ(x, -1000);
   EXPECT_FLOAT_EQ(y, 500);
-  PlotToScreen(plot, scale, 5000, -5000, sx, sy);
-  EXPECT_NEAR(sx, 11000 * 0.97 / 1.008634, 0.01);
-  EXPECT_NEAR(sy, 8500 * 0.6 / 1.008634, 0.01);
+  PlotToScreen(plot, a, scale, 5000, -5000, sx, sy);
+  EXPECT_NEAR(sx, a.sngAreaRight * unitsPerPixelX, 0.01);
+  EXPECT_NEAR(sy, a.sngAreaBottom * unitsPerPixelY, 0.01);
 }
 
 TEST(GridValuesTest, WholeMultiplesOfTheStepCountedFromZero) {

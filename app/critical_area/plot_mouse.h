@@ -13,6 +13,10 @@
 
 namespace tessaly {
 
+// Button and Shift codes of the plot's mouse handlers.
+inline constexpr int kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4;
+inline constexpr int kShiftKey = 1, kCtrlKey = 2, kAltKey = 4;
+
 // True when the pixel (t, u) lies in the plot area, its edges included.
 bool InsideArea(const CritPlotArea& area, float t, float u);
 

@@ -1,5 +1,6 @@
 #include "platform/flex_grid.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QFont>
@@ -101,6 +102,14 @@ void FlexGrid::SetCurrentCell(int row, int col) {
   setCurrentCell(row, col, QItemSelectionModel::ClearAndSelect);
   rowSel_ = row;
   colSel_ = col;
+}
+
+int FlexGrid::TopRow() const { return std::max(rowAt(0), fixedRows_); }
+
+void FlexGrid::SetTopRow(int row) {
+  if (row >= 0 && row < rowCount()) {
+    scrollTo(model()->index(row, 0), QAbstractItemView::PositionAtTop);
+  }
 }
 
 void FlexGrid::SetSelectionCorner(int row_sel, int col_sel) {

@@ -43,6 +43,9 @@ public:
   int ColSel() const { return colSel_; }
   // Makes a cell current and the selection that one cell.
   void SetCurrentCell(int row, int col);
+  // The first scrollable row shown at the top, and scrolling a row up to the top.
+  int TopRow() const;
+  void SetTopRow(int row);
   // Extends the selection from the current cell to this corner.
   void SetSelectionCorner(int row_sel, int col_sel);
 
