@@ -148,23 +148,28 @@ TEST_F(OverlayEditorTest, TypedRowsSaveLoadBackAppendedAndStepThroughTheCells) {
   EXPECT_EQ(editor.grdSelect->Row(), 11);
   editor.Command2->click();
   plotter_->Command3->click();
-  EXPECT_EQ(Cell(editor, 1, 8), "HOLD; WEST") << "reopening loads the last file again";
-  EXPECT_EQ(Cell(editor, 10, 1), "");
-  EXPECT_EQ(editor.grdSelect->Row(), 2);
-  EXPECT_TRUE(editor.lblOverlayFile->text().startsWith(folder_.string().substr(0, 10).c_str()))
-      << editor.lblOverlayFile->text().toStdString();
+  ASSERT_EQ(plotter_->OverlayEditor(), &editor);
+  EXPECT_EQ(Cell(editor, 10, 1), "  L") << "shown again after its Exit, the editor keeps its rows";
+  EXPECT_EQ(editor.grdSelect->Row(), 11);
+  plotter_->Command3->click(); // unloads the shown editor with its rows
+  frmDrawOverlayCA& reopened = OpenEditor();
+  EXPECT_EQ(Cell(reopened, 1, 8), "HOLD; WEST") << "reopening loads the last file again";
+  EXPECT_EQ(Cell(reopened, 10, 1), "");
+  EXPECT_EQ(reopened.grdSelect->Row(), 2);
+  EXPECT_TRUE(reopened.lblOverlayFile->text().startsWith(folder_.string().substr(0, 10).c_str()))
+      << reopened.lblOverlayFile->text().toStdString();
 
-  editor.grdSelect->SetCurrentCell(500, 8);
-  Type(editor, "x");
-  Key(editor, Qt::Key_Return);
-  EXPECT_EQ(Cell(editor, 500, 8), "X");
-  EXPECT_EQ(editor.grdSelect->Row(), 500);
-  EXPECT_EQ(editor.grdSelect->Col(), 7);
+  reopened.grdSelect->SetCurrentCell(500, 8);
+  Type(reopened, "x");
+  Key(reopened, Qt::Key_Return);
+  EXPECT_EQ(Cell(reopened, 500, 8), "X");
+  EXPECT_EQ(reopened.grdSelect->Row(), 500);
+  EXPECT_EQ(reopened.grdSelect->Col(), 7);
 
   responder_->Then({"MsgBox", "", {}, "Yes"});
-  editor.Command1->click();
-  EXPECT_EQ(Cell(editor, 10, 1), "");
-  EXPECT_EQ(Cell(editor, 10, 7), "Black");
+  reopened.Command1->click();
+  EXPECT_EQ(Cell(reopened, 10, 1), "");
+  EXPECT_EQ(Cell(reopened, 10, 7), "Black");
   EXPECT_TRUE(responder_->Problems().empty());
 }
 

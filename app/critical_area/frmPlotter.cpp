@@ -399,15 +399,17 @@ bool frmPlotter::OverlayEditorShown() const { return overlay_ != nullptr && over
 
 void frmPlotter::ShowOverlayEditor() {
   move(x(), 0);
+  // An editor hidden by its Exit comes back with its rows: emptying them would lose every
+  // item drawn since the last save without a word.
   if (overlay_ == nullptr) {
     overlay_ = new frmDrawOverlayCA(*this);
+    overlay_->InitOverlayGrid();
+    const std::string& file = Shared().strOverlayFile;
+    if (!file.empty() && std::filesystem::is_regular_file(file)) {
+      overlay_->LoadOverlayFile();
+    }
   }
   overlay_->move(frameGeometry().left(), frameGeometry().height());
-  overlay_->InitOverlayGrid();
-  const std::string& file = Shared().strOverlayFile;
-  if (!file.empty() && std::filesystem::is_regular_file(file)) {
-    overlay_->LoadOverlayFile();
-  }
   platform::ShowModeless(*overlay_);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "common/geometry.h"
@@ -185,6 +186,31 @@ TEST_F(FrmPlotterMouseTest, HoldLineReadsTheCurveInTheDisplayUnit) {
     const int below = qRound(Py(0.9));
     EXPECT_NE(read.pixel(static_cast<int>(x), below), plain.pixel(static_cast<int>(x), below));
   }
+}
+
+TEST_F(FrmPlotterMouseTest, HoldLineOnAnAllowableErrorPlotFindsTheNearestCurveFromTheRight) {
+  // Zone 2 (blue) rises from 20 % at -1500 to 60 % at -500 and crosses 40 % at -1000; zone 3
+  // (red) starts at 40 % at -1500.
+  std::ofstream(folder_ / "ae.cas")
+      << "Cat3,Localizer,\r\nScatSB,ScatOS,Z2ft,Z2uA,Z2%,Z3ft,Z3uA,Z3%,Angle(uA)\r\n"
+      << "-1500,100,0,0,20,0,0,40,0\r\n-500,100,0,0,60,0,0,150,0\r\n";
+  window_->strCRTFile = (folder_ / "ae.cas").string();
+  window_->FormSwitch = 2;
+  window_->cmdRedraw->click();
+  const PlotSettings& plot = Shared().udtPlotSettings;
+  const CritPlotArea& a = window_->PlotArea();
+  const double fy = (plot.dblCritYTop - 40) / (plot.dblCritYTop - plot.dblCritYBottom);
+  const QPoint at(qRound(Px(0.1)), qRound(Py(fy)));
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), window_->Plotter->mapToGlobal(QPointF(at)),
+                      Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+  QCoreApplication::sendEvent(window_->Plotter, &release);
+  const std::string text = window_->HoldLineShown();
+  const std::size_t equals = text.find("% = ");
+  ASSERT_NE(equals, std::string::npos) << text;
+  const double setback = std::stod(text.substr(equals + 4));
+  const double pixel = (plot.dblCritXRight - plot.dblCritXLeft) / a.sngAreaWidth;
+  EXPECT_NEAR(setback, -1000, 3 * pixel) << text;
+  EXPECT_NE(text.find(" ' Hold-Line Setback"), std::string::npos) << text;
 }
 
 TEST_F(FrmPlotterMouseTest, HoldLineWithoutCurveDrawsOnlyTheGuideFromTheLeftEdge) {
