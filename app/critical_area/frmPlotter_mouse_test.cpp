@@ -17,6 +17,8 @@
 #include "platform/picture_box.h"
 #include "platform/test_application.h"
 #include "render/line_primitives.h"
+#include "services/frmMessage.h"
+#include "services/window_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -225,6 +227,30 @@ TEST_F(FrmPlotterMouseTest, HoldLineWithoutCurveDrawsOnlyTheGuideFromTheLeftEdge
   // Outside the area the guides go and nothing new is drawn.
   window_->Plotter_MouseUp(kLeft, kCtrl, X(Px(0.3)), Y(Py(1.3)));
   EXPECT_EQ(Seen(), plain);
+}
+
+TEST_F(FrmPlotterMouseTest, NothingMovesOrIsReadWhileThePlotIsBeingDrawn) {
+  // A row that is no number stops the drawing with a message, which the user reads while the
+  // plot is still being drawn.
+  testing::WriteResultTable(folder_ / "bad.cas", {{-2000, 100}});
+  std::ofstream(folder_ / "bad.cas", std::ios::app) << "-1000,x\r\n";
+  window_->strCRTFile = (folder_ / "bad.cas").string();
+  PlotSettings during;
+  bool busy = false;
+  tessaly::testing::ModalWindowUser<frmMessage> user([&](frmMessage&) {
+    busy = window_->bytPlotBusy() != 0;
+    during = Shared().udtPlotSettings;
+    window_->Plotter_MouseDown(kLeft, 0, X(Px(0.5)), Y(Py(0.5)));
+    window_->Plotter_MouseMove(kLeft, 0, X(Px(0.7)), Y(Py(0.3)));
+    window_->Plotter_MouseUp(kLeft, kCtrl, X(Px(0.3)), Y(Py(0.5)));
+  });
+  window_->cmdRedraw->click();
+  ASSERT_EQ(user.shown, 1);
+  EXPECT_TRUE(busy);
+  const PlotSettings& after = Shared().udtPlotSettings;
+  EXPECT_EQ(after.dblCritXLeft, during.dblCritXLeft);
+  EXPECT_EQ(after.dblCritYTop, during.dblCritYTop);
+  EXPECT_EQ(window_->HoldLineShown(), "");
 }
 
 TEST_F(FrmPlotterMouseTest, BackgroundPictureFollowsTheMouse) {
