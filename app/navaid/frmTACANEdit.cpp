@@ -149,7 +149,7 @@ void frmTACANEdit::InitTACANGrid() {
     grdElements->SetTextMatrix(0, col, kHeadings[col]);
   }
   grdElements->setFixedHeight(
-      static_cast<int>(std::lround(kGridHeightRows * grdElements->rowHeight(0))));
+      static_cast<int>(std::lround(kGridHeightRows * grdElements->rowHeight(1))));
   for (int row = 1; row < kGridRows; ++row)
     grdElements->SetTextMatrix(row, 0, std::to_string(row));
   grdElements->SetRedraw(true);

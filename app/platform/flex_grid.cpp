@@ -13,6 +13,8 @@ namespace platform {
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->hide();
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setHighlightSections(false);
   verticalHeader()->hide();
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   connect(this, &QTableWidget::itemSelectionChanged, this, &FlexGrid::TrackSelection);
@@ -96,6 +98,25 @@ void FlexGrid::SetTextMatrix(int row, int col, std::string_view text) {
   }
   cell->setData(kOwnTextRole, QVariant());
   cell->setText(FromWindows1252(text));
+  if (row == 0 && HeaderRowFrozen())
+    ShowHeaderText(col);
+}
+
+bool FlexGrid::HeaderRowFrozen() const { return fixedRows_ == 1 && rowCount() > 0; }
+
+void FlexGrid::ShowHeaderText(int col) {
+  const QTableWidgetItem* cell = item(0, col);
+  setHorizontalHeaderItem(col, new QTableWidgetItem(cell != nullptr ? cell->text() : QString()));
+}
+
+void FlexGrid::FreezeHeaderRow() {
+  const bool frozen = HeaderRowFrozen();
+  horizontalHeader()->setVisible(frozen);
+  if (rowCount() > 0)
+    setRowHidden(0, frozen);
+  if (frozen)
+    for (int col = 0; col < columnCount(); ++col)
+      ShowHeaderText(col);
 }
 
 void FlexGrid::SetCurrentCell(int row, int col) {
@@ -154,6 +175,10 @@ void FlexGrid::SetCellFont(std::string_view name, int points, bool bold) {
   setFont(cell_font);
 }
 
+int FlexGrid::HeaderRowHeight() const {
+  return HeaderRowFrozen() ? horizontalHeader()->sizeHint().height() : rowHeight(0);
+}
+
 int FlexGrid::CellLeft() const { return columnViewportPosition(currentColumn()); }
 int FlexGrid::CellTop() const { return rowViewportPosition(currentRow()); }
 int FlexGrid::CellWidth() const { return columnWidth(currentColumn()); }
@@ -176,6 +201,7 @@ void FlexGrid::RestyleAll() {
   for (int row = 0; row < rowCount(); ++row)
     for (int col = 0; col < columnCount(); ++col)
       StyleCell(row, col);
+  FreezeHeaderRow();
 }
 
 // The far corner is the corner of the selected block opposite the current cell.

@@ -1,6 +1,7 @@
 // The flexible grid of the program's tables on a QTableWidget: cells addressed by row and
-// column from 0 with fixed header rows and columns inside the grid (row 0 the header), a
-// current cell (Row, Col) and the far corner of the selection (RowSel, ColSel).
+// column from 0 with fixed header rows and columns inside the grid (row 0 the header, which
+// stays in view while the rows scroll), a current cell (Row, Col) and the far corner of the
+// selection (RowSel, ColSel).
 #pragma once
 
 #include <string>
@@ -61,6 +62,9 @@ public:
   // The font of every cell.
   void SetCellFont(std::string_view name, int points, bool bold);
 
+  // The height the header row takes on the screen.
+  int HeaderRowHeight() const;
+
   // The current cell's rectangle in pixels of the grid's viewport.
   int CellLeft() const;
   int CellTop() const;
@@ -68,6 +72,11 @@ public:
   int CellHeight() const;
 
 private:
+  // One fixed row stays in view as the grid's column header while the rows scroll: row 0
+  // keeps its texts and is shown in the header instead of among the rows.
+  bool HeaderRowFrozen() const;
+  void FreezeHeaderRow();
+  void ShowHeaderText(int col);
   void StyleCell(int row, int col);
   void RestyleAll();
   void TrackSelection();

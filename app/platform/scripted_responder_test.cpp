@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +120,30 @@ TEST(FlexGrid, TracksTheCurrentCellAndTheSelectionCorner) {
   EXPECT_EQ(grid.RowSel(), 1);
   EXPECT_EQ(grid.ColSel(), 2);
   EXPECT_FALSE(grid.item(0, 1)->flags() & Qt::ItemIsEditable); // the header row is fixed
+}
+
+TEST(FlexGrid, TheHeaderRowStaysInViewWhileTheRowsScroll) {
+  EnsureApplication();
+  FlexGrid grid;
+  grid.SetRows(101);
+  grid.SetCols(3);
+  grid.SetTextMatrix(0, 1, "X1");
+  grid.resize(300, 120);
+  grid.show();
+  QApplication::processEvents();
+  EXPECT_EQ(grid.TopRow(), 1);
+  grid.SetTopRow(60);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.TopRow(), 60);
+  EXPECT_TRUE(grid.horizontalHeader()->isVisible());
+  EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "X1");
+  grid.SetTextMatrix(0, 1, "Y1");
+  EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Y1") << "the header follows row 0";
+  EXPECT_EQ(grid.TextMatrix(0, 1), "Y1");
+  // A grid without a fixed row shows row 0 among the others.
+  grid.SetFixedRows(0);
+  EXPECT_FALSE(grid.isRowHidden(0));
+  EXPECT_FALSE(grid.horizontalHeader()->isVisible());
 }
 
 TEST(ColourAndFontDialogs, AnswerFromTheScriptOrCancel) {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -157,7 +158,13 @@ TEST_F(ScatGridMouseTest, ValueTipReadsTheCellInTheTableUnit) {
     EXPECT_EQ(TipOver(editor, 3, 4), c.tip);
     EXPECT_EQ(TipOver(editor, 3, 3), "");
     EXPECT_EQ(TipOver(editor, 3, 4), c.tip);
-    EXPECT_EQ(TipOver(editor, 0, 4), c.tip); // the header row leaves the tip as it was
+    // The header row leaves the tip as it was.
+    QHeaderView& header = *editor.grdScat->horizontalHeader();
+    const QPointF over(header.sectionViewportPosition(4) + 5, header.height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, over, header.viewport()->mapToGlobal(over), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(header.viewport(), &move);
+    EXPECT_EQ(editor.grdScat->toolTip().toStdString(), c.tip);
     editor.DataChanged = 0;
     editor.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

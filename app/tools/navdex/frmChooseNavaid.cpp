@@ -49,7 +49,7 @@ frmChooseNavaid::frmChooseNavaid(QWidget* parent, bool vor)
   for (int row = 1; row <= navdex::kChooserRows; ++row)
     grdDoc->SetTextMatrix(row, 0, std::to_string(row));
   // The title row and five navaid rows show; the rest scroll.
-  grdDoc->setFixedHeight(grdDoc->rowHeight(0) + 5 * grdDoc->rowHeight(1) +
+  grdDoc->setFixedHeight(grdDoc->HeaderRowHeight() + 5 * grdDoc->rowHeight(1) +
                          2 * grdDoc->frameWidth());
   Label1 = new QLabel("Click on Navaid to Select", this);
   Label1->setObjectName("Label1");

@@ -22,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 void ClickCell(platform::FlexGrid& grid, int row, int col) {
-  const QPoint at = grid.visualItemRect(grid.item(row, col)).center();
+  // By the model index: an empty cell of the grid has no item.
+  const QPoint at = grid.visualRect(grid.model()->index(row, col)).center();
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QMouseEvent event(type, QPointF(at), grid.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
