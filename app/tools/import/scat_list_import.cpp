@@ -42,20 +42,29 @@ std::optional<std::array<float, 7>> RowValues(std::string& line, int fields,
   return values;
 }
 
-std::string FixedColumn(float value, std::size_t width) {
-  std::string text = FormatSingleWithPattern(value, "#####0.0");
-  if (text.size() < width)
-    text.insert(0, width - text.size(), ' ');
-  return text.substr(0, width);
+// The card's columns: 12 characters for the first value, 9 for each other.
+std::size_t CardColumnWidth(std::size_t value_index) { return value_index == 0 ? 12 : 9; }
+
+std::string CardNumber(float value) { return FormatSingleWithPattern(value, "#####0.0"); }
+
+// A value wider than its column would lose digits in the card and read back as another
+// number, so such a row is not written at all.
+bool FitsCardColumns(const std::array<float, 7>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (CardNumber(values[i]).size() > CardColumnWidth(i))
+      return false;
+  }
+  return true;
 }
 
 std::string CardLines(const std::array<float, 7>& values, const std::string& comment,
                       uint8_t dist_units) {
   std::string card = "SP  " + comment + "\r\n";
   card += dist_units == 1 ? "    m    0    0\r\n" : "    F    0    0\r\n";
-  card += FixedColumn(values[0], 12);
-  for (std::size_t i = 1; i < values.size(); ++i)
-    card += FixedColumn(values[i], 9);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string text = CardNumber(values[i]);
+    card += std::string(CardColumnWidth(i) - text.size(), ' ') + text;
+  }
   return card + "\r\n";
 }
 
@@ -105,7 +114,7 @@ ScatListImportResult ImportScatList(const fs::path& list, const fs::path& folder
     const int fields = CountFields(line, delimiter);
     const std::string name = GetField(line, 1, delimiter);
     const auto values = fields >= 5 ? RowValues(line, fields, delimiter) : std::nullopt;
-    if (!values) {
+    if (!values || !FitsCardColumns(*values)) {
       if (result.skipped_lines++ == 0)
         result.first_skipped_line = line_number;
       continue;
@@ -167,8 +176,9 @@ std::string SkippedLinesMessage(const ScatListImportResult& result) {
     return "";
   return std::to_string(result.skipped_lines) +
          (result.skipped_lines == 1 ? " line was" : " lines were") +
-         " skipped: a line needs a name and at least four numbers, and its optional values "
-         "must be numbers. The first skipped line is line " +
+         " skipped: a line needs a name and at least four numbers, its optional values must "
+         "be numbers, and each value must fit its column of the scatterer card (12 characters "
+         "for the first, 9 for the others). The first skipped line is line " +
          std::to_string(result.first_skipped_line) + ".";
 }
 

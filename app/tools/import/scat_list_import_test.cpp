@@ -169,10 +169,9 @@ TEST_F(ScatListImportTest, CardLinesTakeWhatTheRowHolds) {
       {"A\t-1.25\t2\t3\t4\t5\t6\t7\tnorth wall", 3, 0,
        "SP  north wall\r\n    F    0    0\r\n        -1.3      2.0      3.0      4.0      5.0      "
        "6.0      7.0\r\n"},
-      // A value longer than its column is cut to the column; the list's values are single
-      // precision, seven digits.
-      {"A,1,12345678,3,4", 1, 0,
-       "SP  \r\n    F    0    0\r\n         1.012345680.      3.0      4.0      0.0      0.0      "
+      // Values as wide as their columns fill them.
+      {"A,-1234567,1234567,-123456.7,4", 1, 0,
+       "SP  \r\n    F    0    0\r\n  -1234567.01234567.0-123456.7      4.0      0.0      0.0      "
        "0.0\r\n"},
   };
   for (const auto& c : cases) {
@@ -185,6 +184,16 @@ TEST_F(ScatListImportTest, CardLinesTakeWhatTheRowHolds) {
     EXPECT_EQ(Import(std::string(c.row) + "\r\n", options).created, 1);
     EXPECT_EQ(Bytes(out_ / "A.PSC"), "CM  A.PSC         (none)\r\n" + std::string(c.card));
   }
+}
+
+TEST_F(ScatListImportTest, ARowWithAValueWiderThanItsCardColumnIsSkipped) {
+  // Cut to its column, 1e12 would be read back as 100000000000 and 12345678 in the second
+  // column as 12345680.
+  const auto result = Import("A,1e12,2,3,4\nB,1,12345678,3,4\nC,1,2,3,4,5,6,-9999999\nD,1,2,3,4\n");
+  EXPECT_EQ(FilesIn(out_), std::vector<std::string>{"D.PSC"});
+  EXPECT_EQ(result.created, 1);
+  EXPECT_EQ(result.skipped_lines, 3);
+  EXPECT_EQ(result.first_skipped_line, 1);
 }
 
 TEST_F(ScatListImportTest, ValuesAreReadAndWrittenInTheUsersLocale) {
@@ -219,8 +228,9 @@ TEST_F(ScatListImportTest, TitleLinesAreSkippedAndNamesNeverLeaveTheFolder) {
   EXPECT_FALSE(fs::exists(root_ / "evil.PSC"));
   EXPECT_EQ(result.skipped_lines, 2);
   EXPECT_EQ(SkippedLinesMessage(result),
-            "2 lines were skipped: a line needs a name and at least four numbers, and its "
-            "optional values must be numbers. The first skipped line is line 1.");
+            "2 lines were skipped: a line needs a name and at least four numbers, its optional "
+            "values must be numbers, and each value must fit its column of the scatterer card "
+            "(12 characters for the first, 9 for the others). The first skipped line is line 1.");
 
   // A NUL byte would cut the file name, so that "N<NUL>1" wrote the file "N".
   for (const std::string& name :
