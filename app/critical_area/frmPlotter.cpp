@@ -1,6 +1,7 @@
 // The critical-area plot window: its controls, loading, buttons and keys.
 #include "critical_area/frmPlotter.h"
 #include "critical_area/frmDrawOverlayCA.h"
+#include "critical_area/overlay_editor_row.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class PictureBox;
 namespace tessaly {
 
 class frmDrawOverlayCA;
+class OverlayEditorRow;
 
 class frmPlotter : public QWidget {
   Q_OBJECT
@@ -206,6 +208,8 @@ private:
   float sngLineEndX_ = 99999, sngLineEndY_ = 0;
   // A chained press wrote its whole line; its release adds nothing.
   bool chainedPress_ = false;
+  // The editor's row the aircraft dialog last worked on.
+  std::unique_ptr<OverlayEditorRow> aircraftRow_;
   bool loaded_ = false;
   bool drawing_ = false;
   bool redraw_pending_ = false;

@@ -245,9 +245,10 @@ void frmPlotter::AskAircraftAngleAndSize() {
     return;
   }
   // The dialog turns and sizes the aircraft on the current row and redraws the plot itself.
-  OverlayEditorRow row(*editor);
+  // It keeps the row until its next request, so the row lives as long as the plot window.
+  aircraftRow_ = std::make_unique<OverlayEditorRow>(*editor);
   MainMailbox().lblTemp.SetRequest(msgAircraftAngleSize);
-  MessageForm().UpdateMessage(&row);
+  MessageForm().UpdateMessage(aircraftRow_.get());
   ShowMessageModal();
 }
 
