@@ -135,7 +135,10 @@ frmDrawOverlayCA::frmDrawOverlayCA(frmPlotter& plotter)
   connect(Command1, &QPushButton::clicked, this, &frmDrawOverlayCA::Command1_Click);
   connect(cmdLoad, &QPushButton::clicked, this, &frmDrawOverlayCA::cmdLoad_Click);
   connect(cmdSave, &QPushButton::clicked, this, &frmDrawOverlayCA::cmdSave_Click);
-  connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    plotter_.EndDrawing();
+    hide();
+  });
   connect(mnuPaste, &QAction::triggered, this, [this] { PasteClipboardText(0); });
   connect(mnuPasteCont, &QAction::triggered, this, [this] { PasteClipboardText(1); });
   connect(grdSelect, &QTableWidget::currentCellChanged, this, [this] { HighlightRow(); });

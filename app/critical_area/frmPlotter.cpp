@@ -387,6 +387,7 @@ void frmPlotter::cmdBackGroundPic_Click() {
 
 void frmPlotter::Command3_Click() {
   if (OverlayEditorShown()) {
+    EndDrawing();
     delete overlay_.data();
     return;
   }

@@ -154,6 +154,9 @@ public:
   void Plotter_MouseUp(int Button, int Shift, float X, float Y);
   void Plotter_DblClick();
   std::int32_t lngColorUnderMouse() const { return lngColorUnderMouse_; }
+  // Ends a drawing in progress before the overlay editor is hidden or unloaded: typed flyout
+  // text goes to its row, a line in progress is dropped.
+  void EndDrawing();
   // Between a Plotter scale position and a point of the plot window, through the plot area
   // of the last drawing; both are pressed into their ranges.
   void ScreenToPlot(float X, float Y, float& x, float& y) const;
@@ -234,6 +237,7 @@ private:
   void PictureGesture(int Button, int Shift, float X, float Y);
   // Drawing overlay items into the editor's current row.
   void ConnectDrawing();
+
   void DrawPress(int Button, int Shift, float X, float Y);
   void DrawMove(int Button, int Shift, float X, float Y);
   void DrawRelease(int Button, int Shift, float X, float Y);

@@ -65,6 +65,14 @@ void frmPlotter::ConnectDrawing() {
   });
 }
 
+void frmPlotter::EndDrawing() {
+  if (txtFlyout->isVisible()) {
+    EndFlyoutText(false);
+  }
+  ShowPreview(false);
+  chainedPress_ = false;
+}
+
 OverlayPoint frmPlotter::PlotPointOf(float X, float Y) const {
   float x = 0, y = 0;
   ScreenToPlot(X, Y, x, y);

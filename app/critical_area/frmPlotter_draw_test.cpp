@@ -220,6 +220,22 @@ TEST_F(DrawWithMouseTest, AFlyoutEndsWithEnterOrAClickOnThePlot) {
   EXPECT_EQ(Cell(3, 1), "") << "the click that ended the text draws nothing";
 }
 
+TEST_F(DrawWithMouseTest, LeavingTheEditorEndsTheFlyoutAndTheLineInProgress) {
+  pick_ = plotter_->mnuFlyout;
+  Drag(At(0.2, 0.5), At(0.3, 0.4), Qt::RightButton);
+  testing::TypeText(plotter_->txtFlyout, "Tower");
+  editor_->Command2->click(); // Exit
+  EXPECT_FALSE(plotter_->txtFlyout->isVisible()) << "no box is left on the plot";
+  EXPECT_EQ(Cell(1, 8), "Tower");
+
+  plotter_->Command3->click(); // shown again, with its rows
+  pick_ = nullptr;
+  Click(At(0.5, 0.5), Qt::RightButton); // the menu closed: a line stays in progress
+  ASSERT_TRUE(plotter_->linOver->isVisible());
+  plotter_->Command3->click(); // unloads the editor
+  EXPECT_FALSE(plotter_->linOver->isVisible());
+}
+
 TEST_F(DrawWithMouseTest, AnAircraftAfterAClickAsksItsAngleAndAfterADragEndsAtTheRelease) {
   responder_->Then({"frmMessage", "18", {{"txtInput2", "0"}}, "cmdOKMid"});
   pick_ = plotter_->mnu747;
