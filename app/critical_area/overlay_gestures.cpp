@@ -12,7 +12,7 @@ std::string& Cell(OverlayGridRow& row, int column) {
   return row.Cells[static_cast<std::size_t>(column - 1)];
 }
 
-constexpr int kX1 = 2, kY1 = 3, kX2 = 4, kY2 = 5;
+constexpr int kX1 = 2, kX2 = 4, kY2 = 5;
 
 void WritePoint(OverlayGridRow& row, int xColumn, OverlayPoint p) {
   Cell(row, xColumn) = OverlayCoordinateText(p.x);
