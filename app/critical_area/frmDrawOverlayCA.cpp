@@ -149,6 +149,11 @@ frmDrawOverlayCA::frmDrawOverlayCA(frmPlotter& plotter)
   intHighlightRow = 1;
 }
 
+void frmDrawOverlayCA::closeEvent(QCloseEvent* event) {
+  plotter_.EndDrawing();
+  QWidget::closeEvent(event);
+}
+
 void frmDrawOverlayCA::InitOverlayGrid() {
   static constexpr std::array<const char*, kColumns> headers{
       " # ", " Use ", " X1 ", " Y1 ", " X2 ", " Y2 ", " Style ", " Color ", " Note "};

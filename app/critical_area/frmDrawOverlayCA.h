@@ -75,6 +75,8 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closed by the system like its Exit: hidden, the rows kept.
+  void closeEvent(QCloseEvent* event) override;
 
 private:
   void SetRows(const OverlayRows& rows);

@@ -138,12 +138,12 @@ void frmPlotter::DrawPress(int Button, int Shift, float X, float Y) {
   if (linOver->isVisible()) {
     return;
   }
-  const QPointF at(PixelX(X), PixelY(Y));
   OverlayGridRow row = CurrentOverlayRow();
   if (Shift != kCtrlKey || sngLineEndX_ == kNoPendingPoint) {
     if ((Shift & kCtrlKey) != 0) {
       SnapToLineEnd(X, Y);
     }
+    const QPointF at(PixelX(X), PixelY(Y));
     const PreviewAfterPress preview = WriteOverlayPress(row, PlotPointOf(X, Y));
     SetCurrentOverlayRow(row);
     if (preview != PreviewAfterPress::StartAtPress) {
@@ -179,6 +179,11 @@ void frmPlotter::DrawRelease(int Button, int Shift, float X, float Y) {
   if (std::exchange(chainedPress_, false)) {
     // The press drew the whole line; a release writing its end into the next row would
     // leave a line without a start there, and the plot stops drawing items at such a row.
+    // A right release still moves the pending point, so the lines go on from there.
+    if (Button == kMouseRight) {
+      sngLineEndX_ = X;
+      sngLineEndY_ = Y;
+    }
     return;
   }
   if (Button != kMouseRight) {

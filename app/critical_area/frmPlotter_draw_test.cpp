@@ -175,6 +175,34 @@ TEST_F(DrawWithMouseTest, CtrlSnapsToTheNearestLineEndAndShiftKeepsALineLevel) {
   EXPECT_EQ(CurrentRow(), 4);
 }
 
+TEST_F(DrawWithMouseTest, CtrlShiftStartsAtTheSnappedEndAndKeepsTheLineLevelFromThere) {
+  Drag(At(0.2, 0.3), At(0.5, 0.6), Qt::LeftButton);
+  // Pressed with Ctrl and Shift near the first line's end; Ctrl let go before the release.
+  Mouse(QEvent::MouseButtonPress, At(0.52, 0.63), Qt::LeftButton, Qt::LeftButton,
+        Qt::ControlModifier | Qt::ShiftModifier);
+  Mouse(QEvent::MouseMove, At(0.9, 0.66), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+  Mouse(QEvent::MouseButtonRelease, At(0.9, 0.66), Qt::LeftButton, Qt::NoButton,
+        Qt::ShiftModifier);
+  EXPECT_EQ(Cell(2, 2), Cell(1, 4));
+  EXPECT_EQ(Cell(2, 3), Cell(1, 5));
+  EXPECT_EQ(Cell(2, 5), Cell(1, 5)) << "level with the snapped start, not the pressed point";
+}
+
+TEST_F(DrawWithMouseTest, ADoubleClickAndTheExtraButtonsLeaveNoRowWithoutAStart) {
+  const QPoint at = At(0.4, 0.4);
+  Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  for (int row : {1, 2}) {
+    EXPECT_EQ(Cell(row, 1), "  L  ");
+    EXPECT_EQ(Cell(row, 2), Cell(row, 4)) << "each click is a whole point-sized line";
+  }
+  Click(At(0.6, 0.6), Qt::BackButton);
+  EXPECT_EQ(Cell(3, 1), "");
+  EXPECT_EQ(CurrentRow(), 3);
+}
+
 TEST_F(DrawWithMouseTest, TheDrawMenuOffersFillOnlyAfterAClickAndClosedKeepsThePreview) {
   Click(At(0.4, 0.4), Qt::RightButton);
   EXPECT_EQ(menus_, 1);
@@ -270,6 +298,13 @@ TEST_F(DrawWithMouseTest, CtrlChainsLinesFromThePendingPointAndLeavesNoHalfRows)
   EXPECT_EQ(CurrentRow(), 4);
   EXPECT_EQ(Cell(4, 1), "");
   EXPECT_EQ(Cell(4, 4), "");
+
+  // A chained right click moves the pending point: the next line starts where it ended.
+  Drag(At(0.3, 0.7), At(0.3, 0.7), Qt::RightButton, Qt::ControlModifier);
+  EXPECT_EQ(menus_, 1) << "a chained press leaves no menu";
+  Drag(At(0.1, 0.9), At(0.1, 0.9), Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(Cell(5, 2), Cell(4, 4));
+  EXPECT_EQ(Cell(5, 3), Cell(4, 5));
 }
 
 TEST_F(DrawWithMouseTest, TheLastRowIsOverwrittenNeverPassed) {

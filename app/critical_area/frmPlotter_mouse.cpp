@@ -40,6 +40,7 @@ protected:
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
       auto* e = static_cast<QMouseEvent*>(event);
@@ -48,16 +49,25 @@ protected:
       const int shift = ShiftOf(e->modifiers());
       if (event->type() == QEvent::MouseMove) {
         host_.Plotter_MouseMove(ButtonsOf(e->buttons()), shift, X, Y);
-      } else if (event->type() == QEvent::MouseButtonPress) {
-        host_.Plotter_MouseDown(ButtonsOf(e->button()), shift, X, Y);
-      } else {
-        host_.Plotter_MouseUp(ButtonsOf(e->button()), shift, X, Y);
+        return true;
+      }
+      // Buttons beyond the three (back, forward) do nothing on the plot.
+      const int button = ButtonsOf(e->button());
+      if (button == 0) {
+        return true;
+      }
+      if (event->type() == QEvent::MouseButtonRelease) {
+        host_.Plotter_MouseUp(button, shift, X, Y);
+        return true;
+      }
+      // The second press of a double click comes as the double click: it is still a press,
+      // or its release would end a gesture that never began.
+      host_.Plotter_MouseDown(button, shift, X, Y);
+      if (event->type() == QEvent::MouseButtonDblClick) {
+        host_.Plotter_DblClick();
       }
       return true;
     }
-    case QEvent::MouseButtonDblClick:
-      host_.Plotter_DblClick();
-      return true;
     default:
       return false;
     }
@@ -200,7 +210,7 @@ void frmPlotter::Plotter_MouseDown(int Button, int Shift, float X, float Y) {
 }
 
 void frmPlotter::Plotter_MouseMove(int Button, int Shift, float X, float Y) {
-  if ((Button & kMouseLeft) != 0) {
+  if (Button == kMouseLeft) {
     sngMouseX_ = X;
     sngMouseY_ = Y;
     const QImage& shown = Plotter->Image();
