@@ -235,7 +235,12 @@ void frmPlotter::Plotter_MouseMove(int Button, int Shift, float X, float Y) {
   }
   if (Button == kMouseRight) {
     SyncMarks();
-    if (marks_.zoom) {
+    // The box belongs to the press, not to the picture: a redraw since the press (the window
+    // activated by that very press draws again) took the marks away, not the zoom.
+    if (zoomArmed_) {
+      marks_.zoom = true;
+      marks_.sngZoomStartX = sngZoomStartX_;
+      marks_.sngZoomStartY = sngZoomStartY_;
       marks_.sngTrackX = PixelX(X);
       marks_.sngTrackY = PixelY(Y);
       ShowMarks();

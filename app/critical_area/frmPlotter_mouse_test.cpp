@@ -160,6 +160,17 @@ void DrawCurve(frmPlotter& w, float x, std::int32_t colour) {
   w.Plotter->Refresh();
 }
 
+TEST_F(FrmPlotterMouseTest, TheZoomBoxShowsAlsoWhenThePlotWasDrawnAgainAfterThePress) {
+  window_->Plotter_MouseDown(kRight, 0, X(Px(0.2)), Y(Py(0.2)));
+  // A press on an inactive window activates it, and the window draws its plot again, here
+  // with a curve it did not have before.
+  window_->Plotter->Refresh();
+  DrawCurve(*window_, std::round(Px(0.9)), 0xFF);
+  const QImage redrawn = Seen();
+  window_->Plotter_MouseMove(kRight, 0, X(Px(0.6)), Y(Py(0.7)));
+  EXPECT_NE(Seen(), redrawn);
+}
+
 TEST_F(FrmPlotterMouseTest, HoldLineReadsTheCurveInTheDisplayUnit) {
   const PlotSettings& plot = Shared().udtPlotSettings;
   const float x = std::round(Px(0.8));
