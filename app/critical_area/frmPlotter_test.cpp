@@ -89,6 +89,18 @@ TEST_F(FrmPlotterTest, OpensWithTheResultPlotAxes) {
   EXPECT_FALSE(window_->cmbOSSB->isVisible());
 }
 
+TEST_F(FrmPlotterTest, AReopenedWindowKeepsTheCaptionsOfItsOptions) {
+  Open("a.cas");
+  EXPECT_EQ(window_->optPlotMode[0]->text(), "Structure");
+  // Closed and opened again: the plot settings keep their limits, so the set-up leaves the
+  // captions as the window has them.
+  window_ = std::make_unique<frmPlotter>();
+  Open("a.cas");
+  EXPECT_EQ(window_->Label13->text(), "Analysis:");
+  EXPECT_EQ(window_->optPlotMode[0]->text(), "Structure");
+  EXPECT_EQ(window_->optPlotMode[1]->text(), "Angle");
+}
+
 TEST_F(FrmPlotterTest, CycleButtonsWrapRoundTheTablesOfTheFolder) {
   Open("c.cas");
   window_->cmdCycle[1]->click();

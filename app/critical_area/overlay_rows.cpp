@@ -4,7 +4,6 @@
 #include <charconv>
 #include <optional>
 
-#include "common/imaging/clip_line.h"
 #include "common/number_helpers.h"
 #include "common/number_text.h"
 #include "common/run_time_error.h"
@@ -295,20 +294,27 @@ int AddRunwayRows(OverlayRows& rows, int currentRow, double length, float width,
     }
     ++row;
   };
+  // The edges run along the axes, so pressing each end into the window cuts an edge at the
+  // window and lays an edge beyond one side onto that side. Clipping along the edge's line
+  // instead turned the bottom edge of a runway seen from above into a slant.
+  const auto pressed = [](double v, double lo, double hi) { return std::clamp(v, lo, hi); };
   for (auto [x1, y1, x2, y2] : edges) {
-    imaging::ClipLine(x1, y1, x2, y2, window.XLeft, window.XRight, window.YBottom, window.YTop, 1);
-    if (x1 < imaging::kHiddenSegmentX) {
-      put(kLineKind, x1, y1, x2, y2);
-    }
+    put(kLineKind, pressed(x1, window.XLeft, window.XRight),
+        pressed(y1, window.YBottom, window.YTop), pressed(x2, window.XLeft, window.XRight),
+        pressed(y2, window.YBottom, window.YTop));
   }
   if (fill) {
-    double x = -length / 2;
-    double y = (window.YBottom >= 0 ? 0.4 : -0.4) * static_cast<double>(width);
-    double farX = 99999;
-    double farY = 99999;
-    imaging::ClipLine(x, y, farX, farY, window.XLeft, window.XRight, window.YBottom, window.YTop,
-                      0);
-    if (x < imaging::kHiddenSegmentX) {
+    // The fill point must lie inside the part of the runway that is in view, or the fill
+    // spreads over the plot; the usual point (the middle of its length, 0.4 of the width to
+    // the side the window shows) is kept whenever it does.
+    const double left = std::max(-length, window.XLeft), right = std::min(0.0, window.XRight);
+    const double bottom = std::max(-halfWidth, window.YBottom);
+    const double top = std::min(halfWidth, window.YTop);
+    if (left < right && bottom < top) {
+      const double usualX = -length / 2;
+      const double usualY = (window.YBottom >= 0 ? 0.4 : -0.4) * static_cast<double>(width);
+      const double x = usualX > left && usualX < right ? usualX : (left + right) / 2;
+      const double y = usualY > bottom && usualY < top ? usualY : (bottom + top) / 2;
       put("  F  ", x, y, x, y);
     }
   }

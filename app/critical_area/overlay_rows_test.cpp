@@ -200,14 +200,27 @@ TEST(OverlayRunwayTest, EdgesClippedToTheWindowAndTheFillPointOnTheLowSide) {
         {"  L  ", "0.00", "-75.00", "-10000.00", "-75.00"},
         {"  L  ", "-10000.00", "-75.00", "-10000.00", "75.00"},
         {"  F  ", "-5000.00", "-60.00", "-5000.00", "-60.00"}}},
-      // The far end lies left of the window: the long edges are cut at its left side (the
-      // end edge, pressed onto that side, is ClipLine's to shape).
+      // The far end lies left of the window: the long edges are cut at its left side and the
+      // end edge is pressed onto that side.
       {{-6000, 2000, -1000, 1000},
        false,
        7,
        {{"  L  ", "-6000.00", "75.00", "0.00", "75.00"},
         {"  L  ", "0.00", "75.00", "0.00", "-75.00"},
         {"  L  ", "0.00", "-75.00", "-6000.00", "-75.00"}}},
+      // Zoomed onto the threshold above the centreline: the bottom edge lies on the window's
+      // bottom (level, not slanting), the far end on its left side, and the fill point moves
+      // into the part of the runway in view.
+      {{-3000, 1000, 0, 200},
+       true,
+       8,
+       {{"  L  ", "-3000.00", "75.00", "0.00", "75.00"},
+        {"  L  ", "0.00", "75.00", "0.00", "0.00"},
+        {"  L  ", "0.00", "0.00", "-3000.00", "0.00"},
+        {"  L  ", "-3000.00", "0.00", "-3000.00", "75.00"},
+        {"  F  ", "-1500.00", "60.00", "-1500.00", "60.00"}}},
+      // No part of the runway in view: no fill point.
+      {{1000, 3000, 0, 200}, true, 7, {}},
   };
   for (const Case& c : cases) {
     OverlayRows rows = EmptyOverlayRows();

@@ -19,11 +19,13 @@ namespace tessaly {
 struct CritPlotControls {
   bool Label13Visible = true;
   bool optPlotModeVisible = true; // both plot-mode options
-  std::string optPlotMode0Caption, optPlotMode1Caption, Label13Caption;
+  // The captions a fresh window shows; the set-up changes them only for some tables.
+  std::string optPlotMode0Caption = "Structure", optPlotMode1Caption = "Angle";
+  std::string Label13Caption = "Analysis:";
   bool Label10Visible = true; // with optTolMode(1..3)
   bool optTolMode4Visible = true;
   bool cmbOSSBVisible = false; // with lblOSSB
-  std::string lblOSSBCaption;
+  std::string lblOSSBCaption = "Setback:";
   bool bytPersistentDrawing = false;
   std::vector<std::string> cmbOSSB;
 };
