@@ -33,7 +33,10 @@ done
 
 # The main program is configured (it needs Qt to configure) but only the Qt-free logic that
 # the targets link is built.
+# At -O1 with line tables only, like the sanitizer pass: the third compile of the logic must
+# stay quick on two cores, and a finding still names its file and line.
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
   -DSAROVAN_FUZZ=ON -DSAROVAN_BUILD_APP=ON -DSAROVAN_BUILD_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "${FUZZ_BUILD_JOBS:-3}" --target "${targets[@]}"
 
