@@ -271,36 +271,38 @@ void ComplexFacePanel::cmdAircraft_Click() {
 
 void ComplexFacePanel::ShowModeControls(bool face) {
   frmPlateScatCreate& e = editor_;
-  const std::vector<QWidget*> normal_only{
+  std::vector<QWidget*> normal_only{
       e.lblZoom[0],    e.lblZoom[1],    e.Label58,         e.frmAutoZoom, e.pic3DView,
       e.lbl3DView,     e.chkMoveEye,    e.cmdPresets,      e.cmdSysFlip,  e.cmdFlip,
       e.chkShowRunway, e.lblRwyLen,     e.lblRunwayLength, e.lblUnit[0],  e.Label57,
       e.Label43,       e.lblZoomOrigin, e.lblCursor,       cmdPull};
-  for (QWidget* widget : normal_only)
-    widget->setVisible(!face);
+  std::vector<QWidget*> face_only{e.lblUnit[2], facePanel, e.lblSnap, e.chkLock};
   for (int box = 2; box <= 9; ++box) {
-    e.txtInData[static_cast<std::size_t>(box)]->setVisible(!face);
+    normal_only.push_back(e.txtInData[static_cast<std::size_t>(box)]);
     if (QLabel* label = BoxLabel(box))
-      label->setVisible(!face);
+      normal_only.push_back(label);
   }
   for (int box = 12; box <= 13; ++box) {
-    e.txtInData[static_cast<std::size_t>(box)]->setVisible(face);
+    face_only.push_back(e.txtInData[static_cast<std::size_t>(box)]);
     if (QLabel* label = BoxLabel(box))
-      label->setVisible(face);
+      face_only.push_back(label);
   }
-  e.lblUnit[2]->setVisible(face);
-  facePanel->setVisible(face);
-  e.lblSnap->setVisible(face);
-  e.chkLock->setVisible(face);
-  e.cmdSave->show();
-  e.cmdLoad->show();
+  // The leaving mode's controls go first: a shown control makes the window at least as tall
+  // as everything visible at that moment, and a window never shrinks back by itself.
+  for (QWidget* widget : face ? normal_only : face_only)
+    widget->hide();
   if (face)
     e.SidePlot->hide();
+  for (QWidget* widget : face ? face_only : normal_only)
+    widget->show();
+  e.cmdSave->show();
+  e.cmdLoad->show();
 }
 
 void ComplexFacePanel::EnterMode() {
   frmPlateScatCreate& e = editor_;
   e.ComplexFaceMode = 1;
+  normal_mode_height_ = e.height();
   e.cmdAircraft->setText("Normal Mode");
   e.cmdImport->setText("Tutorial");
   e.cmdImport->show();
@@ -365,6 +367,8 @@ void ComplexFacePanel::LeaveMode() {
   e.lblTitle->repaint();
   e.Plotter->setFixedSize(collapsed_size_);
   e.SidePlot->setFixedSize(collapsed_size_);
+  // The face panel made the window taller; the table mode comes back at its own height.
+  e.resize(e.width(), std::max(normal_mode_height_, e.minimumSizeHint().height()));
   // The plan starts from its load window again, not from the photograph's units.
   e.Plotter->ScaleLeft(kPlanLeft);
   e.Plotter->ScaleWidth(kPlanWidth);

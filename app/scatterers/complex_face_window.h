@@ -150,6 +150,7 @@ private:
   int row_base_ = 0;
   bool box_started_ = false; // the last press started a box
   QSize collapsed_size_;
+  int normal_mode_height_ = 0; // the window's height when the mode was entered, in pixels
 };
 
 } // namespace tessaly

@@ -225,6 +225,29 @@ TEST_F(ComplexFaceWindowTest, SwitchingTheModeRearrangesTheEditorAndBack) {
   EXPECT_NE(plan.pixelColor(0, 0), plan.pixelColor(plan.width() / 2, plan.height() / 2));
 }
 
+// Each mode shows other controls; the window must not keep the taller of the two, or after a
+// round trip its buttons fall below the screen.
+TEST_F(ComplexFaceWindowTest, SwitchingTheModeThereAndBackKeepsTheWindowHeight) {
+  shared().udtScenario.NavaidType = 0;
+  frmPlateScatCreate& editor = Open("IP");
+  editor.show();
+  QApplication::processEvents();
+  const int normal_height = editor.height();
+  EXPECT_FALSE(editor.txtInData[12]->isVisible()); // the second image scale is the face mode's
+
+  for (int round = 0; round < 2; ++round) {
+    editor.cmdAircraft->click();
+    QApplication::processEvents();
+    ASSERT_EQ(editor.ComplexFaceMode, 1);
+    editor.face_panel->Label28_Click(); // expand and collapse the photograph on the way
+    editor.face_panel->Label28_Click();
+    editor.cmdAircraft->click();
+    QApplication::processEvents();
+    ASSERT_EQ(editor.ComplexFaceMode, 0);
+    EXPECT_EQ(editor.height(), normal_height) << "round " << round;
+  }
+}
+
 TEST_F(ComplexFaceWindowTest, OriginClickThenScaleDragsCalibrateThePlot) {
   frmPlateScatCreate& editor = OpenFace();
   ComplexFacePanel& face = *editor.face_panel;

@@ -139,6 +139,11 @@ void frmPlateScatCreate::BuildControls() {
       runwayControls.push_back(label);
       runwayControls.push_back(txtInData[i]);
     }
+    // The second image scale belongs to the complex-face entry, which shows it.
+    if (i >= 12) {
+      label->hide();
+      txtInData[i]->hide();
+    }
   }
   lblRwyLen = new QLabel("Rwy Len :", this);
   lblRunwayLength = new QLabel("0.00", this);
