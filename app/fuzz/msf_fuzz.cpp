@@ -49,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing::MemoryScatTable first(kTableRows);
   FillRowsFromMsf(ComposeMsfLines(table.Access(), table.Rows(), delimiter), first.Access(),
                   first.Rows());
+  // Loading may lengthen a line ("_" becomes the quoted "(none)"); a table that has grown past
+  // what a list line holds is refused at the next save, as the program tells its user.
+  if (MsfUnwritableCell(first.Access(), first.Rows(), delimiter))
+    return 0;
   const std::vector<std::string> saved = ComposeMsfLines(first.Access(), first.Rows(), delimiter);
 
   testing::MemoryScatTable loaded(kTableRows);
