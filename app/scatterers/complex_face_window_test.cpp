@@ -233,7 +233,14 @@ TEST_F(ComplexFaceWindowTest, SwitchingTheModeThereAndBackKeepsTheWindowHeight) 
   editor.show();
   QApplication::processEvents();
   const int normal_height = editor.height();
-  EXPECT_FALSE(editor.txtInData[12]->isVisible()); // the second image scale is the face mode's
+  // The second image scale and its unit are the face entry's; the first unit stands beside
+  // its box, not in the runway length's row.
+  EXPECT_FALSE(editor.txtInData[12]->isVisible());
+  EXPECT_FALSE(editor.lblUnit[2]->isVisible());
+  const QRect box11 = editor.txtInData[11]->geometry();
+  const QRect unit1 = editor.lblUnit[1]->geometry();
+  EXPECT_GE(unit1.left(), box11.right());
+  EXPECT_NEAR(unit1.center().y(), box11.center().y(), box11.height() / 2);
 
   for (int round = 0; round < 2; ++round) {
     editor.cmdAircraft->click();

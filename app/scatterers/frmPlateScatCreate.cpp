@@ -152,12 +152,17 @@ void frmPlateScatCreate::BuildControls() {
     lblUnit[i] = new QLabel(this);
     lblUnit[i]->setObjectName(QString("lblUnit(%1)").arg(i));
   }
-  auto* units = new QHBoxLayout();
-  layout->addLayout(units);
+  // Each unit stands beside what it measures: the runway length and the two feet-per-unit
+  // boxes (11 and 13, the right-hand boxes of the last two rows).
+  auto* runway_length = new QHBoxLayout();
+  layout->addLayout(runway_length);
   for (QWidget* widget : {static_cast<QWidget*>(lblRwyLen), static_cast<QWidget*>(lblRunwayLength),
-                          static_cast<QWidget*>(lblUnit[0]), static_cast<QWidget*>(lblUnit[1]),
-                          static_cast<QWidget*>(lblUnit[2])})
-    units->addWidget(widget);
+                          static_cast<QWidget*>(lblUnit[0])})
+    runway_length->addWidget(widget);
+  runway_length->addStretch(1);
+  boxes->addWidget(lblUnit[1], 11 / 2, 4);
+  boxes->addWidget(lblUnit[2], 13 / 2, 4);
+  lblUnit[2]->hide(); // with box 13, in the complex-face entry only
 
   // Each option is captioned by the system its coordinate cells are placed in: the first
   // gives runway axes from the threshold, the second east and north of the reference.
