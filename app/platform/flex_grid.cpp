@@ -106,7 +106,14 @@ bool FlexGrid::HeaderRowFrozen() const { return fixedRows_ == 1 && rowCount() > 
 
 void FlexGrid::ShowHeaderText(int col) {
   const QTableWidgetItem* cell = item(0, col);
-  setHorizontalHeaderItem(col, new QTableWidgetItem(cell != nullptr ? cell->text() : QString()));
+  // Titles are padded with blanks to give their column its width; a header centres its text,
+  // so in a column narrowed since, the blanks would push the title's start out of view.
+  QString title = cell != nullptr ? cell->text() : QString();
+  while (title.endsWith(' '))
+    title.chop(1);
+  auto* header = new QTableWidgetItem(title);
+  header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setHorizontalHeaderItem(col, header);
 }
 
 void FlexGrid::FreezeHeaderRow() {

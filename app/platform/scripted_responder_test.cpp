@@ -146,6 +146,32 @@ TEST(FlexGrid, TheHeaderRowStaysInViewWhileTheRowsScroll) {
   EXPECT_FALSE(grid.horizontalHeader()->isVisible());
 }
 
+// A title padded to give its column a width still shows from its first letter when the
+// column is narrower than the padding.
+TEST(FlexGrid, APaddedTitleInANarrowColumnShowsFromItsFirstLetter) {
+  EnsureApplication();
+  const auto header_of = [](const std::string& format, bool padded) {
+    FlexGrid grid;
+    grid.SetRows(3);
+    grid.SetFixedRows(1);
+    grid.ApplyFormatString(format);
+    grid.setColumnWidth(1, 90);
+    grid.resize(300, 120);
+    grid.show();
+    QApplication::processEvents();
+    if (padded) {
+      EXPECT_GT(
+          grid.fontMetrics().horizontalAdvance(QString::fromStdString(grid.TextMatrix(0, 1))), 90);
+    }
+    QHeaderView* header = grid.horizontalHeader();
+    const QImage shown = header->grab().toImage();
+    return shown.copy(header->sectionViewportPosition(1) + 1, 0, 88, shown.height());
+  };
+  const QImage padded = header_of("#  |<Scatterer                     |<X ", true);
+  const QImage plain = header_of("#  |<Scatterer|<X ", false);
+  EXPECT_EQ(padded, plain);
+}
+
 TEST(ColourAndFontDialogs, AnswerFromTheScriptOrCancel) {
   EnsureApplication();
   struct Case {
