@@ -370,8 +370,11 @@ void frmPlateScatCreate::Form_Load() {
     RunLoadStep([&] { View.unset_coordinates = {99999, 99999}; });
     RunLoadStep([&] {
       txtInData[10]->setText("1");
+      // A new VOR scenario leaves the factor unset (0); like the program's other unit
+      // questions, the editor then offers one foot per unit, never a unit of no length.
+      const double feet_per_unit = Shared().udtIterSettings.dblUserUnitScale;
       SetBoxText(txtInData[11],
-                 FormatWithPattern(Shared().udtIterSettings.dblUserUnitScale, "######0.00###"));
+                 FormatWithPattern(feet_per_unit == 0 ? 1 : feet_per_unit, "######0.00###"));
     });
     RunLoadStep([&] { SetUpMode(); });
     RunLoadStep([&] { grdScat->setColumnWidth(0, 0); });

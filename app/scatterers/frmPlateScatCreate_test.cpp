@@ -337,6 +337,13 @@ TEST_F(ScatEditorWindowTest, UserUnitFactorFromTheScaleBoxes) {
   again.txtInData[11]->setText("10");
   again.close();
   EXPECT_DOUBLE_EQ(shared().udtIterSettings.dblUserUnitScale, 2.5);
+
+  // A new VOR scenario leaves the factor at 0: the editor offers one foot per unit.
+  shared().udtIterSettings.dblUserUnitScale = 0;
+  frmPlateScatCreate& unset = Open("VC");
+  EXPECT_EQ(unset.txtInData[11]->text().toStdString(), "1.00");
+  unset.close();
+  EXPECT_DOUBLE_EQ(shared().udtIterSettings.dblUserUnitScale, 1);
 }
 
 TEST_F(ScatEditorWindowTest, SiteBoxesComeBackInTheNextOpening) {
