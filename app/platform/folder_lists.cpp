@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 
 namespace platform {
 
@@ -17,9 +18,26 @@ void DriveListBox::SetDriveText(const QString& path) {
   setCurrentText(root);
 }
 
-DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
+DirListBox::DirListBox(QWidget* parent) : QListWidget(parent), pathLine_(new QLabel(this)) {
+  pathLine_->setObjectName("lblPath");
+  pathLine_->setIndent(2);
+  setViewportMargins(0, fontMetrics().height() + 4, 0, 0);
   connect(this, &QListWidget::itemActivated, this, &DirListBox::OpenItem);
   SetPath(QDir::rootPath());
+}
+
+void DirListBox::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  ShowPathLine();
+}
+
+// A path too long for the line keeps its end, where the chosen folder's name is.
+void DirListBox::ShowPathLine() {
+  const QRect rows = viewport()->geometry();
+  pathLine_->setGeometry(rows.left(), frameWidth(), rows.width(), rows.top() - frameWidth());
+  pathLine_->setText(
+      pathLine_->fontMetrics().elidedText(path_, Qt::ElideLeft, rows.width() - 4));
+  pathLine_->setToolTip(path_);
 }
 
 void DirListBox::SetPath(const QString& path) {
@@ -34,6 +52,7 @@ void DirListBox::SetPath(const QString& path) {
       folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   for (const QString& name : names)
     addItem(name);
+  ShowPathLine();
   emit PathChanged(path_);
 }
 

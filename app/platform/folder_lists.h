@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QListWidget>
 
+class QLabel;
+
 namespace platform {
 
 class DriveListBox : public QComboBox {
@@ -24,7 +26,8 @@ signals:
 };
 
 // The sub-folders of the current folder, with "[..]" for the folder above; a double
-// click (or Enter) opens a folder.
+// click (or Enter) opens a folder. The current folder's path stands on a line above the rows,
+// so the user sees which folder is chosen.
 class DirListBox : public QListWidget {
   Q_OBJECT
   Q_PROPERTY(QString path READ Path WRITE SetPath USER true)
@@ -38,9 +41,14 @@ public:
 signals:
   void PathChanged(const QString& path);
 
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
 private:
   void OpenItem(QListWidgetItem* item);
+  void ShowPathLine();
   QString path_;
+  QLabel* pathLine_;
 };
 
 // The files of a folder that match a pattern ("*.cas"), ignoring letter case, in name order

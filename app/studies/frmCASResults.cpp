@@ -61,10 +61,6 @@ void frmCASResults::BuildControls() {
   File1 = new platform::FileListBox(this);
   File1->setObjectName("File1");
   File1->SetPattern("*.cas");
-  // The folder list shows only what lies below; the path says where that is.
-  lblFolder = new QLabel(this);
-  lblFolder->setObjectName("lblFolder");
-  lblFolder->setWordWrap(true);
   cmdAdd = button("cmdAdd", "Add --->");
   Command2 = button("Command2", "Add All--->");
   Command1 = button("Command1", "<---Remove");
@@ -80,7 +76,6 @@ void frmCASResults::BuildControls() {
   auto* grid = new QGridLayout(this);
   auto* folders = new QVBoxLayout;
   folders->addWidget(Drive1);
-  folders->addWidget(lblFolder);
   folders->addWidget(Dir1, 1);
   folders->addWidget(File1, 1);
   grid->addLayout(folders, 0, 0, 2, 1);
@@ -101,7 +96,6 @@ void frmCASResults::BuildControls() {
 
   connect(Drive1, &platform::DriveListBox::DriveChanged, Dir1, &platform::DirListBox::SetPath);
   connect(Dir1, &platform::DirListBox::PathChanged, File1, &platform::FileListBox::SetPath);
-  connect(Dir1, &platform::DirListBox::PathChanged, lblFolder, &QLabel::setText);
   connect(File1, &platform::FileListBox::FileChosen, this, &frmCASResults::AddFile);
   connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

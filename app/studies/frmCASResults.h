@@ -31,7 +31,6 @@ public:
   platform::DriveListBox* Drive1;
   platform::DirListBox* Dir1;
   platform::FileListBox* File1;
-  QLabel* lblFolder;     // the folder of the file list
   QPushButton* cmdAdd;   // Add --->
   QPushButton* Command2; // Add All--->
   QPushButton* Command1; // <---Remove

@@ -50,7 +50,11 @@ TEST_F(IterationProcessingTest, TabulateCasResultsFromTheWindowsMenu) {
   ASSERT_NE(tabulate, nullptr);
   EXPECT_EQ(tabulate->windowTitle(), "Tabulate CAS Results");
   EXPECT_EQ(fs::path(tabulate->Dir1->Path().toStdString()), scratch);
-  EXPECT_EQ(tabulate->lblFolder->text(), tabulate->Dir1->Path());
+  // The folder list says which folder it shows.
+  const auto* folder_line = tabulate->Dir1->findChild<QLabel*>("lblPath");
+  ASSERT_NE(folder_line, nullptr);
+  EXPECT_TRUE(folder_line->isVisible());
+  EXPECT_TRUE(folder_line->text().endsWith(QString::fromStdString(scratch.filename().string())));
   QStringList files;
   for (int row = 0; row < tabulate->File1->count(); ++row)
     files << tabulate->File1->item(row)->text();
