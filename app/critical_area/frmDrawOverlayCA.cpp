@@ -135,10 +135,8 @@ frmDrawOverlayCA::frmDrawOverlayCA(frmPlotter& plotter)
   connect(Command1, &QPushButton::clicked, this, &frmDrawOverlayCA::Command1_Click);
   connect(cmdLoad, &QPushButton::clicked, this, &frmDrawOverlayCA::cmdLoad_Click);
   connect(cmdSave, &QPushButton::clicked, this, &frmDrawOverlayCA::cmdSave_Click);
-  connect(Command2, &QPushButton::clicked, this, [this] {
-    plotter_.EndDrawing();
-    hide();
-  });
+  // Exit closes the window like the system's close box: it hides, the rows kept.
+  connect(Command2, &QPushButton::clicked, this, &QWidget::close);
   connect(mnuPaste, &QAction::triggered, this, [this] { PasteClipboardText(0); });
   connect(mnuPasteCont, &QAction::triggered, this, [this] { PasteClipboardText(1); });
   connect(grdSelect, &QTableWidget::currentCellChanged, this, [this] { HighlightRow(); });

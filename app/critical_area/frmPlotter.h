@@ -237,7 +237,6 @@ private:
   void PictureGesture(int Button, int Shift, float X, float Y);
   // Drawing overlay items into the editor's current row.
   void ConnectDrawing();
-
   void DrawPress(int Button, int Shift, float X, float Y);
   void DrawMove(int Button, int Shift, float X, float Y);
   void DrawRelease(int Button, int Shift, float X, float Y);

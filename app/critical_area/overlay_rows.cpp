@@ -297,11 +297,10 @@ int AddRunwayRows(OverlayRows& rows, int currentRow, double length, float width,
   // The edges run along the axes, so pressing each end into the window cuts an edge at the
   // window and lays an edge beyond one side onto that side. Clipping along the edge's line
   // instead turned the bottom edge of a runway seen from above into a slant.
-  const auto pressed = [](double v, double lo, double hi) { return std::clamp(v, lo, hi); };
   for (auto [x1, y1, x2, y2] : edges) {
-    put(kLineKind, pressed(x1, window.XLeft, window.XRight),
-        pressed(y1, window.YBottom, window.YTop), pressed(x2, window.XLeft, window.XRight),
-        pressed(y2, window.YBottom, window.YTop));
+    put(kLineKind, std::clamp(x1, window.XLeft, window.XRight),
+        std::clamp(y1, window.YBottom, window.YTop), std::clamp(x2, window.XLeft, window.XRight),
+        std::clamp(y2, window.YBottom, window.YTop));
   }
   if (fill) {
     // The fill point must lie inside the part of the runway that is in view, or the fill
