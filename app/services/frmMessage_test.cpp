@@ -13,7 +13,9 @@
 #include <QSlider>
 
 #include <QApplication>
+#include <QImage>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "common/locale_seam.h"
 #include "services/aircraft_outline.h"
@@ -57,6 +59,93 @@ TEST_F(MessageDialogWindowTest, TheRotationOptionsShowTheirWholeCaptions) {
   }
   EXPECT_LT(centre.geometry().right(), threshold.x());
   MessageForm().hide();
+}
+
+// Columns of a label that its text paints, read from the label drawn alone.
+std::vector<bool> PaintedColumns(QLabel& label) {
+  const QImage image = label.grab().toImage();
+  const QRgb background = image.pixel(0, 0);
+  std::vector<bool> painted(image.width(), false);
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      painted[x] = painted[x] || image.pixel(x, y) != background;
+  return painted;
+}
+
+// A box standing in a line's blanks leaves every letter of that line in view, in each layout
+// with boxes ("Change Runway Parameters" covered the "f" of its width's "ft"), and still
+// shows its whole number.
+TEST_F(MessageDialogWindowTest, BoxesLeaveTheirLinesLettersInView) {
+  shared().udtScenario.RunwayLength = 10000;
+  shared().udtScenario.RunwayWidth = 150;
+  for (const char* code : {"12", "13", "16", "17", "18", "19", "21", "22", "24"}) {
+    for (int unit : {0, 1}) {
+      SCOPED_TRACE(std::string("layout ") + code + ", unit " + std::to_string(unit));
+      shared().udtRunSettings.bytDistUnits = static_cast<std::uint8_t>(unit);
+      mailbox().lblTemp.SetCaption(code);
+      MessageForm().UpdateMessage();
+      MessageForm().show();
+      QApplication::processEvents();
+      for (QLabel* line : MessageForm().lblmessage) {
+        const std::vector<bool> painted = PaintedColumns(*line);
+        for (QLineEdit* box :
+             {MessageForm().txtInput, MessageForm().txtInput2, MessageForm().txtInput3}) {
+          if (!box->isVisible() || box->y() != line->y())
+            continue;
+          SCOPED_TRACE(box->objectName().toStdString() + " on " + line->text().toStdString());
+          EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()));
+          for (int x = box->x(); x < box->x() + box->width(); ++x) {
+            const int column = x - line->x();
+            if (column >= 0 && column < static_cast<int>(painted.size()) && painted[column]) {
+              ADD_FAILURE() << "the box covers the line's text at x = " << x;
+              break;
+            }
+          }
+        }
+      }
+      MessageForm().hide();
+    }
+  }
+}
+
+// Runs of painted columns separated by at least `gap` blank columns: the words a label shows.
+std::vector<std::pair<int, int>> PaintedWords(const std::vector<bool>& painted, int gap) {
+  std::vector<std::pair<int, int>> words;
+  int blank_run = gap;
+  for (int x = 0; x < static_cast<int>(painted.size()); ++x) {
+    if (!painted[x]) {
+      ++blank_run;
+      continue;
+    }
+    if (blank_run >= gap)
+      words.emplace_back(x, x);
+    words.back().second = x;
+    blank_run = 0;
+  }
+  return words;
+}
+
+// The aircraft size slider shows "Size -" before it and all seven scale words under it, the
+// first under the slider's left end and "50x" under its right end (it fell off the label).
+TEST_F(MessageDialogWindowTest, TheSizeSliderShowsItsWholeScale) {
+  Ask("18", [](frmMessage& form) {
+    form.show();
+    QApplication::processEvents();
+    const QSlider& slider = *form.sldMag;
+    const int size_right =
+        form.Label1->x() + PaintedWords(PaintedColumns(*form.Label1), 1).back().second;
+    EXPECT_LT(size_right, slider.x());
+    const std::vector<std::pair<int, int>> words =
+        PaintedWords(PaintedColumns(*form.lblSliderLabels), 5);
+    ASSERT_EQ(words.size(), 7u);
+    const int handle = slider.style()->pixelMetric(QStyle::PM_SliderLength, nullptr, &slider);
+    const int label_x = form.lblSliderLabels->x();
+    EXPECT_NEAR(label_x + (words.front().first + words.front().second) / 2.0,
+                slider.x() + handle / 2.0, 3);
+    EXPECT_NEAR(label_x + (words.back().first + words.back().second) / 2.0,
+                slider.x() + slider.width() - handle / 2.0, 3);
+    EXPECT_LT(words.back().second, form.lblSliderLabels->width() - 1);
+  });
 }
 
 // A question the caller builds itself: Yes, No and Cancel.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include "platform/folder_lists.h"
 #include "platform/text_1252.h"
+#include "services/slider_scale_label.h"
 
 namespace tessaly {
 namespace {
@@ -39,7 +41,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setFont(LabelFont());
-  label->setStyleSheet(QString("color: %1; background-color: rgb(66, 63, 122);").arg(colour));
+  label->setStyleSheet(QString("color: %1; %2").arg(colour, kPanelStyle));
   label->setGeometry(Px(left), Px(top), Px(width), Px(kLabelHeight));
   return label;
 }
@@ -74,6 +76,43 @@ void Place(QLineEdit* box, const DialogTextBox& state) {
     box->setText(platform::FromWindows1252(state.text));
   box->setVisible(state.visible);
   box->setEnabled(state.enabled);
+}
+
+// The layouts leave a run of blanks in a line's text where its box stands. The screen's font
+// gives blanks and letters other widths than the places were chosen for, so a box at its
+// place could cover the first letter of the unit after it ("'t" for "ft"): the box is cut
+// back to the blanks between the words on either side of its middle.
+void KeepBoxBetweenWords(QLineEdit* box, const std::array<QLabel*, 3>& lines) {
+  const QLabel* line = nullptr;
+  for (const QLabel* candidate : lines)
+    if (candidate->y() == box->y())
+      line = candidate;
+  if (line == nullptr || !box->isVisibleTo(box->parentWidget()))
+    return;
+  const QString text = line->text();
+  const QFontMetrics metrics(line->font());
+  const int text_left = line->x() + (line->width() - metrics.horizontalAdvance(text)) / 2;
+  const int middle = box->x() + box->width() / 2;
+  int left = box->x();
+  int right = box->x() + box->width(); // one past the box
+  for (int start = 0; start < text.size();) {
+    if (text[start] == ' ') {
+      ++start;
+      continue;
+    }
+    int end = start;
+    while (end < text.size() && text[end] != ' ')
+      ++end;
+    const int word_left = text_left + metrics.horizontalAdvance(text.left(start));
+    const int word_right = text_left + metrics.horizontalAdvance(text.left(end));
+    if (word_right <= middle)
+      left = std::max(left, word_right + 1);
+    else if (word_left >= middle)
+      right = std::min(right, word_left - 1);
+    start = end;
+  }
+  if (right > left && (left != box->x() || right != box->x() + box->width()))
+    box->setGeometry(left, box->y(), right - left, box->height());
 }
 
 void Show(QPushButton* button, const DialogButton& state) {
@@ -162,17 +201,25 @@ void frmMessage::BuildControls() {
     optRunChoice[i]->setGeometry(Px(90 + (i - 1) * 960), Px(120), Px(900), Px(kLabelHeight));
   }
 
+  // "Size -" is as wide as the screen's font needs, and the slider starts after it.
+  Label1 = MakeLabel(p, "Label1", "Size -", "cyan", 120, 1020, 465);
+  Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
   sldMag = new QSlider(Qt::Horizontal, p);
   sldMag->setObjectName("sldMag");
   sldMag->setRange(0, 6000);
   sldMag->setTickInterval(1000);
   sldMag->setTickPosition(QSlider::TicksBelow);
-  sldMag->setGeometry(Px(600), Px(990), Px(3810), Px(kLabelHeight));
+  const int slider_left = std::max(Px(600), Label1->geometry().right() + 1 + 4);
+  sldMag->setGeometry(slider_left, Px(990), Px(600 + 3810) - slider_left, Px(kLabelHeight));
   lblMag = MakeLabel(p, "lblMag", "1x", "cyan", 4455, 1020, 465);
-  lblSliderLabels = MakeLabel(
-      p, "lblSliderLabels", ".1x         1x        2x         3x         5x         10x        50x",
-      "cyan", 600, 1155, 3900);
-  Label1 = MakeLabel(p, "Label1", "Size -", "cyan", 120, 1020, 465);
+  lblSliderLabels = new SliderScaleLabel(
+      ".1x         1x        2x         3x         5x         10x        50x", sldMag, p);
+  lblSliderLabels->setObjectName("lblSliderLabels");
+  lblSliderLabels->setFont(LabelFont());
+  // Its words reach out under "Size -" and the magnification: it draws only its words, below them.
+  lblSliderLabels->setStyleSheet("color: cyan; background-color: transparent;");
+  lblSliderLabels->setGeometry(Px(450), Px(1155), Px(4425), Px(kLabelHeight));
+  lblSliderLabels->stackUnder(Label1);
 
   for (QWidget* child : findChildren<QWidget*>())
     child->installEventFilter(this);
@@ -187,6 +234,8 @@ void frmMessage::Render() {
   Place(txtInput, state_.txtInput);
   Place(txtInput2, state_.txtInput2);
   Place(txtInput3, state_.txtInput3);
+  for (QLineEdit* box : {txtInput, txtInput2, txtInput3})
+    KeepBoxBetweenWords(box, lblmessage);
   Show(cmdOK, state_.cmdOK);
   Show(cmdOKMid, state_.cmdOKMid);
   Show(cmdCancel, state_.cmdCancel);
