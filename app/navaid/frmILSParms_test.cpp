@@ -179,6 +179,16 @@ TEST_F(IlsFlightDialogTest, ApproachVelocityHint) {
   frmILS3Parms& dialog = Open<frmILS3Parms>();
   Type(8, "200");
   EXPECT_EQ(dialog.lblVelocityAlt->text().toStdString(), "(60.96 m/sec)");
+  // It shows under the velocity box, covered by no box (point C's box once lay over it).
+  QApplication::processEvents();
+  ASSERT_TRUE(dialog.lblVelocityAlt->isVisible());
+  EXPECT_GE(dialog.lblVelocityAlt->y(), BoxAt(8)->geometry().bottom());
+  for (QLineEdit* box : dialog.txtInData) {
+    if (box->isVisible()) {
+      EXPECT_FALSE(box->geometry().intersects(dialog.lblVelocityAlt->geometry()))
+          << box->objectName().toStdString();
+    }
+  }
   Units(kFeet, kKilometresPerHour);
   Type(8, "300");
   EXPECT_EQ(dialog.lblVelocityAlt->text().toStdString(), "");

@@ -38,7 +38,8 @@ void IlsFlightDialog::BuildControls() {
   column->addWidget(lblTitle);
   auto* grid = new QGridLayout;
   column->addLayout(grid);
-  for (std::size_t index = 0; index < layout_.boxes.size(); ++index) {
+  int grid_row = 0;
+  for (std::size_t index = 0; index < layout_.boxes.size(); ++index, ++grid_row) {
     const FlightBox& layout_box = layout_.boxes[index];
     const int row = static_cast<int>(index);
     auto* label = new QLabel(Text(layout_box.label), this);
@@ -46,9 +47,9 @@ void IlsFlightDialog::BuildControls() {
     box->setObjectName(QString("txtInData(%1)").arg(row));
     auto* unit = new QLabel(this);
     unit->setObjectName(QString("lblUnit(%1)").arg(row));
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1);
-    grid->addWidget(unit, row, 2);
+    grid->addWidget(label, grid_row, 0);
+    grid->addWidget(box, grid_row, 1);
+    grid->addWidget(unit, grid_row, 2);
     label->setVisible(!layout_box.hidden);
     box->setVisible(!layout_box.hidden);
     unit->setVisible(!layout_box.hidden);
@@ -58,7 +59,8 @@ void IlsFlightDialog::BuildControls() {
       lblVelocityAlt = new QLabel("(100 ft/sec)", this);
       lblVelocityAlt->setObjectName("lblVelocityAlt");
       lblVelocityAlt->setStyleSheet("color: grey;");
-      grid->addWidget(lblVelocityAlt, row + 1, 1);
+      // A row of its own under the velocity box: the next box would cover it.
+      grid->addWidget(lblVelocityAlt, ++grid_row, 1);
       connect(box, &QLineEdit::textChanged, this, [this] { ShowVelocityHint(); });
     }
   }

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -15,6 +14,7 @@
 #include "common/text_basics.h"
 #include "platform/flex_grid.h"
 #include "platform/text_1252.h"
+#include "scatterers/padded_file_list.h"
 #include "scatterers/scat_convert_window.h"
 #include "scatterers/scat_file_list_rules.h"
 #include "scatterers/scatter_table_frame.h"
@@ -36,9 +36,7 @@ ScatFileList::ScatFileList(QWidget& window) : QObject(&window), window_(window) 
   setObjectName("ScatFileList");
   lstScat = new QListWidget(&window);
   lstScat->setObjectName("lstScat");
-  lstScat->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  // Kind, name and comment are padded into columns.
-  lstScat->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  SetUpPaddedFileList(*lstScat);
   lstScat->hide();
   lstScat->installEventFilter(this);
   lstScat->viewport()->installEventFilter(this);

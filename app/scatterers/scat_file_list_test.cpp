@@ -1,6 +1,8 @@
 #include "scatterers/scat_file_list.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "common/text_basics.h"
 #include "common/text_lines.h"
@@ -57,6 +59,20 @@ TEST_F(ScatFileListTest, EmptyFolderListsNoneFoundAndADoubleClickOnlyCloses) {
   list_->lstScat_KeyDown(Qt::Key_Return);
   EXPECT_EQ(Row(3), "|||");
   EXPECT_TRUE(responder_->Shown().empty());
+}
+
+// A list of one entry is one table row high: the entry shows whole, with no scroll bar over it.
+TEST_F(ScatFileListTest, ASingleEntryShowsWholeInItsRow) {
+  fs::create_directories(folder_ / "one");
+  fs::copy_file(scat() / "HANGAR.PSC", folder_ / "one" / "HANGAR.PSC");
+  shared().strScatDir = (folder_ / "one").string();
+  Show(1);
+  QApplication::processEvents();
+  ASSERT_EQ(list().count(), 1);
+  EXPECT_FALSE(list().horizontalScrollBar()->isVisible());
+  const QRect entry = list().visualItemRect(list().item(0));
+  EXPECT_TRUE(entry.top() >= 0 && entry.bottom() < list().viewport()->height())
+      << "entry " << entry.height() << " px high in a view of " << list().viewport()->height();
 }
 
 TEST_F(ScatFileListTest, DoubleClickFillsEveryRowOfTheTableSelection) {

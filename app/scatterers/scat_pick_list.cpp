@@ -1,7 +1,6 @@
 #include "scatterers/scat_pick_list.h"
 
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
 #include "scatterers/frmPlateScatCreate.h"
+#include "scatterers/padded_file_list.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_file_list_rules.h"
 
@@ -45,13 +45,7 @@ ListedFileKind KindOfListedFile(const std::string& kind_code) {
 ScatPickList::ScatPickList(frmPlateScatCreate& editor) : QObject(&editor), editor_(editor) {
   setObjectName("ScatPickList");
   QListWidget& list = *editor_.lstScat;
-  list.setSelectionMode(QAbstractItemView::ExtendedSelection);
-  // Kind, name and description are padded into columns.
-  list.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  // The list is as wide as the table's first columns; a description beyond them is cut,
-  // and every row of its height stays an entry's.
-  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list.setTextElideMode(Qt::ElideNone);
+  SetUpPaddedFileList(list);
   list.installEventFilter(this);
   list.viewport()->installEventFilter(this);
   editor_.installEventFilter(this);
