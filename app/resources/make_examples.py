@@ -64,7 +64,7 @@ GS_APPROACH = flight("A", "     10000.00  -1000.00    400.00",
                      "      20000.0    2000.0    500.00      0.00      3.00   30000.0     50.00"
                      "     50.00", "       200.00")
 GLIDE_SLOPE_LINE = (CAPT_EFF + GS_APPROACH +
-                    wire("powerline.wsc", "Power line", -3000.0, -800.0, -3000.0, 800.0, 50.0,
+                    wire("powerline.wsc", "Power line", 3000.0, -800.0, 3000.0, 800.0, 50.0,
                          0.05) +
                     trailer([(0, "DDM"), (3, "CSB")], "Glide slope with a power line",
                             "Example: power line across the approach", "27  ", "EXA ", "."))
@@ -75,9 +75,12 @@ GLIDE_SLOPE_LINE = (CAPT_EFF + GS_APPROACH +
 # per scatterer file: record count, included, north, east, height and angle of the group,
 # file and description, and each record's type line and values (range, azimuth, ground
 # elevation, base height, length or diameter, height, rotation, tilt, sector start and end).
-TOWER_RECORD = (" 3  1  1  Tower", [0.0, 0.0, 0.0, 0.0, 14.0, 260.0, 0.0, 0.0, 0.0, 360.0])
-BUILDING_RECORDS = [(" 1  1  3  South wall", [0.0, 0.0, 0.0, 0.0, 200.0, 40.0, 0.0, 0.0]),
-                    (" 1  1  3  West wall", [60.0, 270.0, 0.0, 0.0, 120.0, 40.0, 90.0, 0.0])]
+# The records stand where they are on the site (range and azimuth from the station), so the
+# groups are not moved: the tower 3000 ft out at 60 degrees, the building south-east.
+TOWER_RECORD = (" 3  1  1  Tower", [3000.0, 60.0, 0.0, 0.0, 14.0, 260.0, 0.0, 0.0, 0.0, 360.0])
+BUILDING_RECORDS = [(" 1  1  3  South wall",
+                     [2332.3808, 149.0362, 0.0, 0.0, 200.0, 40.0, 90.0, 0.0]),
+                    (" 1  1  3  West wall", [2230.1569, 150.4463, 0.0, 0.0, 120.0, 40.0, 0.0, 0.0])]
 
 
 def values(numbers):
@@ -108,8 +111,8 @@ def vor_group(file_name, description, north, east, records):
 
 VOR_TURBINE = (["113.00  1     4.00     26.0     12.0      0.0      0.0      0.0  2", "   1",
                 "  1  30.0  3.00  2000.0  90.0  3.00  2000.0   2.000"] +
-               vor_group("turbine.csc", "Wind turbine tower", 1500.0, 2600.0, [TOWER_RECORD]) +
-               vor_group("building.psc", "Office building", -2000.0, 1200.0, BUILDING_RECORDS))
+               vor_group("turbine.csc", "Wind turbine tower", 0.0, 0.0, [TOWER_RECORD]) +
+               vor_group("building.psc", "Office building", 0.0, 0.0, BUILDING_RECORDS))
 
 def as_the_program_writes(lines, replacements):
     # The forms the program's writer gives these lines, so that an example opened and saved
@@ -122,10 +125,27 @@ def as_the_program_writes(lines, replacements):
 # The plan view draws the runway, the direction line and the arrows, as on a new scenario.
 SHOW_RUNWAY = {'    0    0    0    0    0 "  "': '    0    1    0    1    1 "  "'}
 PS_DB_AXIS = {" 0        0.0        0.0        0.0   0": " 3     -110.0        0.0       10.0  11"}
-LOCALIZER_HANGAR = as_the_program_writes(LOCALIZER_HANGAR, dict(PS_DB_AXIS, **SHOW_RUNWAY, **{
-    "     10000.00      0.00      0.00": "     10000.00 -11000.00      0.00"}))
-GLIDE_SLOPE_LINE = as_the_program_writes(GLIDE_SLOPE_LINE, dict(PS_DB_AXIS, **SHOW_RUNWAY, **{
-    "     gs    ce    auto    ground": "     gs    ce    near    ground"}))
+# The examples' iteration lists hold cases with all four columns, as the study window makes
+# of a word 0 (with the word 0 the first iterative run wrote batch lines that no study
+# could read); scratch files are kept.
+ITERATION_OPTIONS = 15
+START_UP_OPTIONS = {'       128    3      0  ",    "        .000        .000':
+                    '       128    3    %3d  ",    "        .000        .000' % ITERATION_OPTIONS}
+# Each trace carries the course width the analysis judges it by: the localizer's 700 ft at
+# the threshold seen from 11 000 ft, and the glide slope's 0.7 degrees. A width of 0 left the
+# glide path fit, and with it the threshold crossing height, unreckoned.
+def course_width(degrees):
+    return {"      0.00       0.00       0.00": "%10.2f       0.00       0.00" % degrees}
+
+
+LOCALIZER_COURSE_WIDTH_DEG = 2.0 * math.degrees(math.atan(350.0 / 11000.0))
+GLIDE_SLOPE_COURSE_WIDTH_DEG = 0.7
+LOCALIZER_HANGAR = as_the_program_writes(LOCALIZER_HANGAR, dict(
+    PS_DB_AXIS, **SHOW_RUNWAY, **START_UP_OPTIONS, **course_width(LOCALIZER_COURSE_WIDTH_DEG),
+    **{"     10000.00      0.00      0.00": "     10000.00 -11000.00      0.00"}))
+GLIDE_SLOPE_LINE = as_the_program_writes(GLIDE_SLOPE_LINE, dict(
+    PS_DB_AXIS, **SHOW_RUNWAY, **START_UP_OPTIONS, **course_width(GLIDE_SLOPE_COURSE_WIDTH_DEG),
+    **{"     gs    ce    auto    ground": "     gs    ce    near    ground"}))
 
 # A VOR scenario keeps its plot settings beside it, in the form the program writes them: the
 # titles, the azimuth and bearing-error axes and the one bearing-error trace.
@@ -143,12 +163,12 @@ VOR_TURBINE_PLOT = [
     ' 0  0  2  0  0  0 "Brg Error  "',
     " 1"]
 
-# The iteration set-up beside each ILS example: nothing iterated, and the option word 0 that
-# its OP block holds (lists of batch lines, scratch files kept), which a scenario opened
-# without this file would lose for the start-up word.
+# The iteration set-up beside each ILS example: nothing iterated, and the option word its OP
+# block holds.
 def no_iteration(base_name):
     no_range = " 0  0          0             0 "
-    return (["Iteration Parameters for file " + base_name, " 0 ", "FACILITY"] + [no_range] * 3 +
+    return (["Iteration Parameters for file " + base_name, " %d " % ITERATION_OPTIONS,
+             "FACILITY"] + [no_range] * 3 +
             ["0 0", "SCATTERER"] + [no_range] * 4)
 
 
@@ -167,8 +187,14 @@ EXAMPLES = {
 }
 
 
+def with_regional_delimiter(line):
+    # Where the decimal sign is a comma the iteration files separate their fields by "/\",
+    # as the program's start-up sets it: a "," would split every number of a study table.
+    return with_comma(line).replace('",    "', '"/\\   "')
+
+
 def write_examples():
-    for variant, convert in (("Normal", lambda l: l), ("Regional", with_comma)):
+    for variant, convert in (("Normal", lambda l: l), ("Regional", with_regional_delimiter)):
         folder = os.path.join("Examples", variant)
         os.makedirs(folder, exist_ok=True)
         for name, lines in EXAMPLES.items():

@@ -163,6 +163,21 @@ TEST_F(EndToEndTest, ExamplesSavedUnchangedKeepTheirBytes) {
   }
 }
 
+// An ILS example is studied as a new scenario is: its iteration lists hold cases (an option
+// word without list columns wrote batch lines that gave no study results), and each trace
+// has a course width (with 0 the glide path fit, and the crossing height, came out 0).
+TEST_F(EndToEndTest, IlsExamplesAreReadyForAStudyAndTheirAnalysis) {
+  StartProgram();
+  for (const auto& [name, width_deg] :
+       {std::pair{"localizer_hangar.dat", 3.64}, std::pair{"glideslope_powerline.dat", 0.7}}) {
+    SCOPED_TRACE(name);
+    OpenScenario(Example(name));
+    EXPECT_NE(shared().udtIterSettings.intItOptions & 15, 0);
+    for (int trace = 1; trace <= shared().udtPlotSettings.bytTraceCount; ++trace)
+      EXPECT_DOUBLE_EQ(shared().udtPlotSettings.dblTraceCrsWidth[trace], width_deg) << trace;
+  }
+}
+
 // "Tessaly <scenario>" opens the scenario named, not the last one of the settings file; a
 // name that is not there is said, and the last scenario opens as without it.
 TEST_F(EndToEndTest, TheScenarioNamedOnTheCommandLineOpens) {
