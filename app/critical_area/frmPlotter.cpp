@@ -4,6 +4,7 @@
 #include "critical_area/overlay_editor_row.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -162,18 +163,11 @@ frmPlotter::frmPlotter(QWidget* parent) : QWidget(parent) {
                                optTolMode[2], optTolMode[3]}) {
     option->setStyleSheet("color: #80FFFF; background: #423F7A;");
   }
-  // Each group of options is exclusive on its own.
+  // The Marker Step options are one choice of their own, apart from the Analysis options in
+  // Picture1: a click on the chosen one keeps it, so a marker step is always chosen.
+  auto* tol_modes = new QButtonGroup(this);
   for (QRadioButton* option : optTolMode) {
-    option->setAutoExclusive(false);
-    connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
-      if (on) {
-        for (QRadioButton* other : optTolMode) {
-          if (other != option) {
-            other->setChecked(false);
-          }
-        }
-      }
-    });
+    tol_modes->addButton(option);
   }
 
   auto* modes = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -348,6 +349,55 @@ TEST_F(PlotFixtureTest, ThePlotterShowsWhatTheCanvasHoldsAfterRedraw) {
   EXPECT_EQ(window_->Plotter->Image(), window_->Canvas->Image());
   const QImage seen = window_->Plotter->grab().toImage();
   EXPECT_EQ(seen.pixelColor(seen.width() / 2, 2), QColor(Qt::white));
+}
+
+// A left click as the mouse gives it, on the round indicator at the option's left.
+void ClickOption(QRadioButton* option) {
+  const QPointF at(6, option->height() / 2.0);
+  const QPointF global = option->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(option, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(option, &release);
+  QCoreApplication::processEvents();
+}
+
+template <std::size_t N> std::vector<int> Chosen(const std::array<QRadioButton*, N>& options) {
+  std::vector<int> chosen;
+  for (std::size_t k = 0; k < N; ++k) {
+    if (options[k]->isChecked()) {
+      chosen.push_back(static_cast<int>(k));
+    }
+  }
+  return chosen;
+}
+
+// A click on the option already chosen keeps it chosen, in both rows of options; the angle
+// plot then draws with the marker step the row shows.
+TEST_F(PlotFixtureTest, AClickOnTheChosenOptionKeepsItAndTheAnglePlotShowsItsMarkers) {
+  Table("r.cas", {"Cat3,Localizer,", kApproachHeader, Row(-5000, 250, "10", "10", "2")});
+  Show("r.cas", 1);
+  ASSERT_EQ(Chosen(window_->optTolMode), std::vector<int>{1});
+  ClickOption(window_->optTolMode[1]); // "25%"
+  EXPECT_EQ(Chosen(window_->optTolMode), std::vector<int>{1});
+  ClickOption(window_->optPlotMode[0]); // "Structure"
+  EXPECT_EQ(Chosen(window_->optPlotMode), std::vector<int>{0});
+
+  ClickOption(window_->optPlotMode[1]); // "Angle"
+  EXPECT_EQ(Chosen(window_->optPlotMode), std::vector<int>{1});
+  EXPECT_EQ(Chosen(window_->optTolMode), std::vector<int>{1});
+  EXPECT_EQ(window_->optTolMode[1]->text(), "10%");
+  // The row's 2 uA off the course is 22 % of the angle tolerance: a digit "2" in orange.
+  EXPECT_GT(Near(-5000, 250, 0xD0FF), 0);
+  ClickOption(window_->optPlotMode[1]);
+  EXPECT_EQ(Chosen(window_->optPlotMode), std::vector<int>{1});
+
+  ClickOption(window_->optTolMode[2]); // "N%": the choice moves
+  EXPECT_EQ(Chosen(window_->optTolMode), std::vector<int>{2});
+  ClickOption(window_->optTolMode[2]);
+  EXPECT_EQ(Chosen(window_->optTolMode), std::vector<int>{2});
 }
 
 // A 3 x 3 grid listed run by run (setback rising inside a run), the zone 2 percentage of each

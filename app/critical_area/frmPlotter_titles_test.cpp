@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "common/imaging/bmp_file.h"
 #include "common/imaging/test_gif_decoder.h"
@@ -126,6 +127,9 @@ TEST_F(PlotterTitlesTest, AFailedWriteOnExitSaysWhyAndKeepsTheTable) {
 }
 
 TEST_F(PlotterTitlesTest, GifSavedBesideTheTableWithItsBitmap) {
+  // The rows' 60 % lie between one and two times the base: small dark-green crosses.
+  Shared().udtPlotSettings.sngCritBasePct = 40;
+  Shared().udtPlotSettings.bytCritMarkerSize = 100;
   Open();
   const fs::path gif = folder_ / "b.gif";
   {
@@ -153,6 +157,24 @@ TEST_F(PlotterTitlesTest, GifSavedBesideTheTableWithItsBitmap) {
   imaging::BitmapFileContent bitmap;
   std::string error;
   EXPECT_TRUE(imaging::ReadBitmapFile(folder_ / "b.bmp", bitmap, error)) << error;
+
+  // The GIF shows the plot in the bitmap's colours, down to the small markers and swatches.
+  const QImage shown = QImage(QString::fromStdString((folder_ / "b.bmp").string()))
+                           .convertToFormat(QImage::Format_RGB32);
+  const QImage saved =
+      QImage(QString::fromStdString(gif.string()), "GIF").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(saved.size(), shown.size());
+  std::set<QRgb> colours;
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      colours.insert(shown.pixel(x, y));
+      differing += saved.pixel(x, y) != shown.pixel(x, y);
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_TRUE(colours.contains(qRgb(0, 128, 0))) << "the plot has its dark-green markers";
+  EXPECT_TRUE(colours.contains(qRgb(0, 255, 0))) << "and its green legend swatch";
 }
 
 TEST_F(PlotterTitlesTest, AFailedConversionIsReportedNotAnnouncedAsSaved) {

@@ -77,11 +77,11 @@ bool WriteCapture(platform::PictureBox& source, const fs::path& scratch,
   }
   const fs::path bitmap_path = platform::ToWindows1252(bitmap.fileName());
   bitmap.close();
-  // The picture as the user sees it: a palette of its own colours when it has few enough,
-  // else true colour for the GIF writer to reduce, never a re-render of the picture itself.
+  // The picture as the user sees it, never a re-render of the picture itself: the GIF writer
+  // keeps its colours when it has few enough.
   imaging::cDib dib;
   std::string error_text;
-  if (!graphics::CreateFromStdPicture(dib, WithExactPalette(source.Image()), false)) {
+  if (!graphics::CreateFromStdPicture(dib, source.Image(), false)) {
     graphics::ReportPictureExportProblem("The view holds no picture to capture");
     return false;
   }

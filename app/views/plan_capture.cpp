@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -33,8 +32,6 @@ namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::size_t kGifColours = 256;
 
 // Draws the plan once dark on white without the direction line, for a report, and puts
 // the user's settings back whatever happens.
@@ -104,7 +101,7 @@ void WritePictureAsGif(const QImage& picture, const fs::path& gif_path) {
   bitmap.close();
   imaging::cDib dib;
   std::string error_text;
-  if (!graphics::CreateFromStdPicture(dib, WithExactPalette(picture), false))
+  if (!graphics::CreateFromStdPicture(dib, picture, false))
     throw std::runtime_error("The plan view holds no picture to capture");
   if (!imaging::WriteBitmapFile(bitmap_path, dib, error_text))
     throw std::runtime_error(error_text);
@@ -123,24 +120,6 @@ bool MayWriteTo(const fs::path& gif_path, const std::string& chosen_path) {
 }
 
 } // namespace
-
-// The picture with an exact colour table when it has few enough colours for one, so the
-// GIF keeps every pixel; a picture of more colours (a lit 3-D scene) stays true colour and
-// the GIF writer chooses its palette.
-QImage WithExactPalette(const QImage& picture) {
-  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-  std::set<QRgb> colours;
-  for (int y = 0; y < rgb.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) {
-      colours.insert(line[x] | 0xFF000000u);
-      if (colours.size() > kGifColours)
-        return rgb;
-    }
-  }
-  const QList<QRgb> table(colours.begin(), colours.end());
-  return rgb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
-}
 
 void Image2_Click() {
   platform::FileDialogRequest request;

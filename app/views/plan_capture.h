@@ -2,14 +2,7 @@
 // once dark on white for it.
 #pragma once
 
-#include <QImage>
-
 namespace tessaly {
-
-// The picture with an exact colour table when it has at most 256 colours, so that its GIF
-// keeps every pixel; a picture of more colours stays true colour for the GIF writer's own
-// palette.
-QImage WithExactPalette(const QImage& picture);
 
 // Asks for the file name (the scenario's name proposed), offers the report format when
 // the plan is drawn light on dark, and writes the picture as a GIF to exactly the chosen

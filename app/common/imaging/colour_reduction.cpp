@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "common/imaging/cDib.h"
 #include "common/imaging/cPal8bpp.h"
+#include "common/imaging/colour_value.h"
 
 namespace imaging {
 
 namespace {
 
 constexpr std::int32_t kSampleSide = 150;
+constexpr std::size_t kGifColours = 256;
 
 void AddError(std::uint8_t* pixel, int errorBlue, int errorGreen, int errorRed,
               const std::array<std::int16_t, 511>& fraction) {
@@ -23,6 +26,32 @@ void AddError(std::uint8_t* pixel, int errorBlue, int errorGreen, int errorRed,
   add(pixel[0], errorBlue);
   add(pixel[1], errorGreen);
   add(pixel[2], errorRed);
+}
+
+// Maps every pixel of source to target through a palette of the picture's own colours. False,
+// leaving target and palette to be made anew, when the picture has more colours than a GIF
+// colour table holds.
+bool ReduceToOwnColours(const cDib& source, cDib& target, cPal8bpp& palette) {
+  target.Create(source.Width(), source.Height(), 8);
+  std::unordered_map<std::uint32_t, std::uint8_t> entryOf;
+  std::vector<std::uint8_t> entries; // blue, green, red, reserved
+  for (std::int32_t y = 0; y < source.Height(); ++y) {
+    for (std::int32_t x = 0; x < source.Width(); ++x) {
+      const std::uint32_t colour = source.PixelColour(x, y);
+      auto found = entryOf.find(colour);
+      if (found == entryOf.end()) {
+        if (entryOf.size() == kGifColours) {
+          return false;
+        }
+        found = entryOf.emplace(colour, static_cast<std::uint8_t>(entryOf.size())).first;
+        entries.insert(entries.end(), {BlueOf(colour), GreenOf(colour), RedOf(colour), 0});
+      }
+      target.SetPixelIndex(x, y, found->second);
+    }
+  }
+  target.SetPalette(entries);
+  palette.SetPalette(entries);
+  return true;
 }
 
 } // namespace
@@ -120,6 +149,13 @@ void ReduceToPalette(const cDib& source, cDib& target, cPal8bpp& palette,
   target.SetPalette(std::vector<std::uint8_t>(paletteEntries.begin(), paletteEntries.end()));
   if (working.BPP() == 32 && !target.IsEmpty()) {
     DitherErrorDiffusion(working, target, lookup, paletteEntries, tables);
+  }
+}
+
+void ReduceFromTrueColour(const cDib& source, cDib& target, cPal8bpp& palette,
+                          const ReductionTables& tables) {
+  if (!ReduceToOwnColours(source, target, palette)) {
+    ReduceToPalette(source, target, palette, tables);
   }
 }
 

@@ -38,6 +38,14 @@ void DitherErrorDiffusion(cDib& working, cDib& target, const ColourLookup& looku
 void ReduceToPalette(const cDib& source, cDib& target, cPal8bpp& palette,
                      const ReductionTables& tables);
 
+// source is a 32-bit top-down copy of a picture of more than 8 bits per pixel. When it has at
+// most 256 colours every pixel keeps its colour, through a palette of exactly those colours in
+// the order they first occur from the top row down: the sample of ReduceToPalette would lose
+// a colour found in a few lone pixels only, such as a plot's small markers. A picture of more
+// colours goes through ReduceToPalette.
+void ReduceFromTrueColour(const cDib& source, cDib& target, cPal8bpp& palette,
+                          const ReductionTables& tables);
+
 // A picture of 8 bits or fewer: target is the same picture as an 8-bit image with the same
 // colour table, which palette receives too (2^bits entries).
 void ReduceFromPaletteImage(const cDib& source, cDib& target, cPal8bpp& palette);

@@ -108,7 +108,7 @@ bool ConvertBitmapToGif(const std::filesystem::path& bmpPath, const std::filesys
   cPal8bpp palette;
   if (source.BPP() > 8) {
     source.CreateFromStdPicture(source.Image(), true);
-    ReduceToPalette(source, target, palette, tables);
+    ReduceFromTrueColour(source, target, palette, tables);
   } else {
     ReduceFromPaletteImage(source, target, palette);
   }

@@ -19,9 +19,10 @@ bool WriteGifFile(const std::filesystem::path& path, const cDib& image, const cP
                   std::string& errorText);
 
 // Converts the bitmap file bmpPath into the GIF file gifPath: pictures of more than 8 bits per
-// pixel are reduced to an optimal palette of up to 256 colours with error diffusion, those of
-// 8 bits or fewer keep their colour table. The bitmap file stays. False with the message for
-// the user when nothing was written.
+// pixel keep their own colours when they have at most 256, else they are reduced to an optimal
+// palette of up to 256 colours with error diffusion; those of 8 bits or fewer keep their
+// colour table. The bitmap file stays. False with the message for the user when nothing was
+// written.
 bool ConvertBitmapToGif(const std::filesystem::path& bmpPath, const std::filesystem::path& gifPath,
                         std::string& userMessage);
 

@@ -200,6 +200,60 @@ TEST_F(GifWriterTest, ConvertsTrueColourBitmapsThroughAnOptimalPalette) {
   EXPECT_NE(gif.indices[299 * 400], gif.indices[0]);
 }
 
+// A white picture larger than the palette's 150 x 150 sample, with black lines and `lone`
+// pixels of colours of their own that the sample misses: the greens of a plot's small
+// markers and legend swatch first, then further colours.
+cDib PlotLikePicture(int lone) {
+  cDib picture;
+  picture.Create(600, 400, 24);
+  picture.Cls(RGB(255, 255, 255));
+  for (std::int32_t x = 0; x < 600; ++x) {
+    picture.SetPixelColour(x, 200, 0);
+  }
+  const std::uint32_t greens[] = {RGB(0, 128, 0), RGB(0, 255, 0)};
+  for (int k = 0; k < lone; ++k) {
+    const std::uint32_t colour =
+        k < 2 ? greens[k]
+              : RGB(static_cast<std::uint8_t>(k), 60, static_cast<std::uint8_t>(255 - k));
+    picture.SetPixelColour(7 + 37 * (k % 16), 5 + 23 * (k / 16), colour);
+  }
+  return picture;
+}
+
+TEST_F(GifWriterTest, PicturesOfAtMost256ColoursKeepEveryPixel) {
+  struct Case {
+    const char* what;
+    int lone;
+    int packed;
+  };
+  constexpr Case kCases[] = {
+      {"a plot's few colours", 2, 0xF1},            // white, black and two greens
+      {"a colour table filled exactly", 254, 0xF7}, // 256 colours
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const cDib picture = PlotLikePicture(c.lone);
+    std::string error;
+    const auto bmp = folder_ / "plot.bmp";
+    ASSERT_TRUE(WriteBitmapFile(bmp, picture, error)) << error;
+    std::string message;
+    const auto gifPath = folder_ / "plot.gif";
+    ASSERT_TRUE(ConvertBitmapToGif(bmp, gifPath, message)) << message;
+    const DecodedGif gif = DecodeGif(ReadFileBytes(gifPath.string()));
+    ASSERT_TRUE(gif.ok) << gif.error;
+    EXPECT_EQ(gif.packed, c.packed);
+    int differing = 0;
+    for (std::int32_t y = 0; y < 400; ++y) {
+      for (std::int32_t x = 0; x < 600; ++x) {
+        const std::size_t entry = 3u * gif.indices[static_cast<std::size_t>(y * 600 + x)];
+        differing += RGB(gif.colourTable[entry], gif.colourTable[entry + 1],
+                         gif.colourTable[entry + 2]) != picture.PixelColour(x, y);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 TEST_F(GifWriterTest, ConvertsPaletteBitmapsAndSingleColourPictures) {
   std::string message;
   const auto fourBit = folder_ / "four.gif";
