@@ -184,7 +184,14 @@ void ParameterPanel::FillVORFlightTypeList(const std::string& strFilename) {
   for (int i = 0; i < list.count(); ++i)
     was_checked.push_back(list.item(i)->checkState() == Qt::Checked);
 
-  const VorFlightFill fill = FillVorFlightList(Shared(), strFilename, ChosenFlightType(), tables_);
+  // A scenario file holds only the segments that were checked when it was saved, so while
+  // one is opened the list shows its flight checked, under the type of its first segment;
+  // the list and option of the scenario before have no say in it.
+  const bool opening = Shared().udtSession.bytFileBeingOpened == 1;
+  const VorFlightFill fill = FillVorFlightList(
+      Shared(), strFilename, opening ? kFirstSegmentsType : ChosenFlightType(), tables_);
+  if (opening && fill.result == VorFlightFillResult::Filled && fill.listed_type != 0)
+    ShowFlightType(fill.listed_type);
   if (fill.result != VorFlightFillResult::Unchanged) {
     filling_list_ = true;
     list.clear();
@@ -192,8 +199,9 @@ void ParameterPanel::FillVORFlightTypeList(const std::string& strFilename) {
       for (std::size_t i = 0; i < fill.entries.size(); ++i) {
         auto* item = new QListWidgetItem(platform::FromWindows1252(fill.entries[i]), &list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        // Check marks stay with the list positions.
-        item->setCheckState(i < was_checked.size() && was_checked[i] ? Qt::Checked : Qt::Unchecked);
+        // Within one scenario check marks stay with the list positions.
+        const bool checked = opening || (i < was_checked.size() && was_checked[i]);
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
       }
     }
     filling_list_ = false;
@@ -209,6 +217,11 @@ void ParameterPanel::FillVORFlightTypeList(const std::string& strFilename) {
                              "");
   if (!fill.error.empty())
     platform::ShowMessageBox(fill.error, "");
+}
+
+void ParameterPanel::ShowFlightType(uint8_t segment_type) {
+  // Set, not clicked: the option's click would refill the list.
+  MainPanelFrame().optFlightTYpe.at(static_cast<std::size_t>(segment_type - 1))->setChecked(true);
 }
 
 void ParameterPanel::ShowTacanFlightMissing() {

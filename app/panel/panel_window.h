@@ -124,6 +124,7 @@ private:
   void RecomputePlotScales();
   void ConnectTraceEvents();
   uint8_t ChosenFlightType() const;
+  void ShowFlightType(uint8_t segment_type); // 1 orbital, 2 radial, 3 RNAV, 4 fix
   void ShowTacanFlightMissing();
 
   QWidget& main_;

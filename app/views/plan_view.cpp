@@ -251,10 +251,15 @@ void DrawAllCloseUp() {
 
 void chkAutoZoom_Click() {
   const SharedState& shared = Shared();
-  if (!PlanFrame().chkAutoZoom->isChecked() && (shared.lngStateBits & kStateZoomedByHand) == 0) {
+  PlanViewState& view = PlanFrame().udtPlanView;
+  if (PlanFrame().chkAutoZoom->isChecked()) {
+    // The outline store's extents hold the manual window drawn last; switched on, the view
+    // fits the scatterers the table holds now, gathered anew.
+    view.bytOutlinesLoaded = 0;
+  } else if ((shared.lngStateBits & kStateZoomedByHand) == 0) {
     const platform::PictureBox& plotter = *PlanFrame().Plotter;
-    PlanFrame().udtPlanView.dblViewCentreX = plotter.ScaleLeft() + plotter.ScaleWidth() / 2;
-    PlanFrame().udtPlanView.dblViewCentreY = plotter.ScaleTop() + plotter.ScaleHeight() / 2;
+    view.dblViewCentreX = plotter.ScaleLeft() + plotter.ScaleWidth() / 2;
+    view.dblViewCentreY = plotter.ScaleTop() + plotter.ScaleHeight() / 2;
   }
   ThePanel().GetValues(0);
   DrawAllCloseUp();

@@ -151,6 +151,35 @@ TEST_F(PlanViewWindowTest, ACellThatDoesNotConvertSwitchesToScatAutoZoomSilently
   EXPECT_TRUE(responder_->Shown().empty());
 }
 
+// The table changes under a frozen view, as when another scenario is opened: ticking AutoZoom
+// fits its scatterers, not the window that was on screen.
+TEST_F(PlanViewWindowTest, TickingAutoZoomFitsTheScatterersTheTableNowHolds) {
+  const platform::PictureBox& plotter = *PlanFrame().Plotter;
+  TableFrame().grdSelect->SetCurrentCell(1, 3);
+  for (const int option : {0, 1}) { // Scat, Full
+    SCOPED_TRACE(option);
+    PlanFrame().optAutoZoom[static_cast<std::size_t>(option)]->click();
+    Row(1, "X", "SP", "RECT", "rect", "0", "0");
+    Redraw();
+    PlanFrame().chkAutoZoom->click();
+    ASSERT_FALSE(PlanFrame().chkAutoZoom->isChecked());
+    Row(1, "X", "SP", "RECT", "rect", "5000", "3000");
+    Redraw();
+    ASSERT_FALSE(ColourAround(5000, 3025, kPink)) << "the frozen view shows the old place";
+
+    PlanFrame().chkAutoZoom->click();
+    ASSERT_TRUE(PlanFrame().chkAutoZoom->isChecked());
+    EXPECT_TRUE(ColourAround(5000, 3025, kPink)) << "RECT's west face";
+    const double ticked[] = {plotter.ScaleLeft(), plotter.ScaleTop(), plotter.ScaleWidth(),
+                             plotter.ScaleHeight()};
+    Redraw();
+    EXPECT_DOUBLE_EQ(ticked[0], plotter.ScaleLeft()) << "the window a fresh fit gives";
+    EXPECT_DOUBLE_EQ(ticked[1], plotter.ScaleTop());
+    EXPECT_DOUBLE_EQ(ticked[2], plotter.ScaleWidth());
+    EXPECT_DOUBLE_EQ(ticked[3], plotter.ScaleHeight());
+  }
+}
+
 TEST_F(PlanViewWindowTest, TheUnitFactorIsSetAndAnEmptyTableFramesTheArray) {
   shared().udtRunSettings.bytDistUnits = 1;
   shared().udtScenario.CourseArrayX = -11000;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
 
 #include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
@@ -51,6 +52,71 @@ TEST_F(FileMenuWindowTest, OpenFillsRecordsPanelAndTable) {
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
   EXPECT_EQ(Shared().udtSession.bytFileBeingOpened, 0);
   EXPECT_EQ(RecentCaptions(*main_), std::vector<std::string>{path});
+}
+
+// A VOR scenario file holds the segments that were checked when it was saved; opening it
+// shows them so, whatever the scenario before had on its flight list.
+TEST_F(FileMenuWindowTest, OpenedVorScenarioShowsItsOwnFlightChecked) {
+  struct FirstScenario {
+    const char* file;
+    int option_clicked; // by the user; -1 none
+    int entry_unticked; // by the user; -1 none
+  };
+  struct Case {
+    const char* name;
+    FirstScenario first;
+    const char* second;
+    int option_shown; // 0 Orbital, 1 Radial
+    std::vector<bool> checks;
+    std::vector<uint8_t> segments_run;
+  };
+  const Case cases[] = {
+      {"radials, then orbits",
+       {"vor_open_radial.dat", 1, -1},
+       "vor_open_orbits.dat",
+       0,
+       {true, true},
+       {1, 2}},
+      {"orbits, then a radial",
+       {"vor_open_orbits.dat", 0, -1},
+       "vor_open_radial.dat",
+       1,
+       {true},
+       {1}},
+      {"first orbit unticked, then orbits",
+       {"vor_open_orbits.dat", -1, 0},
+       "vor_open_orbits.dat",
+       0,
+       {true, true},
+       {1, 2}},
+  };
+  QListWidget& list = *testing::SegmentList(*main_);
+  auto flight_option = [&](int index) {
+    return testing::PanelControl<QRadioButton>(*main_, QString("optFlightTYpe(%1)").arg(index));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    responder_->Then(FileDialog(Copy(c.first.file, "first.dat")));
+    testing::MainMenuEntry(*main_, {"File", "Open"})->trigger();
+    ASSERT_EQ(shared().udtScenario.NavaidType, kNavaidVor);
+    if (c.first.option_clicked >= 0)
+      flight_option(c.first.option_clicked)->click();
+    if (c.first.entry_unticked >= 0) {
+      list.item(c.first.entry_unticked)->setCheckState(Qt::Unchecked);
+      responder_->Then(MessageBox("No")); // the edit is given up
+    }
+
+    responder_->Then(FileDialog(Copy(c.second, "second.dat")));
+    testing::MainMenuEntry(*main_, {"File", "Open"})->trigger();
+
+    EXPECT_TRUE(flight_option(c.option_shown)->isChecked());
+    std::vector<bool> checks;
+    for (int row = 0; row < list.count(); ++row)
+      checks.push_back(list.item(row)->checkState() == Qt::Checked);
+    EXPECT_EQ(checks, c.checks);
+    EXPECT_EQ(ChosenSegmentNumbers(PanelSegmentChoice()), c.segments_run);
+    EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 0);
+  }
 }
 
 TEST_F(FileMenuWindowTest, MissingFileIsReportedTwiceAndLeavesNoCurrentFile) {

@@ -207,6 +207,8 @@ VorFlightFill FillVorFlightList(SharedState& state, const std::string& strFilena
     if (type == 0)
       continue;
     const int number = ++running[type];
+    if (chosen_type == kFirstSegmentsType)
+      chosen_type = type;
     if (type != chosen_type)
       continue;
     VorSegment segment = values;
@@ -227,6 +229,7 @@ VorFlightFill FillVorFlightList(SharedState& state, const std::string& strFilena
     fill.entries.push_back(VorSegmentEntry(segment, number, km));
     WriteRow(tables, number - 1, segment, n);
   }
+  fill.listed_type = chosen_type;
   if (!error.empty())
     fill.error = "'" + error + "' in FillVORFlightTypeList";
   return fill;

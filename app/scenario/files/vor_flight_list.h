@@ -19,15 +19,20 @@ enum class VorFlightFillResult {
   TacanFlightMissing, // a TACAN scenario file without an "FP" block: the list is emptied
 };
 
+constexpr uint8_t kFirstSegmentsType = 0;
+
 struct VorFlightFill {
   VorFlightFillResult result = VorFlightFillResult::Unchanged;
   std::vector<std::string> entries; // Windows-1252, at most VorSegmentTables::kRows
   int left_out = 0;                 // segments of the chosen type beyond the tables' rows
+  uint8_t listed_type = 0;          // the type listed; 0 when asked for the first segment's
+                                    // type of a flight without segments
   std::string error;                // a step that failed, as "'<description>' in ..."
 };
 
 // `strFilename` empty or naming no file: the scratch flight file; otherwise the current
-// scenario file `strCurrentDatFile`. `chosen_type` is 1 orbital, 2 radial, 3 RNAV, 4 fix.
+// scenario file `strCurrentDatFile`. `chosen_type` is 1 orbital, 2 radial, 3 RNAV, 4 fix, or
+// kFirstSegmentsType for the type of the flight's first segment.
 // Writes the rows of the listed entries; sets the run settings' one-orbit flight when it
 // creates the scratch file, and dblFeetPerUnit to 1 when it is 0.
 VorFlightFill FillVorFlightList(SharedState& state, const std::string& strFilename,

@@ -195,6 +195,38 @@ TEST_F(VorFlightList, ScenarioFilesGiveTheirFlightOrNothing) {
             std::vector<std::string>{kDefaultOrbitEntry});
 }
 
+TEST_F(VorFlightList, AskedForTheFirstSegmentsTypeListsThatType) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  struct Case {
+    const char* name;
+    const char* flight;
+    uint8_t listed_type;
+    std::vector<int> segment_numbers;
+  };
+  const Case cases[] = {
+      {"a line of no type is passed over",
+       "3\r\n5 0 1 1000 0 9 1000 1\r\n2 10 1 1000 10 9 1000 1\r\n"
+       "2 20 1 1000 20 9 1000 1\r\n",
+       2,
+       {2, 3}},
+      {"a fix-marked line is a fix",
+       "2\r\n3 10 5 2000 20 8 2500 0.5 fix\r\n1 0 10 3000 360 10 3000 1\r\n",
+       4,
+       {1}},
+      {"no segments", "0\r\n", 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tables_ = VorSegmentTables();
+    WriteFile(Scratch(), c.flight);
+    const VorFlightFill fill = FillVorFlightList(state_, "", kFirstSegmentsType, tables_);
+    EXPECT_EQ(fill.listed_type, c.listed_type);
+    ASSERT_EQ(fill.entries.size(), c.segment_numbers.size());
+    for (std::size_t i = 0; i < c.segment_numbers.size(); ++i)
+      EXPECT_EQ(tables_.bytSegNumber[i], c.segment_numbers[i]);
+  }
+}
+
 TEST_F(VorFlightList, DamagedFlightsReportTheFailedStepAndListWhatWasRead) {
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   // The second line's start range is no number: it keeps the first line's 12.
