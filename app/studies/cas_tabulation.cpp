@@ -163,13 +163,43 @@ std::string GroupLine(const Group& g) {
 
 int Percent(std::size_t i, std::size_t n) { return static_cast<int>((i + 1) * 100 / n); }
 
+std::string SkippedText(int skipped_rows) { return std::to_string(skipped_rows) + " rows skipped"; }
+
+// The tables by the names the user picked them by in the file list.
+std::string NotVorText(const std::vector<std::string>& tables) {
+  std::string names;
+  for (const std::string& table : tables)
+    names.append(names.empty() ? "" : ", ").append(FileNameFromPath(table, 1));
+  return names + (tables.size() == 1 ? " is not a VOR study table" : " are not VOR study tables");
+}
+
+// Why a command wrote nothing, `done` being what it would have done ("tabulated").
+std::string NothingDoneText(const std::string& done, const CasTabulationResult& result) {
+  std::string reasons;
+  if (!result.other_tables.empty())
+    reasons = NotVorText(result.other_tables);
+  if (result.skipped_rows > 0)
+    reasons.append(reasons.empty() ? "" : ", ").append(SkippedText(result.skipped_rows));
+  if (reasons.empty())
+    return "Nothing " + done + ": the tables hold no rows.";
+  return "Nothing " + done + ": " + reasons + "; only the rows of VOR study tables can be " + done +
+         ".";
+}
+
 } // namespace
 
 std::string CasStatusText(int percent, int skipped_rows) {
   std::string text = FormatWithPattern(percent, "###") + "% complete";
   if (skipped_rows > 0)
-    text.append(", ").append(std::to_string(skipped_rows)).append(" rows skipped");
+    text.append(", ").append(SkippedText(skipped_rows));
   return text;
+}
+
+std::string CasDoneText(const CasTabulationResult& result) {
+  std::string text = CasStatusText(100, result.skipped_rows);
+  if (!result.other_tables.empty())
+    text.append(", ").append(NotVorText(result.other_tables));
+  return text.append(", written to ").append(result.written);
 }
 
 std::string TabulatedResultsTitles() {
@@ -188,6 +218,7 @@ CasTabulationResult TabulateCasResults(const std::vector<std::string>& tables,
   // An empty field keeps the previous row's value, across tables too.
   Place place;
   double rough_loc = 0, bend_loc = 0;
+  bool tabulated = false;
   for (std::size_t i = 0; i < tables.size(); ++i) {
     for (Group& g : groups)
       for (Extremes* q : {&g.align, &g.rough, &g.bend}) {
@@ -201,6 +232,8 @@ CasTabulationResult TabulateCasResults(const std::vector<std::string>& tables,
     }
     const bool vor = !table->titles.empty() &&
                      IterationListText(IterationListFields(table->titles[0], delim), 2) == "VOR";
+    if (!vor)
+      result.other_tables.push_back(tables[i]);
     for (std::size_t r = 0; vor && r < table->rows.size(); ++r) {
       const std::optional<VorRow> row = ParseRow(table->rows[r], table->locale_form[r]);
       if (!row) {
@@ -224,6 +257,7 @@ CasTabulationResult TabulateCasResults(const std::vector<std::string>& tables,
       Consider(group->align, row->align, kVorAlignTolerance, place);
       Consider(group->rough, row->rough, kVorRoughnessTolerance, rough_place);
       Consider(group->bend, row->bend, kVorBendTolerance, bend_place);
+      tabulated = true;
     }
     lines.push_back(Quoted(FileNameFromPath(tables[i], 0)));
     for (const Group& g : groups)
@@ -231,9 +265,16 @@ CasTabulationResult TabulateCasResults(const std::vector<std::string>& tables,
     if (progress)
       progress(Percent(i, tables.size()));
   }
+  // A file of names without numbers would pass for a finished tabulation.
+  if (!tables.empty() && !tabulated) {
+    result.error = NothingDoneText("tabulated", result);
+    return result;
+  }
   const std::string failure = WriteTextLines(results_file, lines);
   if (!failure.empty())
     result.error = "Cannot write " + results_file + ": " + failure;
+  else
+    result.written = results_file;
   return result;
 }
 
@@ -241,6 +282,7 @@ CasTabulationResult CombineCasResults(const std::vector<std::string>& tables,
                                       const std::string& folder, const std::string& delim,
                                       const CasProgress& progress) {
   CasTabulationResult result;
+  bool combined = false;
   for (std::size_t i = 0; i < tables.size(); ++i) {
     const std::optional<TableRows> table = ReadRows(tables[i], delim);
     if (!table) {
@@ -278,10 +320,15 @@ CasTabulationResult CombineCasResults(const std::vector<std::string>& tables,
         result.error = "Cannot write " + target + ": " + failure;
         return result;
       }
+      combined = true;
     }
     if (progress)
       progress(Percent(i, tables.size()));
   }
+  if (!tables.empty() && !combined)
+    result.error = NothingDoneText("combined", result);
+  else
+    result.written = folder;
   return result;
 }
 

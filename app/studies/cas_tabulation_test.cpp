@@ -65,6 +65,10 @@ TEST_F(CasTabulation, ResultsListEveryScatterBlockByBlock) {
   EXPECT_EQ(shown, (std::vector<int>{33, 66, 100}));
   EXPECT_EQ(CasStatusText(100, 1), "100% complete, 1 rows skipped");
   EXPECT_EQ(CasStatusText(33, 0), "33% complete");
+  EXPECT_EQ(result.other_tables, std::vector<std::string>{ils_});
+  EXPECT_EQ(CasDoneText(result),
+            "100% complete, 1 rows skipped, ils.cas is not a VOR study table, written to " +
+                results.string());
 
   const std::vector<std::string> expected{
       TabulatedResultsTitles(), "\"a\"",
@@ -103,6 +107,34 @@ TEST_F(CasTabulation, UnreadableTableKeepsTheResultsFile) {
   EXPECT_EQ(Lines(results), std::vector<std::string>{"kept"});
 }
 
+TEST_F(CasTabulation, NothingTabulatedKeepsTheResultsFileAndSaysWhy) {
+  const std::string results = Write("results.txt", {"kept"});
+  const std::string ils2 = Write("ils2.cas", {"Cat2,Glideslope,", "ScatSB,ScatOS", "1,2"});
+  const std::string unreadable = Write("bad.cas", {"FlightType,VOR,", kVorTitles, "1,2,3",
+                                                   "1,2,0,0,999999,x,20,0.3,10,1,0.7,20,2,s"});
+  const std::string empty = Write("empty.cas", {"FlightType,VOR,", kVorTitles, "END"});
+  const std::string vor_only = "; only the rows of VOR study tables can be tabulated.";
+  struct Case {
+    std::vector<std::string> tables;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{ils_}, "Nothing tabulated: ils.cas is not a VOR study table" + vor_only},
+      {{ils_, ils2}, "Nothing tabulated: ils.cas, ils2.cas are not VOR study tables" + vor_only},
+      {{unreadable}, "Nothing tabulated: 2 rows skipped" + vor_only},
+      {{ils_, unreadable},
+       "Nothing tabulated: ils.cas is not a VOR study table, 2 rows skipped" + vor_only},
+      {{empty}, "Nothing tabulated: the tables hold no rows."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const CasTabulationResult result = TabulateCasResults(c.tables, results, ",");
+    EXPECT_EQ(result.error, c.shown);
+    EXPECT_EQ(result.written, "");
+    EXPECT_EQ(Lines(results), std::vector<std::string>{"kept"});
+  }
+}
+
 TEST_F(CasTabulation, CombineGroupsRowsByNameAndRotationAndExtends) {
   const fs::path scratch = folder_ / "scratch";
   for (int run = 1; run <= 2; ++run) {
@@ -110,6 +142,7 @@ TEST_F(CasTabulation, CombineGroupsRowsByNameAndRotationAndExtends) {
     const CasTabulationResult result = CombineCasResults({a_, ils_, b_}, scratch.string(), ",");
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.skipped_rows, 1);
+    EXPECT_EQ(CasDoneText(result), "100% complete, 1 rows skipped, written to " + scratch.string());
   }
   const std::string a_row1 =
       "100,200,0,5,999999,0.50,20.00,0.30,10.00,45.0,0.70,20.00,90.0,12.5000x30,\"a\"";
@@ -131,11 +164,21 @@ TEST_F(CasTabulation, CombinePassesOverNamesThatCannotBeFileNames) {
     const std::string table = Write("c.cas", {"FlightType,VOR,", kVorTitles,
                                               "1,2,0,0,999999,0.5,20,0.3,10,45,0.7,20,90," + name});
     const CasTabulationResult result = CombineCasResults({table}, scratch.string(), ",");
-    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(
+        result.error,
+        "Nothing combined: 1 rows skipped; only the rows of VOR study tables can be combined.");
     EXPECT_EQ(result.skipped_rows, 1);
     EXPECT_TRUE(fs::is_empty(scratch));
     EXPECT_FALSE(fs::exists(folder_ / "upx00.cas"));
   }
+}
+
+TEST_F(CasTabulation, CombineOfTablesWithoutVorRowsSaysNothingWasCombined) {
+  const fs::path scratch = folder_ / "scratch";
+  const CasTabulationResult result = CombineCasResults({ils_}, scratch.string(), ",");
+  EXPECT_EQ(result.error,
+            "Nothing combined: 1 rows skipped; only the rows of VOR study tables can be combined.");
+  EXPECT_TRUE(fs::is_empty(scratch));
 }
 
 } // namespace

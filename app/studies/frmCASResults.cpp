@@ -88,10 +88,12 @@ void frmCASResults::BuildControls() {
   grid->addLayout(moves, 0, 1, 2, 1);
   grid->addWidget(lstCasFiles, 0, 2);
   auto* commands = new QHBoxLayout;
-  commands->addWidget(lblStatus, 1);
+  commands->addStretch();
   commands->addWidget(cmdGo);
   commands->addWidget(cmdCombine);
   grid->addLayout(commands, 1, 2);
+  // The status names tables and folders: it takes the window's whole width.
+  grid->addWidget(lblStatus, 2, 0, 1, 3);
   resize(720, 420);
 
   connect(Drive1, &platform::DriveListBox::DriveChanged, Dir1, &platform::DirListBox::SetPath);
@@ -137,11 +139,12 @@ void frmCASResults::ShowProgress(int percent) {
 }
 
 void frmCASResults::ShowOutcome(const CasTabulationResult& result, bool any_table) {
-  // The label is the commands' only word: why they stopped, or the rows they passed over.
+  // The label is the commands' only word: why they stopped or wrote nothing, or what they
+  // passed over and where their output is.
   if (!result.error.empty())
     lblStatus->setText(Text(result.error));
   else if (any_table)
-    lblStatus->setText(Text(CasStatusText(100, result.skipped_rows)));
+    lblStatus->setText(Text(CasDoneText(result)));
 }
 
 void frmCASResults::cmdGo_Click() {

@@ -19,6 +19,18 @@ namespace {
 namespace fs = std::filesystem;
 using get_tolerance_test::IterationProcessingTest;
 
+// Tables > Tabulate CAS Results of the Iteration Processing window.
+frmCASResults* OpenTabulation(frmGetTolerance& window) {
+  for (QAction* action : window.findChildren<QAction*>())
+    if (action->text() == "Tabulate CAS Results")
+      action->trigger();
+  QApplication::processEvents();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "frmCASResults" && top->isVisible())
+      return qobject_cast<frmCASResults*>(top);
+  return nullptr;
+}
+
 TEST_F(IterationProcessingTest, TabulateCasResultsFromTheWindowsMenu) {
   const fs::path scratch = folder_ / "scratch";
   const char* titles = "ScatNft,ScatEft,ScatZft,ScatRtft,ScatMaxRangeft,AlignUA,Align%,R/SuA,R/S%,"
@@ -35,18 +47,7 @@ TEST_F(IterationProcessingTest, TabulateCasResultsFromTheWindowsMenu) {
   for (const char* stale : {"ax05.cas", "ax45.cas", "bx05.cas"})
     fs::remove(scratch / stale);
 
-  frmGetTolerance& window = OpenWindow();
-  QAction* entry = nullptr;
-  for (QAction* action : window.findChildren<QAction*>())
-    if (action->text() == "Tabulate CAS Results")
-      entry = action;
-  ASSERT_NE(entry, nullptr);
-  entry->trigger();
-  QApplication::processEvents();
-  frmCASResults* tabulate = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == "frmCASResults" && top->isVisible())
-      tabulate = qobject_cast<frmCASResults*>(top);
+  frmCASResults* tabulate = OpenTabulation(OpenWindow());
   ASSERT_NE(tabulate, nullptr);
   EXPECT_EQ(tabulate->windowTitle(), "Tabulate CAS Results");
   EXPECT_EQ(fs::path(tabulate->Dir1->Path().toStdString()), scratch);
@@ -78,7 +79,8 @@ TEST_F(IterationProcessingTest, TabulateCasResultsFromTheWindowsMenu) {
   ASSERT_EQ(results.size(), 6u) << "titles, then per table its name and every scatterer so far";
   EXPECT_EQ(results[1], "\"v1\"");
   EXPECT_EQ(results[3], "\"V2\"");
-  EXPECT_EQ(tabulate->lblStatus->text(), "100% complete");
+  EXPECT_EQ(tabulate->lblStatus->text().toStdString(),
+            "100% complete, written to " + (scratch / "results.txt").string());
 
   for (int run = 0; run < 2; ++run)
     tabulate->cmdCombine->click();
@@ -86,9 +88,44 @@ TEST_F(IterationProcessingTest, TabulateCasResultsFromTheWindowsMenu) {
             (std::vector<std::string>{"FlightType,VOR,\"s\"", titles, row5 + ",\"v1\"",
                                       row5 + ",\"v1\""}));
   EXPECT_TRUE(fs::exists(scratch / "ax45.cas"));
-  EXPECT_EQ(tabulate->lblStatus->text(), "100% complete");
+  EXPECT_EQ(tabulate->lblStatus->text().toStdString(),
+            "100% complete, written to " + scratch.string());
   const QImage shown = tabulate->grab().toImage();
   EXPECT_FALSE(shown.isNull());
+  tabulate->close();
+}
+
+TEST_F(IterationProcessingTest, TabulatingAnIlsTableSaysOnlyVorTablesCanBeTabulated) {
+  const fs::path scratch = folder_ / "scratch";
+  ASSERT_EQ(WriteTextLines(scratch / "hangar.cas",
+                           {"Cat1,Localizer,", "ScatSB,ScatOS,Z2ft,Z2uA,Z2%",
+                            "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,"
+                            "27,28,29"}),
+            "");
+  ASSERT_EQ(WriteTextLines(scratch / "results.txt", {"earlier results"}), "");
+  frmCASResults* tabulate = OpenTabulation(OpenWindow());
+  ASSERT_NE(tabulate, nullptr);
+  const QList<QListWidgetItem*> found = tabulate->File1->findItems("hangar.cas", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  tabulate->File1->setCurrentItem(found[0]);
+  tabulate->cmdAdd->click();
+  ASSERT_EQ(tabulate->lstCasFiles->count(), 1);
+
+  tabulate->cmdGo->click();
+  QApplication::processEvents();
+  EXPECT_EQ(tabulate->lblStatus->text().toStdString(),
+            "Nothing tabulated: hangar.cas is not a VOR study table; only the rows of VOR "
+            "study tables can be tabulated.");
+  EXPECT_EQ(ReadTextLines(scratch / "results.txt"), std::vector<std::string>{"earlier results"});
+  // The whole sentence stands in the window, wrapped where it must.
+  const QRect label = tabulate->lblStatus->geometry();
+  EXPECT_TRUE(tabulate->rect().contains(label));
+  EXPECT_GE(label.height(), tabulate->lblStatus->heightForWidth(label.width()));
+
+  tabulate->cmdCombine->click();
+  EXPECT_EQ(tabulate->lblStatus->text().toStdString(),
+            "Nothing combined: 1 rows skipped; only the rows of VOR "
+            "study tables can be combined.");
   tabulate->close();
 }
 

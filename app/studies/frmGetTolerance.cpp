@@ -54,6 +54,14 @@ constexpr uint32_t kFocusColour = 0xFF0000; // blue while a box has the focus
 QString Text(const std::string& bytes) { return platform::FromWindows1252(bytes); }
 std::string Bytes(const QString& text) { return platform::ToWindows1252(text); }
 
+// An open drop-down (a menu, a list's pop-up) and the menu bar under Alt take their own keys,
+// as a menu does while it is open: Escape there closes the menu, a letter picks an entry.
+bool IsMenuKeyTarget(const QObject* watched) {
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  return widget != nullptr && (widget->window()->windowType() == Qt::Popup ||
+                               qobject_cast<const QMenuBar*>(widget) != nullptr);
+}
+
 bool IsFile(const std::string& path) {
   std::error_code error;
   return !path.empty() && std::filesystem::is_regular_file(path, error);
@@ -668,7 +676,7 @@ bool frmGetTolerance::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (event->type() != QEvent::KeyPress)
+  if (event->type() != QEvent::KeyPress || IsMenuKeyTarget(watched))
     return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Escape) {

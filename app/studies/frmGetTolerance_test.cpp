@@ -7,9 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -315,6 +319,69 @@ TEST_F(IterationProcessingTest, KeysBeginOutsideTheBoxesAndEscapeStopsBeforeClos
   Begin(*guard);
   QApplication::processEvents();
   EXPECT_EQ(judged_, 1);
+  EXPECT_TRUE(guard.isNull() || !guard->isVisible());
+}
+
+// Drops the menu of the menu bar's title `caption` down as a click on the title does.
+QMenu* ClickMenuTitle(QMenuBar& bar, const QString& caption) {
+  for (QAction* title : bar.actions())
+    if (title->text() == caption) {
+      const QPointF at = bar.actionGeometry(title).center();
+      QMouseEvent press(QEvent::MouseButtonPress, at, bar.mapToGlobal(at), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&bar, &press);
+      QApplication::processEvents();
+      return title->menu();
+    }
+  return nullptr;
+}
+
+TEST_F(IterationProcessingTest, KeysPressedInAnOpenMenuAreTheMenusOwn) {
+  frmGetTolerance& window = OpenWindow();
+  NameList(window, WriteStudy({"0.00", "50.00"}));
+  shared().strItlFile = (data_ / "study.itl").string(); // the list "b" runs
+  QApplication::setActiveWindow(&window);
+  auto* bar = window.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  struct Case {
+    const char* menu;
+    int key;
+    const char* text;
+  };
+  constexpr Case kCases[] = {
+      {"Parameters", Qt::Key_Escape, "\x1b"},
+      {"Tables", Qt::Key_Escape, "\x1b"},
+      {"Tables", Qt::Key_B, "b"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.menu) + " " + c.text);
+    QMenu* menu = ClickMenuTitle(*bar, c.menu);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
+    QCoreApplication::sendEvent(menu, &press);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(judged_, 0);
+    EXPECT_EQ(menu->isVisible(), c.key != Qt::Key_Escape) << "Escape closes the menu alone";
+    if (c.key != Qt::Key_Escape) {
+      menu->hide();
+      continue;
+    }
+    // The menu bar is left on the menu's title, as on any window; a second Escape leaves it.
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    testing::PressKey(bar, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_NE(QApplication::focusWidget(), bar);
+  }
+
+  // With the menus closed the keys are the window's again.
+  QPointer<frmGetTolerance> guard(&window);
+  testing::TypeText(window.Check1, "b");
+  EXPECT_EQ(judged_, 2);
+  testing::PressKey(window.Check1, Qt::Key_Escape);
+  QApplication::processEvents();
   EXPECT_TRUE(guard.isNull() || !guard->isVisible());
 }
 
