@@ -6,12 +6,14 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "common/file_resolver.h"
@@ -136,10 +138,6 @@ void frmVORFlight::BuildControls() {
   layout->addWidget(Label2);
   layout->addWidget(Label3);
   layout->addLayout(buttons);
-  int width = 0;
-  for (int twips : kColumnTwips)
-    width += twips / kTwipsPerPixel;
-  resize(width + 60, 480);
 }
 
 void frmVORFlight::Form_Load() {
@@ -166,6 +164,7 @@ void frmVORFlight::Form_Load() {
     break;
   }
   SetupSegmentGrid();
+  resize(WidthShowingAllColumns(), 480);
   ReadVorFlightFile();
 }
 
@@ -178,8 +177,20 @@ void frmVORFlight::SetupSegmentGrid() {
   grdPoints->SetFixedRows(1);
   grdPoints->SetFixedCols(0);
   grdPoints->ApplyFormatString(GridFormat(RangesInKm()));
+  // The widths were chosen for another font: a column too narrow for its header in this one
+  // grows, so the header keeps its unit, which tells nautical miles from kilometres.
+  const QHeaderView& headers = *grdPoints->horizontalHeader();
   for (int col = 0; col < 8; ++col)
-    grdPoints->setColumnWidth(col, kColumnTwips[col] / kTwipsPerPixel);
+    grdPoints->setColumnWidth(
+        col, std::max(kColumnTwips[col] / kTwipsPerPixel, headers.sectionSizeHint(col)));
+}
+
+int frmVORFlight::WidthShowingAllColumns() const {
+  int width = 2 * grdPoints->frameWidth() + grdPoints->verticalScrollBar()->sizeHint().width();
+  for (int col = 0; col < grdPoints->Cols(); ++col)
+    width += grdPoints->columnWidth(col);
+  const QMargins margins = layout()->contentsMargins();
+  return width + margins.left() + margins.right();
 }
 
 VorSegmentRow frmVORFlight::GridRow(int row) const {

@@ -107,6 +107,8 @@ private:
   void BuildControls();
   void Form_Load();
   bool RangesInKm() const;
+  // The window's width that shows every column of the grid side by side.
+  int WidthShowingAllColumns() const;
   VorSegmentRow GridRow(int row) const;
   void SetGridRow(int row, const VorSegmentRow& cells);
   std::vector<VorSegmentRow> WrittenRows() const;

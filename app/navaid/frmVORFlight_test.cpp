@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <memory>
 
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "common/platform_hooks.h"
@@ -151,6 +154,31 @@ TEST_F(VorFlightWindowTest, TitlesHeadersAndUnitFactorsFollowNavaidAndDisplay) {
   }
   EXPECT_EQ(window_->Label3->text().toStdString(),
             "(Ex. 14-7nmi then 7-0nmi, or 0-5nmi then 5-15nmi)");
+}
+
+// The headers keep their units in view ("Start Range (n" and "Step Size (°,n" were cut), and
+// the window stays narrower than a 1366-pixel screen.
+TEST_F(VorFlightWindowTest, EveryColumnShowsItsWholeHeaderSideBySide) {
+  constexpr int kSmallScreenWidth_px = 1366;
+  for (uint8_t units : {kNmi, kKm}) {
+    SCOPED_TRACE(units == kNmi ? "nmi" : "km");
+    frmVORFlight& window = Open(units);
+    window.show();
+    QApplication::processEvents();
+    const QHeaderView& headers = *window.grdPoints->horizontalHeader();
+    const QFontMetrics metrics(headers.font());
+    const int margin = headers.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &headers);
+    for (int col = 0; col < headers.count(); ++col) {
+      const QString header = headers.model()->headerData(col, Qt::Horizontal).toString();
+      EXPECT_LE(metrics.horizontalAdvance(header) + 2 * margin, headers.sectionSize(col))
+          << header.toStdString() << " is cut";
+    }
+    const int last = headers.count() - 1;
+    EXPECT_LE(headers.sectionViewportPosition(last) + headers.sectionSize(last),
+              window.grdPoints->viewport()->width())
+        << "the last column is out of view";
+    EXPECT_LE(window.frameGeometry().width(), kSmallScreenWidth_px);
+  }
 }
 
 TEST_F(VorFlightWindowTest, OpensOnTheFlightFileAndReportsABadOne) {

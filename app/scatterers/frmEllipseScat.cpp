@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,6 +22,7 @@
 #include "platform/text_1252.h"
 #include "scatterers/ellipse_preset.h"
 #include "scatterers/frmPlateScatCreate.h"
+#include "scatterers/preset_sketches.h"
 #include "scatterers/wind_turbine_preset.h"
 #include "services/entry_numbers.h"
 #include "services/frmMessage.h"
@@ -58,60 +58,6 @@ std::string UnitWord(int units) {
     return "";
   }
 }
-
-// The plan sketch of the ellipse: its axes, the angle marks and the centre.
-class EllipseSketch : public QWidget {
-public:
-  explicit EllipseSketch(QWidget* parent) : QWidget(parent) {}
-
-protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    const QRectF oval(40, 25, 120, 80);
-    painter.setPen(QPen(Qt::blue, 2));
-    painter.drawEllipse(oval);
-    painter.setPen(Qt::black);
-    painter.drawLine(QPointF(100, 65), QPointF(160, 65));
-    painter.drawLine(QPointF(100, 65), QPointF(100, 25));
-    painter.drawText(QPointF(125, 62), " A");
-    painter.drawText(QPointF(102, 45), " B");
-    painter.drawText(QPointF(190, 70), "X");
-    painter.drawText(QPointF(96, 12), "Y");
-    painter.drawText(QPointF(70, 80), "(X,Y)");
-    painter.drawText(QPointF(95, 22), "0\xC2\xB0");
-    painter.drawText(QPointF(163, 62), "90\xC2\xB0");
-    painter.drawText(QPointF(90, 120), "180\xC2\xB0");
-    painter.drawText(QPointF(8, 62), "270\xC2\xB0");
-  }
-};
-
-// The sketch of a wind turbine with the names of its measures.
-class TurbineSketch : public QWidget {
-public:
-  explicit TurbineSketch(QWidget* parent) : QWidget(parent) {}
-
-protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(QPen(Qt::darkGray, 2));
-    painter.drawLine(QPointF(90, 200), QPointF(96, 60));
-    painter.drawLine(QPointF(120, 200), QPointF(114, 60));
-    painter.drawEllipse(QPointF(105, 55), 10, 10);
-    painter.drawLine(QPointF(105, 55), QPointF(105, 5));
-    painter.drawLine(QPointF(105, 55), QPointF(60, 80));
-    painter.drawLine(QPointF(105, 55), QPointF(150, 80));
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(125, 150), "Height");
-    painter.drawText(QPointF(80, 215), "Base Width");
-    painter.drawText(QPointF(125, 75), "Top Width");
-    painter.drawText(QPointF(120, 40), "Nacelle Radius r");
-    painter.drawText(QPointF(108, 58), "r");
-    painter.drawText(QPointF(110, 20), "Blade Length");
-    painter.drawText(QPointF(5, 95), "Blade Width");
-  }
-};
 
 // The wind turbine, turned by the scenario's course array and flight as the boxes ask.
 PresetRun AppendWindTurbinePlates(const WindTurbineRequest& request, const PresetTable& table,
@@ -152,7 +98,7 @@ frmEllipseScat::frmEllipseScat() {
 }
 
 void frmEllipseScat::BuildControls() {
-  setFixedSize(620, 470);
+  setFixedSize(640, 470);
   const auto label = [this](const char* name, const char* caption, int x, int y, int w) {
     auto* made = new QLabel(caption, this);
     made->setObjectName(name);
@@ -170,6 +116,7 @@ void frmEllipseScat::BuildControls() {
 
   // Lines of captions and boxes; the captions hold blanks that leave room for the boxes.
   constexpr int kBoxA = 120;
+  constexpr int kCaptionB = 230;
   constexpr int kBoxB = 300;
   const auto box = [this](int index, int x, int y) {
     auto* made = new QLineEdit(this);
@@ -212,23 +159,24 @@ void frmEllipseScat::BuildControls() {
   y += 26;
   Label13 = label("Label13", "Rotation Angle:  ", 10, y, 110);
   box(6, kBoxA, y), deg_label(1, "deg", kBoxA + 64, y);
-  Label28 = label("Label28", "Nac. Len:", 230, y, 70);
+  Label28 = label("Label28", "Nac. Len:", kCaptionB, y, 70);
   box(11, kBoxB, y), deg_label(2, "", kBoxB + 64, y);
   y += 26;
   Label14 = label("Label14", "No. of Segs:   ", 10, y, 110);
   box(7, kBoxA, y);
-  Label29 = label("Label29", "Rot. Ang:", 230, y, 70);
+  Label29 = label("Label29", "Rot. Ang:", kCaptionB, y, 70);
   box(12, kBoxB, y), deg_label(3, "deg", kBoxB + 64, y);
   y += 26;
   Label15 = label("Label15", "Base Elevation:", 10, y, 110);
   box(8, kBoxA, y), unit_label(5, kBoxA + 64, y);
-  Label30 = label("Label30", "X Offset:", 230, y, 70);
+  Label30 = label("Label30", "X Offset:", kCaptionB, y, 70);
   box(13, kBoxB, y), deg_label(4, "", kBoxB + 64, y);
   y += 26;
   Label17 = label("Label17", "Plate Height:", 10, y, 110);
   box(9, kBoxA, y), unit_label(4, kBoxA + 64, y);
-  lblVertHeight = label("lblVertHeight", "(Vert. Height= 0.00)", kBoxA + 90, y, 180);
-  Label31 = label("Label31", "Y Offset:", 230, y + 26, 70);
+  // The readout stands clear of the unit before it, in the column of the right-hand captions.
+  lblVertHeight = label("lblVertHeight", "(Vert. Height= 0.00)", kCaptionB, y, 180);
+  Label31 = label("Label31", "Y Offset:", kCaptionB, y + 26, 70);
   box(14, kBoxB, y + 26), deg_label(5, "", kBoxB + 64, y + 26);
   y += 26;
   Label18 = label("Label18", "Plate Tilt:", 10, y, 110);
@@ -263,7 +211,7 @@ void frmEllipseScat::BuildControls() {
     auto* line = new QFrame(this);
     line->setObjectName(QString("linDivide(%1)").arg(i));
     line->setFrameShape(QFrame::HLine);
-    line->setGeometry(10, 138 + 52 * i, 380, 4);
+    line->setGeometry(10, 0, 380, 4);
     linDivide[static_cast<size_t>(i)] = line;
   }
   imgEllipse = new EllipseSketch(this);
@@ -271,14 +219,14 @@ void frmEllipseScat::BuildControls() {
   imgEllipse->setGeometry(410, 10, 200, 130);
   Picture1 = new TurbineSketch(this);
   Picture1->setObjectName("Picture1");
-  Picture1->setGeometry(410, 10, 200, 225);
+  Picture1->setGeometry(410, 10, 220, 225);
 
   cmdGo = new QPushButton("Go", this);
   cmdGo->setObjectName("cmdGo");
-  cmdGo->setGeometry(420, 420, 80, 28);
+  cmdGo->setGeometry(440, 420, 80, 28);
   Command1 = new QPushButton("Cancel", this);
   Command1->setObjectName("Command1");
-  Command1->setGeometry(515, 420, 80, 28);
+  Command1->setGeometry(535, 420, 80, 28);
   cmdGo->setAutoDefault(false);
   Command1->setAutoDefault(false);
 
@@ -381,6 +329,7 @@ void frmEllipseScat::optEllipse_Click() {
                                              "0", "4", "0", "0", "0"};
   for (size_t i = 0; i < 11; ++i)
     txtInData[i]->setText(kReset[i]);
+  ArrangeRows();
 }
 
 void frmEllipseScat::optWindmill_Click() {
@@ -433,6 +382,7 @@ void frmEllipseScat::optWindmill_Click() {
   Label16[3]->setText("deg");
   for (int i : {2, 3, 4})
     lblUnit[static_cast<size_t>(i)]->setText(unit);
+  ArrangeRows();
 
   struct Default {
     int box;

@@ -86,6 +86,11 @@ protected:
 
 private:
   void BuildControls();
+  // Places the shown rows of boxes one under the other, then the check boxes and the note;
+  // every layout of a shape ends with it.
+  void ArrangeRows();
+  // Returns the top of what follows the check boxes.
+  int ArrangeCheckBoxes(int top);
   void Form_Load();
   void BoxKeyDown(int index, const QString& letter);
   void BoxLostFocus(int index);
