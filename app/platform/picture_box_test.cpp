@@ -133,6 +133,7 @@ TEST(PrinterPageTest, DrawsPagesIntoAPdfFile) {
   printer.setOutputFileName(QString::fromStdString(path.string()));
   {
     PrinterPage page(printer);
+    EXPECT_EQ(page.FillColor(), 0xFFFFFFu) << "a plot's margins are filled with it";
     EXPECT_GT(page.PixelWidth(), 1000);
     EXPECT_DOUBLE_EQ(page.ScaleX(1, kScaleInches, kScalePixels), page.DotsPerInch());
     page.ScaleMode(kScaleInches);

@@ -2,7 +2,8 @@
 
 namespace platform {
 
-PrinterPage::PrinterPage(QPrinter& printer) : printer_(printer) {}
+// Paper is white: margins and boxes filled with the page's fill colour must not come out black.
+PrinterPage::PrinterPage(QPrinter& printer) : printer_(printer) { FillColor(0xFFFFFF); }
 
 PrinterPage::~PrinterPage() { FinishPainting(); }
 

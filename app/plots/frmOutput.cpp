@@ -373,8 +373,9 @@ void frmOutput::Redraw() {
 void frmOutput::Form_Activate() {
   if (bytOtherMessagePending != 1)
     return;
-  MessageForm().raise();
-  MessageForm().update();
+  // A run-type message left while the dialog was hidden (a cached trace) is shown now: the
+  // trace is missing from the plot, and the user must learn why.
+  ShowLeftMessage();
   bytOtherMessagePending = 0;
 }
 

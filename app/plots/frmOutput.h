@@ -237,6 +237,8 @@ private:
 // What the Other-trace import needs of the program: the converter run through the platform,
 // progress and messages through the message dialog, pending messages on this window.
 InspectionImportSeams OtherTraceSeams(frmOutput& window);
+// Brings the message the Other-trace import left in the message dialog into view.
+void ShowLeftMessage();
 
 // A loaded top-level window of the program by its name ("frmOutput", "frmResults"), or null.
 QWidget* LoadedWindow(const char* name);

@@ -2,6 +2,7 @@
 #include "plots/frmOutput.h"
 #include "services/frmMessage.h"
 #include "services/mailbox.h"
+#include "services/message_dialog.h"
 #include "services/message_requests.h"
 
 namespace tessaly {
@@ -18,6 +19,14 @@ void ShowMessageDialogNow() {
 
 } // namespace
 
+void ShowLeftMessage() {
+  frmMessage& form = MessageForm();
+  if (!form.isVisible())
+    ShowMessageModeless();
+  form.raise();
+  form.repaint();
+}
+
 InspectionImportSeams OtherTraceSeams(frmOutput& window) {
   InspectionImportSeams seams;
   seams.run_converter = platform::RunAndWait;
@@ -30,13 +39,18 @@ InspectionImportSeams OtherTraceSeams(frmOutput& window) {
       MessageForm().hide();
   };
   seams.leave_message = [&window](const std::array<std::string, 3>& lines, bool show) {
+    // The lines replace the progress text as they stand: laying the dialog out again from
+    // the mailbox would bring the progress text back over them. The progress layout has no
+    // button, and a message that stays must let the user close it.
     MessageForm().Edit([&](MessageDialogState& dialog) {
       for (int k = 0; k < 3; ++k)
         dialog.lblmessage[k] = lines[k];
+      HideAllButtons(dialog);
+      dialog.cmdOKMid = {"OK", true};
     });
     window.bytOtherMessagePending = 1;
     if (show)
-      ShowMessageDialogNow();
+      ShowLeftMessage();
   };
   return seams;
 }

@@ -1,11 +1,15 @@
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 
 #include <filesystem>
 
 #include "platform/picture_box.h"
 #include "plots/frmOutput.h"
 #include "plots/plot_test_files.h"
+#include "services/frmMessage.h"
+#include "services/message_requests.h"
 #include "services/window_test_support.h"
 
 namespace tessaly {
@@ -74,6 +78,29 @@ TEST_F(OtherTraceWindowTest, TheOtherTraceIsDrawnWhileItsBoxIsOn) {
   shared().udtPlotSettings.bytOtherOn = 0;
   window_->Redraw();
   EXPECT_EQ(OtherColourPixels(), 0);
+}
+
+// A cached recording of another run type draws no trace, and the user is told why in a
+// message that keeps its lines and can be closed (the lines were laid over by the progress
+// text, and the dialog had no button).
+TEST_F(OtherTraceWindowTest, ARecordingOfAnotherRunTypeSaysSoInAMessageTheUserCloses) {
+  PlotSettings& plot = shared().udtPlotSettings;
+  plot.strOtherFile = folder_.Write("orbit.ORX", "5,2,\"DEG\",0.0,0.0,0.0, 0 \r\n"
+                                                 "0.000,35.000\r\n90.000,35.000\r\n");
+  plot.bytOtherOn = 1;
+  Open();
+  QApplication::setActiveWindow(window_);
+  QApplication::processEvents();
+  EXPECT_EQ(OtherColourPixels(), 0);
+  frmMessage& message = MessageForm();
+  ASSERT_TRUE(message.isVisible()) << "the user is not told why the trace is missing";
+  EXPECT_EQ(message.lblmessage[0]->text().toStdString(), "This Orlix file is not the");
+  EXPECT_EQ(message.lblmessage[1]->text().toStdString(), "correct run type");
+  EXPECT_EQ(message.lblmessage[2]->text().toStdString(), "Orlix run type = VOR ORB");
+  ASSERT_TRUE(message.cmdOKMid->isVisible());
+  message.cmdOKMid->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(message.isVisible());
 }
 
 } // namespace

@@ -148,8 +148,13 @@ void ApproachPlot::DrawAxis(platform::DrawingSurface* objTarget, uint8_t bytAxis
           // The same gap on either side of the axis: a label turned inside the window must
           // not start under the tick, or the tick hides its minus sign.
           double label_left = pos - kLabelOffsetPixels * pixel_x - label_width;
-          if ((label_left - left) * (right - left) < 0)
+          if ((label_left - left) * (right - left) < 0) {
             label_left = pos + kLabelOffsetPixels * pixel_x;
+            // Inside the window the grid line runs on through the gap between tick and label,
+            // and a dash there reads as a minus sign ("-50" for 50): the gap is cleared.
+            target.Line(pos + 2.5 * pixel_x, tick - pixel_y, label_left, tick + pixel_y,
+                        target.BackColor(), platform::LineShape::FilledBox);
+          }
           target.CurrentX(label_left);
           target.CurrentY(tick - label_height / 2);
           DrawTextBox(objTarget, label.toStdString(), 1);

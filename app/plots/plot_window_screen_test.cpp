@@ -246,7 +246,8 @@ TEST_F(PlotWindowScreenTest, TheYAxisFollowsTheStoredScaleWithEveryLabelSigned) 
   for (const double value : {-10.0, 10.0}) {
     SCOPED_TRACE(value);
     const int row = PixelOfY(value);
-    EXPECT_EQ(grid_pixels(row, axis + 8, axis + 16), 0) << "the grid runs through the label";
+    EXPECT_EQ(grid_pixels(row, axis + 3, axis + 16), 0)
+        << "the grid runs through the label or the gap before it, a dash reading as minus";
     EXPECT_GT(grid_pixels(row, axis + 60, axis + 160), 0) << "no grid line";
   }
 }
