@@ -21,6 +21,7 @@
 
 #include "common/number_text.h"
 #include "common/run_time_error.h"
+#include "common/shared_state.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
@@ -28,6 +29,7 @@
 #include "platform/text_1252.h"
 #include "scatterers/frmPlateScatCreate.h"
 #include "scatterers/scat_editor_modes.h"
+#include "scatterers/scat_file_format.h"
 
 namespace tessaly {
 namespace {
@@ -35,7 +37,6 @@ namespace {
 constexpr const char* kCurrentPattern = "#####0.000000";
 constexpr const char* kAnglePattern = "###0.000000";
 constexpr const char* kHeightPattern = "#####0.000";
-constexpr const char* kLockedLengthPattern = "#####0.00";
 // More segments than this could never be saved (the list holds 100 rows) and only make
 // the preview slow.
 constexpr long kMaxSegments = 10000;
@@ -89,7 +90,8 @@ QLabel* CaptionFor(const char* caption, QWidget* parent) { return new QLabel(cap
 
 frmDividePlateScat::frmDividePlateScat(frmPlateScatCreate& editor, const DividedRow& row,
                                        int scat_row)
-    : QDialog(&editor), editor_(editor), row_(row), scat_row_(scat_row) {
+    : QDialog(&editor), editor_(editor), row_(row), scat_row_(scat_row),
+      unit_(Text(ScatTableUnitText(Shared().udtRunSettings.bytDistUnits))) {
   setObjectName("frmDividePlateScat");
   setWindowTitle("Divide Plate Scatterer");
   BuildControls();
@@ -147,17 +149,24 @@ void frmDividePlateScat::BuildControls() {
   chkLock->setObjectName("chkLock");
   lblHeightStep = new QLabel(this);
   lblHeightStep->setObjectName("lblHeightStep");
+  struct BoxRow {
+    const char* caption;
+    QLineEdit* edit;
+    bool length;
+  };
   line = 0;
-  const std::pair<const char*, QLineEdit*> box_rows[] = {
-      {"Start Distance:", txtStart},     {"Stop Distance:", txtStop},
-      {"Number of Segs:", txtNumSegs},   {"Length of Segs:", txtLenSegs},
-      {"Start Height:", txtStartHeight}, {"End Height:", txtStopHeight}};
-  for (const auto& [caption, edit] : box_rows) {
-    boxes->addWidget(CaptionFor(caption, this), line, 0);
-    boxes->addWidget(edit, line, 1);
+  const BoxRow box_rows[] = {
+      {"Start Distance:", txtStart, true},     {"Stop Distance:", txtStop, true},
+      {"Number of Segs:", txtNumSegs, false},  {"Length of Segs:", txtLenSegs, true},
+      {"Start Height:", txtStartHeight, true}, {"End Height:", txtStopHeight, true}};
+  for (const BoxRow& row : box_rows) {
+    boxes->addWidget(CaptionFor(row.caption, this), line, 0);
+    boxes->addWidget(row.edit, line, 1);
+    if (row.length)
+      boxes->addWidget(new QLabel(unit_, this), line, 2);
     ++line;
   }
-  boxes->addWidget(chkLock, 3, 2);
+  boxes->addWidget(chkLock, 3, 3);
   boxes->addWidget(CaptionFor("Height Step:", this), line, 0);
   boxes->addWidget(lblHeightStep, line, 1);
 
@@ -180,8 +189,10 @@ void frmDividePlateScat::BuildControls() {
   txtOffsetNI = box("txtOffsetNI");
   offsets->addWidget(CaptionFor("Offset (Illum):", this), 0, 0);
   offsets->addWidget(txtOffset, 0, 1);
+  offsets->addWidget(new QLabel(unit_, this), 0, 2);
   offsets->addWidget(CaptionFor("Offset (Non Illum):", this), 1, 0);
   offsets->addWidget(txtOffsetNI, 1, 1);
+  offsets->addWidget(new QLabel(unit_, this), 1, 2);
   chkReverse = new QCheckBox("Reverse", types);
   chkReverse->setObjectName("chkReverse");
   type_column->addWidget(chkReverse);
@@ -221,11 +232,11 @@ void frmDividePlateScat::Form_Load() {
   state.dblCurLen = LineLength(row_);
   state.dblCurAngle = LineBearingDeg(row_);
 
-  lblCurrentX1->setText(Text(FormatWithPattern(row_.x1, kCurrentPattern)));
-  lblCurrentY1->setText(Text(FormatWithPattern(row_.y1, kCurrentPattern)));
-  lblCurrentX2->setText(Text(FormatWithPattern(row_.x2, kCurrentPattern)));
-  lblCurrentY2->setText(Text(FormatWithPattern(row_.y2, kCurrentPattern)));
-  lblCurrentLen->setText(Text(FormatWithPattern(state.dblCurLen, kCurrentPattern)));
+  lblCurrentX1->setText(WithUnit(row_.x1, kCurrentPattern));
+  lblCurrentY1->setText(WithUnit(row_.y1, kCurrentPattern));
+  lblCurrentX2->setText(WithUnit(row_.x2, kCurrentPattern));
+  lblCurrentY2->setText(WithUnit(row_.y2, kCurrentPattern));
+  lblCurrentLen->setText(WithUnit(state.dblCurLen, kCurrentPattern));
   lblCurrentAng->setText(Text(FormatWithPattern(state.dblCurAngle, kAnglePattern)));
 
   const QSignalBlocker block_lock(chkLock);
@@ -239,7 +250,7 @@ void frmDividePlateScat::Form_Load() {
   chkLock->setChecked(false);
   txtStartHeight->setText(Text(FormatWithPattern(row_.height, kHeightPattern)));
   txtStopHeight->setText(Text(FormatWithPattern(row_.height, kHeightPattern)));
-  lblHeightStep->setText("0 ft");
+  lblHeightStep->setText("0 " + unit_);
   optType[0]->setChecked(true);
   txtOffset->setText("5");
   txtOffsetNI->setText("5");
@@ -251,6 +262,10 @@ void frmDividePlateScat::Form_Load() {
   state.dblYMin = std::min(row_.y1, row_.y2);
   state.dblYMax = std::max(row_.y1, row_.y2);
   SetPreviewScale();
+}
+
+QString frmDividePlateScat::WithUnit(double value, const char* pattern) const {
+  return Text(FormatWithPattern(value, pattern)) + " " + unit_;
 }
 
 // The line's extent with a 20 % margin, centred, y upward, keeping the box's aspect.
@@ -345,10 +360,12 @@ void frmDividePlateScat::UpdateDivision(bool report) {
   state.dblStartDist = start;
   state.lngNumSegs = n;
   state.dblHeightStep = (entries[5].value - entries[4].value) / static_cast<double>(n);
-  lblHeightStep->setText(Text(FormatWithPattern(state.dblHeightStep, kCurrentPattern)));
+  lblHeightStep->setText(WithUnit(state.dblHeightStep, kCurrentPattern));
   if (lock) {
     state.dblSegLen = state.dblCurLen / static_cast<double>(n);
     txtLenSegs->setText(Text(FormatWithPattern(state.dblSegLen, kLockedLengthPattern)));
+  } else if (chkLock->isChecked()) {
+    state.dblSegLen = LockedSegmentLength(entries[6].value, state.dblCurLen, n);
   } else {
     state.dblSegLen = entries[6].value;
   }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include <QDialog>
+#include <QString>
 
 #include "scatterers/plate_division.h"
 
@@ -77,9 +78,13 @@ private:
   void DrawPreview();
   bool LockApplies() const;
 
+  QString WithUnit(double value, const char* pattern) const;
+
   frmPlateScatCreate& editor_;
   DividedRow row_;
   int scat_row_;
+  // The table's length unit, "ft" or "m": the row's lengths and every length shown here.
+  QString unit_;
   bool refreshing_ = false;
   // A refresh since this opening made segments of this row; until then there is
   // nothing of this row to save.

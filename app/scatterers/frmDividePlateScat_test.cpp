@@ -108,11 +108,11 @@ TEST_F(DivisionWindowTest, OpensOnTheRowWithItsLineAndTheDefaultDivision) {
   testing::ClickCell(*editor.grdScat, 2, 4);
   DivisionWindowUser user([](frmDividePlateScat& window) {
     EXPECT_EQ(window.windowTitle().toStdString(), "Divide Plate Scatterer");
-    EXPECT_EQ(Shown(window.lblCurrentX1), "10.000000");
-    EXPECT_EQ(Shown(window.lblCurrentY1), "20.000000");
-    EXPECT_EQ(Shown(window.lblCurrentX2), "-20.000000");
-    EXPECT_EQ(Shown(window.lblCurrentY2), "-20.000000");
-    EXPECT_EQ(Shown(window.lblCurrentLen), "50.000000");
+    EXPECT_EQ(Shown(window.lblCurrentX1), "10.000000 ft");
+    EXPECT_EQ(Shown(window.lblCurrentY1), "20.000000 ft");
+    EXPECT_EQ(Shown(window.lblCurrentX2), "-20.000000 ft");
+    EXPECT_EQ(Shown(window.lblCurrentY2), "-20.000000 ft");
+    EXPECT_EQ(Shown(window.lblCurrentLen), "50.000000 ft");
     EXPECT_EQ(Shown(window.lblCurrentAng), "216.869898");
     EXPECT_EQ(Shown(window.txtStart), "0");
     EXPECT_EQ(Shown(window.txtStop), "50.000000");
@@ -129,7 +129,7 @@ TEST_F(DivisionWindowTest, OpensOnTheRowWithItsLineAndTheDefaultDivision) {
     EXPECT_TRUE(window.optType[0]->isChecked());
     EXPECT_EQ(window.cmdGo->text().toStdString(), "Save and Exit");
     // The first refresh ran on showing: the height step is the division's.
-    EXPECT_EQ(Shown(window.lblHeightStep), "0.000000");
+    EXPECT_EQ(Shown(window.lblHeightStep), "0.000000 ft");
   });
   ShowDividePlateScat(editor);
   EXPECT_EQ(user.shown, 1);
@@ -160,6 +160,60 @@ TEST_F(DivisionWindowTest, LockGivesLengthOfSegsTheCurrentLengthOverTheCountOnEn
             (std::vector<Row>{IlsSegment("0.0000", "30.0000"), IlsSegment("30.0000", "60.0000"),
                               IlsSegment("60.0000", "90.0000"), IlsSegment("90.0000", "100.0000"),
                               Row(11)}));
+}
+
+// The quarter of the ellipse preset's first plate, 111.803399 long, shows as 27.95: four
+// of those stop 0.0034 short of point 2, and that shortfall is no plate of its own.
+TEST_F(DivisionWindowTest, LockDividesIntoEqualPlatesWithoutASliverAtTheEnd) {
+  frmPlateScatCreate& editor = OpenEditor("IP");
+  SetRow(editor, 1, {"add", "ft", "steel", "100", "0", "0", "50", "0", "20", "0", "arc"});
+  testing::ClickCell(*editor.grdScat, 1, 4);
+  DivisionWindowUser user([](frmDividePlateScat& window) {
+    ASSERT_TRUE(window.chkAddLastSeg->isChecked());
+    Click(window.chkLock);
+    TypeInto(window.txtNumSegs, "4");
+    Click(window.txtLenSegs);
+    EXPECT_EQ(Shown(window.txtLenSegs), "27.95");
+    Click(window.cmdGo);
+  });
+  ShowDividePlateScat(editor);
+  const auto segment = [](const char* x1, const char* y1, const char* x2, const char* y2) {
+    return Row{"add", "ft", "steel", x1, y1, x2, y2, "0.00", "20.00", "0.00", "arc"};
+  };
+  EXPECT_EQ(Rows(editor, 1, 5),
+            (std::vector<Row>{segment("100.0000", "0.0000", "75.0000", "12.5000"),
+                              segment("75.0000", "12.5000", "50.0000", "25.0000"),
+                              segment("50.0000", "25.0000", "25.0000", "37.5000"),
+                              segment("25.0000", "37.5000", "0.0000", "50.0000"), Row(11)}));
+}
+
+TEST_F(DivisionWindowTest, LengthsAreShownInTheTablesUnit) {
+  for (const auto& [dist_units, unit] : {std::pair{0, "ft"}, std::pair{1, "m"}}) {
+    SCOPED_TRACE(unit);
+    shared().udtRunSettings.bytDistUnits = static_cast<uint8_t>(dist_units);
+    frmPlateScatCreate& editor = OpenEditor("IP");
+    SetRow(editor, 1, PlateAlongY());
+    testing::ClickCell(*editor.grdScat, 1, 4);
+    DivisionWindowUser user([unit](frmDividePlateScat& window) {
+      const std::string u = unit;
+      EXPECT_EQ(Shown(window.lblCurrentLen), "100.000000 " + u);
+      EXPECT_EQ(Shown(window.lblCurrentY2), "100.000000 " + u);
+      TypeInto(window.txtNumSegs, "4");
+      TypeInto(window.txtStopHeight, "30");
+      Click(window.txtStart);
+      EXPECT_EQ(Shown(window.lblHeightStep), "2.500000 " + u);
+      // Each length box has the unit beside it; the count has none.
+      int unit_labels = 0;
+      for (const QLabel* label : window.findChildren<QLabel*>())
+        unit_labels += label->text().toStdString() == u ? 1 : 0;
+      EXPECT_EQ(unit_labels, 7);
+    });
+    ShowDividePlateScat(editor);
+    EXPECT_EQ(user.shown, 1);
+    editor.DataChanged = 0;
+    editor.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(DivisionWindowTest, PreviewShowsTheSegmentsOverTheGridCentredWithYUp) {

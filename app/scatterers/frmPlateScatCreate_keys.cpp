@@ -25,6 +25,8 @@ constexpr int kTab = 9;
 constexpr int kEscape = 27;
 constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
+constexpr int kBackspace = 8;
+constexpr int kDeleteCharacter = 127;
 
 // A coordinate entry that cannot be read ends the commit: the box stays open.
 std::optional<std::string>
@@ -77,7 +79,28 @@ int AsciiOf(const QKeyEvent& event) {
   return text.empty() ? 0 : static_cast<unsigned char>(text.front());
 }
 
-std::string CharText(int ascii) { return std::string(1, static_cast<char>(ascii)); }
+bool IsControlCharacter(int ascii) { return ascii < 32 || ascii == kDeleteCharacter; }
+
+// Keys the key-down handler has done all of: Qt gives Delete a character (DEL) too, which
+// typed after the row was removed would open the box over the row moved up.
+bool IsKeyDownOnly(int key) {
+  return key == Qt::Key_Insert || key == Qt::Key_Delete || key == Qt::Key_F2;
+}
+
+// The control characters the key-press handler has a use for. Escape and Ctrl+letters mean
+// nothing in the table; typed on, they would land in a cell as characters no one can see.
+bool ReachesKeyPress(int ascii) {
+  return !IsControlCharacter(ascii) || ascii == kEnter || ascii == kTab || ascii == kCtrlC ||
+         ascii == kCtrlV || ascii == kBackspace;
+}
+
+// What a key types into the cell box: its character, or nothing for a control character
+// (Backspace has erased the cell's text it stands in for).
+QString TypedText(int ascii) {
+  if (IsControlCharacter(ascii))
+    return {};
+  return platform::FromWindows1252(std::string(1, static_cast<char>(ascii)));
+}
 
 } // namespace
 
@@ -188,19 +211,24 @@ void frmPlateScatCreate::OpenCellBox(int& ascii) {
     } else if (ascii == kCtrlV) {
       paste();
     } else {
-      txtData->setText(platform::FromWindows1252(CharText(ascii)));
+      txtData->setText(TypedText(ascii));
     }
   } else if (!txtData->text().isEmpty()) {
     ascii = 0;
   } else if (ascii == kCtrlV) {
     paste();
   } else if (ascii != kEnter) {
-    txtData->setText(platform::FromWindows1252(CharText(ascii)));
+    txtData->setText(TypedText(ascii));
   }
 }
 
 void frmPlateScatCreate::AppendToCellBox(int ascii) {
-  txtData->setText(txtData->text() + platform::FromWindows1252(CharText(ascii)));
+  QString text = txtData->text();
+  if (ascii == kBackspace)
+    text.chop(1);
+  else
+    text += TypedText(ascii);
+  txtData->setText(text);
 }
 
 void frmPlateScatCreate::StepTableCursor(bool back) {
@@ -467,11 +495,13 @@ bool frmPlateScatCreate::CommitCellBox(CellCommitKey key) {
 bool frmPlateScatCreate::HandleTableKey(QKeyEvent& event) {
   const uint8_t shift = ShiftOf(event.modifiers());
   grdScat_KeyDown(event.key(), shift);
+  if (IsKeyDownOnly(event.key()))
+    return true;
   int ascii = AsciiOf(event);
   if (ascii == 0)
-    return event.key() == Qt::Key_Insert || event.key() == Qt::Key_Delete ||
-           event.key() == Qt::Key_F2;
-  grdScat_KeyPress(ascii);
+    return false;
+  if (ReachesKeyPress(ascii))
+    grdScat_KeyPress(ascii);
   return true;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -190,6 +191,57 @@ TEST_F(ScatEditorKeysTest, UnreadableEntryKeepsTheBoxOpenAndSaysWhy) {
   EXPECT_TRUE(editor.txtData->isVisible());
   EXPECT_EQ(editor.txtData->text(), "f");
   EXPECT_EQ(editor.txtData->toolTip(), "not a number: f");
+}
+
+// Qt gives control keys a text of their own, as a desktop session does: DEL for Delete,
+// BS for Backspace, SOH for Ctrl+A.
+TEST_F(ScatEditorKeysTest, ControlKeysNeverLeaveACharacterInACell) {
+  struct Case {
+    const char* mailbox;
+    uint8_t navaid_type;
+    int col; // a value column of the mode
+  };
+  const Case cases[] = {{"", 1, 4}, {"IW", 1, 1}, {"VP", 2, 3}, {"VC", 2, 2}, {"VW", 2, 1}};
+  const auto has_control_character = [](const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) == 127;
+    });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mailbox);
+    frmPlateScatCreate& editor = Open(c.mailbox, c.navaid_type);
+    FillRows(editor, 1, 3);
+    const std::string row3_before = Cell(editor, 3, c.col);
+
+    // Delete removes the row and types nothing over the row moved up.
+    editor.grdScat->SetCurrentCell(2, c.col);
+    Press(editor.grdScat, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+    EXPECT_EQ(Cell(editor, 2, c.col), row3_before);
+    EXPECT_FALSE(editor.txtData->isVisible()) << "Delete opened the cell box";
+
+    // Keys that mean nothing in the table leave the cell and the box alone.
+    editor.grdScat->SetCurrentCell(1, c.col);
+    Press(editor.grdScat, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    Press(editor.grdScat, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+    EXPECT_FALSE(editor.txtData->isVisible()) << "a Ctrl+letter opened the cell box";
+    EXPECT_EQ(Cell(editor, 1, c.col), std::to_string(100 + c.col));
+
+    // Backspace erases: the box opens empty over the filled cell, and Enter commits the
+    // empty entry, which a value cell takes as 0.
+    Press(editor.grdScat, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));
+    ASSERT_TRUE(editor.txtData->isVisible());
+    EXPECT_EQ(editor.txtData->text().toStdString(), "");
+    Press(editor.txtData, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_FALSE(editor.txtData->isVisible());
+    EXPECT_EQ(Cell(editor, 1, c.col), "0");
+
+    for (int row = 1; row <= 3; ++row)
+      for (int col = 1; col <= editor.DataColumnCount; ++col)
+        EXPECT_FALSE(has_control_character(Cell(editor, row, col))) << row << "," << col;
+    editor.DataChanged = 0;
+    editor.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(ScatEditorKeysTest, StaleMailboxNeverRelaysAnOpenCylinderTable) {

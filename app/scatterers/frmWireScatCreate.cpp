@@ -51,6 +51,12 @@ const char* const kColumnNames[] = {"X1", "Y1", "Z1", "X2", "Y2", "Z2", "Radius"
 QString Q(std::string_view text) { return platform::FromWindows1252(text); }
 std::string S(const QString& text) { return platform::ToWindows1252(text); }
 
+// A key that types a character: Qt gives control keys (Backspace, Delete's DEL) a text too,
+// which opened the cell editor holding a character no one can see.
+bool IsTypedCharacter(const QString& text) {
+  return !text.isEmpty() && text.front() >= QChar(' ') && text.front() != QChar(0x7F);
+}
+
 void Paint(QWidget& widget, std::uint32_t colour) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Window, platform::ToQColor(colour));
@@ -616,7 +622,7 @@ bool frmWireScatCreate::eventFilter(QObject* watched, QEvent* event) {
       key = kEscape;
     else if (key_event->key() == Qt::Key_C && key_event->modifiers() & Qt::ControlModifier)
       key = kCtrlC;
-    else if (!enter && !key_event->text().isEmpty() && key_event->text().front() >= ' ')
+    else if (!enter && IsTypedCharacter(key_event->text()))
       key = S(key_event->text()).front();
     if (watched == grdScat && key != 0 && key != kEscape) {
       grdScat_KeyPress(key);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -235,6 +236,27 @@ TEST_F(WireScatCreateTest, KeysOnTheTableCycleUnitsAndChainEnds) {
   EXPECT_EQ(grid().TextMatrix(1, kX2), "36.715");
   window_->grdScat_KeyPress(13);
   EXPECT_EQ(grid().Col(), kX1);
+}
+
+// Qt gives Delete and Backspace a text (DEL, BS) as it gives a letter key its letter.
+TEST_F(WireScatCreateTest, ControlKeysOnTheTableTypeNothing) {
+  Show();
+  Cells(1, {"ft", "10", "20", "0", "30", "40", "0", "0.1", "w"});
+  grid().SetCurrentCell(1, kX1);
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+  };
+  for (const Case& c :
+       {Case{Qt::Key_Delete, Qt::NoModifier, 127}, Case{Qt::Key_Backspace, Qt::NoModifier, 8},
+        Case{Qt::Key_A, Qt::ControlModifier, 1}}) {
+    SCOPED_TRACE(c.code);
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(QChar(c.code)));
+    QApplication::sendEvent(window_->grdScat, &press);
+    EXPECT_FALSE(window_->txtData->isVisible());
+    EXPECT_EQ(grid().TextMatrix(1, kX1), "10");
+  }
 }
 
 TEST_F(WireScatCreateTest, SysFlipNeedsTheRunwayLength) {

@@ -183,6 +183,15 @@ long RoundSegmentCount(double value) {
   return std::lround(RoundHalfEven(std::clamp(value, -kLimit, kLimit), 0));
 }
 
+double LockedSegmentLength(double box_value, double line_length, long num_segs) {
+  // Half the step of the shown two decimals, with room for the box's own reading error.
+  constexpr double kShownRounding = 0.005 + 1e-9;
+  if (num_segs <= 0)
+    return box_value;
+  const double share = line_length / static_cast<double>(num_segs);
+  return std::fabs(box_value - share) <= kShownRounding ? share : box_value;
+}
+
 DivisionResult DivideLine(const DivisionRequest& r) {
   const Point p1{r.x1, r.y1};
   const Point p2{r.x2, r.y2};

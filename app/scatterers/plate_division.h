@@ -88,6 +88,14 @@ DivisionResult DivideLine(const DivisionRequest& request);
 // even neighbour.
 long RoundSegmentCount(double value);
 
+// Lock shows Length of Segs as the line's length / N with two decimals.
+inline constexpr const char* kLockedLengthPattern = "#####0.00";
+// The segment length a refresh divides with while Lock is ticked and Length of Segs is not
+// being filled in: a box value that Lock's rounding of length / N gives (within half a
+// hundredth) stands for that share exactly, or N shown-length segments would fall short of
+// point 2 and the shortfall would become a plate of its own. Any other value is the user's.
+double LockedSegmentLength(double box_value, double line_length, long num_segs);
+
 // One row per segment: the divided row's texts trimmed, the comment unchanged, the segment's
 // end points with "#####0.0000" and the other numbers with "#####0.00".
 std::vector<RowTexts> SegmentRows(const DividedRow& row,

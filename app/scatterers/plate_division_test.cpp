@@ -1,5 +1,6 @@
 #include "scatterers/plate_division.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,46 @@ TEST(PlateDivision, SegmentCountRoundsHalfToEven) {
   for (const Case c : {Case{0.5, 0}, Case{1.5, 2}, Case{2.5, 2}, Case{3.5, 4}, Case{4.4, 4},
                        Case{4.6, 5}, Case{1e300, 1000000000000}, Case{-1e300, -1000000000000}}) {
     EXPECT_EQ(RoundSegmentCount(c.typed), c.n) << c.typed;
+  }
+}
+
+// Lock shows length / N with two decimals; N of those shown lengths fall short of point 2
+// by up to N half-hundredths, which must not come back as a sliver plate.
+TEST(PlateDivision, ALockedLengthAsShownDividesTheLineIntoNEqualPlates) {
+  struct Case {
+    const char* what;
+    double x1, y1, x2, y2;
+    long n;
+    double box; // Length of Segs as the box holds it
+    std::size_t segments;
+  };
+  const Case cases[] = {
+      {"shown rounded down", 100, 0, 0, 50, 4, 27.95, 4},   // 111.803399 / 4 = 27.950850
+      {"shown rounded up", 100, 0, 0, 50, 3, 37.27, 3},     // 111.803399 / 3 = 37.267800
+      {"a third along an axis", 0, 0, 0, 100, 3, 33.33, 3}, // 33.333333
+      {"a length of the user's own", 100, 0, 0, 50, 4, 27.94, 5},
+      {"a length that does not divide the plate", 100, 0, 0, 50, 4, 25, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DivisionRequest request;
+    request.x1 = c.x1;
+    request.y1 = c.y1;
+    request.x2 = c.x2;
+    request.y2 = c.y2;
+    request.num_segs = c.n;
+    const double length = std::hypot(c.x2 - c.x1, c.y2 - c.y1);
+    request.seg_length = LockedSegmentLength(c.box, length, c.n);
+    const DivisionResult result = DivideLine(request);
+    ASSERT_EQ(result.segments.size(), c.segments);
+    EXPECT_NEAR(result.segments.back().x2, c.x2, 1e-9);
+    EXPECT_NEAR(result.segments.back().y2, c.y2, 1e-9);
+    if (c.segments != static_cast<std::size_t>(c.n))
+      continue;
+    for (const DivisionSegment& segment : result.segments) {
+      EXPECT_NEAR(std::hypot(segment.x2 - segment.x1, segment.y2 - segment.y1),
+                  length / static_cast<double>(c.n), 1e-9);
+    }
   }
 }
 

@@ -1,6 +1,9 @@
 #include "scatterers/scat_editor_files.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -39,17 +42,27 @@ std::string FileNamePart(const std::string& path) {
   return path.substr(path.find_last_of("/\\") + 1);
 }
 
+// Every row, those below the list's end too: the writer stops at the end itself.
 std::vector<ScatTableRow> TableRows(frmPlateScatCreate& editor) {
   std::vector<ScatTableRow> rows;
   for (int row = 1; row <= kScatEditorMaxScatterers && row < editor.grdScat->Rows(); ++row) {
     ScatTableRow cells;
     for (int column = 1; column <= editor.DataColumnCount; ++column)
       cells.push_back(editor.grdScat->TextMatrix(row, column));
-    if (TrimBlanks(cells.empty() ? std::string() : cells[0]).empty())
-      break;
     rows.push_back(std::move(cells));
   }
   return rows;
+}
+
+// Rows below the list's end that hold something would vanish from the file without a
+// word: the user says first whether to save the rows above it only.
+bool AgreedToLeaveRowsOut(frmPlateScatCreate& editor, const std::vector<ScatTableRow>& rows) {
+  const std::optional<RowsLeftOut> left_out = FindRowsLeftOut(rows);
+  if (!left_out)
+    return true;
+  const std::string first_column = TrimBlanks(editor.grdScat->TextMatrix(0, 1));
+  return platform::ShowYesNoMessageBox(RowsLeftOutQuestion(*left_out, first_column),
+                                       "Save Scatterer File");
 }
 
 int FirstFreeRow(frmPlateScatCreate& editor) {
@@ -74,6 +87,9 @@ void ShowFileMessage(const std::string& text) { platform::ShowMessageBox(text, "
 void cmdSave_Click(frmPlateScatCreate& editor) { SaveScatFile(editor); }
 
 bool SaveScatFile(frmPlateScatCreate& editor) {
+  const std::vector<ScatTableRow> rows = TableRows(editor);
+  if (!AgreedToLeaveRowsOut(editor, rows))
+    return false; // nothing written: the user fills the row that ends the list first
   const std::string extension = ScatExtensionOfMode(editor.EditorMode);
   platform::FileDialogRequest request;
   request.title = "Save Scatterer File";
@@ -93,9 +109,8 @@ bool SaveScatFile(frmPlateScatCreate& editor) {
   const std::string description = TrimBlanks(BoxText(editor.txtInData[1]));
 
   editor.grdScat->SetRedraw(false);
-  const ScatFileWriteResult file =
-      ComposeScatFile({editor.EditorMode, name, description, Shared().udtRunSettings.bytDistUnits,
-                       TableRows(editor)});
+  const ScatFileWriteResult file = ComposeScatFile(
+      {editor.EditorMode, name, description, Shared().udtRunSettings.bytDistUnits, rows});
   editor.grdScat->SetRedraw(true);
   if (!file.error.empty()) {
     ShowFileMessage(file.error + " Nothing was saved; correct the cell and save again.");

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -144,6 +147,60 @@ TEST_F(ScatEditorFilesTest, ASaveWritesWholeOrNotAtAll) {
     EXPECT_EQ(editor.DataChanged, 1);
     EXPECT_EQ(mailbox().lblTemp.Caption(), "");
   }
+}
+
+// An inserted row ends the list: Save says which rows would be left out before it writes,
+// whichever way the save began.
+TEST_F(ScatEditorFilesTest, RowsBelowTheListsEndAreSavedOnlyWhenTheUserAgrees) {
+  frmPlateScatCreate& editor = Open("IP");
+  for (int row = 1; row <= 4; ++row)
+    SetRow(editor, row,
+           {"add", "ft", "steel", "0", std::to_string(10 * row), "50", "0", "0", "30", "0", ""});
+  editor.grdScat->SetCurrentCell(2, 4);
+  QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+  QApplication::sendEvent(editor.grdScat, &insert);
+  ASSERT_EQ(Cell(editor, 2, 1), "");
+  ASSERT_EQ(Cell(editor, 5, 5), "40");
+  const std::string question =
+      "Row 2 is empty and ends the list of scatterers, so rows 3 to 5 are not saved.\n\nSave "
+      "row 1 only? (No saves nothing, so that you can fill in row 2.)";
+  const fs::path file = folder_ / "GAP.PSC";
+
+  // No: no file is asked for or written, and the table still counts as unsaved.
+  responder_->Then({"MsgBox", "", {}, "No"});
+  editor.cmdSave->click();
+  EXPECT_EQ(LastMessage(), question);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(editor.DataChanged, 1);
+  EXPECT_EQ(editor.FileSaved, 0);
+
+  // Closing with "save" asks the same; No keeps the editor open with its rows.
+  responder_->Then({"frmMessage", "", {}, "cmdOK"}).Then({"MsgBox", "", {}, "No"});
+  const std::size_t shown_before = responder_->Shown().size();
+  EXPECT_FALSE(editor.CloseScatEditor());
+  EXPECT_EQ(responder_->Shown().size(), shown_before + 2);
+  EXPECT_EQ(LastMessage(), question);
+  EXPECT_EQ(OpenScatEditor(), &editor);
+  EXPECT_EQ(Cell(editor, 5, 5), "40");
+  EXPECT_FALSE(fs::exists(file));
+
+  // Yes saves the rows above the empty one, as the list has always been saved.
+  responder_->Then({"MsgBox", "", {}, "Yes"}).Then(FileDialog(file));
+  editor.cmdSave->click();
+  EXPECT_EQ(ReadWholeFile(file).value_or("<none>"),
+            "CM  GAP.PSC       \r\nSP    \r\n    f    0    1    0\r\n"
+            "        0.00    10.00    50.00    0.00    0.00    30.00    0.00\r\n");
+  EXPECT_EQ(editor.FileSaved, 1);
+}
+
+TEST_F(ScatEditorFilesTest, AFullListIsSavedWithoutAQuestion) {
+  frmPlateScatCreate& editor = Open("IP");
+  SetRow(editor, 1, {"add", "ft", "steel", "0", "10", "50", "0", "0", "30", "0", ""});
+  SetRow(editor, 2, {"", "", "", " ", "", "", "", "", "", "", " "}); // blanks hold nothing
+  responder_->Then(FileDialog(folder_ / "ONE.PSC"));
+  editor.cmdSave->click();
+  EXPECT_TRUE(MessagesShown().empty());
+  EXPECT_TRUE(fs::exists(folder_ / "ONE.PSC"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "scatterers/scat_file_writer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -231,6 +233,42 @@ ScatFileWriteResult ComposeScatFile(const ScatFileWriteRequest& request) {
   }
   result.lines = std::move(lines);
   return result;
+}
+
+std::optional<RowsLeftOut> FindRowsLeftOut(const std::vector<ScatTableRow>& rows) {
+  const auto blank = [](const std::string& cell) { return TrimBlanks(cell).empty(); };
+  const auto row_blank = [&](const ScatTableRow& row) {
+    return std::all_of(row.begin(), row.end(), blank);
+  };
+  const auto end = std::find_if(rows.begin(), rows.end(), [&](const ScatTableRow& row) {
+    return row.empty() || blank(row.front());
+  });
+  const auto last = std::find_if_not(rows.rbegin(), std::make_reverse_iterator(end), row_blank);
+  if (end == rows.end() || last.base() == end)
+    return std::nullopt;
+  RowsLeftOut left_out;
+  left_out.list_end = static_cast<int>(end - rows.begin()) + 1;
+  left_out.list_end_blank = row_blank(*end);
+  left_out.last = static_cast<int>(last.base() - rows.begin());
+  return left_out;
+}
+
+std::string RowsLeftOutQuestion(const RowsLeftOut& rows, std::string_view first_column) {
+  const int first_lost = rows.list_end_blank ? rows.list_end + 1 : rows.list_end;
+  const std::string lost = first_lost == rows.last ? "row " + std::to_string(first_lost) + " is"
+                                                   : "rows " + std::to_string(first_lost) + " to " +
+                                                         std::to_string(rows.last) + " are";
+  const std::string end = "Row " + std::to_string(rows.list_end);
+  const std::string why = rows.list_end_blank
+                              ? end + " is empty and ends the list of scatterers, so "
+                              : end + " has no " + std::string(first_column) +
+                                    ", which ends the list of scatterers there, so ";
+  const int kept = rows.list_end - 1;
+  const std::string keep = kept == 0   ? "Save the file without any scatterer?"
+                           : kept == 1 ? "Save row 1 only?"
+                                       : "Save rows 1 to " + std::to_string(kept) + " only?";
+  return why + lost + " not saved.\n\n" + keep + " (No saves nothing, so that you can fill in " +
+         "row " + std::to_string(rows.list_end) + ".)";
 }
 
 } // namespace tessaly

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaly {
@@ -31,5 +33,21 @@ struct ScatFileWriteResult {
 };
 
 ScatFileWriteResult ComposeScatFile(const ScatFileWriteRequest& request);
+
+// The rows a save leaves out although they hold something: the list ends at its first row
+// whose column 1 is blank (an inserted row, a pasted row without a type), and that row and
+// every row below it stay out of the file.
+struct RowsLeftOut {
+  int list_end = 0;           // the row that ends the list, from 1
+  bool list_end_blank = true; // it holds nothing at all
+  int last = 0;               // the last row that holds anything
+};
+// `rows` are the table's rows from row 1. Nothing when every row the list leaves out is
+// blank.
+std::optional<RowsLeftOut> FindRowsLeftOut(const std::vector<ScatTableRow>& rows);
+
+// The Yes/No question before such a save: Yes saves the rows above the list's end.
+// `first_column` is the heading of column 1 ("Type", "X1(ft)", ...).
+std::string RowsLeftOutQuestion(const RowsLeftOut& rows, std::string_view first_column);
 
 } // namespace tessaly

@@ -238,5 +238,51 @@ TEST(ComposeScatFile, StopsAtTheFirstBlankTypeCellAndAfterAHundredRows) {
   EXPECT_EQ(ComposeScatFile({kEditorIlsPlate, "A", "", 0, many}).lines.size(), 301u);
 }
 
+TEST(FindRowsLeftOut, NamesTheRowsTheListsEndKeepsOutOfTheFile) {
+  const ScatTableRow plate{"add", "ft", "steel", "0", "0", "10", "0", "0", "5", "0", ""};
+  const ScatTableRow blank(11, " ");
+  ScatTableRow no_type = plate; // coordinates pasted into a row without a type
+  no_type[0] = "";
+  ScatTableRow comment_only = blank;
+  comment_only[10] = "later";
+  struct Case {
+    const char* what;
+    std::vector<ScatTableRow> rows;
+    std::optional<std::pair<int, int>> left_out; // list end, last row holding anything
+    const char* question;
+  };
+  const Case cases[] = {
+      {"a full list", {plate, plate, blank, blank}, std::nullopt, ""},
+      {"every row written", {plate, plate}, std::nullopt, ""},
+      {"an empty table", {blank, blank}, std::nullopt, ""},
+      {"an inserted row",
+       {plate, blank, plate, plate, blank},
+       std::pair{2, 4},
+       "Row 2 is empty and ends the list of scatterers, so rows 3 to 4 are not saved.\n\nSave "
+       "row 1 only? (No saves nothing, so that you can fill in row 2.)"},
+      {"a pasted row at the end",
+       {plate, plate, plate, no_type},
+       std::pair{4, 4},
+       "Row 4 has no Type, which ends the list of scatterers there, so row 4 is not saved.\n\n"
+       "Save rows 1 to 3 only? (No saves nothing, so that you can fill in row 4.)"},
+      {"a first row without a type",
+       {no_type, blank, comment_only},
+       std::pair{1, 3},
+       "Row 1 has no Type, which ends the list of scatterers there, so rows 1 to 3 are not "
+       "saved.\n\nSave the file without any scatterer? (No saves nothing, so that you can "
+       "fill in row 1.)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<RowsLeftOut> found = FindRowsLeftOut(c.rows);
+    ASSERT_EQ(found.has_value(), c.left_out.has_value());
+    if (!found)
+      continue;
+    EXPECT_EQ(found->list_end, c.left_out->first);
+    EXPECT_EQ(found->last, c.left_out->second);
+    EXPECT_EQ(RowsLeftOutQuestion(*found, "Type"), c.question);
+  }
+}
+
 } // namespace
 } // namespace tessaly
