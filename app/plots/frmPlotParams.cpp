@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,47 +126,13 @@ frmPlotParams::frmPlotParams(QWidget* main, SharedState& state, QWidget* parent)
 bool frmPlotParams::IsVor() const { return state_.udtScenario.NavaidType == kNavaidVor; }
 
 void frmPlotParams::BuildControls() {
-  auto* grid = new QGridLayout(this);
-  const char* captions[40] = {"Title 1 :",
-                              "Title 2 :",
-                              "Date :",
-                              "Runway :",
-                              "Airport :",
-                              "Remarks :",
-                              "Tolerance :",
-                              "X-Axis Units :",
-                              "Left :",
-                              "Right :",
-                              "Increment :",
-                              "Scale :",
-                              "Y-Axis #1 Units :",
-                              "Top :",
-                              "Bottom :",
-                              "Increment :",
-                              "Scale :",
-                              "Y-Axis #2 Units :",
-                              "Top :",
-                              "Bottom :",
-                              "Increment :",
-                              "Scale :",
-                              "Legend",
-                              "Legend",
-                              "Legend",
-                              "Legend",
-                              "Line Color",
-                              "Line Color",
-                              "Line Color",
-                              "Line Color",
-                              "Line Style",
-                              "Line Style",
-                              "Line Style",
-                              "Line Style",
-                              "Limit VOR analysis to between",
-                              "and",
-                              "Other Filename:",
-                              "Legend",
-                              "Line Color",
-                              "Line Style"};
+  MakeBoxes();
+  MakeTraceControls();
+  MakeOptionControls();
+  LayOutControls();
+}
+
+void frmPlotParams::MakeBoxes() {
   for (int i = 0; i < 40; ++i) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QString("txtInData(%1)").arg(i));
@@ -175,23 +140,30 @@ void frmPlotParams::BuildControls() {
     box->installEventFilter(this);
     if (IsChoiceBox(i) || i == 36)
       box->setReadOnly(true);
+    // Wide enough for a number or a choice word to show whole ("Default", "Purple",
+    // "-30380.0").
+    box->setMinimumWidth(90);
     txtInData[i] = box;
-    // Titles, remarks and the other file's name hold sentences; the rest hold a number or a
-    // choice word, which still must show whole ("Default", "Purple", "-30380.0").
-    const bool holds_text = i <= 6 || i == 36;
-    box->setMinimumWidth(holds_text ? 220 : 90);
-    grid->addWidget(new QLabel(captions[i], this), i % 20, (i / 20) * 2);
-    grid->addWidget(box, i % 20, (i / 20) * 2 + 1);
   }
+  // Titles and remarks hold sentences of up to 100 characters, the Other file a path shortened
+  // to 50: wide enough to read most of them at a glance.
+  for (int i : {0, 1, 5})
+    txtInData[i]->setMinimumWidth(fontMetrics().averageCharWidth() * 64);
+  txtInData[36]->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
+  // Date, runway, airport and tolerance hold a few characters: they keep their width and leave
+  // the rest of their row empty.
+  for (int i : {2, 3, 4, 6})
+    txtInData[i]->setMaximumWidth(txtInData[i]->minimumWidth());
   for (int i : {0, 1, 5, 36})
     txtInData[i]->setText("(none)");
-  for (int i : {8, 9, 10, 13, 14, 15, 18, 19, 20})
+  for (int i : kAxisNumberBoxes)
     txtInData[i]->setText("0.00");
   txtInData[34]->setText("10");
   txtInData[35]->setText("10");
   txtInData[36]->setFocusPolicy(Qt::NoFocus);
+}
 
-  int row = 0;
+void frmPlotParams::MakeTraceControls() {
   const char* trace_captions[] = {"Trace 1", "Trace 2", "Trace 3", "Trace 4", "Other"};
   for (int t = 0; t < 5; ++t) {
     chkTrace[t] = new QCheckBox(trace_captions[t], this);
@@ -205,14 +177,15 @@ void frmPlotParams::BuildControls() {
     shpColor[t]->installEventFilter(this);
     linType[t] = new QLabel(this);
     linType[t]->setObjectName(QString("linType(%1)").arg(t));
-    grid->addWidget(chkTrace[t], row, 4);
-    grid->addWidget(shpColor[t], row, 5);
-    grid->addWidget(linType[t], row++, 6);
+    // As wide as the longest style, so that stepping the style does not shift the row.
+    linType[t]->setMinimumWidth(fontMetrics().horizontalAdvance("Dash-Dot"));
   }
-  const auto check = [&](const char* name, const char* caption) {
+}
+
+void frmPlotParams::MakeOptionControls() {
+  const auto check = [this](const char* name, const char* caption) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(name);
-    grid->addWidget(box, row++, 4, 1, 3);
     return box;
   };
   chkXAxisAtBottom =
@@ -221,34 +194,29 @@ void frmPlotParams::BuildControls() {
   connect(chkAutoTitle, &QCheckBox::clicked, this, [this] { chkAutoTitle_Click(); });
   chkPlotRemoveBias = check("chkPlotRemoveBias", "Remove Alignment Biases From Approach");
   chkShowPtCOnCatIII = check("chkShowPtCOnCatIII", "Show Pt. C on Cat II and III Approaches");
-  grid->addWidget(new QLabel("LFCU Options", this), row++, 4);
   chkOtherSort = check("chkOtherSort", "Sort Data (Not applied to ILS III)");
   chkNegateILSDev = check("chkNegateILSDev", "Don't Flip Y Value:");
   chkOrlixRefLOC = check("chkOrlixRefLOC", "ILS III Localizer is referenced to Threshold");
-  grid->addWidget(new QLabel("(When read, ILS Deviation is negated by default because Zeb uses "
-                             "negative deviation as 90Hz for ILS)",
-                             this),
-                  row++, 4, 1, 3);
   chkKm = check("chkKm", "show km on plot");
-  const auto info = [&](const char* name, const char* caption, const char* text) {
-    grid->addWidget(new QLabel(caption, this), row, 4);
+  const auto info = [this](const char* name, const char* text) {
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
-    grid->addWidget(label, row++, 5, 1, 2);
     return label;
   };
-  lblOrlixRunType = info("lblOrlixRunType", "Run Type:", "n/a");
-  lblOrlixDataPoints = info("lblOrlixDataPoints", "Data Points:", "0");
-  lblOrlixTH2GS = info("lblOrlixTH2GS", "TH to GS (ft):", "n/a");
-  lblOrlixGS2LOC = info("lblOrlixGS2LOC", "GS to LOC (ft):", "n/a");
-  lblOrlixTH2LOC = info("lblOrlixTH2LOC", "TH to LOC (ft):", "n/a");
-  grid->addWidget(new QLabel("Scale Flag as:", this), row, 4);
+  lblOrlixRunType = info("lblOrlixRunType", "n/a");
+  lblOrlixDataPoints = info("lblOrlixDataPoints", "0");
+  lblOrlixTH2GS = info("lblOrlixTH2GS", "n/a");
+  lblOrlixGS2LOC = info("lblOrlixGS2LOC", "n/a");
+  lblOrlixTH2LOC = info("lblOrlixTH2LOC", "n/a");
+  // Room for the longest value, so that a value read from a file does not push the captions
+  // beside it.
+  lblOrlixRunType->setMinimumWidth(fontMetrics().horizontalAdvance("Not ILS or VOR"));
+  for (QLabel* distance : {lblOrlixDataPoints, lblOrlixTH2GS, lblOrlixGS2LOC, lblOrlixTH2LOC})
+    distance->setMinimumWidth(fontMetrics().horizontalAdvance("-99999.0000"));
   optFlag[0] = new QRadioButton("uA", this);
   optFlag[0]->setObjectName("optFlag(0)");
   optFlag[1] = new QRadioButton("%", this);
   optFlag[1]->setObjectName("optFlag(1)");
-  grid->addWidget(optFlag[0], row, 5);
-  grid->addWidget(optFlag[1], row++, 6);
   cmdOtherFile = new QPushButton("Find", this);
   cmdOtherFile->setObjectName("cmdOtherFile");
   cmdOtherFile->setAutoDefault(false);
@@ -257,8 +225,6 @@ void frmPlotParams::BuildControls() {
   cmdOK->setObjectName("cmdOK");
   cmdOK->setAutoDefault(false);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  grid->addWidget(cmdOtherFile, row, 4);
-  grid->addWidget(cmdOK, row, 6);
 }
 
 void frmPlotParams::ShowSettings() {
@@ -275,9 +241,9 @@ void frmPlotParams::ShowSettings() {
   const auto show = [this](int i, const std::string& text) {
     txtInData[i]->setText(platform::FromWindows1252(text));
   };
-  show(0, Shown(p.strPlotTitle1, 100));
-  show(1, Shown(p.strPlotTitle2, 100));
-  show(5, Shown(p.strPlotRemarks, 100));
+  ShowBoxText(0, platform::FromWindows1252(Shown(p.strPlotTitle1, 100)));
+  ShowBoxText(1, platform::FromWindows1252(Shown(p.strPlotTitle2, 100)));
+  ShowBoxText(5, platform::FromWindows1252(Shown(p.strPlotRemarks, 100)));
   // A date of nine characters ("16-Dec-26") is shown whole, so that OK does not cut it.
   show(2, Shown(p.strPlotDate, 9));
   show(3, Shown(p.strPlotRunway, 3));
@@ -323,8 +289,13 @@ void frmPlotParams::ShowSettings() {
   chkNegateILSDev->setChecked(p.bytOtherNoFlip != 0);
   chkOrlixRefLOC->setChecked(p.bytOtherRefThreshold != 0);
   chkShowPtCOnCatIII->setChecked(p.bytShowPtC != 0);
-  show(36, ShortenPath(p.strOtherFile, 50));
+  ShowBoxText(36, platform::FromWindows1252(ShortenPath(p.strOtherFile, 50)));
   ShowOtherFileInfo();
+}
+
+void frmPlotParams::ShowBoxText(int index, const QString& text) {
+  txtInData[index]->setText(text);
+  txtInData[index]->setCursorPosition(0);
 }
 
 void frmPlotParams::SetChoiceText(int index, const std::string& word) {
@@ -509,7 +480,7 @@ void frmPlotParams::chkTrace_MouseUp(int index) {
     const bool on = chkTrace[4]->isChecked();
     p.bytOtherOn = on ? 1 : 0;
     if (!on) {
-      txtInData[36]->setText("(none)");
+      ShowBoxText(36, "(none)");
       p.strOtherFile.clear();
       p.bytOtherReload = 1;
     }
@@ -596,11 +567,16 @@ bool frmPlotParams::eventFilter(QObject* watched, QEvent* event) {
       intLastBox_ = index;
       box->setStyleSheet(kFocusStyle);
       box->setText(box->text().trimmed());
-      box->selectAll();
+      // Selected from its end back to its start: the cursor, and with it the view of a text
+      // longer than the box, stays at the start.
+      box->setSelection(static_cast<int>(box->text().size()),
+                        -static_cast<int>(box->text().size()));
       break;
     case QEvent::FocusOut:
       txtInData_Validate(index);
       box->setStyleSheet(kRestStyle);
+      // A box the user left shows how its text begins, as it did when the dialog filled it.
+      box->setCursorPosition(0);
       break;
     default:
       break;

@@ -16,7 +16,9 @@
 
 class QCheckBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -83,6 +85,18 @@ protected:
 
 private:
   void BuildControls();
+  void MakeBoxes();
+  void MakeTraceControls();
+  void MakeOptionControls();
+  void LayOutControls();
+  QLayout* TitleRows();
+  QGroupBox* AxisGroup(const char* title, int units_box, const char* first_end,
+                       const char* second_end);
+  QGroupBox* TraceGroup();
+  QGroupBox* LfcuGroup();
+  QGroupBox* OptionsGroup();
+  // Fills a box so that it shows the start of a text longer than the box.
+  void ShowBoxText(int index, const QString& text);
   void EnableTraceRows();
   void FocusNextFrom(int index);
   void SetChoiceText(int index, const std::string& word);

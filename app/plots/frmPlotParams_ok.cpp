@@ -168,7 +168,7 @@ void frmPlotParams::cmdOtherFile_Click() {
   request.must_exist = true;
   const std::optional<std::string> chosen = platform::AskFileName(this, request);
   const auto clear_other = [&] {
-    txtInData[36]->setText("(none)");
+    ShowBoxText(36, "(none)");
     p.strOtherFile.clear();
   };
   if (!chosen) {
@@ -177,7 +177,7 @@ void frmPlotParams::cmdOtherFile_Click() {
   }
   if (FileExists(*chosen)) {
     p.strOtherFile = *chosen;
-    txtInData[36]->setText(platform::FromWindows1252(ShortenPath(*chosen, 50)));
+    ShowBoxText(36, platform::FromWindows1252(ShortenPath(*chosen, 50)));
   } else {
     clear_other();
   }
