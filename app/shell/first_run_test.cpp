@@ -228,7 +228,7 @@ TEST(StartupDefaults, MetersScaleTheLengths) {
   SharedState state;
   state.udtRunSettings.bytDistUnits = 1;
   ApplyStartupDefaults(state, false);
-  EXPECT_NEAR(state.udtScenario.IlsPointCDistance, 304.8, 1e-3);
+  EXPECT_EQ(state.udtScenario.IlsPointCDistance, 1000) << "point C is held in feet";
   EXPECT_NEAR(state.udtScenario.RunwayWidth, 30.48, 1e-3);
   EXPECT_NEAR(state.udtScenario.RunwayLength, 3048.0, 1e-9);
   EXPECT_NEAR(state.udtIterSettings.dblRestrictFar, 24304 / 3.280839895013123, 1e-9);

@@ -15,7 +15,7 @@ void ScenarioDefaults(ScenarioRecord& s, double unit) {
   s.NavaidType = 0;
   s.CourseElementName = "LPD";
   s.ClearanceElementName = "LPD";
-  s.IlsPointCDistance = static_cast<float>(1000 * unit);
+  s.IlsPointCDistance = 1000; // feet, whatever the display unit
   s.RunwayHeadingDeg = 270;
   s.RunwayWidth = static_cast<float>(100 * unit);
   s.GlidePathAngleDeg = 3;

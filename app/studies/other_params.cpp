@@ -22,6 +22,11 @@ constexpr int16_t kScatRefKeptBits = 225; // groups, max range, DU X and the top
 constexpr int16_t kScatRefBits = 30;
 constexpr double kRestrictFarFeet = 24304, kRestrictNearFeet = 3500;
 
+// Display length units per foot; point C is held in feet and shown in the display unit.
+double FeetToDisplay(const ScenarioRecord& scenario) {
+  return scenario.LengthUnitFactor > 0 ? scenario.LengthUnitFactor : 1.0;
+}
+
 bool IsLocalizer(uint8_t navaid_type) {
   return navaid_type == kNavaidLocalizer || navaid_type == kNavaidOffsetLocalizer;
 }
@@ -96,7 +101,9 @@ OtherParamsForm ShowOtherParameters(const SharedState& shared) {
   form.txtInData[3] = FormatSingleWithPattern(scenario.RunwayHeadingDeg, "###0.00");
   form.txtInData[4] = FormatSingleWithPattern(scenario.RunwayWidth, "####0.00");
   form.txtInData[8] = FormatWithPattern(scenario.RunwayLength, "#####0.00");
-  form.txtInData[9] = FormatSingleWithPattern(scenario.IlsPointCDistance, "#####0.00");
+  form.txtInData[9] =
+      FormatWithPattern(static_cast<double>(scenario.IlsPointCDistance) * FeetToDisplay(scenario),
+                        "#####0.00");
   form.chkShowAllScats = (shared.lngStateBits & kStateShowAllScatterers) != 0;
   form.chkShowToolTip = (shared.lngStateBits & kStateShowToolTips) != 0;
   const int reference = it.intScatRefBits & kScatRefBits;
@@ -174,7 +181,7 @@ std::optional<std::string> SaveOtherParameters(const OtherParamsForm& form, Shar
   if (HasText(box[8]))
     scenario.RunwayLength = *BoxNumber(box[8]);
   if (const std::optional<double> point_c = BoxNumber(box[9]); HasText(box[9]) && point_c)
-    scenario.IlsPointCDistance = static_cast<float>(*point_c);
+    scenario.IlsPointCDistance = static_cast<float>(*point_c / FeetToDisplay(scenario));
   if (form.chkRestrictAnalysis) {
     it.bytAnalysisOptions = static_cast<uint8_t>(it.bytAnalysisOptions | kAnalysisRestrict);
     it.dblRestrictFar =

@@ -178,6 +178,26 @@ TEST_F(OtherParamsTest, ABoxThatIsNoNumberIsNamedAndNothingIsStored) {
   EXPECT_EQ(shared.udtScenario.IlsPointCDistance, 1000);
 }
 
+// Point C is held in feet, as the flight dialog and the tolerance evaluation take it, and shown
+// in the display unit (in metres it was shown as feet, and the flight dialog's box converted
+// it a second time).
+TEST_F(OtherParamsTest, PointCIsShownInTheDisplayUnitAndHeldInFeet) {
+  struct Case {
+    double feet_per_unit;
+    const char* shown;
+  };
+  for (const Case& c : {Case{1.0, "1000.00"}, Case{3.280839895013123, "304.80"}}) {
+    SCOPED_TRACE(c.shown);
+    SharedState shared = StartUp();
+    shared.udtScenario.LengthUnitFactor = 1 / c.feet_per_unit;
+    shared.udtScenario.IlsPointCDistance = 1000;
+    OtherParamsForm form = ShowOtherParameters(shared);
+    EXPECT_EQ(form.txtInData[9], c.shown);
+    ASSERT_FALSE(SaveOtherParameters(form, shared));
+    EXPECT_NEAR(shared.udtScenario.IlsPointCDistance, 1000, 0.02);
+  }
+}
+
 TEST_F(OtherParamsTest, LdaOnlyForALocalizerAndViewBits) {
   for (uint8_t navaid : {kNavaidLocalizer, kNavaidGlideSlope, kNavaidOffsetLocalizer}) {
     SCOPED_TRACE(static_cast<int>(navaid));

@@ -29,7 +29,7 @@ SharedState CaptEffInMetres() {
   s.CourseArrayY = s.ClearanceArrayY = 121.92;
   s.RunwayLength = 3048;
   s.CourseElementRotationDeg = 1.5;
-  s.IlsPointCDistance = 304.8f;
+  s.IlsPointCDistance = 1000; // feet
   s.RunwayWidth = 45.72f;
   RunSettings& run = shared.udtRunSettings;
   run.bytDistUnits = 1;

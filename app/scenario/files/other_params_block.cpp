@@ -133,7 +133,8 @@ std::string OtherParamsBlock(const SharedState& shared) {
   // heading before it and be lost on reading.
   const std::string width_item = FeetItem(scenario.RunwayWidth, f);
   const std::string width = width_item.front() == '-' ? " " + width_item : width_item;
-  AppendLine(block, FeetItem(scenario.IlsPointCDistance, f) +
+  // Point C is held in feet, as the flight dialog and the tolerance evaluation take it.
+  AppendLine(block, FeetItem(scenario.IlsPointCDistance, 1.0) +
                         HeadingItem(scenario.RunwayHeadingDeg) + width);
   return block;
 }
@@ -216,7 +217,7 @@ void ReadOtherParamsBlock(const std::array<std::string, 3>& lines, SharedState& 
 
   const double f = shared.udtRunSettings.dblFeetPerUnit;
   const std::string& runway = lines[2];
-  scenario.IlsPointCDistance = static_cast<float>(static_cast<float>(Field(runway, 1)) / f);
+  scenario.IlsPointCDistance = static_cast<float>(Field(runway, 1));
   scenario.RunwayHeadingDeg = static_cast<float>(Field(runway, 2));
   scenario.RunwayWidth = static_cast<float>(static_cast<float>(Field(runway, 3)) / f);
 }

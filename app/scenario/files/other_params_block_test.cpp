@@ -27,7 +27,7 @@ SharedState Options() {
   shared.udtPlotSettings.bytShowCompass = 1;
   shared.udtPlotSettings.bytShowRunway = 1;
   shared.udtPlotSettings.strRwyDesig = "";
-  shared.udtScenario.IlsPointCDistance = 304.8f;
+  shared.udtScenario.IlsPointCDistance = 1000; // feet, in every display unit
   shared.udtScenario.RunwayHeadingDeg = 87.5f;
   shared.udtScenario.RunwayWidth = 45.72f;
   shared.udtRunSettings.dblFeetPerUnit = 3.28083989501;
@@ -45,8 +45,8 @@ TEST(OtherParamsBlock, WriteReadWriteGivesTheSameBytes) {
     const char* line4;
   };
   const Case cases[] = {
-      {ScopedNumericLocale::Point(), " 999.999999999048      87.50 149.999999999857 "},
-      {ScopedNumericLocale::Comma(), " 999,999999999048      87,50 149,999999999857 "},
+      {ScopedNumericLocale::Point(), " 1000      87.50 149.999999999857 "},
+      {ScopedNumericLocale::Comma(), " 1000      87,50 149,999999999857 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale.DecimalSeparator);
@@ -60,7 +60,7 @@ TEST(OtherParamsBlock, WriteReadWriteGivesTheSameBytes) {
     SharedState read;
     read.udtRunSettings.dblFeetPerUnit = 3.28083989501;
     ReadOtherParamsBlock(ValueLines(block), read);
-    EXPECT_EQ(read.udtScenario.IlsPointCDistance, 304.8f);
+    EXPECT_EQ(read.udtScenario.IlsPointCDistance, 1000);
     EXPECT_EQ(read.udtScenario.RunwayWidth, 45.72f);
     EXPECT_EQ(read.udtIterSettings.strSecondaryDelimiter.Padded(), ",    ");
     EXPECT_EQ(read.udtPlotSettings.strRwyDesig.Padded(), "  ");
@@ -76,7 +76,7 @@ TEST(OtherParamsBlock, ANegativeRunwayWidthStaysApartFromTheHeading) {
   written.udtScenario.RunwayHeadingDeg = 179.33f;
   written.udtScenario.RunwayWidth = -30;
   const std::string block = OtherParamsBlock(written);
-  EXPECT_EQ(SplitTextLines(block).at(3), " 304.8     179.33 -30 ");
+  EXPECT_EQ(SplitTextLines(block).at(3), " 1000     179.33 -30 ");
   SharedState read;
   read.udtRunSettings.dblFeetPerUnit = 1;
   ReadOtherParamsBlock(ValueLines(block), read);
