@@ -1,4 +1,5 @@
 #include "scatterers/scat_editor_files.h"
+#include "common/file_resolver.h"
 
 #include <filesystem>
 #include <optional>
@@ -102,7 +103,18 @@ bool SaveScatFile(frmPlateScatCreate& editor) {
   if (!chosen || chosen->empty() || chosen->find('*') != std::string::npos)
     return false; // nothing written: the changed and saved flags stay as they were
 
-  const std::string path = WithExtension(*chosen, extension);
+  std::string path = WithExtension(*chosen, extension);
+  // Scatterer files written elsewhere may differ from the proposed name only in case
+  // ("turbine.csc" for "turbine.CSC"); a file beside it under the new case would leave the
+  // scenario reading the old one. The save goes to the file that stands there, replacing it
+  // only when the user agrees, as the dialog would have asked for that very name.
+  const std::string existing = ResolveCaseInsensitive(path).string();
+  if (existing != path) {
+    if (!platform::ShowYesNoMessageBox(
+            FileNamePart(existing) + " already exists.\nDo you want to replace it?", request.title))
+      return false;
+    path = existing;
+  }
   const std::string file_name = FileNamePart(path);
   const std::string name = TrimBlanks(file_name.substr(0, file_name.size() - extension.size()));
   editor.txtInData[0]->setText(platform::FromWindows1252(name));

@@ -1,6 +1,7 @@
 #include "scatterers/scat_editor_files.h"
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,6 +202,24 @@ TEST_F(ScatEditorFilesTest, AFullListIsSavedWithoutAQuestion) {
   editor.cmdSave->click();
   EXPECT_TRUE(MessagesShown().empty());
   EXPECT_TRUE(fs::exists(folder_ / "ONE.PSC"));
+}
+
+// A file that differs from the chosen name only in letter case is the one saved over, when
+// the user agrees: a second file beside it left the scenario reading the old dimensions.
+TEST_F(ScatEditorFilesTest, ASaveReplacesTheFileThatDiffersOnlyInCase) {
+  const fs::path existing = folder_ / "hangar.psc";
+  std::ofstream(existing, std::ios::binary) << "old";
+  frmPlateScatCreate& editor = Open("IP");
+  SetRow(editor, 1, {"add", "ft", "steel", "0", "10", "50", "0", "0", "30", "0", ""});
+  for (const char* answer : {"No", "Yes"}) {
+    SCOPED_TRACE(answer);
+    responder_->Then(FileDialog(folder_ / "hangar.PSC")).Then({"MsgBox", "", {}, answer});
+    editor.cmdSave->click();
+    EXPECT_FALSE(fs::exists(folder_ / "hangar.PSC")) << "a second file beside the first";
+    const std::string bytes = ReadWholeFile(existing).value_or("<none>");
+    EXPECT_EQ(bytes == "old", std::string(answer) == "No") << bytes;
+  }
+  EXPECT_EQ(editor.FileSaved, 1);
 }
 
 } // namespace

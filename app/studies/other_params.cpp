@@ -101,9 +101,8 @@ OtherParamsForm ShowOtherParameters(const SharedState& shared) {
   form.txtInData[3] = FormatSingleWithPattern(scenario.RunwayHeadingDeg, "###0.00");
   form.txtInData[4] = FormatSingleWithPattern(scenario.RunwayWidth, "####0.00");
   form.txtInData[8] = FormatWithPattern(scenario.RunwayLength, "#####0.00");
-  form.txtInData[9] =
-      FormatWithPattern(static_cast<double>(scenario.IlsPointCDistance) * FeetToDisplay(scenario),
-                        "#####0.00");
+  form.txtInData[9] = FormatWithPattern(
+      static_cast<double>(scenario.IlsPointCDistance) * FeetToDisplay(scenario), "#####0.00");
   form.chkShowAllScats = (shared.lngStateBits & kStateShowAllScatterers) != 0;
   form.chkShowToolTip = (shared.lngStateBits & kStateShowToolTips) != 0;
   const int reference = it.intScatRefBits & kScatRefBits;
