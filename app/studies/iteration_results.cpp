@@ -53,12 +53,17 @@ struct CaseFailure {
   std::string reason;
 };
 
-std::string ZoneUnitTitle(uint8_t bytDistUnits) {
-  switch (bytDistUnits) {
+// The unit the zone distances are read in: the plot's X unit (feet, metres, nautical miles,
+// degrees, kilometres), not the display length unit, which labelled distances in nautical
+// miles or kilometres as feet or metres.
+std::string ZoneUnitTitle(uint8_t bytXUnits) {
+  switch (bytXUnits) {
   case 1:
     return "m";
   case 2:
     return "nm";
+  case 3:
+    return "deg";
   case 4:
     return "km";
   default:
@@ -295,7 +300,7 @@ void IterationPass::WriteHeaders(const std::vector<std::string>& /*fields*/,
       headers = PadLeftToWidth("Ang. / Wid. / Symm. / Structure", 35);
     } else {
       kind = CritAreaKind::Approach;
-      const std::string unit = ZoneUnitTitle(state_.udtRunSettings.bytDistUnits);
+      const std::string unit = ZoneUnitTitle(state_.udtPlotSettings.bytXUnits);
       headers = PadLeftToWidth(options_.blnAngleInDegrees ? "Ang(d)" : "Ang(u)", 7);
       const int last_zone = IsLocalizer(navaid) ? 5 : 3;
       for (int zone = 2; zone <= last_zone; ++zone) {

@@ -315,6 +315,22 @@ TEST_F(IterationPass, StopKeepsTheRowsEvaluatedAndAStopBeforeAnyCaseKeepsTheOldT
   EXPECT_EQ(rows[2].substr(0, 14), "100.50,-20.00,");
 }
 
+// The zone titles name the unit their distances are in, the plot's X unit: kilometres under
+// a metre display unit were titled "/m", nautical miles under feet "/f".
+TEST_F(IterationPass, ZoneTitlesNameTheUnitOfTheirDistances) {
+  CopySet("loc");
+  state_.udtScenario.NavaidType = 1;
+  state_.udtRunSettings.bytDistUnits = 1;
+  for (const auto& [x_units, title] : {std::pair<uint8_t, const char*>{2, "/nm]"}, {4, "/km]"}}) {
+    SCOPED_TRACE(title);
+    report_ = {};
+    state_.udtPlotSettings.bytXUnits = x_units;
+    Run("loc.itl");
+    ASSERT_GT(report_.pieces.size(), 1u);
+    EXPECT_EQ(report_.pieces[1].text.substr(0, 19), std::string("Ang(u) Z2[uA(%)") + title);
+  }
+}
+
 TEST_F(IterationPass, GlideSlopeShowsZonesTwoAndThreeInRedWithoutThe95PercentRule) {
   CopySet("loc");
   state_.udtScenario.NavaidType = 1;
