@@ -87,6 +87,7 @@ void frmElements::LayOutPatternGrid() {
   grdScat->setColumnWidth(0, 1300 / kTwipsPerPixel);
   grdScat->setColumnWidth(1, 1600 / kTwipsPerPixel);
   ClearPatternGrid();
+  WidenGridForItsHeadings();
   grdScat->SetRedraw(false);
   for (int row = 1; row <= 19; ++row)
     grdScat->SetTextMatrix(row, 0, std::to_string((row - 1) * 10));

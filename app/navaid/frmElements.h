@@ -184,6 +184,7 @@ private:
   void BuildDigitisingControls();
   void Form_Load();
   void LayOutPatternGrid();
+  void WidenGridForItsHeadings();
   void ShowDigitisingControls(bool shown);
   void ApplyPolarRectRule();
   std::string ParaFolder() const;
@@ -212,6 +213,9 @@ private:
   SharedState& shared_;
   bool unloaded_ = false;
   bool resizing_ = false;
+  // How much wider than its design the pattern grid is, in pixels; the plot and the window
+  // make room for it.
+  int grid_extra_width_px_ = 0;
 };
 
 // Opens the editor modally on an element (the mailbox use cmdEditElementFile); the panel's

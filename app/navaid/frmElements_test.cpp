@@ -3,9 +3,14 @@
 #include <filesystem>
 #include <memory>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "navaid/frmElements_test_fixture.h"
@@ -113,7 +118,9 @@ TEST_F(ElementEditorTest, DecibelsBothWaysAndASaveUnderDecibelsWritesMagnitudes)
 
 TEST_F(ElementEditorTest, ResizingKeepsTheAspectAndASquarePlot) {
   frmElements& editor = Open("");
-  editor.resize(10005 / frmElements::kTwipsPerPixel, 300);
+  // The aspect holds for the window less what the grid grew beyond its 2955 design twips.
+  const int grid_extra_px = editor.grdScat->width() - 2955 / frmElements::kTwipsPerPixel;
+  editor.resize(10005 / frmElements::kTwipsPerPixel + grid_extra_px, 300);
   editor.Form_Resize();
   const int height_twips = editor.height() * frmElements::kTwipsPerPixel;
   EXPECT_NEAR(height_twips, 9234, 15); // 8085 / 8760 of the width
@@ -126,8 +133,41 @@ TEST_F(ElementEditorTest, ResizingKeepsTheAspectAndASquarePlot) {
 
   editor.resize(100, 100); // below the least size
   editor.Form_Resize();
-  EXPECT_NEAR(editor.width() * frmElements::kTwipsPerPixel, 8760, 15);
+  EXPECT_NEAR((editor.width() - grid_extra_px) * frmElements::kTwipsPerPixel, 8760, 15);
   EXPECT_NEAR(editor.height() * frmElements::kTwipsPerPixel, 8085, 15);
+}
+
+// The grid opened scrolled sideways, so the azimuth 120 read "20.0000", and its headings
+// were cut to "Azimuth (deg" and "Amplitude (norr".
+TEST_F(ElementEditorTest, GridOpensAtItsLeftEdgeWithWholeHeadingsAndValues) {
+  Install("element_37_points.lel", "LPD.lel");
+  frmElements& editor = Open("LPD");
+  editor.show();
+  QApplication::processEvents();
+  const platform::FlexGrid& grid = *editor.grdScat;
+  const QHeaderView& headers = *grid.horizontalHeader();
+  const QFontMetrics heading_metrics(headers.font());
+  const int heading_margin =
+      headers.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &headers);
+  const QFontMetrics cell_metrics(grid.font());
+  const int cell_margin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  for (int col = 0; col < 2; ++col) {
+    const QString heading = headers.model()->headerData(col, Qt::Horizontal).toString();
+    EXPECT_LE(heading_metrics.horizontalAdvance(heading) + 2 * heading_margin,
+              headers.sectionSize(col))
+        << heading.toStdString() << " is cut";
+    for (int row = 1; row <= Points(); ++row) {
+      const QString value = QString::fromStdString(Cell(row, col));
+      EXPECT_LE(cell_metrics.horizontalAdvance(value) + cell_margin, grid.columnWidth(col))
+          << value.toStdString() << " is cut";
+    }
+  }
+  EXPECT_EQ(grid.columnViewportPosition(0), 0) << "the grid opens scrolled sideways";
+  EXPECT_LE(grid.columnViewportPosition(1) + grid.columnWidth(1), grid.viewport()->width());
+  EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+  // The wider grid pushes the plot, which stays whole inside the window.
+  EXPECT_LT(grid.x() + grid.width(), editor.picElem->x());
+  EXPECT_LE(editor.picElem->x() + editor.picElem->width(), editor.width());
 }
 
 TEST_F(ElementEditorTest, DrawThenCancelInThePictureDialogStaysPlain) {

@@ -1,5 +1,6 @@
 // The element pattern editor's controls at their design places (twips, 15 to a pixel)
 // and the layout that keeps the window's aspect and the plot square when it is resized.
+#include <algorithm>
 #include <cmath>
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "navaid/frmElements.h"
 #include "platform/flex_grid.h"
@@ -23,6 +25,8 @@ constexpr int kPx = frmElements::kTwipsPerPixel;
 constexpr double kMinWidthTwips = 8760;
 constexpr double kMinHeightTwips = 8085;
 constexpr double kHeightBelowPlotTwips = 2940;
+constexpr int kGridWidthTwips = 2955;
+constexpr int kPlotLeftTwips = 3270;
 // Colour values 0x00BBGGRR, or a system colour.
 constexpr std::uint32_t kPointerColour = 0xC0C000;            // RGB(0, 192, 192)
 constexpr std::uint32_t kMarkerColour = 0xFF00FF;             // magenta
@@ -99,12 +103,12 @@ void frmElements::BuildControls() {
   Place(txtInData[0], 825, 345, 4410, 300);
 
   grdScat = Named(new platform::FlexGrid(this), "grdScat");
-  Place(grdScat, 225, 915, 2955, 5145);
+  Place(grdScat, 225, 915, kGridWidthTwips, 5145);
   grdScat->verticalHeader()->setDefaultSectionSize(Px(255));
   // Cells are edited through the window's own edit box, which checks what is typed.
   grdScat->setEditTriggers(QAbstractItemView::NoEditTriggers);
   picElem = Named(new platform::PictureBox(this), "picElem");
-  Place(picElem, 3270, 930, 5145, 5145);
+  Place(picElem, kPlotLeftTwips, 930, 5145, 5145);
   picElem->BackColor(0x000000);
   picElem->Cls();
   const char* unit_captions[] = {"Norm.", "dB"};
@@ -253,6 +257,21 @@ void frmElements::BuildDigitisingControls() {
   lblScale->hide();
 }
 
+void frmElements::WidenGridForItsHeadings() {
+  // The design widths were chosen for another font: in this one both headings were cut and
+  // the grid opened scrolled sideways, so that the azimuth 120 read "20.0000". A column too
+  // narrow for its heading grows, and the grid with it, to show both beside its scroll bar.
+  const QHeaderView& headers = *grdScat->horizontalHeader();
+  int width = 2 * grdScat->frameWidth() + grdScat->verticalScrollBar()->sizeHint().width();
+  for (int col = 0; col < grdScat->Cols(); ++col) {
+    grdScat->setColumnWidth(col, std::max(grdScat->columnWidth(col), headers.sectionSizeHint(col)));
+    width += grdScat->columnWidth(col);
+  }
+  grid_extra_width_px_ = std::max(0, width - Px(kGridWidthTwips));
+  grdScat->resize(Px(kGridWidthTwips) + grid_extra_width_px_, grdScat->height());
+  picElem->move(Px(kPlotLeftTwips) + grid_extra_width_px_, picElem->y());
+}
+
 void frmElements::ShowDigitisingControls(bool shown) {
   QWidget* controls[] = {
       picJoystick,     cmdReset,    Label11,    Label17, chkLockAngles10s, Label2,
@@ -266,15 +285,16 @@ void frmElements::Form_Resize() {
   if (resizing_ || isMinimized())
     return;
   resizing_ = true;
-  double width_twips = width() * kPx;
+  // The aspect is kept for the window less the grid's extra width, which stands beside it.
+  double width_twips = (width() - grid_extra_width_px_) * kPx;
   double height_twips = height() * kPx;
   if (!isMaximized()) {
     height_twips = std::max(height_twips, kMinHeightTwips);
     width_twips = std::max(width_twips, kMinWidthTwips);
     height_twips = kMinHeightTwips / kMinWidthTwips * width_twips;
-    resize(Px(width_twips), Px(height_twips));
+    resize(Px(width_twips) + grid_extra_width_px_, Px(height_twips));
   }
-  Shape1->resize(Px(width_twips - 150), Px(height_twips - 435));
+  Shape1->resize(Px(width_twips - 150) + grid_extra_width_px_, Px(height_twips - 435));
   const int side = Px(std::round(height_twips - kHeightBelowPlotTwips));
   grdScat->resize(grdScat->width(), side);
   picElem->resize(side, side);

@@ -38,6 +38,21 @@ protected:
     editor_->grdArray_MouseUp(grid, right_button, 5, 5);
   }
   std::pair<int, int> Current(int grid) const { return {Grid(grid)->Row(), Grid(grid)->Col()}; }
+  // Keys as a user types them: each goes to the control that has the focus at that moment
+  // ("\r" Enter, "\033" Escape).
+  static void TypeAtFocus(const QString& keys) {
+    for (const QChar key : keys) {
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      if (key == '\r')
+        PressKey(focus, Qt::Key_Return);
+      else if (key == QChar(27))
+        PressKey(focus, Qt::Key_Escape);
+      else
+        TypeText(focus, QString(key));
+      QApplication::processEvents();
+    }
+  }
   void Leave(int box) {
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(editor_->txtInData[static_cast<std::size_t>(box)], &out);
@@ -142,6 +157,43 @@ TEST_F(ArrayGridEditingTest, SideCellCyclesWithSpaceAndTakesOneLetter) {
     EXPECT_EQ(Current(1), std::make_pair(20, 2));
     PressKey(Grid(1), Qt::Key_Return);
     EXPECT_EQ(Current(1), std::make_pair(20, 3));
+  }
+}
+
+// After a side letter or Escape the focus went on to the File box, and the values typed next
+// overwrote the array's name, description, widths, path angle and height ratio.
+TEST_F(ArrayGridEditingTest, KeysAfterACommittedOrCancelledCellStayInTheGrid) {
+  struct Case {
+    const char* name;
+    QString keys;                 // typed one by one into whatever has the focus, from Num of row 4
+    std::vector<std::string> row; // Num, Side, X, Y, Z afterwards
+  };
+  const Case kCases[] = {
+      // A committed side letter keeps its cell: the second Enter moves on to X.
+      {"side letter committed", "3\rU\r\r0\r0\r20\r", {"3", "U", "0", "0", "20"}},
+      {"side letter cancelled", "3\rL\033U\r\r5\r", {"3", "U", "5", "", ""}},
+      {"value cancelled", "9\0334\r\r1\r", {"4", "", "1", "", ""}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Open(kGlideSlope, "CAPT_EFF");
+    editor_->show();
+    QApplication::setActiveWindow(editor_.get());
+    Grid(1)->SetCurrentCell(4, 1);
+    Grid(1)->setFocus();
+    QApplication::processEvents();
+    std::vector<std::string> boxes;
+    for (int box = 0; box <= 7; ++box)
+      boxes.push_back(Box(box));
+
+    TypeAtFocus(c.keys);
+    EXPECT_EQ(Rows(1, 1, 5).back(),
+              c.row[0] + ' ' + c.row[1] + ' ' + c.row[2] + ' ' + c.row[3] + ' ' + c.row[4]);
+    EXPECT_EQ(QApplication::focusWidget(), Grid(1));
+    for (int box = 0; box <= 7; ++box)
+      EXPECT_EQ(Box(box), boxes[static_cast<std::size_t>(box)]) << box;
+    editor_->bytModified = 0;
+    editor_->hide();
   }
 }
 

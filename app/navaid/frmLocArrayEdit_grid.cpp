@@ -103,6 +103,10 @@ void frmLocArrayEdit::OpenCellEditor(platform::FlexGrid& grid, int key_ascii) {
 }
 
 void frmLocArrayEdit::CloseCellEditor() {
+  // Hidden while it has the focus, the editor would pass it on in tab order to the File box,
+  // and the values typed next would overwrite the array's name and settings.
+  if (focusWidget() == txtData)
+    grdArray[edit_grid_]->setFocus();
   txtData->clear();
   txtData->hide();
 }
@@ -110,17 +114,17 @@ void frmLocArrayEdit::CloseCellEditor() {
 void frmLocArrayEdit::CommitCellEditor() {
   platform::FlexGrid& grid = *grdArray[edit_grid_];
   const std::string typed = platform::ToWindows1252(txtData->text());
-  if (intEditCol == kSideColumn) {
-    grid.SetTextMatrix(intEditRow, kSideColumn, SideFromEntry(typed));
-    CloseCellEditor();
-    return;
-  }
+  const bool side = intEditCol == kSideColumn;
   grid.SetTextMatrix(intEditRow, intEditCol,
-                     CommitCellEntry(typed, static_cast<uint8_t>(dblUnitCode), shared_.udtScenario,
-                                     shared_.udtRunSettings));
+                     side ? SideFromEntry(typed)
+                          : CommitCellEntry(typed, static_cast<uint8_t>(dblUnitCode),
+                                            shared_.udtScenario, shared_.udtRunSettings));
   CloseCellEditor();
-  const auto [row, col] = CellAfterCommit(intEditRow, intEditCol, grid.Rows() - 1);
-  grid.SetCurrentCell(row, col);
+  // A side letter keeps its cell, so that Space can step it on.
+  if (!side) {
+    const auto [row, col] = CellAfterCommit(intEditRow, intEditCol, grid.Rows() - 1);
+    grid.SetCurrentCell(row, col);
+  }
   grid.setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "navaid/frmTACANEdit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCloseEvent>
@@ -143,11 +144,19 @@ void frmTACANEdit::InitTACANGrid() {
   for (int row = 0; row < kGridRows; ++row)
     for (int col = 0; col < kGridCols; ++col)
       grdElements->SetTextMatrix(row, col, "");
-  const double width = grdElements->width();
+  // The shares add up to the whole grid and leave no room for its frame, and were chosen for
+  // another font: a column takes its share or its heading's width, whichever is more, and the
+  // grid grows to show every column whole, without a horizontal scroll bar.
+  const QHeaderView& headers = *grdElements->horizontalHeader();
+  int columns_width = 0;
   for (int col = 0; col < kGridCols; ++col) {
-    grdElements->setColumnWidth(col, static_cast<int>(std::lround(kColumnShares[col] * width)));
     grdElements->SetTextMatrix(0, col, kHeadings[col]);
+    const int width = std::max(static_cast<int>(std::lround(kColumnShares[col] * kGridWidthPx)),
+                               headers.sectionSizeHint(col));
+    grdElements->setColumnWidth(col, width);
+    columns_width += width;
   }
+  grdElements->setFixedWidth(columns_width + 2 * grdElements->frameWidth());
   grdElements->setFixedHeight(
       static_cast<int>(std::lround(kGridHeightRows * grdElements->rowHeight(1))));
   for (int row = 1; row < kGridRows; ++row)

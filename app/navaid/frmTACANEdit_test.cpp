@@ -4,8 +4,13 @@
 #include <memory>
 #include <string>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <cmath>
 #include <fstream>
@@ -73,10 +78,44 @@ TEST_F(TacanEditorTest, GridIsLaidOutWithItsHeadings) {
   for (int col = 0; col < 7; ++col)
     EXPECT_EQ(Cell(0, col), headings[col]);
   EXPECT_EQ(Cell(7, 0), "7");
-  const int width = editor.grdElements->width();
-  EXPECT_EQ(editor.grdElements->columnWidth(0), static_cast<int>(std::lround(0.08 * width)));
-  EXPECT_EQ(editor.grdElements->columnWidth(2), static_cast<int>(std::lround(0.156 * width)));
-  EXPECT_EQ(editor.grdElements->columnWidth(6), static_cast<int>(std::lround(0.152 * width)));
+  // Each column has at least its share of the 600-pixel design width.
+  constexpr int kDesignWidth_px = 600;
+  EXPECT_GE(editor.grdElements->columnWidth(0),
+            static_cast<int>(std::lround(0.08 * kDesignWidth_px)));
+  EXPECT_GE(editor.grdElements->columnWidth(2),
+            static_cast<int>(std::lround(0.156 * kDesignWidth_px)));
+  EXPECT_GE(editor.grdElements->columnWidth(6),
+            static_cast<int>(std::lround(0.152 * kDesignWidth_px)));
+}
+
+// The shares filled the grid to its frame: "Element" was cut to "Elemen" and a horizontal
+// scroll bar showed. After New or Load the grid is laid out again and must not creep wider.
+TEST_F(TacanEditorTest, EveryColumnShowsItsWholeHeadingWithoutScrolling) {
+  fs::copy_file("testdata/tacan_five_elements.tdu", Para() / "T5.tdu");
+  frmTACANEdit& editor = Open();
+  editor.show();
+  QApplication::processEvents();
+  const int first_width = editor.grdElements->width();
+  AnswerYes();
+  AnswerFile(Para() / "T5.tdu");
+  editor.cmdLoad_Click();
+  editor.grdElements->SetCurrentCell(1, 6); // the last column made current stays in view
+  QApplication::processEvents();
+
+  const platform::FlexGrid& grid = *editor.grdElements;
+  const QHeaderView& headers = *grid.horizontalHeader();
+  const QFontMetrics metrics(headers.font());
+  const int margin = headers.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &headers);
+  for (int col = 0; col < headers.count(); ++col) {
+    const QString heading = headers.model()->headerData(col, Qt::Horizontal).toString();
+    EXPECT_LE(metrics.horizontalAdvance(heading) + 2 * margin, headers.sectionSize(col))
+        << heading.toStdString() << " is cut";
+  }
+  EXPECT_EQ(grid.columnViewportPosition(0), 0) << "the grid opens scrolled sideways";
+  const int last = headers.count() - 1;
+  EXPECT_LE(grid.columnViewportPosition(last) + grid.columnWidth(last), grid.viewport()->width());
+  EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+  EXPECT_EQ(grid.width(), first_width);
 }
 
 TEST_F(TacanEditorTest, NewThenSaveWritesTheEmptyArray) {

@@ -23,13 +23,15 @@ ChoiceListContent CatalogueList(const SharedState& state, uint8_t navaid_type, b
   if (catalogue == nullptr)
     return {};
   const uint8_t count = ChoiceCatalogueCount(state, navaid_type, arrays);
-  // The row count is a byte: one below an empty catalogue cannot be formed.
+  // An empty catalogue means the parameter folder lost its files: reported, never an empty list.
   if (count == 0)
     throw RunTimeError(kErrOverflow);
   ChoiceListContent list;
   for (int k = 1; k <= count; ++k)
     list.entries.push_back((*catalogue)[k].Trimmed());
-  list.rows = count - 1;
+  // One row per name, so a single array or element can still be picked and the last name is
+  // never cut off; a long catalogue scrolls.
+  list.rows = count;
   return list;
 }
 

@@ -26,8 +26,8 @@ struct ChoiceListContent {
 
 // The list of field `field` for the scenario's kind. `capture_effect` is the array's
 // capture effect as the Use Crs/Clr list (field 34) is to show it. A catalogue list
-// (array, element) is one row shorter than its catalogue, so a catalogue of one name
-// gives no list; an empty catalogue raises the overflow error. Rows are cut to 8.
+// (array, element) has a row for each of its names; an empty catalogue raises the
+// overflow error. Rows are cut to 8.
 ChoiceListContent ChoiceListFor(const SharedState& state, int field, uint8_t capture_effect);
 
 // The catalogue of arrays (`arrays` true) or elements of a navaid kind; none for a VOR.

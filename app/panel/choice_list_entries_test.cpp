@@ -14,12 +14,12 @@ void FillLocalizerArrays(SharedState& s, int count) {
     AppendCatalogueName(s.strLocArrayList, s.bytLocArrayCount, "ARRAY" + std::to_string(k));
 }
 
-TEST(ChoiceListEntriesTest, CatalogueListIsOneRowShorterAndCutToEight) {
+TEST(ChoiceListEntriesTest, CatalogueListHasARowPerNameCutToEight) {
   struct Case {
     int names;
     int rows;
   };
-  constexpr Case kCases[] = {{1, 0}, {2, 1}, {5, 4}, {9, 8}, {50, 8}};
+  constexpr Case kCases[] = {{1, 1}, {2, 2}, {3, 3}, {8, 8}, {9, 8}, {50, 8}};
   for (const Case& c : kCases) {
     SharedState s;
     FillLocalizerArrays(s, c.names);

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
 #include <QToolButton>
 
 #include "common/text_basics.h"
+#include "navaid/navaid_editors_test_support.h"
 #include "panel/panel_command_links.h"
 #include "panel/panel_frame.h"
+#include "panel/panel_launchers.h"
 #include "panel/panel_values_test_support.h"
+#include "services/interface_slot_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -68,21 +72,28 @@ TEST_F(ChoiceListTest, MatchingEntryIsScrolledToTheTop) {
   EXPECT_TRUE(List()->selectedItems().isEmpty());
 }
 
-TEST_F(ChoiceListTest, CatalogueSizeSetsTheListHeight) {
+// The list was one row shorter than its catalogue: a single name opened nothing and the
+// last of two or three names was cut off.
+TEST_F(ChoiceListTest, CatalogueListShowsEveryNameUpToEightRowsHigh) {
   struct Case {
     int names;
-    bool shown;
     int rows;
+    bool scrolls;
   };
-  constexpr Case kCases[] = {{1, false, 0}, {5, true, 4}, {50, true, 8}};
+  constexpr Case kCases[] = {
+      {1, 1, false}, {2, 2, false}, {3, 3, false}, {5, 5, false}, {50, 8, true}};
   for (const Case& c : kCases) {
+    SCOPED_TRACE(c.names);
     SetLocalizerArrays(c.names);
     list_->Hide();
     Open(2);
-    EXPECT_EQ(List()->isVisible(), c.shown) << c.names;
-    if (c.shown) {
-      EXPECT_EQ(RowsHigh(2), c.rows) << c.names;
-    }
+    ASSERT_TRUE(List()->isVisible());
+    EXPECT_EQ(RowsHigh(2), c.rows);
+    QApplication::processEvents();
+    const QRect shown = List()->viewport()->rect();
+    const QRect last = List()->visualItemRect(List()->item(List()->count() - 1));
+    EXPECT_EQ(shown.contains(last), !c.scrolls) << "the last name is cut off";
+    EXPECT_TRUE(shown.contains(List()->visualItemRect(List()->item(0))));
   }
 }
 
@@ -159,6 +170,39 @@ TEST_F(ChoiceListTest, ClearanceElementFollowsOnlyWhenItWasTheCourseElement) {
     EXPECT_EQ(s.ClearanceElementCode, c.clearance_code_after);
     EXPECT_EQ(Text(3), "ALF");
   }
+}
+
+// The catalogue was read before the editor opened, so a pattern saved in it could not be
+// chosen from the list; a new name that sorts first must not move the element in use either.
+TEST_F(ChoiceListTest, ElementSavedInTheEditorIsOfferedTheNextTimeTheListOpens) {
+  ThePanelLaunchers.Install(&MainWindowPanelLaunchers());
+  testing::NavaidEditorsStandIn editors;
+  editors.element_editor = [this](const std::string&) {
+    Write("para/AAA.tel", "    1    mag\r\n");
+  };
+  testing::SlotInstall<NavaidEditors> editors_installed{TheNavaidEditors, editors};
+  ScenarioRecord& s = shared().udtScenario;
+  s.NavaidType = kNavaidTacan;
+  panel_->MainScreenSetup(kNavaidTacan);
+  SetText(3, "RTA-2");
+  s.CourseElementName = s.ClearanceElementName = "RTA-2";
+  s.CourseElementCode = s.ClearanceElementCode = 1;
+  Open(3);
+  ASSERT_TRUE(List()->isVisible());
+  EXPECT_EQ(List()->count(), 1);
+  testing::PressKey(List(), Qt::Key_Escape);
+
+  main_->findChild<QAbstractButton*>("imgElementType")->click();
+  EXPECT_EQ(s.CourseElementCode, 2);
+  EXPECT_EQ(s.ClearanceElementCode, 2);
+  Open(3);
+  ASSERT_TRUE(List()->isVisible());
+  ASSERT_EQ(List()->count(), 2);
+  EXPECT_EQ(List()->item(0)->text(), "AAA");
+  Choose("AAA");
+  EXPECT_EQ(Text(3), "AAA");
+  EXPECT_EQ(s.CourseElementName, "AAA");
+  EXPECT_EQ(s.CourseElementCode, 1);
 }
 
 TEST_F(ChoiceListTest, EscapeClosesWithoutAChoiceButMarksTheScenarioChanged) {

@@ -1,5 +1,7 @@
 #include "panel/panel_launchers.h"
 
+#include <optional>
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -56,6 +58,22 @@ void ShowPlacement(ParameterPanel& panel, const ScenarioRecord& scenario) {
                  FormatWithPattern(scenario.CourseArrayRotationDeg, "####0.00"));
 }
 
+// The element editor may have saved a new pattern: the catalogues are read again, so that
+// the Element list offers it, and the element numbers follow their names, which a new file
+// may have moved down the list.
+void RelistElementsAfterEditor(ParameterPanel& panel) {
+  panel.GetLELandLDU();
+  SharedState& shared = Shared();
+  ScenarioRecord& s = shared.udtScenario;
+  const auto follow = [&](uint8_t& code, const std::string& name) {
+    if (const std::optional<uint8_t> found =
+            ConvertElementToNumerical(shared, s.NavaidType, TrimBlanks(name)))
+      code = *found;
+  };
+  follow(s.CourseElementCode, s.CourseElementName);
+  follow(s.ClearanceElementCode, s.ClearanceElementName);
+}
+
 bool IsBuiltInGsArray(const std::string& upper_name) {
   return upper_name == "NULL_REF" || upper_name == "CAPT_EFF" || upper_name == "SB_REF";
 }
@@ -108,11 +126,15 @@ void EditArrayParams(QWidget& main) {
   shared.bytSuppressInit = 0;
 }
 
+void EditElementPattern(QWidget& main, const std::string& name) {
+  TheNavaidEditors().ShowElementEditor(name);
+  RelistElementsAfterEditor(PanelOf(main));
+}
+
 void EditElementParams(QWidget& main) {
   const uint8_t navaid = Shared().udtScenario.NavaidType;
   if (IsLocalizerKind(navaid) || navaid == kNavaidTacan) {
-    TheNavaidEditors().ShowElementEditor(
-        FieldText(main, Box::Facility3)); // a localizer's or a TACAN's
+    EditElementPattern(main, FieldText(main, Box::Facility3)); // a localizer's or a TACAN's
   } else if (navaid == kNavaidGlideSlope) {
     // These two elements are computed by the program, not read from a pattern file.
     const std::string name = UpperCase1252(FieldText(main, ils_box::ElementType));
@@ -123,7 +145,7 @@ void EditElementParams(QWidget& main) {
                                "Cannot Edit Element");
       return;
     }
-    TheNavaidEditors().ShowElementEditor(name);
+    EditElementPattern(main, name);
   }
 }
 

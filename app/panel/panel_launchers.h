@@ -15,6 +15,9 @@ void ShowArrayEditor(QWidget& main);
 // Reads the panel, opens the array dialog and shows what it changed in fields 2 to 7 (the
 // TACAN array's name becomes the array code).
 void EditArrayParams(QWidget& main);
+// The element pattern editor on the element `name`; the panel's catalogues are read again
+// when it returns, so that a pattern saved in it can be chosen.
+void EditElementPattern(QWidget& main, const std::string& name);
 // The element image: the element pattern editor on field 3's element.
 void EditElementParams(QWidget& main);
 // The control keys of the main window's key preview: 1 array, 5 element (localizers

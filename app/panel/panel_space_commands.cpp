@@ -11,7 +11,6 @@
 #include "common/text_basics.h"
 #include "common/units.h"
 #include "navaid/flight_editor_link.h"
-#include "navaid/navaid_editors.h"
 #include "panel/choice_list_cycle.h"
 #include "panel/panel_launchers.h"
 #include "panel/panel_typing.h"
@@ -277,7 +276,7 @@ void PanelF3Command(QWidget& main, int index) {
              IsLocalizerKind(Shared().udtScenario.NavaidType)) {
     const std::string name = TrimBlanks(PanelOf(main).FieldText(ils_box::ElementType));
     MainMailbox().lblTemp.SetCaption(name);
-    TheNavaidEditors().ShowElementEditor(name);
+    EditElementPattern(main, name);
   } else if (index == Index(Box::FlightType)) {
     TheFlightEditor().imgFlightType_Click();
   }
