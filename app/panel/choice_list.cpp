@@ -27,6 +27,7 @@
 #include "scenario/files/array_clearance.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/files/choice_texts.h"
+#include "services/main_frame.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
 
@@ -381,6 +382,9 @@ void ChoiceList::TacanDefaults() {
   Guarded([&] { panel.GetLELandLDU(); });
   panel.SetFilling(true);
   Guarded([&] { panel.InitTACAN(); });
+  // The TACAN scenario starts without a file; the path above the panel, which Save and Plot
+  // fall back on, must not go on naming the previous scenario's file.
+  TheMainFrame().ShowScenarioPath(shared.strCurrentDatFile);
   Guarded([&] { panel.FillVORFlightTypeList(""); });
   s.ArrayName = "TACAN";
   s.ArrayCode = ConvertArrayToNumerical(shared, kNavaidTacan, s.ArrayName).value_or(0);

@@ -1,10 +1,14 @@
 #include "panel/choice_list.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QToolButton>
 
 #include "common/text_basics.h"
@@ -14,6 +18,7 @@
 #include "panel/panel_launchers.h"
 #include "panel/panel_values_test_support.h"
 #include "services/interface_slot_test_support.h"
+#include "services/main_frame.h"
 
 namespace tessaly {
 namespace {
@@ -259,6 +264,53 @@ TEST_F(ChoiceListTest, LocalizerAgainResetsItsDefaults) {
     EXPECT_EQ(plot.dblTraceClrWidth[t], 2.4) << t;
     EXPECT_EQ(plot.dblTraceClrCrsSep[t], -20) << t;
   }
+}
+
+// The Run menu as the user reads it, the Iterative Analysis entries after its own.
+std::vector<std::string> VisibleRunEntries(QMainWindow& main) {
+  std::vector<std::string> entries;
+  QAction* run = testing::MainMenuEntry(main, {"Run"});
+  QAction* iterative = testing::MainMenuEntry(main, {"Run", "Iterative Analysis"});
+  for (QAction* menu : {run, iterative})
+    for (QAction* entry : menu->menu()->actions())
+      if (entry->isVisible() && !entry->isSeparator())
+        entries.push_back(entry->text().remove('&').toStdString());
+  return entries;
+}
+
+TEST_F(ChoiceListTest, IlsRunMenuIsWholeAgainAfterAVorOrTacanScenario) {
+  Open(0);
+  Choose("Localizer");
+  const std::vector<std::string> ils_entries = VisibleRunEntries(*main_);
+  for (const char* field_file_command :
+       {"Fields to CDI", "Iterate / Run to Fields", "Run Iterative Fields to CDI"})
+    EXPECT_NE(std::find(ils_entries.begin(), ils_entries.end(), field_file_command),
+              ils_entries.end())
+        << field_file_command;
+  const struct {
+    const char* other;
+    const char* ils;
+  } kSwitches[] = {{"VOR", "Localizer"}, {"TACAN", "Glideslope"}};
+  for (const auto& change : kSwitches) {
+    SCOPED_TRACE(std::string(change.other) + " then " + change.ils);
+    Open(0);
+    Choose(change.other);
+    const std::vector<std::string> other_entries = VisibleRunEntries(*main_);
+    EXPECT_EQ(std::find(other_entries.begin(), other_entries.end(), "Fields to CDI"),
+              other_entries.end());
+    Open(0);
+    Choose(change.ils);
+    EXPECT_EQ(VisibleRunEntries(*main_), ils_entries);
+  }
+}
+
+TEST_F(ChoiceListTest, TacanStartsWithoutAFileAndShowsNone) {
+  shared().strCurrentDatFile = "/data/gs_mygs3.dat";
+  TheMainFrame().ShowScenarioPath(shared().strCurrentDatFile);
+  Open(0);
+  Choose("TACAN");
+  EXPECT_EQ(shared().strCurrentDatFile, "");
+  EXPECT_EQ(TheMainFrame().ScenarioPathShown().toStdString(), "");
 }
 
 TEST_F(ChoiceListTest, VorOutputChoiceIsWhatTheRunPlots) {

@@ -74,6 +74,22 @@ void RelistElementsAfterEditor(ParameterPanel& panel) {
   follow(s.ClearanceElementCode, s.ClearanceElementName);
 }
 
+// A runway length the options dialog stored goes into the panel's box, which every reading
+// of the panel takes back into the record. As when the length is typed into the panel, a
+// localizer's arrays keep their distance from the stop end: the course array through its
+// setback box, the clearance array, which has no box, moved here.
+void ShowRunwayLengthOfTheOptions(ParameterPanel& panel, double runway_before) {
+  ScenarioRecord& scenario = Shared().udtScenario;
+  const bool ils = IsLocalizerKind(scenario.NavaidType) || scenario.NavaidType == kNavaidGlideSlope;
+  if (!ils || scenario.RunwayLength == runway_before)
+    return;
+  panel.SetField(ils_box::RunwayLength, FormatWithPattern(scenario.RunwayLength, "####0.00"));
+  if (IsLocalizerKind(scenario.NavaidType))
+    scenario.ClearanceArrayX += runway_before - scenario.RunwayLength;
+  int last = 0;
+  panel.GetValues(last);
+}
+
 bool IsBuiltInGsArray(const std::string& upper_name) {
   return upper_name == "NULL_REF" || upper_name == "CAPT_EFF" || upper_name == "SB_REF";
 }
@@ -211,9 +227,15 @@ void mnuUnits_Click(QWidget& /*main*/) {
   MessageForm().Unload();
 }
 
-void mnuOtherParams_Click(QWidget& /*main*/) {
+void mnuOtherParams_Click(QWidget& main) {
+  ParameterPanel& panel = PanelOf(main);
+  // The dialog opens on the values the panel shows, typed but not yet read included.
+  int last = 0;
+  panel.GetValues(last);
+  const double runway_before = Shared().udtScenario.RunwayLength;
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
   ShowOtherParameters();
+  ShowRunwayLengthOfTheOptions(panel, runway_before);
   SetRefPointLabel(*TheScatterTable().Frame().lblScatRefPoint,
                    Shared().udtIterSettings.intScatRefBits);
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;

@@ -92,13 +92,14 @@ void SetMenus(PlanBuilder& b, bool ils) {
   for (const char* menu :
        {"mnuCAStudy", "mnuCritPlot", "mnuLine5", "mnuRunItFile", "mnuItRunResults"})
     b.Show(menu, true);
-  if (!ils) {
+  if (!ils)
     for (const char* menu : {"mnuRunCritStudy", "mnuRunPlot", "mnuItRunFull", "mnuGetItResults"})
       b.Show(menu, true);
-    for (const char* menu :
-         {"mnuFieldsToCDI", "mnuIterativeFieldsToCDI", "mnuLine2", "mnuIterateExecute"})
-      b.Show(menu, false);
-  }
+  // Only an ILS run writes the field file these commands work on; an ILS layout after a VOR
+  // or TACAN one shows them again, so its Run menu is the same whatever came before.
+  for (const char* menu :
+       {"mnuFieldsToCDI", "mnuIterativeFieldsToCDI", "mnuLine2", "mnuIterateExecute"})
+    b.Show(menu, ils);
   b.Show("mnuLine3", false);
   b.Enable("mnuAllowErrorPlot", ils);
   b.Enable("mnuLoadScatTextFile", ils);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/window_placement.h"
@@ -30,6 +31,13 @@ public:
 private:
   QEventLoop& loop_;
 };
+
+// A window shown again keeps its old place among the windows; with no window manager to
+// raise it, a reused dialog would wait for its answer under the window that asked.
+void BringToFront(QWidget& window) {
+  window.raise();
+  window.activateWindow();
+}
 
 } // namespace
 
@@ -60,12 +68,15 @@ void ShowModal(QWidget& window) {
     return;
   }
   if (auto* dialog = qobject_cast<QDialog*>(&window)) {
+    // exec() shows the dialog and then waits in its own loop, where this runs first.
+    QTimer::singleShot(0, dialog, [dialog] { BringToFront(*dialog); });
     dialog->exec();
     return;
   }
   QPointer<QWidget> guard(&window);
   window.setWindowModality(Qt::ApplicationModal);
   window.show();
+  BringToFront(window);
   QEventLoop loop;
   HideWatcher watcher(window, loop);
   if (guard && guard->isVisible())

@@ -13,6 +13,8 @@
 #include <QSlider>
 
 #include "common/shared_state.h"
+#include "panel/panel_frame.h"
+#include "panel/panel_link.h"
 #include "platform/folder_lists.h"
 #include "services/mailbox.h"
 #include "studies/options_window_test_support.h"
@@ -175,6 +177,63 @@ TEST_F(OtherParametersTest, OkRewritesOnlyTheOtherParameterBlock) {
   const std::string vor_before = ReadWholeFile(vor).value_or("");
   Ok({{"chkICAOTolerances", "1"}});
   EXPECT_EQ(ReadWholeFile(vor).value_or(""), vor_before);
+}
+
+// The panel shows the runway length too, and each reading of the panel stores what it shows:
+// a length set in the dialog must be the panel's afterwards, or the next reading undoes it.
+TEST_F(OtherParametersTest, RunwayLengthSetInTheDialogIsThePanelsAndStays) {
+  struct Case {
+    const char* example;
+    const char* name;
+    std::vector<platform::ScriptedAnswer> opening;
+  };
+  const Case cases[] = {
+      {"localizer_hangar.dat", "RUNWAY09.dat", {}},
+      // Opening offers to move the glide-slope antennas: No.
+      {"glideslope_powerline.dat", "GS.dat", {{"frmMessage", "25", {}, "cmdCancel"}}},
+  };
+  QLineEdit* runway_box = MainPanelFrame().txtInData[8];
+  auto shown = [](const QLineEdit* box) { return box->text().toStdString(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    OpenExample(c.example, c.name, c.opening);
+    ScenarioRecord& scenario = Shared().udtScenario;
+    const double runway_before = scenario.RunwayLength;
+    const double course_x_before = scenario.CourseArrayX;
+    const double clearance_x_before = scenario.ClearanceArrayX;
+    const std::string setback = shown(MainPanelFrame().txtInData[4]);
+
+    Ok({{"txtInData(8)", "8000"}});
+    EXPECT_EQ(shown(runway_box), "8000.00");
+    ThePanel().GetValues(0);
+    EXPECT_EQ(scenario.RunwayLength, 8000);
+    EXPECT_EQ(shown(MainPanelFrame().txtInData[4]), setback);
+    // A localizer stands behind the stop end, which moves with the length; a glide slope
+    // stands beside the threshold, which does not.
+    const double stop_end_moved = IsLocalizerKind(scenario.NavaidType) ? runway_before - 8000 : 0;
+    EXPECT_DOUBLE_EQ(scenario.CourseArrayX, course_x_before + stop_end_moved);
+    EXPECT_DOUBLE_EQ(scenario.ClearanceArrayX, clearance_x_before + stop_end_moved);
+    hand_->on_dialog = [&](frmOtherParameters& dialog) {
+      EXPECT_EQ(shown(dialog.txtInData[8]), "8000.00");
+    };
+    OtherParameters({"frmOtherParameters", "", {}, "cmdCancel"});
+    hand_->on_dialog = nullptr;
+  }
+
+  // A length typed into the panel and not yet confirmed is what the dialog opens on, and
+  // Cancel leaves it in the panel.
+  OpenExample("localizer_hangar.dat", "RUNWAY09.dat");
+  main_->activateWindow();
+  runway_box->setFocus();
+  QApplication::processEvents();
+  testing::TypeText(runway_box, "9000");
+  ASSERT_EQ(shown(runway_box), "9000");
+  hand_->on_dialog = [&](frmOtherParameters& dialog) {
+    EXPECT_EQ(shown(dialog.txtInData[8]), "9000.00");
+  };
+  OtherParameters({"frmOtherParameters", "", {}, "cmdCancel"});
+  EXPECT_EQ(shown(runway_box), "9000");
+  EXPECT_EQ(Shared().udtScenario.RunwayLength, 9000);
 }
 
 class FileMaintenanceDialogTest : public testing::OptionsWindowTest {
