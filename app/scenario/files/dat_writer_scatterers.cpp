@@ -24,6 +24,8 @@ constexpr int16_t kReferenceCodeBits = 30;        // intScatRefBits
 constexpr int16_t kStepSelectedScatterers = 1024; // intItOptions
 constexpr int16_t kDynamicScatterers = 16384;     // intItOptions
 constexpr std::size_t kDescriptionWidth = 26;
+constexpr int16_t kCardNumbers =
+    7; // x1, y1, x2, y2, then base and height and tilt, or two heights and the diameter
 
 // Where a scatterer's cards are put: the file's origin on the site, the turn and the
 // height added.
@@ -214,6 +216,7 @@ private:
     if (!lines)
       throw ScenarioWriteFailure("the scatterer file " + path.string() + " cannot be opened");
     const std::string name = path.filename().string();
+    bool any_card = false;
     std::size_t i = 0;
     const auto next = [&]() -> std::string {
       if (i >= lines->size())
@@ -237,6 +240,16 @@ private:
         AppendLine(context_.out, "    f    " + sign + "     0    " + GetField(units, 3, " "));
       }
       std::string values = next();
+      // A line cut short would have its missing numbers taken from its first ones again: the
+      // plate would be written with a made-up size.
+      std::string counted = values;
+      if (const int16_t count = CountFields(counted, " "); count < kCardNumbers)
+        throw ScenarioWriteFailure("the scatterer file " + name + " line " + std::to_string(i) +
+                                   " holds " + std::to_string(count) + " of the " +
+                                   std::to_string(kCardNumbers) +
+                                   " numbers of a card; the file may be cut: correct it in "
+                                   "the scatterer editor or choose another file");
+      any_card = true;
       const auto value = [&](int index) {
         const std::string item = GetField(values, index, " ");
         try {
@@ -261,6 +274,11 @@ private:
                 NumberIn(value(7) * k, "#####0.0000", 10);
       AppendLine(context_.out, line);
     }
+    // A file without one card would drop the scatterer from the scenario without a word.
+    if (!any_card)
+      throw ScenarioWriteFailure("the scatterer file " + name +
+                                 " holds no plate or wire; the file may be empty or cut: "
+                                 "correct it in the scatterer editor or choose another file");
   }
 
   // A letter the library does not know would silently take the previous card's factor;

@@ -215,6 +215,25 @@ TEST(WriteScattererEntries, FailuresNameTheScattererFile) {
          shared.strScatDir = (folder.path() / "scat").string();
        },
        "the scatterer file wall.psc ends inside a card"},
+      // Cut in the middle of its line of numbers: the missing ones were taken from the first
+      // ones again, and the plate written with a made-up height.
+      {"a line of numbers cut short",
+       [](SharedState& shared, DatWriterInput&, const ProgramFolder& folder) {
+         std::filesystem::create_directories(folder.path() / "scat");
+         std::ofstream(folder.path() / "scat" / "wall.psc", std::ios::binary)
+             << "CM  wall.PSC\r\nSP    x\r\n    f    0    1    2\r\n 0 0 100 0 0 55\r\n";
+         shared.strScatDir = (folder.path() / "scat").string();
+       },
+       "the scatterer file wall.psc line 4 holds 6 of the 7 numbers of a card; the file may be "
+       "cut: correct it in the scatterer editor or choose another file"},
+      {"an empty file",
+       [](SharedState& shared, DatWriterInput&, const ProgramFolder& folder) {
+         std::filesystem::create_directories(folder.path() / "scat");
+         std::ofstream(folder.path() / "scat" / "wall.psc", std::ios::binary) << "";
+         shared.strScatDir = (folder.path() / "scat").string();
+       },
+       "the scatterer file wall.psc holds no plate or wire; the file may be empty or cut: "
+       "correct it in the scatterer editor or choose another file"},
   };
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   for (const Case& c : cases) {
