@@ -112,6 +112,12 @@ struct ScenarioRecord {
   std::string RunwayDesignator;
 };
 
+// Point C is held in feet; the windows show it, and display-unit arithmetic takes it, in the
+// display unit.
+inline double PointCInDisplayUnit(const ScenarioRecord& s) {
+  return static_cast<double>(s.IlsPointCDistance) * s.LengthUnitFactor;
+}
+
 using ArrayElementTable = IndexedTable<double, 0, 100>;
 
 struct AntennaArrayRecord {

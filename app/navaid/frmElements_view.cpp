@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 #include "navaid/frmElements.h"
 #include "platform/flex_grid.h"
@@ -261,13 +260,9 @@ void frmElements::WidenGridForItsHeadings() {
   // The design widths were chosen for another font: in this one both headings were cut and
   // the grid opened scrolled sideways, so that the azimuth 120 read "20.0000". A column too
   // narrow for its heading grows, and the grid with it, to show both beside its scroll bar.
-  const QHeaderView& headers = *grdScat->horizontalHeader();
-  int width = 2 * grdScat->frameWidth() + grdScat->verticalScrollBar()->sizeHint().width();
-  for (int col = 0; col < grdScat->Cols(); ++col) {
-    grdScat->setColumnWidth(col, std::max(grdScat->columnWidth(col), headers.sectionSizeHint(col)));
-    width += grdScat->columnWidth(col);
-  }
-  grid_extra_width_px_ = std::max(0, width - Px(kGridWidthTwips));
+  for (int col = 0; col < grdScat->Cols(); ++col)
+    grdScat->SetColumnWidthFittingHeading(col, grdScat->columnWidth(col));
+  grid_extra_width_px_ = std::max(0, grdScat->WidthShowingAllColumns(true) - Px(kGridWidthTwips));
   grdScat->resize(Px(kGridWidthTwips) + grid_extra_width_px_, grdScat->height());
   picElem->move(Px(kPlotLeftTwips) + grid_extra_width_px_, picElem->y());
 }

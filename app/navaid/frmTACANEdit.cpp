@@ -1,6 +1,5 @@
 #include "navaid/frmTACANEdit.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <QCloseEvent>
@@ -147,16 +146,12 @@ void frmTACANEdit::InitTACANGrid() {
   // The shares add up to the whole grid and leave no room for its frame, and were chosen for
   // another font: a column takes its share or its heading's width, whichever is more, and the
   // grid grows to show every column whole, without a horizontal scroll bar.
-  const QHeaderView& headers = *grdElements->horizontalHeader();
-  int columns_width = 0;
   for (int col = 0; col < kGridCols; ++col) {
     grdElements->SetTextMatrix(0, col, kHeadings[col]);
-    const int width = std::max(static_cast<int>(std::lround(kColumnShares[col] * kGridWidthPx)),
-                               headers.sectionSizeHint(col));
-    grdElements->setColumnWidth(col, width);
-    columns_width += width;
+    grdElements->SetColumnWidthFittingHeading(
+        col, static_cast<int>(std::lround(kColumnShares[col] * kGridWidthPx)));
   }
-  grdElements->setFixedWidth(columns_width + 2 * grdElements->frameWidth());
+  grdElements->setFixedWidth(grdElements->WidthShowingAllColumns(false));
   grdElements->setFixedHeight(
       static_cast<int>(std::lround(kGridHeightRows * grdElements->rowHeight(1))));
   for (int row = 1; row < kGridRows; ++row)

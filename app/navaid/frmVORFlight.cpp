@@ -6,14 +6,12 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "common/file_resolver.h"
@@ -179,18 +177,13 @@ void frmVORFlight::SetupSegmentGrid() {
   grdPoints->ApplyFormatString(GridFormat(RangesInKm()));
   // The widths were chosen for another font: a column too narrow for its header in this one
   // grows, so the header keeps its unit, which tells nautical miles from kilometres.
-  const QHeaderView& headers = *grdPoints->horizontalHeader();
   for (int col = 0; col < 8; ++col)
-    grdPoints->setColumnWidth(
-        col, std::max(kColumnTwips[col] / kTwipsPerPixel, headers.sectionSizeHint(col)));
+    grdPoints->SetColumnWidthFittingHeading(col, kColumnTwips[col] / kTwipsPerPixel);
 }
 
 int frmVORFlight::WidthShowingAllColumns() const {
-  int width = 2 * grdPoints->frameWidth() + grdPoints->verticalScrollBar()->sizeHint().width();
-  for (int col = 0; col < grdPoints->Cols(); ++col)
-    width += grdPoints->columnWidth(col);
   const QMargins margins = layout()->contentsMargins();
-  return width + margins.left() + margins.right();
+  return grdPoints->WidthShowingAllColumns(true) + margins.left() + margins.right();
 }
 
 VorSegmentRow frmVORFlight::GridRow(int row) const {

@@ -187,9 +187,7 @@ std::string FillText(const FlightBox& box, const RunSettings& run, const Scenari
   case V::Velocity:
     return FormatSingleWithPattern(run.sngVelocity, box.fill_pattern);
   case V::PointC:
-    return FormatWithPattern(static_cast<double>(scenario.IlsPointCDistance) *
-                                 scenario.LengthUnitFactor,
-                             box.fill_pattern);
+    return FormatWithPattern(PointCInDisplayUnit(scenario), box.fill_pattern);
   case V::ZOffset:
     return FormatWithPattern(0, box.fill_pattern);
   default:

@@ -184,10 +184,9 @@ void cmdCalcWidth_Click(QWidget& main) {
   PanelOf(main).GetValues(last);
   const auto* lda = main.findChild<QLabel*>("lblLDA");
   const bool offset = lda != nullptr && !lda->isHidden();
-  // The array's place is in the display unit, point C in feet.
-  const double point_c = shared.udtScenario.IlsPointCDistance * shared.udtScenario.LengthUnitFactor;
-  const CourseWidthProposal proposal = ProposeCourseWidth(
-      shared.udtScenario.CourseArrayX, point_c, offset, shared.udtRunSettings.bytDistUnits);
+  const CourseWidthProposal proposal =
+      ProposeCourseWidth(shared.udtScenario.CourseArrayX, PointCInDisplayUnit(shared.udtScenario),
+                         offset, shared.udtRunSettings.bytDistUnits);
   double width_deg = proposal.width_deg;
   if (proposal.question == CourseWidthQuestion::BelowThree)
     width_deg = AnsweredCourseWidth(

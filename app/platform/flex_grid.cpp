@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "platform/text_1252.h"
 
@@ -190,6 +191,21 @@ int FlexGrid::CellLeft() const { return columnViewportPosition(currentColumn());
 int FlexGrid::CellTop() const { return rowViewportPosition(currentRow()); }
 int FlexGrid::CellWidth() const { return columnWidth(currentColumn()); }
 int FlexGrid::CellHeight() const { return rowHeight(currentRow()); }
+
+int FlexGrid::SetColumnWidthFittingHeading(int col, int width_px) {
+  const int width = std::max(width_px, horizontalHeader()->sectionSizeHint(col));
+  setColumnWidth(col, width);
+  return width;
+}
+
+int FlexGrid::WidthShowingAllColumns(bool with_scroll_bar) const {
+  int width = 2 * frameWidth();
+  if (with_scroll_bar)
+    width += verticalScrollBar()->sizeHint().width();
+  for (int col = 0; col < columnCount(); ++col)
+    width += columnWidth(col);
+  return width;
+}
 
 void FlexGrid::StyleCell(int row, int col) {
   QTableWidgetItem* cell = item(row, col);

@@ -65,6 +65,14 @@ public:
   // The height the header row takes on the screen.
   int HeaderRowHeight() const;
 
+  // Sets column `col` to `width_px`, or wider where its heading needs more in the screen's
+  // font: widths chosen for another font cut headings and the units they name. Returns the
+  // width set.
+  int SetColumnWidthFittingHeading(int col, int width_px);
+  // The width that shows every column whole: the columns and the frame, and the vertical
+  // scroll bar beside them when `with_scroll_bar`.
+  int WidthShowingAllColumns(bool with_scroll_bar) const;
+
   // The current cell's rectangle in pixels of the grid's viewport.
   int CellLeft() const;
   int CellTop() const;

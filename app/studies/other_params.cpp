@@ -22,7 +22,7 @@ constexpr int16_t kScatRefKeptBits = 225; // groups, max range, DU X and the top
 constexpr int16_t kScatRefBits = 30;
 constexpr double kRestrictFarFeet = 24304, kRestrictNearFeet = 3500;
 
-// Display length units per foot; point C is held in feet and shown in the display unit.
+// Display length units per foot, 1 where none is set, for a point C typed in the display unit.
 double FeetToDisplay(const ScenarioRecord& scenario) {
   return scenario.LengthUnitFactor > 0 ? scenario.LengthUnitFactor : 1.0;
 }
@@ -101,8 +101,7 @@ OtherParamsForm ShowOtherParameters(const SharedState& shared) {
   form.txtInData[3] = FormatSingleWithPattern(scenario.RunwayHeadingDeg, "###0.00");
   form.txtInData[4] = FormatSingleWithPattern(scenario.RunwayWidth, "####0.00");
   form.txtInData[8] = FormatWithPattern(scenario.RunwayLength, "#####0.00");
-  form.txtInData[9] = FormatWithPattern(
-      static_cast<double>(scenario.IlsPointCDistance) * FeetToDisplay(scenario), "#####0.00");
+  form.txtInData[9] = FormatWithPattern(PointCInDisplayUnit(scenario), "#####0.00");
   form.chkShowAllScats = (shared.lngStateBits & kStateShowAllScatterers) != 0;
   form.chkShowToolTip = (shared.lngStateBits & kStateShowToolTips) != 0;
   const int reference = it.intScatRefBits & kScatRefBits;
