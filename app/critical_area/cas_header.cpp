@@ -4,9 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "common/case_not_computed.h"
 #include "common/number_helpers.h"
 #include "common/number_text.h"
 #include "common/run_time_error.h"
+#include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 #include "critical_area/study_rows.h"
@@ -146,6 +148,10 @@ void ReadCASHeader(const std::optional<std::vector<std::string>>& table, int Nav
                 i == 10 && header.intAntPairNameCount == 1 ? 1 : header.dblStatMin[i] + 1;
             ++counts[i];
           }
+          continue;
+        }
+        // A case that was not computed has no value to widen a range with.
+        if (TrimBlanks(field) == kNotComputedField) {
           continue;
         }
         std::optional<double> value = ReadTableNumber(field);

@@ -114,5 +114,17 @@ TEST(ReadCASHeaderTest, VORTableReadsCoordinatesFromItsOwnColumns) {
   ExpectStats(h, {{1, 10, 30, 20}, {2, 20, 40, 20}, {3, 3, 5, 2}, {4, 45, 90, 45}});
 }
 
+// A case whose field was not computed carries the mark where its values stand: the scan goes
+// on past it, its position and name count, the mark widens no range.
+TEST(ReadCASHeaderTest, ACaseWithoutValuesNeitherEndsTheScanNorWidensARange) {
+  const std::vector<std::string> vor{"VOR", "h", "10,20,0,0,0,0,0,0,0,0,0,3,45,\"S1\"",
+                                     "20,30,0,0,0,0,0,0,NC,NC,NC,NC,NC,\"S2\"",
+                                     "30,40,0,0,0,0,0,0,0,0,0,5,90,\"S3\""};
+  CASHeader h;
+  ReadCASHeader(vor, 2, ",", h);
+  EXPECT_EQ(h.intScatNameCount, 3);
+  ExpectStats(h, {{1, 10, 30, 10}, {2, 20, 40, 10}, {3, 3, 5, 2}, {4, 45, 90, 45}});
+}
+
 } // namespace
 } // namespace tessaly

@@ -43,18 +43,30 @@ ContourGrid DetectContourGrid(const std::vector<float>& xs) {
   return grid;
 }
 
-std::vector<std::array<int, 4>> ContourCells(const ContourGrid& grid, int n) {
+std::vector<std::array<int, 4>> ContourCells(const ContourGrid& grid, int n,
+                                             const std::vector<bool>& not_computed) {
   std::vector<std::array<int, 4>> cells;
   const int c = grid.c;
+  auto without_value = [&](int index) {
+    return static_cast<std::size_t>(index) < not_computed.size() &&
+           not_computed[static_cast<std::size_t>(index)];
+  };
   for (int i = 1; i <= grid.r - 1; ++i) {
     for (int j = 1; j <= c - 1; ++j) {
       const int k = j + (i - 1) * c; // 1-based
       if (k + c + 1 > n)
         return cells;
-      cells.push_back({k - 1, k, k + c, k + c - 1});
+      const std::array<int, 4> cell{k - 1, k, k + c, k + c - 1};
+      if (std::ranges::none_of(cell, without_value))
+        cells.push_back(cell);
     }
   }
   return cells;
+}
+
+float PercentOnFixedBands(float percent, float base) {
+  constexpr float kFixedBand = 25;
+  return base > 0 ? percent * (kFixedBand / base) : percent;
 }
 
 int32_t FilledMarkerColor(float percent, float base, uint8_t rule95, bool contour_option) {

@@ -18,8 +18,16 @@ struct ContourGrid {
 ContourGrid DetectContourGrid(const std::vector<float>& xs);
 
 // The cells of the surface as 0-based point indices (corners k, k + 1, k + c + 1, k + c),
-// only those whose four corners are stored among `n` points.
-std::vector<std::array<int, 4>> ContourCells(const ContourGrid& grid, int n);
+// only those whose four corners are stored among `n` points. A cell with a corner whose case
+// was not computed (`not_computed[k]`, when given) is left out: no colour can be blended
+// towards a value that does not exist.
+std::vector<std::array<int, 4>> ContourCells(const ContourGrid& grid, int n,
+                                             const std::vector<bool>& not_computed = {});
+
+// The surface colours its corners by fixed bands of 25 %; the legend's samples follow the
+// base the user chose. This is the percentage that puts a corner into the band of the base
+// (25 % when no base is set), so the surface and the legend agree.
+float PercentOnFixedBands(float percent, float base);
 
 // The fill of a filled marker at `percent` with the base value `base`: bands of base
 // multiples; above four bases yellow in the contour option, dark green in another, black

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tessaly {
 namespace {
 
@@ -35,6 +38,39 @@ TEST(ContourLogicTest, CellsOnlyWhereAllFourCornersAreStored) {
             (Cells{{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}}));
   EXPECT_EQ(ContourCells({3, 2}, 5), (Cells{{0, 1, 4, 3}}));
   EXPECT_TRUE(ContourCells({3, 0}, 4).empty());
+}
+
+// A corner without a value leaves out every cell it belongs to: the cells around it show no
+// band at all rather than one blended towards a made-up 0.
+TEST(ContourLogicTest, CellsAroundACaseWithoutAValueAreLeftOut) {
+  using Cells = std::vector<std::array<int, 4>>;
+  std::vector<bool> not_computed(9, false);
+  not_computed[4] = true; // the middle of a 3 x 3 grid touches all four cells
+  EXPECT_TRUE(ContourCells({3, 3}, 9, not_computed).empty());
+  not_computed = std::vector<bool>(9, false);
+  not_computed[0] = true; // a corner of the grid touches one
+  EXPECT_EQ(ContourCells({3, 3}, 9, not_computed),
+            (Cells{{1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}}));
+  // The bottom run not computed (a one-sided plate facing away): the top band stays.
+  not_computed = {true, true, true, false, false, false, false, false, false};
+  EXPECT_EQ(ContourCells({3, 3}, 9, not_computed), (Cells{{3, 4, 7, 6}, {4, 5, 8, 7}}));
+}
+
+// The surface's bands move with the base, as the legend's samples do: a corner lands in the
+// fixed band (of 25 %) that its band of the base stands for; 25 % leaves it as it is.
+TEST(ContourLogicTest, SurfaceBandsFollowTheBase) {
+  struct Case {
+    float percent, base;
+    int band; // 0 below the base, 1 to 3 the bands above it, 4 at four bases or more
+  };
+  const Case cases[] = {{24.9F, 25, 0}, {25, 25, 1},    {50, 25, 2},    {100, 25, 4},
+                        {9.9F, 10, 0},  {10.4F, 10, 1}, {23.5F, 10, 2}, {35, 10, 3},
+                        {40, 10, 4},    {60, 40, 1},    {30, 0, 1}}; // no base: 25 %
+  for (const Case& c : cases) {
+    const float on_fixed = PercentOnFixedBands(c.percent, c.base);
+    EXPECT_EQ(std::min(4, static_cast<int>(std::floor(on_fixed / 25))), c.band)
+        << c.percent << " base " << c.base << " gives " << on_fixed;
+  }
 }
 
 TEST(ContourLogicTest, FilledMarkerColours) {

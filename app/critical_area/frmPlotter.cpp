@@ -24,6 +24,7 @@
 #include "common/paths.h"
 #include "common/run_time_error.h"
 #include "common/shared_state.h"
+#include "critical_area/study_rows.h"
 #include "platform/file_dialog.h"
 #include "platform/modal.h"
 #include "platform/named_controls.h"
@@ -292,9 +293,16 @@ CritPlotSetupInput frmPlotter::SetupInput(const std::optional<std::vector<std::s
   return input;
 }
 
+void frmPlotter::KindFromTable(const std::optional<std::vector<std::string>>& table) {
+  if ((FormSwitch == 3 || FormSwitch == 4) && table && IsStudyResultTable(*table)) {
+    FormSwitch = 1;
+  }
+}
+
 void frmPlotter::SetupForm() {
   SharedState& shared = Shared();
   const std::optional<std::vector<std::string>> table = ReadCASTable(strCRTFile);
+  KindFromTable(table);
   const CritPlotSetupResult result =
       tessaly::SetupForm(SetupInput(table), shared.udtPlotSettings, controls_, header_);
   shared.udtRunSettings.dblFeetPerUnit = result.dblFeetPerUnit;

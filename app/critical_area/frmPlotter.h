@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "critical_area/cas_header.h"
-#include "critical_area/overlay_gestures.h"
 #include "critical_area/overlay_drawing.h"
+#include "critical_area/overlay_gestures.h"
 #include "critical_area/plot_geometry.h"
 #include "critical_area/plot_legend_layout.h"
 #include "critical_area/plot_navigation.h"
@@ -143,6 +143,7 @@ public:
   struct StoredPoint {
     float sngPtX, sngPtY, sngPtPct;
     int bytPt95;
+    bool notComputed = false; // the case's field was not computed: no value
   };
   const std::vector<StoredPoint>& Points() const { return points_; }
 
@@ -172,12 +173,17 @@ protected:
 private:
   void Activate();
   CritPlotSetupInput SetupInput(const std::optional<std::vector<std::string>>& table);
+  // A study's table of results handed over as a composite (the processing window's Plot of
+  // the table it has just written) is drawn as the result plot it is, in markers and in
+  // contour alike.
+  void KindFromTable(const std::optional<std::vector<std::string>>& table);
   void PlotCASFile();
   void PlotRows(const std::vector<std::string>& lines);
   // The legend of the frame, with the tolerance display code of the current options.
   CritLegendInput FrameLegend();
   void EndSteps();
-  // The named calls into the later parts of the plotter; each does nothing visible yet.
+  // "Overlay": the plot window moves to the top of the screen and the overlay editor opens
+  // below it (made once, then kept with its rows while the plot window lives).
   void ShowOverlayEditor();
   // The contour view: the rows as a shaded surface of tolerance bands under the frame.
   void ShowContourPlot();
@@ -206,6 +212,8 @@ private:
   double dblRefAngle_ = 0;
   std::string strCategory_;
   std::string strHeaderField1_, strHeaderField2_, strHeaderField3_;
+  // The table being drawn holds cases whose field was not computed.
+  bool notComputedInTable_ = false;
   float sngMouseX_ = -1, sngMouseY_ = -1; // none yet: the zoom keys work about the centre
   // The pending point of Ctrl chaining, Plotter scale units; 99999 means none.
   float sngLineEndX_ = 99999, sngLineEndY_ = 0;

@@ -15,6 +15,7 @@
 #include "critical_area/contour_logic.h"
 #include "critical_area/frmPlotter.h"
 #include "critical_area/plot_frame.h"
+#include "critical_area/plot_markers.h"
 #include "critical_area/plot_params.h"
 #include "critical_area/study_rows.h"
 #include "platform/picture_box.h"
@@ -115,7 +116,23 @@ void frmPlotter::ShowContourPlot() {
   } catch (const PlotDataFault&) {
     // An axis that no grid can be drawn for: what was drawn stays.
   }
-  lblFilename->setText(QString::fromStdString(ShortenPath(TrimBlanks(strCRTFile), 30)));
+  // The cases without a value stand out of the surface with their own symbol: a gap in the
+  // surface alone would read as a clear area.
+  const PlotSettings& plot = shared.udtPlotSettings;
+  for (const StoredPoint& point : points_) {
+    if (!point.notComputed || point.sngPtX < plot.dblCritXLeft ||
+        point.sngPtX > plot.dblCritXRight || point.sngPtY < plot.dblCritYBottom ||
+        point.sngPtY > plot.dblCritYTop) {
+      continue;
+    }
+    float px = 0, py = 0;
+    PlotToArea(plot, area_, point.sngPtX, point.sngPtY, px, py, false);
+    if (px != kOutsideArea) {
+      PutNotComputedMarker(*Canvas, CritMarkerContext{shared, area_, dblRefAngle_}, px, py);
+    }
+  }
+  // The facility and the object stand over the surface as over the markers.
+  EndSteps();
   bytPlotBusy_ = 0;
 }
 
@@ -127,11 +144,17 @@ void frmPlotter::ReadContourRows(const std::vector<std::string>& lines) {
   }
   auto line_at = [&](std::size_t k) { return k < lines.size() ? lines[k] : std::string(); };
   const std::vector<std::string> first = SplitRow(line_at(0), strDelimiter_);
-  strHeaderField3_ = first.size() == 3 ? RowField(first, 3) : "0";
+  // A composite's two names and its threshold stand in its second line, where the marker
+  // plot reads them for the legend (the first line's third field is the table's empty one).
+  const std::vector<std::string> second = SplitRow(line_at(1), strDelimiter_);
+  strHeaderField1_ = RowField(second, 1);
+  strHeaderField2_ = RowField(second, 2);
+  strHeaderField3_ = second.size() == 3 ? RowField(second, 3) : "0";
   const std::string category = UpperCase1252(RowField(first, 1));
   if (category == "CAT1" || category == "CAT2" || category == "CAT3") {
     strCategory_ = category == "CAT1" ? "I" : category == "CAT2" ? "II" : "III";
   }
+  notComputedInTable_ = false;
   if (FormSwitch != 0 && FormSwitch != 1) {
     return;
   }
@@ -151,6 +174,7 @@ void frmPlotter::ReadContourRows(const std::vector<std::string>& lines) {
   const int cat = shared.udtRunSettings.bytAnalysisCat;
   const double tolerance = cat == 1 ? 15 : cat == 2 ? 11 : 9;
   const bool store_all = optTolMode[3]->isChecked();
+  notComputedInTable_ = TableHasNotComputedRows(lines, strDelimiter_);
   std::size_t first_count = 0;
   double x = 0, y = 0;
   for (std::size_t k = 2; k < lines.size() && !IsTableEnd(lines[k]); ++k) {
@@ -161,6 +185,14 @@ void frmPlotter::ReadContourRows(const std::vector<std::string>& lines) {
       }
       StudyCoordinate(axis_[1], false, axis_[1], f, context, x, dblRefAngle_);
       StudyCoordinate(axis_[2], true, axis_[1], f, context, y, dblRefAngle_);
+      const bool inside = plot.dblCritXLeft <= x && x <= plot.dblCritXRight &&
+                          plot.dblCritYBottom <= y && y <= plot.dblCritYTop;
+      if (RowNotComputed(f)) {
+        if ((store_all || inside) && points_.size() < kMaxContourPoints) {
+          points_.push_back({static_cast<float>(x), static_cast<float>(y), 0, 0, true});
+        }
+        continue;
+      }
       double value = 0;
       if (angle) {
         value = std::fabs(dblRefAngle_ - RowNumber(f, 16)) / tolerance * 100;
@@ -172,8 +204,6 @@ void frmPlotter::ReadContourRows(const std::vector<std::string>& lines) {
         value = RowNumber(f, 3 * zone - 1);
       }
       const int rule95 = first_count == 29 ? ByteField(f, 29) : 1;
-      const bool inside = plot.dblCritXLeft <= x && x <= plot.dblCritXRight &&
-                          plot.dblCritYBottom <= y && y <= plot.dblCritYTop;
       if ((store_all || inside) && points_.size() < kMaxContourPoints) {
         points_.push_back(
             {static_cast<float>(x), static_cast<float>(y), static_cast<float>(value), rule95});
@@ -203,14 +233,21 @@ void frmPlotter::RenderContour() {
   for (const StoredPoint& point : points_) {
     xs.push_back(point.sngPtX);
   }
+  std::vector<bool> not_computed;
+  not_computed.reserve(points_.size());
+  for (const StoredPoint& point : points_) {
+    not_computed.push_back(point.notComputed);
+  }
   const ContourGrid grid = DetectContourGrid(xs);
-  for (const auto& cell : ContourCells(grid, static_cast<int>(points_.size()))) {
+  const float base = Shared().udtPlotSettings.sngCritBasePct;
+  for (const auto& cell : ContourCells(grid, static_cast<int>(points_.size()), not_computed)) {
     std::array<udtVector, 4> corners;
     std::array<udtVector, 4> colours;
     for (std::size_t k = 0; k < 4; ++k) {
       const StoredPoint& point = points_[static_cast<std::size_t>(cell[k])];
       corners[k] = {point.sngPtX, point.sngPtY, 0};
-      colours[k] = LevelColor(point.sngPtPct, static_cast<uint8_t>(point.bytPt95));
+      colours[k] = LevelColor(PercentOnFixedBands(point.sngPtPct, base),
+                              static_cast<uint8_t>(point.bytPt95));
     }
     DrawContourCellGL(corners[0], corners[1], corners[2], corners[3], colours[0], colours[1],
                       colours[2], colours[3], 0);

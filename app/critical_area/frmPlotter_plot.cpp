@@ -55,6 +55,7 @@ void frmPlotter::ShowCRTFile() {
   drawing_ = true;
   do {
     redraw_pending_ = false;
+    KindFromTable(ReadCASTable(strCRTFile));
     Canvas->Cls();
     if (txtInData8->text().isEmpty() && !strCRTFile.empty()) {
       try {
@@ -109,8 +110,8 @@ void frmPlotter::PlotCASFile() {
 
 CritLegendInput frmPlotter::FrameLegend() {
   bytTolDisplay_ = TolDisplayCode(optPlotMode[0]->isChecked(), FirstTolOption(), bytTolDisplay_);
-  return {FormSwitch,       axis_[1],         bytTolDisplay_,   strCategory_,
-          strHeaderField1_, strHeaderField2_, strHeaderField3_, dblRefAngle_};
+  return {FormSwitch,       axis_[1],         bytTolDisplay_, strCategory_,       strHeaderField1_,
+          strHeaderField2_, strHeaderField3_, dblRefAngle_,   notComputedInTable_};
 }
 
 OverlayDrawingInput frmPlotter::OverlayInput() {
@@ -139,6 +140,7 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
   const bool structure = optPlotMode[0]->isChecked();
   auto line_at = [&](std::size_t k) { return k < lines.size() ? lines[k] : std::string(); };
   const std::string header = line_at(1);
+  notComputedInTable_ = TableHasNotComputedRows(lines, strDelimiter_);
   auto frame = [&] {
     const CritLegendInput legend = FrameLegend();
     area_ = DrawCAPlotFrame(*Canvas, false, {FormSwitch, axis_, &header_, &legend, OverlayInput()},
@@ -173,6 +175,17 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
     return plot.dblCritXLeft <= x && x <= plot.dblCritXRight && plot.dblCritYBottom <= y &&
            y <= plot.dblCritYTop;
   };
+  // A case without a value gets its own symbol where it lies, never a marker of a value.
+  auto not_computed_at = [&](double at_x, double at_y) {
+    if (!in_window(at_x, at_y)) {
+      return;
+    }
+    float px = 0, py = 0;
+    PlotToArea(plot, area_, static_cast<float>(at_x), static_cast<float>(at_y), px, py, false);
+    if (px != kOutsideArea) {
+      PutNotComputedMarker(*Canvas, CritMarkerContext{shared, area_, dblRefAngle_}, px, py);
+    }
+  };
   double x = 0, y = 0;
 
   if (!vor) {
@@ -197,6 +210,16 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
         first_count = f.size();
       }
       place(f, x, y);
+      if (RowNotComputed(f)) {
+        if (optTolMode[3]->isChecked()) {
+          if (points_.size() < kMaxStoredPoints) {
+            points_.push_back({static_cast<float>(x), static_cast<float>(y), 0, 0, true});
+          }
+        } else {
+          not_computed_at(x, y);
+        }
+        return;
+      }
       std::string zone_text = RowField(f, 15);
       zone_text = StripQuotes(zone_text);
       int zone = 2;
@@ -238,6 +261,10 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
     }
     for_rows([&](std::size_t, const std::vector<std::string>& f) {
       place(f, x, y);
+      if (RowNotComputed(f)) {
+        not_computed_at(x, y);
+        return;
+      }
       double value = RowNumber(f, 16);
       if (degrees) {
         value = std::fabs(value - dblRefAngle_) / plot.dblTraceCrsWidth[1] *
@@ -269,6 +296,11 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
       auto fx = static_cast<float>(RowNumber(f, 1) / unit);
       const auto fy = static_cast<float>(RowNumber(f, 2) / unit);
       if ((by_offset ? fy : fx) != choice) {
+        return;
+      }
+      if (RowNotComputed(f)) {
+        // No value: the curve breaks here rather than run through it.
+        first = true;
         return;
       }
       if (!by_offset) {
@@ -312,6 +344,10 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
     for_rows([&](std::size_t, const std::vector<std::string>& f) {
       const auto fx = static_cast<float>(RowNumber(f, 1) / unit);
       const auto fy = static_cast<float>(RowNumber(f, 2) / unit);
+      if (RowNotComputed(f)) {
+        not_computed_at(fx, fy);
+        return;
+      }
       const double a = RowNumber(f, 3);
       const double b = RowNumber(f, 4);
       if (!vor && f.size() > 4) {
@@ -340,6 +376,17 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
     float prev_x = kOutsideArea, prev_v = 0;
     for_rows([&](std::size_t, const std::vector<std::string>& f) {
       place(f, x, y);
+      if (RowNotComputed(f)) {
+        if (axis_[1] < 13) {
+          not_computed_at(x, y);
+        } else {
+          // The curve of values breaks at a case without one; the case sits on the X axis.
+          not_computed_at(x, plot.dblCritYBottom);
+          first = false;
+          prev_x = kOutsideArea;
+        }
+        return;
+      }
       auto value = static_cast<float>(RowNumber(f, 9));
       if (first) {
         first = false;
@@ -380,6 +427,10 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
     for_rows([&](std::size_t, const std::vector<std::string>& f) {
       const auto fx = static_cast<float>(RowNumber(f, 1) / unit);
       const auto fy = static_cast<float>(std::fabs(RowNumber(f, 2) / unit));
+      if (RowNotComputed(f)) {
+        not_computed_at(fx, fy);
+        return;
+      }
       const auto value = static_cast<float>(RowNumber(f, 17));
       float px = 0, py = 0;
       PlotToArea(plot, area_, fx, fy, px, py, false);

@@ -10,17 +10,23 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "common/paths.h"
 #include "common/shared_state.h"
 #include "critical_area/critical_area_window.h"
+#include "critical_area/plot_markers.h"
 #include "platform/picture_box.h"
 #include "platform/scripted_responder.h"
 #include "platform/test_application.h"
@@ -261,11 +267,11 @@ protected:
                                                     static_cast<int>(std::lround(py)));
     return static_cast<std::uint32_t>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
   }
-  // Pixels of `colour` within 2 pixels of plot point (x, y).
-  int Near(double x, double y, std::uint32_t colour) {
+  // Pixels of `colour` within `reach` pixels of plot point (x, y).
+  int Near(double x, double y, std::uint32_t colour, int reach = 2) {
     int n = 0;
-    for (int dy = -2; dy <= 2; ++dy) {
-      for (int dx = -2; dx <= 2; ++dx) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
         float px = 0, py = 0;
         PlotToArea(Shared().udtPlotSettings, window_->PlotArea(), static_cast<float>(x),
                    static_cast<float>(y), px, py, false);
@@ -505,6 +511,194 @@ TEST_F(PlotFixtureTest, TheContourKeepsTenThousandPointsAndAReadFaultIsTold) {
   EXPECT_NE(responder.Shown()[0].texts.at("lblmessage(1)").find("Line 4 of "), std::string::npos);
   EXPECT_GT(window_->PlotArea().sngAreaWidth, 0) << "the frame is drawn";
   EXPECT_EQ(window_->bytPlotBusy(), 0);
+}
+
+// A case whose field was not computed, as the study writes it: the mark in every result field,
+// its position and names as in any row.
+std::string NotComputedRow(int sb, int os) {
+  std::string row = std::to_string(sb) + "," + std::to_string(os);
+  for (int column = 3; column <= 16; ++column) {
+    row += ",NC";
+  }
+  return row + ",20,90,\"A1\",\"S1\",-100,250,12,0,\"CSB\",-3,45,0,NC";
+}
+
+// Pixels of `colour` on the canvas below the plot area, where the legend stands.
+int InLegend(const frmPlotter& window, std::uint32_t colour) {
+  const QImage& canvas = window.Canvas->Image();
+  int n = 0;
+  for (int y = static_cast<int>(window.PlotArea().sngAreaBottom) + 8; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) {
+      const QRgb rgb = canvas.pixel(x, y);
+      n += static_cast<std::uint32_t>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16) == colour;
+    }
+  }
+  return n;
+}
+
+// A case without a value is never drawn as clear or as a tested point at 0 %: it gets its own
+// symbol, which the legend explains, and the rows after it are drawn as usual.
+TEST_F(PlotFixtureTest, ACaseWithoutAValueHasItsOwnSymbolNeverAClearMark) {
+  Shared().udtIterSettings.bytAnalysisOptions |= 4; // "Display All tested points"
+  Table("nc.cas", {"Cat3,Localizer,", kApproachHeader, NotComputedRow(-5000, 250),
+                   Row(-9000, 150, "10", "80", "3"), NotComputedRow(-3000, 350),
+                   Row(-7000, 450, "0", "0", "2")});
+  Show("nc.cas", 1);
+  EXPECT_EQ(window_->bytPlotBusy(), 0);
+  EXPECT_GT(Near(-5000, 250, kNotComputedColour, 8), 0);
+  EXPECT_GT(Near(-3000, 350, kNotComputedColour, 8), 0);
+  EXPECT_EQ(Near(-5000, 250, 0, 3), 0) << "no black square of a point tested at 0 %";
+  EXPECT_EQ(Near(-9000, 150, kNotComputedColour, 8), 0);
+  EXPECT_EQ(At(-9000, 150, -HalfMarker()), 0xFFU) << "a computed row keeps its marker";
+  EXPECT_GT(Near(-7000, 450, 0, 3), 0) << "a row computed to 0 % is a tested point";
+  EXPECT_EQ(Near(-7000, 450, kNotComputedColour, 8), 0);
+  EXPECT_GT(InLegend(*window_, kNotComputedColour), 0) << "the legend shows the symbol";
+
+  // In the angle view too.
+  window_->optPlotMode[1]->click();
+  EXPECT_GT(Near(-5000, 250, kNotComputedColour, 8), 0);
+
+  // A table without such cases has neither the symbol nor its legend line.
+  Table("all.cas", {"Cat3,Localizer,", kApproachHeader, Row(-9000, 150, "10", "80", "3")});
+  window_->optPlotMode[0]->click();
+  window_->strCRTFile = (folder_ / "all.cas").string();
+  window_->cmdRedraw->click();
+  const QImage& canvas = window_->Canvas->Image();
+  int magenta = 0;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) {
+      magenta += canvas.pixel(x, y) == qRgb(255, 0, 255);
+    }
+  }
+  EXPECT_EQ(magenta, 0);
+}
+
+// In a composite the mark stands where a table had no value.
+TEST_F(PlotFixtureTest, ACompositeRowWithoutAValueHasTheSymbol) {
+  Table("t.cmb", {"Cat3,Localizer", "T1,T2,50", "-3000,350,60,0,60", "-7000,550,NC,70,NC", "END"});
+  for (int form : {3, 4}) {
+    SCOPED_TRACE(form);
+    Show("t.cmb", form);
+    EXPECT_GT(Near(-7000, 550, kNotComputedColour, 8), 0);
+    EXPECT_EQ(Near(-3000, 350, kNotComputedColour, 8), 0);
+    EXPECT_GT(InLegend(*window_, kNotComputedColour), 0);
+  }
+}
+
+// The surface leaves out every cell a case without a value touches (no band blended towards a
+// made-up 0 %) and marks those cases over it.
+TEST_F(PlotFixtureTest, TheContourLeavesCasesWithoutAValueOutAndMarksThem) {
+  Shared().udtPlotSettings.bytCritContour = 1;
+  std::vector<std::string> lines = GridTable({"60", "60", "60"});
+  for (int column = 0; column < 3; ++column) {
+    lines[2 + static_cast<std::size_t>(column)] = NotComputedRow(-6000 + 2000 * column, 100);
+  }
+  Table("g.cas", lines);
+  Show("g.cas", 1);
+  ASSERT_EQ(window_->Points().size(), 9U);
+  EXPECT_TRUE(Bluish(At(-5000, 450))) << std::hex << At(-5000, 450);
+  EXPECT_EQ(At(-5000, 150), 0xFFFFFFU) << "no cell reaches the cases without a value";
+  for (int column = 0; column < 3; ++column) {
+    EXPECT_GT(Near(-6000 + 2000 * column, 100, kNotComputedColour, 8), 0) << column;
+  }
+  EXPECT_GT(InLegend(*window_, kNotComputedColour), 0);
+}
+
+// The pixel of the flushed screen of the plot window at a Plotter pixel.
+class ScreenOfPlot {
+public:
+  explicit ScreenOfPlot(frmPlotter& window) {
+    for (int round = 0; round < 5; ++round) {
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const QImage shown =
+        window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = window.Plotter->mapTo(&window, QPoint(0, 0));
+    picture_ = shown.copy(QRect(at, window.Plotter->size()));
+  }
+  const QImage& Picture() const { return picture_; }
+  // Pixels in the rectangle whose colour passes `test`.
+  int Count(const QRect& area, const std::function<bool(QColor)>& test) const {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        n += test(picture_.pixelColor(x, y));
+      }
+    }
+    return n;
+  }
+
+private:
+  QImage picture_;
+};
+
+// The sensitive-area table of the plate study, handed over as the processing window's Plot
+// hands it (as a composite), drawn as a contour with a base of 10 %: its computed cases
+// (10.4 to 23.5 %) fill cells of the plot area, the array symbol and the band legend stand
+// over it; switched off, the markers come back exactly as they were.
+TEST_F(PlotFixtureTest, TheContourOfTheStudysOwnTableFillsCellsAndSwitchingBackRestoresMarkers) {
+  fs::copy_file("testdata/study_plate_sensitive.cas", folder_ / "study_plate_sensitive.cas");
+  Shared().udtScenario.NavaidType = kNavaidLocalizer;
+  Shared().udtScenario.CourseArrayX = -11000;
+  Shared().udtScenario.RunwayLength = 10000;
+  Shared().udtPlotSettings.bytCritFacilitySize = 50; // as a new program folder has it
+  Shared().strAppPath = folder_.string();
+  fs::create_directories(folder_ / "scratch");
+  window_->strCRTFile = (folder_ / "study_plate_sensitive.cas").string();
+  window_->FormSwitch = 3;
+  window_->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window_->FormSwitch, 1) << "a table of results is drawn as one";
+  // Zoomed out twice about the middle, the plot holds the whole grid (offsets -800 to 800).
+  testing::PressKey(window_.get(), Qt::Key_Comma);
+  testing::PressKey(window_.get(), Qt::Key_Comma);
+  const PlotSettings& plot = Shared().udtPlotSettings;
+  ASSERT_LE(plot.dblCritYBottom, -800);
+  ASSERT_GE(plot.dblCritYTop, 800);
+  platform::ScriptedResponder responder;
+  responder.Then({"frmCritPlotParams", "", {{"cmbCritArea", "10"}}, "cmdOK"});
+  window_->cmdOptions->click();
+  window_->cmdRedraw->click();
+  const QImage markers = window_->Canvas->Image();
+
+  responder.Then({"frmCritPlotParams", "", {{"chkContourPlot", "1"}}, "cmdOK"});
+  window_->cmdOptions->click();
+  ASSERT_EQ(plot.bytCritContour, 1);
+  window_->cmdRedraw->click();
+  const ScreenOfPlot screen(*window_);
+  if (const char* keep = std::getenv("SAROVAN_KEEP_SCREENS")) {
+    screen.Picture().save(QString::fromStdString(std::string(keep) + "/contour_on_screen.png"));
+  }
+  const CritPlotArea& area = window_->PlotArea();
+  // The band between the offsets 400 and 800, where every case computed.
+  float left = 0, top = 0, right = 0, bottom = 0;
+  PlotToArea(plot, area, -10000, 800, left, top, false);
+  PlotToArea(plot, area, -4000, 400, right, bottom, false);
+  ASSERT_NE(left, kOutsideArea);
+  ASSERT_NE(right, kOutsideArea);
+  const QRect band(QPoint(static_cast<int>(left) + 2, static_cast<int>(top) + 2),
+                   QPoint(static_cast<int>(right) - 2, static_cast<int>(bottom) - 2));
+  const int coloured =
+      screen.Count(band, [](QColor c) { return c.saturation() > 60 && c.value() > 40; });
+  EXPECT_GT(coloured, band.width() * band.height() / 4) << "cells filled inside the plot area";
+  // The array's dark-red triangle at (-11000, 0).
+  float ax = 0, ay = 0;
+  PlotToArea(plot, area, -11000, 0, ax, ay, false);
+  const QRect array(static_cast<int>(ax) - 30, static_cast<int>(ay) - 20, 40, 40);
+  EXPECT_GT(screen.Count(array, [](QColor c) { return c == QColor(192, 0, 0); }), 10)
+      << "the Array symbol";
+  // The band legend with filled samples (green for above 10 %), not a composite's.
+  const QRect legend(0, static_cast<int>(area.sngAreaBottom) + 8, screen.Picture().width(),
+                     screen.Picture().height() - static_cast<int>(area.sngAreaBottom) - 8);
+  EXPECT_GT(screen.Count(legend, [](QColor c) { return c == QColor(0, 255, 0); }), 4);
+  EXPECT_GT(screen.Count(legend, [](QColor c) { return c == QColor(0, 0, 255); }), 4);
+
+  responder.Then({"frmCritPlotParams", "", {{"chkContourPlot", "0"}}, "cmdOK"});
+  window_->cmdOptions->click();
+  window_->cmdRedraw->click();
+  EXPECT_EQ(window_->Canvas->Image(), markers) << "the marker view as it was";
+  EXPECT_TRUE(responder.Problems().empty());
 }
 
 } // namespace

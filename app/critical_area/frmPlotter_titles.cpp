@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -38,7 +40,8 @@ namespace tessaly {
 namespace fs = std::filesystem;
 
 void frmPlotter::SetDefaultTitlesValues() {
-  tessaly::SetDefaultTitlesValues(Shared(), TodayForTitles());
+  const bool composite = FormSwitch == 3 || FormSwitch == 4;
+  tessaly::SetDefaultTitlesValues(Shared(), TodayForTitles(), composite ? strCRTFile : "");
 }
 
 void frmPlotter::AddCAParamsToCASFile() {
@@ -177,15 +180,24 @@ void frmPlotter::SavePlotAsGif() {
   ShowCRTFile();
   QCoreApplication::processEvents();
   const fs::path gif = *chosen;
-  const fs::path bitmap = gif.parent_path() / (FileNameFromPath(*chosen, 0) + ".bmp");
+  // The bitmap is only the step to the GIF: it goes to the temporary folder and away again,
+  // so nothing but the chosen file appears beside it and a picture of the user's of the same
+  // name stays as it was.
+  const fs::path bitmap =
+      fs::temp_directory_path() / ("tessaly_plot_" + std::to_string(::getpid()) + ".bmp");
   std::string error;
   if (!WritePlotBitmap(Plotter->Image(), bitmap, error)) {
+    std::error_code ignored;
+    fs::remove(bitmap, ignored);
     graphics::ReportPictureExportProblem("The plot could not be saved: " + error);
     return;
   }
   // SaveAsGif tells the user why a conversion failed.
+  const bool converted = graphics::SaveAsGif(bitmap, gif);
+  std::error_code ignored;
+  fs::remove(bitmap, ignored);
   std::error_code missing;
-  if (graphics::SaveAsGif(bitmap, gif) && fs::is_regular_file(gif, missing)) {
+  if (converted && fs::is_regular_file(gif, missing)) {
     ShowNoticeOK("", "Plot Saved Succesfully", "");
   }
 }

@@ -126,7 +126,7 @@ TEST_F(PlotterTitlesTest, AFailedWriteOnExitSaysWhyAndKeepsTheTable) {
   EXPECT_EQ(Bytes(table_), before);
 }
 
-TEST_F(PlotterTitlesTest, GifSavedBesideTheTableWithItsBitmap) {
+TEST_F(PlotterTitlesTest, GifSavedBesideTheTableLeavesNoBitmapAndKeepsTheUsersOwn) {
   // The rows' 60 % lie between one and two times the base: small dark-green crosses.
   Shared().udtPlotSettings.sngCritBasePct = 40;
   Shared().udtPlotSettings.bytCritMarkerSize = 100;
@@ -142,6 +142,7 @@ TEST_F(PlotterTitlesTest, GifSavedBesideTheTableWithItsBitmap) {
     EXPECT_EQ(responder.Shown()[0].texts.at("Filter"), "*.gif|*.gif");
   }
   EXPECT_EQ(Files(), (std::vector<std::string>{"b.cas"}));
+  std::ofstream(folder_ / "b.bmp", std::ios::binary) << "the user's own picture";
   {
     platform::ScriptedResponder responder;
     responder.Then({"FileDialog", "", {{"FileName", gif.string()}}, "OK"});
@@ -154,13 +155,13 @@ TEST_F(PlotterTitlesTest, GifSavedBesideTheTableWithItsBitmap) {
   const auto decoded = imaging::testing::DecodeGif(imaging::testing::ReadFileBytes(gif.string()));
   ASSERT_TRUE(decoded.ok) << decoded.error;
   EXPECT_EQ(decoded.width, window_->Plotter->width());
-  imaging::BitmapFileContent bitmap;
-  std::string error;
-  EXPECT_TRUE(imaging::ReadBitmapFile(folder_ / "b.bmp", bitmap, error)) << error;
+  // The bitmap the GIF is made from is a step of the saving: only the chosen file is added,
+  // and the user's picture of the same name stays untouched.
+  EXPECT_EQ(Files(), (std::vector<std::string>{"b.bmp", "b.cas", "b.gif"}));
+  EXPECT_EQ(Bytes(folder_ / "b.bmp"), "the user's own picture");
 
-  // The GIF shows the plot in the bitmap's colours, down to the small markers and swatches.
-  const QImage shown = QImage(QString::fromStdString((folder_ / "b.bmp").string()))
-                           .convertToFormat(QImage::Format_RGB32);
+  // The GIF shows the plot in the picture's colours, down to the small markers and swatches.
+  const QImage shown = window_->Plotter->Image().convertToFormat(QImage::Format_RGB32);
   const QImage saved =
       QImage(QString::fromStdString(gif.string()), "GIF").convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(saved.size(), shown.size());

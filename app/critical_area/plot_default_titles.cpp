@@ -23,11 +23,13 @@ std::string TodayForTitles() {
   return text;
 }
 
-void SetDefaultTitlesValues(SharedState& shared, const std::string& today) {
+void SetDefaultTitlesValues(SharedState& shared, const std::string& today,
+                            const std::string& composite) {
   const ScenarioRecord& s = shared.udtScenario;
   PlotSettings& plot = shared.udtPlotSettings;
   const std::string unit = shared.udtRunSettings.bytDistUnits != 0 ? "m" : "'";
-  const std::string file_name = FileNameFromPath(shared.strCurrentDatFile, 0);
+  const std::string file_name =
+      FileNameFromPath(composite.empty() ? shared.strCurrentDatFile : composite, 0);
   auto set = [&](int line, const std::string& label, const std::string& value) {
     plot.strCritStdLabel[line] = label;
     plot.strCritUserLabel[line] = value;
@@ -65,14 +67,16 @@ void SetDefaultTitlesValues(SharedState& shared, const std::string& today) {
   set(5, "RWY Len: ", length(s.RunwayLength));
   set(6, "TCH: ", FormatWithPattern(run.dblAltAtThreshold, "####0") + "'");
   set(7, "Path Ang: ", FormatWithPattern(run.dblFlightElevation, "#0.00") + kDegree);
-  set(8, "Filename: ", s.ArrayName.empty() ? " " : file_name);
+  set(8, "Filename: ", s.ArrayName.empty() && composite.empty() ? " " : file_name);
   set(9, "CLR/CRS Sep: ",
       capture ? FormatWithPattern(plot.dblTraceClrCrsSep[1], "###0") + "dB" : "(n/a)");
   set(10, "CLR Elem: ",
       s.ClearanceElementName.empty() ? " " : (capture ? s.ClearanceElementName : "(n/a)"));
   set(11, "CLR Width: ",
       capture ? FormatWithPattern(plot.dblTraceClrWidth[1], "##0.00") + kDegree : "(n/a)");
-  set(12, "Setback: ", FormatWithPattern(s.CourseArrayX, "######0") + unit);
+  const double setback =
+      IsLocalizerKind(s.NavaidType) ? -s.CourseArrayX - s.RunwayLength : -s.CourseArrayX;
+  set(12, "Setback: ", FormatWithPattern(setback, "######0") + unit);
   set(13, "Offset: ", FormatWithPattern(s.CourseArrayY, "######0") + unit);
   set(14, "Filter: ", plot.bytTraceFilter[1] != 0 ? "Low Pass" : "Off");
 }

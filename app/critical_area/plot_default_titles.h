@@ -12,7 +12,11 @@ namespace tessaly {
 std::string TodayForTitles();
 
 // Fills strCritStdLabel / strCritUserLabel of the plot settings from the scenario: lines 1 to 9
-// for a VOR (lines 10 to 14 keep their texts), 1 to 14 for every other navaid.
-void SetDefaultTitlesValues(SharedState& shared, const std::string& today);
+// for a VOR (lines 10 to 14 keep their texts), 1 to 14 for every other navaid. The setback is
+// the array's as the parameter panel shows it: from the stop end for a localizer, from the
+// threshold for a glide slope. A composite of two tables (`composite`, its path) is no
+// scenario's: "Filename" names the composite then.
+void SetDefaultTitlesValues(SharedState& shared, const std::string& today,
+                            const std::string& composite = {});
 
 } // namespace tessaly

@@ -25,7 +25,8 @@ SharedState Ils(bool capture, const std::string& clearance) {
   s.CourseElementName = "LPD";
   s.ClearanceElementName = clearance;
   s.RunwayLength = 9000.4;
-  s.CourseArrayX = 1000;
+  // The array 1000 ft beyond the stop end: its X counts from the threshold.
+  s.CourseArrayX = -10000.4;
   s.CourseArrayY = -25;
   shared.strCurrentDatFile = "/runs/site.a.dat";
   shared.udtRunSettings.dblAltAtThreshold = 55;
@@ -97,6 +98,40 @@ TEST(DefaultTitlesTest, IlsLinesByCaptureEffect) {
           {13, "Offset: ", "-25m"},
           {14, "Filter: ", "Off"}},
          "metres");
+}
+
+TEST(DefaultTitlesTest, SetbackIsTheArraysAsThePanelShowsIt) {
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
+  struct Case {
+    uint8_t navaid;
+    double array_x, runway_length;
+    const char* setback;
+  };
+  const Case cases[] = {
+      {kNavaidLocalizer, -11000, 10000, "1000'"},      // beyond the stop end
+      {kNavaidOffsetLocalizer, -9500, 10000, "-500'"}, // towards the threshold
+      {kNavaidGlideSlope, -1000, 10000, "1000'"},      // from the threshold
+  };
+  for (const Case& c : cases) {
+    SharedState shared = Ils(false, "");
+    shared.udtScenario.NavaidType = c.navaid;
+    shared.udtScenario.CourseArrayX = c.array_x;
+    shared.udtScenario.RunwayLength = c.runway_length;
+    SetDefaultTitlesValues(shared, "12-17-2026");
+    EXPECT_EQ(shared.udtPlotSettings.strCritUserLabel[12], c.setback) << int{c.navaid};
+  }
+}
+
+TEST(DefaultTitlesTest, ACompositeIsNamedForItselfNotForTheCurrentScenario) {
+  for (const bool vor : {false, true}) {
+    SharedState shared = Ils(false, "");
+    if (vor)
+      shared.udtScenario.NavaidType = kNavaidVor;
+    SetDefaultTitlesValues(shared, "12-17-2026", "/runs/sensitive-critical.cmb");
+    EXPECT_EQ(shared.udtPlotSettings.strCritUserLabel[8], "sensitive-critical") << vor;
+    SetDefaultTitlesValues(shared, "12-17-2026");
+    EXPECT_EQ(shared.udtPlotSettings.strCritUserLabel[8], "site") << vor;
+  }
 }
 
 TEST(DefaultTitlesTest, VorSetsNineLinesAndKeepsTheRest) {

@@ -178,8 +178,11 @@ CritPlotArea DrawCAPlotFrame(platform::DrawingSurface& t, bool bytNoClear,
   Line(t, a.sngAreaRight, a.sngAreaBottom, a.sngAreaLeft, a.sngAreaBottom, kBlack, 2, 0);
   Line(t, a.sngAreaLeft, a.sngAreaBottom, a.sngAreaLeft, a.sngAreaTop, kBlack, 2, 0);
 
+  // A composite joins two tables whose analyses may differ (a critical-area and a
+  // sensitive-area one); the restriction set now describes neither, so it is not shown.
   const IterSettings& iter = shared.udtIterSettings;
-  if ((iter.bytAnalysisOptions & 32) != 0) {
+  const bool composite = input.FormSwitch == 3 || input.FormSwitch == 4;
+  if ((iter.bytAnalysisOptions & 32) != 0 && !composite) {
     const float cx = a.sngAreaLeft + 0.21F * w, cy = a.sngAreaBottom + 0.51F * h;
     Box(t, cx - 0.2F * w, cy, cx + 0.2F * w, cy + 0.15F * h, 1);
     Text(t, AnalysisTitle(iter.dblRestrictNear, iter.dblRestrictFar), cx, cy + 0.04F * h, 4, 10,

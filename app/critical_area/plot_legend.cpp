@@ -12,8 +12,6 @@
 namespace tessaly {
 namespace {
 
-// The filled samples of the contour style come with the contour view's filled marker; until
-// then a sample keeps the form of a symbol marker.
 // A sample of the contour style, coloured as the surface's bands are.
 void DrawFilledSample(platform::DrawingSurface& target, const CritMarkerContext& context,
                       const CritLegendSample& s) {
@@ -32,7 +30,9 @@ void DrawPlotLegend(platform::DrawingSurface& target, const CritPlotArea& area,
   }
   const CritMarkerContext context{shared, area, input.dblRefAngle};
   for (const auto& s : layout.samples) {
-    if (s.filled) {
+    if (s.notComputed) {
+      PutNotComputedMarker(target, context, s.x, s.y);
+    } else if (s.filled) {
       DrawFilledSample(target, context, s);
     } else {
       PutMarker(target, context, s.x, s.y, s.value, s.digit, s.code, s.flag);

@@ -28,6 +28,15 @@ public:
     Line(x1, y2, x1, y1, kBlack, 1);
   }
   void Sample(const CritLegendSample& sample) { layout_.samples.push_back(sample); }
+  // The not-computed sample at (x, y) with its words starting `gap` to its right.
+  void NotComputed(float x, float y, float gap) {
+    CritLegendSample sample;
+    sample.x = x;
+    sample.y = y;
+    sample.notComputed = true;
+    Sample(sample);
+    Text(kNotComputedLegend, x + gap, y, 3, 8);
+  }
 
 private:
   CritLegendLayout& layout_;
@@ -80,6 +89,11 @@ CritLegendLayout PlotLegendLayout(const CritPlotArea& a, const CritLegendInput& 
 
   switch (layout.kind) {
   case CritLegendKind::None:
+    // No symbol needs words but the one of the cases without a value.
+    if (in.notComputed) {
+      b.NotComputed(cx - 0.21F * w, cy + 0.1F * h, 0.03F * w);
+      b.Box(cx - 0.26F * w, bottom + 0.27F * h, cx + 0.28F * w, cy + 0.15F * h);
+    }
     break;
   case CritLegendKind::Band: {
     const float n = plot.sngCritBasePct;
@@ -111,16 +125,26 @@ CritLegendLayout PlotLegendLayout(const CritPlotArea& a, const CritLegendInput& 
       b.Sample({x + 0.185F * w, y, 0, 0, sample_code, sample_code, false});
       b.Text(" <= " + Percent(n), x + 0.235F * w, y, 4, 8);
     }
-    b.Box(cx - 0.26F * w, bottom + 0.27F * h, cx + 0.28F * w, cy + 0.22F * h);
+    // A third row for the cases without a value, the box grown to hold it.
+    if (in.notComputed) {
+      b.NotComputed(cx - 0.21F * w, cy + 0.24F * h, 0.03F * w);
+    }
+    b.Box(cx - 0.26F * w, bottom + 0.27F * h, cx + 0.28F * w,
+          cy + (in.notComputed ? 0.29F : 0.22F) * h);
     break;
   }
   case CritLegendKind::PathAngle:
     b.Text(" # = Path Angle Shift in Degrees", cx, cy + 0.1F * h, 4, 8);
-    b.Box(cx - 0.26F * w, bottom + 0.25F * h, cx + 0.28F * w, cy + 0.17F * h);
+    if (in.notComputed) {
+      b.NotComputed(cx - 0.21F * w, cy + 0.17F * h, 0.03F * w);
+    }
+    b.Box(cx - 0.26F * w, bottom + 0.25F * h, cx + 0.28F * w,
+          cy + (in.notComputed ? 0.22F : 0.17F) * h);
     break;
   case CritLegendKind::PercentDigit: {
     b.Text("Percent of Category " + category + " Alignment Tolerance", cx + 0.027F * w, cy, 4, 10);
-    b.Box(cx - 0.26F * w, bottom + 0.25F * h, cx + 0.28F * w, cy + 0.3F * h);
+    b.Box(cx - 0.26F * w, bottom + 0.25F * h, cx + 0.28F * w,
+          cy + (in.notComputed ? 0.35F : 0.3F) * h);
     static const char* const kRows[5][2] = {{" _ -   <20%", "6 - >=60%"},
                                             {" 2 - >=20%", "7 - >=70%"},
                                             {" 3 - >=30%", "8 - >=80%"},
@@ -131,6 +155,9 @@ CritLegendLayout PlotLegendLayout(const CritPlotArea& a, const CritLegendInput& 
       const float y = bottom + 0.26F * h + static_cast<float>(r) * 0.05F * h;
       b.Text(kRows[r][0], x1, y, 0, 10);
       b.Text(kRows[r][1], x2, y, 0, 10);
+    }
+    if (in.notComputed) {
+      b.NotComputed(x1, bottom + 0.535F * h, 0.03F * w);
     }
     break;
   }
@@ -168,6 +195,9 @@ CritLegendLayout PlotLegendLayout(const CritPlotArea& a, const CritLegendInput& 
       b.Line(sx, cy + 0.19F * h, ax - 0.05F * w, cy + 0.17F * h, kDarkRed, 4);
       b.Line(ax - 0.05F * w, cy + 0.17F * h, sx, sy, kDarkRed, 4);
       b.Text("- Array", ax + 0.06F * w, cy + 0.17F * h, 7, 12);
+    }
+    if (in.notComputed) {
+      b.NotComputed(ax - 0.24F * w, cy + 0.17F * h, 0.03F * w);
     }
     break;
   }

@@ -25,6 +25,8 @@ struct CritLegendInput {
   std::string strCategory;
   std::string strHeaderField1, strHeaderField2, strHeaderField3;
   double dblRefAngle = 0; // for the samples, as the plot's markers have it
+  // The table holds cases whose field was not computed: the legend explains their symbol.
+  bool notComputed = false;
 };
 
 struct CritLegendText {
@@ -38,13 +40,17 @@ struct CritLegendLine {
   std::uint32_t colour = 0;
   int width = 1;
 };
-// A sample drawn like a marker of the plot: filled in contour style unless `symbol` keeps it a
-// symbol marker.
+// A sample drawn like a marker of the plot: filled in contour style, the not-computed symbol
+// where `notComputed` says so, else a symbol marker.
 struct CritLegendSample {
   float x = 0, y = 0, value = 0;
   int flag = 0, digit = 0, code = 0;
   bool filled = false;
+  bool notComputed = false;
 };
+
+// The words beside the not-computed sample.
+inline constexpr const char* kNotComputedLegend = "Not Computed";
 struct CritLegendLayout {
   CritLegendKind kind = CritLegendKind::None;
   std::vector<CritLegendText> texts;

@@ -167,5 +167,50 @@ TEST_F(LegendLayoutTest, FixedTextsOfTheOtherLegends) {
   EXPECT_FLOAT_EQ(with_array.lines[6].x2, with_array.lines[4].x1); // the triangle closes
 }
 
+// A table with cases whose field was not computed gets their symbol explained in every legend
+// a result or composite plot can have, inside its box; without such cases no legend names it.
+TEST_F(LegendLayoutTest, CasesWithoutAValueAreExplainedInsideTheBox) {
+  struct Case {
+    int form, xparam, code;
+  };
+  const Case cases[] = {{1, 1, 1}, {1, 1, 2}, {1, 1, 6},  {1, 1, 7}, {1, 1, 3},
+                        {1, 1, 4}, {1, 1, 0}, {1, 13, 1}, {3, 1, 1}, {4, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.form << " " << c.xparam << " " << c.code);
+    CritLegendInput in;
+    in.FormSwitch = c.form;
+    in.xParam = c.xparam;
+    in.bytTolDisplay = c.code;
+    in.strCategory = "I";
+    const CritLegendLayout without = PlotLegendLayout(kArea, in, shared_);
+    in.notComputed = true;
+    const CritLegendLayout with = PlotLegendLayout(kArea, in, shared_);
+    auto named = [](const CritLegendLayout& layout) {
+      return std::ranges::count(Texts(layout), std::string(kNotComputedLegend));
+    };
+    EXPECT_EQ(named(without), 0);
+    EXPECT_EQ(named(with), 1);
+    EXPECT_EQ(std::ranges::count_if(without.samples, [](const auto& s) { return s.notComputed; }),
+              0);
+    const auto sample =
+        std::ranges::find_if(with.samples, [](const auto& s) { return s.notComputed; });
+    ASSERT_NE(sample, with.samples.end());
+    // Inside the legend's box: between its lowest and highest line, left and right edge.
+    float top = 1e9F, bottom = -1e9F, left = 1e9F, right = -1e9F;
+    for (const CritLegendLine& line : with.lines) {
+      if (line.colour != 0 || line.width != 1)
+        continue; // the array symbol of the composite legend
+      top = std::min({top, line.y1, line.y2});
+      bottom = std::max({bottom, line.y1, line.y2});
+      left = std::min({left, line.x1, line.x2});
+      right = std::max({right, line.x1, line.x2});
+    }
+    EXPECT_GT(sample->y, top);
+    EXPECT_LT(sample->y, bottom);
+    EXPECT_GT(sample->x, left);
+    EXPECT_LT(sample->x, right);
+  }
+}
+
 } // namespace
 } // namespace tessaly

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -104,6 +105,27 @@ void Bands(platform::DrawingSurface& t, const CritMarkerContext& c, float x0, fl
     Square(t, x1, y1, x2, y2, kBlack);
   }
 }
+
+} // namespace
+
+void PutNotComputedMarker(platform::DrawingSurface& target, const CritMarkerContext& context,
+                          float x0, float y0) {
+  const PlotSettings& plot = context.shared.udtPlotSettings;
+  const float w = context.area.sngAreaWidth / 60 * plot.bytCritMarkerSize / 100;
+  const float h = context.area.sngAreaHeight / 60 * plot.bytCritMarkerSize / 100;
+  constexpr float kSmallestRadiusPx = 3;
+  const float r = std::max(std::max(w, h) / 2, kSmallestRadiusPx);
+  constexpr int kSides = 16;
+  constexpr double kTurn = 6.283185307179586;
+  for (int k = 0; k < kSides; ++k) {
+    const double a1 = kTurn * k / kSides, a2 = kTurn * (k + 1) / kSides;
+    Line(target, x0 + r * static_cast<float>(std::cos(a1)),
+         y0 + r * static_cast<float>(std::sin(a1)), x0 + r * static_cast<float>(std::cos(a2)),
+         y0 + r * static_cast<float>(std::sin(a2)), kNotComputedColour, 2);
+  }
+}
+
+namespace {
 
 struct Step {
   std::uint32_t colour;

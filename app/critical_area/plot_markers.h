@@ -26,6 +26,16 @@ struct CritMarkerContext {
 void PutMarker(platform::DrawingSurface& target, const CritMarkerContext& context, float x0,
                float y0, float sngPerTol, int bytDigit, int bytCode, int byt95Rule);
 
+// The colour of the not-computed symbol: magenta, which no tolerance marker, symbol or grid
+// line of the plot uses.
+inline constexpr std::uint32_t kNotComputedColour = 0xFF00FF;
+
+// A tested location whose field was not computed, at pixel (x0, y0): a magenta ring. It has
+// no value, so it must never look like a band or like a clear location; it keeps a visible
+// size even when the markers are sized to nothing.
+void PutNotComputedMarker(platform::DrawingSurface& target, const CritMarkerContext& context,
+                          float x0, float y0);
+
 // The zone digits 2 to 5 in seven-segment strokes inside the box; other digits draw nothing.
 void PutZoneDigit(platform::DrawingSurface& target, float x1, float y1, float x2, float y2,
                   int bytDigit, std::uint32_t lngColour);

@@ -3,21 +3,15 @@
 
 #include <cmath>
 
+#include "common/case_not_computed.h"
 #include "common/number_helpers.h"
 #include "common/number_text.h"
 #include "common/run_time_error.h"
+#include "common/text_basics.h"
 #include "common/text_fields.h"
 
 namespace tessaly {
 namespace {
-
-std::string TrimBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string Unquoted(std::string field) { return StripQuotes(field); }
 
@@ -175,6 +169,32 @@ int GetNameIndex(const CASHeader& header, const std::string& strName, int bytLis
   default:
     return 0;
   }
+}
+
+bool RowNotComputed(const std::vector<std::string>& fields) {
+  for (const std::string& field : fields) {
+    if (TrimBlanks(field) == kNotComputedField) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TableHasNotComputedRows(const std::vector<std::string>& lines,
+                             const std::string& strDelimiter) {
+  for (std::size_t k = 2; k < lines.size(); ++k) {
+    if (UpperCase1252(lines[k].substr(0, 3)) == "END") {
+      return false;
+    }
+    if (RowNotComputed(SplitRow(lines[k], strDelimiter))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsStudyResultTable(const std::vector<std::string>& lines) {
+  return lines.size() > 1 && lines[1].rfind("Sca", 0) == 0;
 }
 
 std::optional<double> TableFeetPerUnit(const std::string& header_line,

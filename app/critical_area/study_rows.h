@@ -54,6 +54,18 @@ void StudyCoordinate(int param, bool y_axis, int x_param, const std::vector<std:
 // entry wins; 0 when none is equal or the list number is another.
 int GetNameIndex(const CASHeader& header, const std::string& strName, int bytList);
 
+// A row of a case whose field was not computed: one of its fields holds the study's
+// not-computed mark in place of a number. Quoted fields are names, never the mark.
+bool RowNotComputed(const std::vector<std::string>& fields);
+
+// Whether any row of the table (from its third line up to "END") is such a row.
+bool TableHasNotComputedRows(const std::vector<std::string>& lines,
+                             const std::string& strDelimiter);
+
+// A table of results as the studies write it (its second line, the header, begins "Sca"),
+// as against a composite of two tables.
+bool IsStudyResultTable(const std::vector<std::string>& lines);
+
 // The length unit of a table from field 3 of its header ("Z2ft", "Z2m", "Z2nmi"): feet per
 // unit (1, 3.28083989501, 6076); nothing for another header.
 std::optional<double> TableFeetPerUnit(const std::string& header_line,

@@ -143,5 +143,34 @@ TEST(TableFeetPerUnitTest, TheUnitComesFromField3OfTheHeader) {
   EXPECT_FALSE(TableFeetPerUnit("ScatNft,ScatEft,ScatZft", ",").has_value());
 }
 
+// A case whose field was not computed carries the mark in its result fields; its
+// positions and names stay. A name that reads like the mark is a quoted name.
+TEST(NotComputedRowTest, TheMarkInAnUnquotedFieldAndNowhereElse) {
+  std::vector<std::string> row = ApproachRow();
+  EXPECT_FALSE(RowNotComputed(row));
+  row[19] = "\"NC\""; // a scatterer named NC
+  EXPECT_FALSE(RowNotComputed(row));
+  row[4] = "NC";
+  EXPECT_TRUE(RowNotComputed(row));
+  row[4] = " NC ";
+  EXPECT_TRUE(RowNotComputed(row));
+  row[4] = "NCX";
+  EXPECT_FALSE(RowNotComputed(row));
+
+  const std::vector<std::string> table{"Cat1,Localizer,", "ScatSB,ScatOS,Z2%",
+                                       "-10000.00,-800.00,1.0", "END", "-8500.00,0.00,NC"};
+  EXPECT_FALSE(TableHasNotComputedRows(table, ",")) << "the block after END is no row";
+  std::vector<std::string> marked = table;
+  marked[2] = "-10000.00,-800.00,NC";
+  EXPECT_TRUE(TableHasNotComputedRows(marked, ","));
+  EXPECT_FALSE(TableHasNotComputedRows({"Cat1,Localizer,", "ScatSB,NC"}, ",")) << "header only";
+}
+
+TEST(StudyResultTableTest, ResultTablesAgainstComposites) {
+  EXPECT_TRUE(IsStudyResultTable({"Cat1,Localizer,", "ScatSB,ScatOS,Z2ft"}));
+  EXPECT_FALSE(IsStudyResultTable({"Cat1,Localizer", "near,far,0"}));
+  EXPECT_FALSE(IsStudyResultTable({"Cat1,Localizer,"}));
+}
+
 } // namespace
 } // namespace tessaly

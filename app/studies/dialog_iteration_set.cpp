@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/paths.h"
+#include "common/plain_file_name.h"
 #include "common/records_scenario.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
@@ -127,6 +128,13 @@ DialogIterationSet FormDialogIterationSet(const GridCellAccess& grid,
       if (!entry) {
         set.refusal = "ScatList.tmp holds no scatterer " + std::to_string(s + 1) + " of " +
                       std::to_string(input.scat_count) + ".";
+        return set;
+      }
+      // The name becomes part of the case files' names, which stay in the study's folder.
+      if (!IsPlainNamePart(entry->name)) {
+        set.refusal = NotAPlainNameMessage(entry->name, "a case file",
+                                           "Rename the scatterer in ScatList.tmp and save the "
+                                           "study again.");
         return set;
       }
       scatterers.push_back(entry->name);

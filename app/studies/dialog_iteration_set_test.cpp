@@ -112,6 +112,15 @@ TEST_F(DialogIterationSetTest, EveryRowRunsEveryListedScatterer) {
   EXPECT_NEAR(set.cases[3].steps.dblItX, 6.5617, 1e-3);
 }
 
+TEST_F(DialogIterationSetTest, AListedScattererNameLeavingTheFolderIsRefusedByName) {
+  Rows({"1"}, "XScat");
+  input_.scat_count = 2;
+  input_.scat_list = "\"mast\",0,0,0,0\r\n\"..\\..\\hut\",0,0,0,0\r\n";
+  const DialogIterationSet set = Form();
+  EXPECT_TRUE(set.cases.empty());
+  EXPECT_NE(set.refusal.find("\"..\\..\\hut\""), std::string::npos) << set.refusal;
+}
+
 TEST_F(DialogIterationSetTest, TwoFacilityTypesGetFilesOfTheirOwn) {
   Rows({"0", "10"});
   input_.facility_types = {1, 2};

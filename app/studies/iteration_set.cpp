@@ -7,6 +7,7 @@
 #include "common/geometry.h"
 #include "common/number_text.h"
 #include "common/paths.h"
+#include "common/plain_file_name.h"
 #include "common/run_time_error.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
@@ -314,6 +315,15 @@ IterationSet ExpandIterationSet(const IterationSetInput& input, IterSettings& se
         return set;
       }
       scatterer_passes.push_back({static_cast<double>(index), entry->name, *entry});
+    }
+  }
+  // A VOR study's stepped scatterer names its case files: a name that holds a folder
+  // separator would put them outside the study's folder.
+  for (const ScattererPass& pass : scatterer_passes) {
+    if (vor_kind && stepping && !IsPlainNamePart(pass.name)) {
+      set.refusal = NotAPlainNameMessage(pass.name, "a case file",
+                                         "Rename the scatterer and save the study again.");
+      return set;
     }
   }
 

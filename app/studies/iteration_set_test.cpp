@@ -448,6 +448,22 @@ TEST_F(IterationSetTest, VorFormNamesItsCasesAndWritesItsFixture) {
   EXPECT_EQ(set.cases[1].steps.strScatterer, "PLATE2");
 }
 
+// The list file is data: a scatterer name in it never leads a case file out of the study's
+// folder. The study is refused by the name and forms no case.
+TEST_F(IterationSetTest, AVorScattererNameLeavingTheFolderIsRefusedByName) {
+  input_.navaid_type = kNavaidVor;
+  input_.strPath = "/data/STUDY.dat";
+  input_.current_dat_file = "/data/STUDY.dat";
+  settings_.bytItParamMask = 0;
+  settings_.intItOptions = kItStepThroughScatterers;
+  for (const std::string name : {"../../PLATE", "sub\\PLATE", "/tmp/PLATE"}) {
+    input_.scat_list = "\"PLATE1\",0,0,0,0\r\n\"" + name + "\",0,0,0,0\r\n";
+    const IterationSet set = Expand();
+    EXPECT_TRUE(set.cases.empty()) << name;
+    EXPECT_NE(set.refusal.find("\"" + name + "\""), std::string::npos) << set.refusal;
+  }
+}
+
 TEST_F(IterationSetTest, CommaLocaleWritesPointsAndReadsItsOwnListBack) {
   const ScopedNumericLocale comma(ScopedNumericLocale::Comma());
   ScatterRange(0, "0,5", "1,5", "0,5"); // the panel's boxes in the user's own form

@@ -6,6 +6,7 @@
 
 #include "common/number_text.h"
 #include "common/paths.h"
+#include "common/plain_file_name.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "studies/iteration_list_file.h"
@@ -201,6 +202,14 @@ std::vector<std::string> CompositeTableLines(const CombineRequest& request,
 
 TableFileResult CombineTables(const CombineRequest& request) {
   TableFileResult result;
+  // The labels name the composite beside table 1; neither may lead it into another folder.
+  for (const std::string* label : {&request.label1, &request.label2}) {
+    if (!IsPlainNamePart(*label)) {
+      result.error = NotAPlainNameMessage(*label, "the composite file",
+                                          "Type a label without them and combine again.");
+      return result;
+    }
+  }
   const CompositeRows rows = ReadCompositeRows(request);
   if (!rows.error.empty()) {
     result.error = rows.error;

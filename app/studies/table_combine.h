@@ -67,6 +67,8 @@ std::vector<std::string> CompositeTableLines(const CombineRequest& request,
                                              const std::vector<CompositeRow>& rows);
 
 // Reads, combines and writes the composite through a temporary file, replacing an earlier one.
+// A label holding a folder separator is refused, naming it: the composite stays beside
+// table 1.
 TableFileResult CombineTables(const CombineRequest& request);
 
 // Table 1 up to its first "END" line, table 2's rows (from its third line) up to its "END",

@@ -128,6 +128,40 @@ TEST_F(TableFiles, RefusedCombineSaysWhyAndWritesNothing) {
   EXPECT_FALSE(fs::exists(folder_ / "My_Area-Far_End.cmb"));
 }
 
+// The composite stays in table 1's folder whatever is typed as a label: a label that would
+// lead the file elsewhere is refused by name and nothing is written anywhere.
+TEST_F(TableFiles, ALabelHoldingAFolderSeparatorIsRefusedByName) {
+  const fs::path tables = folder_ / "a" / "b";
+  fs::create_directories(tables);
+  fs::copy_file(folder_ / "near.cas", tables / "near.cas");
+  fs::copy_file(folder_ / "far.cas", tables / "far.cas");
+  struct Case {
+    std::string label1, label2;
+    std::string refused;
+  };
+  const Case cases[] = {{"../../escape", "x", "../../escape"},
+                        {"near", "../far", "../far"},
+                        {"..\\..\\escape", "x", "..\\..\\escape"},
+                        {"near", "/tmp/far", "/tmp/far"}};
+  for (const Case& c : cases) {
+    CombineRequest request = Request();
+    request.path1 = (tables / "near.cas").string();
+    request.path2 = (tables / "far.cas").string();
+    request.label1 = c.label1;
+    request.label2 = c.label2;
+    const TableFileResult result = CombineTables(request);
+    EXPECT_EQ(result.written, "") << c.refused;
+    EXPECT_NE(result.error.find("\"" + c.refused + "\""), std::string::npos) << result.error;
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(folder_))
+    EXPECT_NE(entry.path().extension(), ".cmb") << entry.path();
+  // Dots alone stay in the name: "..-x.cmb" is a file of the tables' folder.
+  CombineRequest dots = Request();
+  dots.label1 = "..";
+  dots.label2 = "x";
+  EXPECT_EQ(fs::path(CombineTables(dots).written), folder_ / "..-x.cmb");
+}
+
 TEST_F(TableFiles, CompositeReplacesAnEarlierOne) {
   const std::string path = Write("My_Area-Far_End.cmb", {"old"});
   ASSERT_EQ(CombineTables(Request()).written, path);
