@@ -18,17 +18,23 @@ ModalResponder*& Responder() {
   return responder;
 }
 
-// Ends a local event loop when the watched window hides or is destroyed.
+// Ends a local event loop when the watched window closes or is destroyed. Minimising sends
+// the window a hide event too, while it stays open: ending the wait then would hand the
+// window back with its modality still registered by the window system, and once it closed
+// the other windows would stay blocked to the mouse for good.
 class HideWatcher : public QObject {
 public:
-  HideWatcher(QWidget& window, QEventLoop& loop) : loop_(loop) { window.installEventFilter(this); }
+  HideWatcher(QWidget& window, QEventLoop& loop) : window_(window), loop_(loop) {
+    window.installEventFilter(this);
+  }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy)
+    if (event->type() == QEvent::Destroy || (event->type() == QEvent::Hide && !window_.isVisible()))
       loop_.quit();
     return QObject::eventFilter(watched, event);
   }
 
 private:
+  QWidget& window_;
   QEventLoop& loop_;
 };
 
@@ -62,6 +68,7 @@ ModalResponder* InstallModalResponder(ModalResponder* responder) {
 ModalResponder* CurrentModalResponder() { return Responder(); }
 
 void ShowModal(QWidget& window) {
+  PlaceBeforeFirstShow(window);
   KeepInsideAvailableScreenWhenShown(window);
   if (ModalResponder* responder = Responder()) {
     responder->AnswerModal(window);
@@ -81,7 +88,9 @@ void ShowModal(QWidget& window) {
   HideWatcher watcher(window, loop);
   if (guard && guard->isVisible())
     loop.exec();
-  if (guard)
+  // The modality changes only while the window is hidden: the window system takes it at the
+  // next show, and a window it still counts as modal blocks every other window's mouse.
+  if (guard && !guard->isVisible())
     guard->setWindowModality(Qt::NonModal);
 }
 

@@ -2,16 +2,21 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "platform/test_application.h"
+#include "platform/window_system_click_test_support.h"
 
 namespace platform {
 namespace {
@@ -84,6 +89,57 @@ TEST(ShowModal, AWindowShownAgainComesUpOnTopOfTheNewerWindow) {
     EXPECT_TRUE(seen.active);
     EXPECT_FALSE(message->isVisible());
   }
+}
+
+// Minimising a modal window does not end it: the caller waits until the window is closed,
+// and once it is, nothing is left modal and the other windows take mouse clicks again. The
+// restore and the close come later, as the user's do, after the minimising has been handled.
+TEST(ShowModal, AMinimisedAndRestoredWindowLeavesTheOthersTakingClicksOnceClosed) {
+  EnsureApplication();
+  QWidget main;
+  main.resize(300, 200);
+  QWidget button(&main);
+  button.setGeometry(20, 20, 80, 30);
+  main.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(testing::WindowSystemClickReaches(button));
+
+  QWidget tool;
+  tool.resize(200, 120);
+  std::vector<std::string> seen;
+  bool closed = false;
+  // The user's hand, while the window waits for its answer: minimise it, and later restore
+  // and close it.
+  int ticks = 0;
+  QTimer hand;
+  QObject::connect(&hand, &QTimer::timeout, &tool, [&] {
+    if (closed || QThread::currentThread()->loopLevel() == 0)
+      return;
+    if (++ticks == 1) {
+      seen.push_back(testing::WindowSystemClickReaches(button) ? "blocked: no" : "blocked: yes");
+      tool.setWindowState(Qt::WindowMinimized);
+    } else if (ticks == 5) {
+      tool.setWindowState(Qt::WindowNoState);
+      QApplication::processEvents();
+      seen.push_back(testing::WindowSystemClickReaches(button) ? "blocked: no" : "blocked: yes");
+      tool.close();
+      closed = true;
+    }
+  });
+  hand.start(10);
+  ShowModal(tool);
+  seen.push_back(closed ? "returned when closed" : "returned while open");
+  QElapsedTimer clock;
+  clock.start();
+  while (!closed && clock.elapsed() < 2000) {
+    QEventLoop wait; // the caller's own loop once ShowModal came back early
+    QTimer::singleShot(10, &wait, &QEventLoop::quit);
+    wait.exec();
+  }
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"blocked: yes", "blocked: yes", "returned when closed"}));
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+  EXPECT_TRUE(testing::WindowSystemClickReaches(button));
 }
 
 } // namespace

@@ -17,6 +17,12 @@ QRect FitInside(const QRect& frame, const QRect& area);
 // when no screen is there). Child widgets are left alone.
 void KeepInsideAvailableScreen(QWidget& window);
 
+// A window that has no place of its own yet (never moved, never shown; dialogs centre
+// themselves) is put centred over its owner, or over the screen without one, inside the
+// available area. The window system keeps a place the program gives, where it would
+// otherwise put the window wherever its placement rule says, partly off the screen.
+void PlaceBeforeFirstShow(QWidget& window);
+
 // Keeps the window inside its screen at every show from now on, after the window (or a
 // dialog centring itself on its owner) has chosen its place. Installing twice is harmless.
 void KeepInsideAvailableScreenWhenShown(QWidget& window);

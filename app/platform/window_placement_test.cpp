@@ -58,5 +58,47 @@ TEST(KeepInsideAvailableScreen, AWindowShownOffTheScreenOpensOnIt) {
   EXPECT_EQ(child->pos(), QPoint(-50, -50));
 }
 
+// A tool window with no place of its own opens where the program puts it, centred over its
+// owner and inside the screen, not wherever the window manager's rule would put it (once
+// 800 x 600 at y = 415 on a 1000-pixel screen, its bottom off the screen).
+TEST(PlaceBeforeFirstShow, AWindowWithoutAPlaceOpensCentredOverItsOwnerOnTheScreen) {
+  testing::EnsureApplication();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  QWidget owner;
+  owner.setGeometry(area.x() + area.width() / 2, area.y() + area.height() / 2, area.width() / 2,
+                    area.height() / 2);
+  owner.show();
+  struct Case {
+    const char* what;
+    QSize size;
+  };
+  const Case cases[] = {
+      {"smaller than the owner", {area.width() / 4, area.height() / 4}},
+      {"as large as the screen", area.size()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget tool(&owner, Qt::Window);
+    tool.resize(c.size);
+    PlaceBeforeFirstShow(tool);
+    EXPECT_TRUE(tool.testAttribute(Qt::WA_Moved)) << "the window system is given the place";
+    // The frame, taken as large as the owner's frame around its inside.
+    const QRect frame(tool.pos(),
+                      tool.size() + owner.frameGeometry().size() - owner.geometry().size());
+    EXPECT_TRUE(area.contains(frame));
+    if (c.size.width() < owner.width()) {
+      EXPECT_EQ(frame.center(), owner.frameGeometry().center());
+    }
+  }
+  // A window the program placed itself keeps its place.
+  QWidget placed(&owner, Qt::Window);
+  placed.resize(50, 50);
+  placed.move(area.topLeft() + QPoint(3, 4));
+  PlaceBeforeFirstShow(placed);
+  EXPECT_EQ(placed.pos(), area.topLeft() + QPoint(3, 4));
+}
+
 } // namespace
 } // namespace platform

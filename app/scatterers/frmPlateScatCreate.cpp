@@ -450,8 +450,10 @@ void frmPlateScatCreate::ShowVorControls(uint8_t mode) {
   optRelMode[1]->setChecked(true);
   chkLock->hide();
   cmdReverse->show();
-  for (QPushButton* ils_plate_only : {cmdFlip, cmdSysFlip, cmdAircraft, cmdRotate, cmdImport})
+  for (QPushButton* ils_plate_only : {cmdFlip, cmdSysFlip, cmdAircraft, cmdRotate})
     ils_plate_only->hide();
+  // VOR plates take the import window's radar obstacle rows.
+  cmdImport->setVisible(mode == kEditorVorPlate);
   cmdBreakOut->show();
   cmdPresets->setVisible(mode == kEditorVorPlate);
   mnuImportWire->setVisible(false);

@@ -29,6 +29,7 @@ struct DigitizerParameterBoxes {
   std::string event_stop = "0";
   std::string event_step = "1";
   std::string event_edit;
+  bool no_reverse = true; // "Prevent Reverse Motion"
 };
 
 // Codes 1 to 10 are the check's own; a trace scale or offset that is no number refuses the

@@ -76,6 +76,8 @@ QPushButton* Button(const QString& name, const QString& caption, QWidget* parent
 
 QLabel* Caption(const char* text, QWidget* parent) { return new QLabel(text, parent); }
 
+constexpr const char* kTraceDirectionHint = "Trace toward increasing distance";
+
 std::string CurrentFolder() {
   std::error_code error;
   const std::filesystem::path current = std::filesystem::current_path(error);
@@ -176,6 +178,11 @@ public:
     y = static_cast<float>(std::round(at.y()));
     return true;
   }
+  void ShowTraceDirection(int direction) override {
+    w_.lblTraceDirection->setText(direction < 0
+                                      ? "Trace from right to left (toward increasing distance)"
+                                      : "Trace from left to right (toward increasing distance)");
+  }
   void RunEnded() override {
     // The window stays in mouse input, its lamps as they are.
     w_.SetupMode(2);
@@ -219,6 +226,8 @@ frmRavelin::frmRavelin(const std::string& base_folder, QWidget* parent)
   lblStatusLabel->setObjectName("lblStatusLabel");
   lblStatus = new QLabel("Idle", this);
   lblStatus->setObjectName("lblStatus");
+  lblTraceDirection = new QLabel(kTraceDirectionHint, this);
+  lblTraceDirection->setObjectName("lblTraceDirection");
   for (int k = 0; k < 4; ++k) {
     msgImage[k] = new QLabel(this);
     msgImage[k]->setObjectName(QString("msgImage_%1").arg(k));
@@ -445,6 +454,7 @@ QGroupBox* frmRavelin::BuildPrefPanel() {
   chkNoReverse = new QCheckBox("Prevent Reverse Motion", panel);
   chkNoReverse->setObjectName("chkNoReverse");
   chkNoReverse->setChecked(true);
+  chkNoReverse->setToolTip("A dragged trace does not go back toward smaller distance");
   bottom_row->addWidget(chkNoReverse);
   bottom_row->addStretch(1);
   bottom_row->addWidget(Caption("Comm Port:", panel));
@@ -591,6 +601,7 @@ void frmRavelin::resizeEvent(QResizeEvent* event) {
   cmdParams->setGeometry(288, 5, 118, 26);
   cmdPlotPrefs->setGeometry(410, 5, 80, 26);
   cmdLoadImage->setGeometry(494, 5, 80, 26);
+  lblTraceDirection->setGeometry(582, 8, std::max(0, w - 3 * 34 - 8 - 582 - 8), 20);
   const std::array<std::pair<QLabel*, QLabel*>, 3> samples = {{{shpForeColor, imgTraceColor},
                                                                {shpBackColor, imgBackColorPick},
                                                                {lblCAPatch, imgCAColorPick}}};
@@ -806,7 +817,74 @@ DigitizerParameterBoxes frmRavelin::ReadBoxes() const {
   boxes.event_stop = txtEventStop->text().toStdString();
   boxes.event_step = txtEventStep->text().toStdString();
   boxes.event_edit = txtEventEdit->text().toStdString();
+  boxes.no_reverse = chkNoReverse->isChecked();
   return boxes;
+}
+
+void frmRavelin::WriteBoxes(const DigitizerParameterBoxes& boxes) {
+  const auto text = [](QLineEdit* box, const std::string& value) {
+    box->setText(QString::fromStdString(value));
+  };
+  state.strRecordDir = boxes.record_dir;
+  lblFilename->setText(QString::fromStdString(boxes.record_dir));
+  optType[boxes.regular ? 0 : 1]->setChecked(true);
+  text(txtRunName, boxes.run_name);
+  text(txtCalName, boxes.cal_name);
+  chkApplyCal->setChecked(boxes.apply_cal);
+  for (int i = 1; i <= 3; ++i) {
+    chkUse[i]->setChecked(boxes.use[static_cast<std::size_t>(i)]);
+    text(txtScaleTop[i], boxes.scale_top[static_cast<std::size_t>(i)]);
+    text(txtScaleBottom[i], boxes.scale_bottom[static_cast<std::size_t>(i)]);
+    text(txtOffset[i], boxes.offset[static_cast<std::size_t>(i)]);
+    chkUse_Click(i);
+  }
+  optXaxis[boxes.edges ? 0 : 1]->setChecked(true);
+  optXaxis_Click();
+  text(txtScaleTop[0], boxes.scale_left);
+  text(txtScaleBottom[0], boxes.scale_right);
+  text(txtEventStart, boxes.event_start);
+  text(txtEventStop, boxes.event_stop);
+  text(txtEventStep, boxes.event_step);
+  text(txtEventEdit, boxes.event_edit);
+  chkNoReverse->setChecked(boxes.no_reverse);
+}
+
+DigitizerSettings frmRavelin::Settings() const {
+  DigitizerSettings settings;
+  settings.boxes = ReadBoxes();
+  settings.mouse_input = state.bytInputMode != 1;
+  settings.color_detection = chkAssist->isChecked();
+  settings.search_radius = sliRadius->value();
+  settings.color_sensitivity = SliSens->value();
+  settings.detect_colour =
+      platform::ToColourValue(shpAssistColor->palette().color(QPalette::Window));
+  settings.cursor_kind = state.lngCursorKind;
+  settings.trace_colour = state.lngTracePenColor;
+  settings.back_colour = state.lngPlotBackColor;
+  return settings;
+}
+
+void frmRavelin::ApplySettings(const DigitizerSettings& settings) {
+  WriteBoxes(settings.boxes);
+  if (settings.mouse_input)
+    Lamp_Click(2);
+  chkAssist->setChecked(settings.color_detection);
+  sliRadius->setValue(settings.search_radius);
+  SliSens->setValue(settings.color_sensitivity);
+  ShowColour(shpAssistColor, settings.detect_colour);
+  ShowColour(lblCAPatch, settings.detect_colour);
+  state.lngCursorKind = settings.cursor_kind;
+  SetPlotCursor(settings.cursor_kind);
+  state.lngTracePenColor = settings.trace_colour;
+  ShowColour(shpTrace, settings.trace_colour);
+  ShowColour(shpForeColor, settings.trace_colour);
+  guides_->SetColour(settings.trace_colour);
+  state.lngPlotBackColor = settings.back_colour;
+  ShowColour(shpBackground, settings.back_colour);
+  ShowColour(shpBackColor, settings.back_colour);
+  Plotter->BackColor(settings.back_colour);
+  Plotter->Cls();
+  Plotter->Refresh();
 }
 
 void frmRavelin::PutEvents() {
@@ -1166,6 +1244,7 @@ void frmRavelin::cmdAbort_Click() {
     return;
   mouse_->Abort();
   guides_->HideAll();
+  lblTraceDirection->setText(kTraceDirectionHint);
   EnableControls(true, false);
   cmdDigitize->setText("Start");
   Plotter->Cls();

@@ -1,6 +1,6 @@
 // frmRavelin ("Ravelin - v021609"): the recording digitizer. The user sets the run's
 // parameters, chooses tablet or mouse input and digitizes a paper recording into the raw
-// record file; every showing starts from the defaults.
+// record file; a showing takes up the settings the last one left.
 #pragma once
 
 #include <array>
@@ -37,6 +37,20 @@ namespace tessaly {
 
 class SerialTabletLine;
 
+// What the window keeps from one showing to the next: its parameters, the input it was in
+// and the plot preferences.
+struct DigitizerSettings {
+  DigitizerParameterBoxes boxes;
+  bool mouse_input = false;
+  bool color_detection = false;
+  int search_radius = 1;
+  int color_sensitivity = 0;
+  uint32_t detect_colour = 0;
+  int cursor_kind = 1;
+  uint32_t trace_colour = kRed;
+  uint32_t back_colour = kPlotBackDefault;
+};
+
 class frmRavelin : public QDialog, private TabletHost {
   Q_OBJECT
 
@@ -45,6 +59,10 @@ public:
   // starts at the current directory.
   explicit frmRavelin(const std::string& base_folder, QWidget* parent = nullptr);
   ~frmRavelin() override;
+
+  // The settings as the user left them, and a showing that takes up earlier ones.
+  DigitizerSettings Settings() const;
+  void ApplySettings(const DigitizerSettings& settings);
 
   void cmdDigitize_Click();
   void SetupMode(int mode);
@@ -82,6 +100,9 @@ public:
   QLabel* Label6;
   QLabel* lblStatusLabel;
   QLabel* lblStatus;
+  // Which way a trace is taken: toward increasing distance, and during a mouse run whether
+  // that is left to right or right to left on the picture.
+  QLabel* lblTraceDirection;
   std::array<QLabel*, 4> msgImage;
   QLabel* imgTraceColor;
   QLabel* shpForeColor;
@@ -146,6 +167,7 @@ private:
   QLabel* ClickablePicture(const char* name, const char* picture);
   void ShowPicture(QLabel* label, const char* picture);
   DigitizerParameterBoxes ReadBoxes() const;
+  void WriteBoxes(const DigitizerParameterBoxes& boxes);
   void CheckParameters();
   void EnableControls(bool on, bool with_digitize_and_prefs);
   void OpenPanel(int panel);

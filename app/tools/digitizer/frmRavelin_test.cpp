@@ -9,6 +9,8 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 
@@ -475,6 +478,148 @@ TEST_F(MouseRavelinTest, SnappingKeysResetAndAbort) {
   EXPECT_EQ(Record("scan1.dat"), record);
   EXPECT_FALSE(fs::exists(folder_ / "scan1.out"));
   EXPECT_TRUE(responder_->Problems().empty());
+}
+
+// The distances of a .plt, one per point line (the blank line between traces skipped).
+std::vector<std::pair<double, double>> PlotPoints(const std::string& bytes) {
+  std::vector<std::pair<double, double>> points;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::size_t end = bytes.find("\r\n", at);
+    if (end == std::string::npos)
+      end = bytes.size();
+    const std::string line = bytes.substr(at, end - at);
+    at = end + 2;
+    const std::size_t comma = line.find(',');
+    if (comma == std::string::npos)
+      continue;
+    points.emplace_back(std::stod(line.substr(0, comma)), std::stod(line.substr(comma + 1)));
+  }
+  return points;
+}
+
+// Tools > Record Digitizer with the window's defaults (Prevent Reverse Motion on), mouse input
+// on a scan, Edges from 0 to 10 nm and a straight trace dragged in the direction the window
+// names: the plot file's distances run from one edge to the other, within a pixel, one
+// value per point and never back. With the scale falling to the right the trace is taken
+// from right to left, and the window says so.
+TEST_F(MouseRavelinTest, AStraightTraceFromTheDefaultsSpansTheMarkedScale) {
+  testing::SlotInstall digitizer(TheRecordDigitizer, RecordDigitizerWindow());
+  const fs::path program = FreshFolder("ravelin_trace_program");
+  auto main = testing::MakeMainWindow(program);
+  QAction* entry = testing::MainMenuEntry(*main, {"Tools", "Record Digitizer"});
+  ASSERT_NE(entry, nullptr);
+  struct Case {
+    const char* left;
+    const char* right;
+    int from_x, to_x; // the drag along the trace, surface pixels
+    const char* named;
+  };
+  const Case cases[] = {
+      {"0", "10", 40, 640, "Trace from left to right (toward increasing distance)"},
+      {"10", "0", 640, 40, "Trace from right to left (toward increasing distance)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    CurrentFolder current(folder_);
+    testing::ModalWindowUser<frmRavelin> user([&](frmRavelin& w) {
+      EXPECT_EQ(w.lblTraceDirection->text(), "Trace toward increasing distance");
+      EXPECT_TRUE(w.chkNoReverse->isChecked());
+      Click(w.Label6);
+      responder_->Then({"FileDialog",
+                        "",
+                        {{"FileName", (fs::path(DIGITIZER_TESTDATA) / "scan.bmp").string()}},
+                        "Open"});
+      Click(w.cmdLoadImage);
+      Click(w.cmdParams);
+      w.txtRunName->setText("trace");
+      w.txtScaleTop[0]->setText(c.left);
+      w.txtScaleBottom[0]->setText(c.right);
+      Click(w.cmdCLosePref[1]);
+      Corners(w);
+      Release(w.Plotter, QPoint(300, 300)); // opens the record
+      EXPECT_EQ(w.lblTraceDirection->text().toStdString(), c.named);
+      const int step = c.to_x > c.from_x ? 10 : -10;
+      Mouse(w.Plotter, QEvent::MouseButtonPress, QPoint(c.from_x, 300), Qt::LeftButton,
+            Qt::LeftButton);
+      for (int x = c.from_x + step; x != c.to_x + step; x += step)
+        Mouse(w.Plotter, QEvent::MouseMove, QPoint(x, 300), Qt::NoButton, Qt::LeftButton);
+      Release(w.Plotter, QPoint(c.to_x, 300), Qt::RightButton);
+      EXPECT_EQ(Status(w), "Adjustment Complete...");
+      // On the screen: the trace is drawn across the recording in the pen colour.
+      for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+      const QImage seen = w.screen()->grabWindow(w.winId()).toImage();
+      EXPECT_EQ(seen.pixelColor(w.Plotter->mapTo(&w, QPoint(340, 300))), QColor(Qt::red));
+    });
+    entry->trigger();
+    ASSERT_EQ(user.shown, 1);
+    const auto points = PlotPoints(Record("trace.plt"));
+    ASSERT_GE(points.size(), 60u);
+    const double pixel = 10.0 / 600; // nm per surface pixel between the edges
+    EXPECT_NEAR(points.front().first, 0, pixel);
+    EXPECT_NEAR(points.back().first, 10, pixel);
+    for (std::size_t i = 1; i < points.size(); ++i)
+      EXPECT_GE(points[i].first, points[i - 1].first) << "point " << i;
+    // Every dragged point has a place of its own along the scale.
+    std::vector<double> distances;
+    for (const auto& point : points)
+      distances.push_back(point.first);
+    distances.erase(std::unique(distances.begin(), distances.end()), distances.end());
+    EXPECT_GE(distances.size(), 60u);
+  }
+  EXPECT_TRUE(responder_->Problems().empty());
+  main.reset();
+  fs::remove_all(program);
+}
+
+// The window's parameters, its input and its plot preferences are as the user left them
+// when it is opened again.
+TEST_F(RavelinTest, ParametersAreKeptBetweenOpenings) {
+  testing::SlotInstall digitizer(TheRecordDigitizer, RecordDigitizerWindow());
+  const fs::path program = FreshFolder("ravelin_keep_program");
+  auto main = testing::MakeMainWindow(program);
+  QAction* entry = testing::MainMenuEntry(*main, {"Tools", "Record Digitizer"});
+  ASSERT_NE(entry, nullptr);
+  {
+    testing::ModalWindowUser<frmRavelin> user([&](frmRavelin& w) {
+      Click(w.Label6);
+      Click(w.cmdParams);
+      w.txtRunName->setText("run7");
+      w.txtScaleTop[0]->setText("0");
+      w.txtScaleBottom[0]->setText("10");
+      w.txtScaleTop[1]->setText("150");
+      w.txtScaleBottom[1]->setText("-150");
+      Click(w.chkUse[2]);
+      Click(w.optXaxis[1]);
+      w.txtEventEdit->setText("5,4,3");
+      Click(w.chkNoReverse);
+      Click(w.cmdCLosePref[1]);
+      w.chkAssist->setChecked(true);
+      w.sliRadius->setValue(4);
+    });
+    entry->trigger();
+    ASSERT_EQ(user.shown, 1);
+  }
+  testing::ModalWindowUser<frmRavelin> again([&](frmRavelin& w) {
+    EXPECT_EQ(w.cmdDigitize->text(), "Start") << "still in mouse input";
+    EXPECT_EQ(w.txtRunName->text(), "run7");
+    EXPECT_EQ(w.txtScaleBottom[0]->text(), "10");
+    EXPECT_EQ(w.txtScaleTop[1]->text(), "150");
+    EXPECT_EQ(w.txtScaleBottom[1]->text(), "-150");
+    EXPECT_TRUE(w.chkUse[2]->isChecked());
+    EXPECT_TRUE(w.txtScaleTop[2]->isEnabled());
+    EXPECT_TRUE(w.optXaxis[1]->isChecked());
+    EXPECT_TRUE(w.txtEventEdit->isEnabled());
+    EXPECT_EQ(w.txtEventEdit->text(), "5,4,3");
+    EXPECT_FALSE(w.chkNoReverse->isChecked());
+    EXPECT_TRUE(w.chkAssist->isChecked());
+    EXPECT_EQ(w.sliRadius->value(), 4);
+  });
+  entry->trigger();
+  EXPECT_EQ(again.shown, 1);
+  main.reset();
+  fs::remove_all(program);
 }
 
 TEST_F(RavelinTest, EditBuildsTheListAndTurnsTheStep) {

@@ -183,6 +183,7 @@ void MouseDigitizing::OpenRecord() {
       !WriteLine(SingleLimitLine(state_.sngUpRightX, state_.sngUpRightY, "  = upper right limit")))
     return;
   state_.bytMouseStep = 7;
+  host_.ShowTraceDirection(TracingDirection(state_));
   host_.ShowStatus("Start digitizing the trace - Right Click to stop");
 }
 
@@ -278,11 +279,24 @@ void MouseDigitizing::PressLeft(float x, float y) {
     WriteTracePoint(x, y);
 }
 
+int TracingDirection(const RavelinState& state) {
+  const auto n = static_cast<std::size_t>(state.bytEventCount);
+  if (n < 2 || n > static_cast<std::size_t>(kMaxEvents))
+    return 1;
+  const double along =
+      (state.dblEventX[n] - state.dblEventX[1]) * (state.dblEventValue[n] - state.dblEventValue[1]);
+  return along < 0 ? -1 : 1;
+}
+
 void MouseDigitizing::DragLeft(float x, float y, bool no_reverse) {
   if (state_.bytMouseStep != 7 || state_.bytInputMode == 1)
     return;
-  if (no_reverse && x > state_.sngLastTraceX)
-    x = state_.sngLastTraceX;
+  // The drag may not go back toward smaller event values; the first dragged point, and the
+  // one after a point the snapping dropped, is free.
+  const float last = state_.sngLastTraceX;
+  const bool free = last >= kNoTracePoint;
+  if (no_reverse && !free && (x - last) * static_cast<float>(TracingDirection(state_)) < 0)
+    x = last;
   WriteTracePoint(x, y);
   state_.sngLastTraceX = x;
 }

@@ -58,9 +58,21 @@ public:
   // The run is over (finished or stopped): the controls wake, the window stays in mouse
   // input with its "Start" button.
   virtual void RunEnded() = 0;
+  // The trace is about to be taken: which way on the surface (TracingDirection) leads
+  // toward increasing distance.
+  virtual void ShowTraceDirection(int direction) { (void)direction; }
 };
 
 inline const std::string kMouseEndLine = "999999        999999";
+
+// sngLastTraceX at or above this holds no point yet: 9999999 at the start of a run, 999999
+// after a point the colour snapping dropped.
+inline constexpr float kNoTracePoint = 999999;
+
+// The way a trace is taken on the surface: toward increasing event values (distance), which
+// is +1 for increasing x when the marks' values grow to the right, -1 when they grow to the
+// left. +1 while fewer than two marks are known.
+int TracingDirection(const RavelinState& state);
 
 // One mouse run over the window's state: bytMouseStep 1 to 4 take the corner limits, 5 the
 // event marks, 6 opens the record, 7 takes the trace, 8 is finished.
@@ -75,7 +87,8 @@ public:
   void Release(MouseButton button, float x, float y);
   // The left button pressed alone in step 7 writes a point.
   void PressLeft(float x, float y);
-  // A drag with the left button alone in step 7; `no_reverse` keeps x from growing.
+  // A drag with the left button alone in step 7; `no_reverse` keeps x from going back
+  // against the tracing direction.
   void DragLeft(float x, float y, bool no_reverse);
   // Ends the run; the record keeps what was written.
   void Abort();

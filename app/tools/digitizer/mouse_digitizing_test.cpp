@@ -121,6 +121,7 @@ public:
     return true;
   }
   void RunEnded() override { ++ended; }
+  void ShowTraceDirection(int shown) override { direction = shown; }
 
   std::vector<std::string> statuses;
   std::vector<int> hints;
@@ -130,6 +131,7 @@ public:
   bool drop_points = false;
   float snap_shift = 0;
   int ended = 0;
+  int direction = 0;
 };
 
 class MouseRun : public ::testing::Test {
@@ -229,11 +231,24 @@ TEST_F(MouseRun, DiscreteMarksPromptInTurnAndTheLastIsBlue) {
 
 TEST_F(MouseRun, TracePointsReverseMotionSnappingAndButtons) {
   struct Case {
+    const char* name;
+    double left_value, right_value; // the edges' distances
     bool no_reverse;
-    const char* returning;
+    const char* dragged; // the three dragged points
   };
-  for (const Case& c : {Case{true, " 4000 , 600 \r\n"}, Case{false, " 4500 , 600 \r\n"}}) {
-    SCOPED_TRACE(c.no_reverse);
+  // Drags to x 5000, 4000 and 4500: with Prevent Reverse Motion a point toward smaller
+  // distance keeps the last x (with its own y), whichever way the distances grow.
+  const Case cases[] = {
+      {"growing to the right", 0, 100, true, " 5000 , 500 \r\n 5000 , 550 \r\n 5000 , 600 \r\n"},
+      {"growing to the right, free", 0, 100, false,
+       " 5000 , 500 \r\n 4000 , 550 \r\n 4500 , 600 \r\n"},
+      {"growing to the left", 100, 0, true, " 5000 , 500 \r\n 4000 , 550 \r\n 4000 , 600 \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state_.dblEventValue[1] = c.left_value;
+    state_.dblEventValue[2] = c.right_value;
+    EXPECT_EQ(TracingDirection(state_), c.right_value > c.left_value ? 1 : -1);
     Corners();
     run_.Release(MouseButton::Left, 0, 0);
     run_.PressLeft(5000, 500);
@@ -242,10 +257,12 @@ TEST_F(MouseRun, TracePointsReverseMotionSnappingAndButtons) {
     run_.DragLeft(4500, 600, c.no_reverse);
     run_.Release(MouseButton::Middle, 4500, 650);
     run_.Release(MouseButton::Right, 0, 0);
-    EXPECT_EQ(Record(), std::string(kLimits) + " 5000 , 500 \r\n 5000 , 500 \r\n" +
-                            " 4000 , 550 \r\n" + c.returning + " 4500 , 650 \r\n" +
+    EXPECT_EQ(Record(), std::string(kLimits) + " 5000 , 500 \r\n" + c.dragged + " 4500 , 650 \r\n" +
                             "999999        999999\r\n");
+    EXPECT_EQ(host_.direction, TracingDirection(state_));
   }
+  state_.dblEventValue[1] = 0;
+  state_.dblEventValue[2] = 100;
   // A point the snapping cannot place is dropped and frees the next drag.
   Corners();
   run_.Release(MouseButton::Left, 0, 0);

@@ -1,9 +1,11 @@
 #include "tools/digitizer/record_chain.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "common/atomic_file.h"
@@ -290,13 +292,17 @@ bool EventAdjustRecord(RecordChainHost& host, const std::string& folder, const s
     host.ShowStatus("Event adjustment needs 2 to 50 event marks");
     return false;
   }
-  // The marks with one beyond the last, lower than any point, so the interval search stops.
-  std::vector<double> X(adjustment.event_x.begin(), adjustment.event_x.begin() + n + 1);
-  X.push_back(-100000);
-  const auto V = [&](int k) { return adjustment.event_value[static_cast<std::size_t>(k)]; };
-  const auto XK = [&](int k) { return X[static_cast<std::size_t>(k)]; };
-  const bool descending = V(n) < V(1);
-  const double start = descending ? 99999 : -99999;
+  // The marks in the order of their x, wherever on the recording each was entered: a point
+  // takes its value from the two marks that enclose it, and beyond the outermost ones from
+  // the line through the two nearest.
+  std::vector<std::pair<double, double>> marks;
+  for (int i = 1; i <= n; ++i)
+    marks.emplace_back(adjustment.event_x[static_cast<std::size_t>(i)],
+                       adjustment.event_value[static_cast<std::size_t>(i)]);
+  std::sort(marks.begin(), marks.end());
+  // Every trace is taken toward increasing values: a point that goes back repeats the last
+  // value, so the trace stays one curve over the x axis.
+  const double start = -99999;
 
   host.ShowStatus("Event adjusting record... Please Wait...");
   const double h = adjustment.top_y - adjustment.bottom_y;
@@ -307,11 +313,13 @@ bool EventAdjustRecord(RecordChainHost& host, const std::string& folder, const s
     host.ShowStatus("Event adjustment stopped: " + why);
     return false;
   };
+  for (std::size_t i = 0; i + 1 < marks.size(); ++i)
+    if (marks[i].first == marks[i + 1].first)
+      return stop("two event marks at the same x");
   if (!calibrated_mode && h == 0)
     return stop("the recording has no height");
 
   int trace = 1;
-  int k = 1;
   double p = start;
   for (std::size_t i = 0; i < input.size(); ++i) {
     const RecordLineItems& line = input[i];
@@ -319,31 +327,18 @@ bool EventAdjustRecord(RecordChainHost& host, const std::string& folder, const s
       if (i + 1 < input.size()) {
         out.Line("    ");
         ++trace;
-        k = 1;
         p = start;
       }
       continue;
     }
     const double x = NumberAt(line, 0);
     const double y = NumberAt(line, 1);
-    while (k < n && x < XK(k + 1))
-      ++k;
-    int lo = 0;
-    if (x > XK(1))
-      lo = 1;
-    else if (x < XK(n))
-      lo = n - 1;
-    else
-      lo = std::min(k, n - 1);
-    if (XK(lo) == XK(lo + 1))
-      return stop("two event marks at the same x");
-    double u = 0;
-    if (x > XK(1))
-      u = V(1) + (V(1) - V(2)) * (x - XK(1)) / (XK(1) - XK(2));
-    else if (x < XK(n))
-      u = V(n) + (V(n - 1) - V(n)) * (x - XK(n)) / (XK(n - 1) - XK(n));
-    else
-      u = V(lo + 1) + (V(lo) - V(lo + 1)) * (x - XK(lo + 1)) / (XK(lo) - XK(lo + 1));
+    std::size_t lo = 0;
+    while (lo + 2 < marks.size() && x > marks[lo + 1].first)
+      ++lo;
+    const auto [x1, v1] = marks[lo];
+    const auto [x2, v2] = marks[lo + 1];
+    double u = v1 + (v2 - v1) * (x - x1) / (x2 - x1);
     if (calibrated_mode) {
       out.Line(PrintedLine(PrintedDouble(u)).Then(",").Then(PrintedDouble(y)).Text());
       continue;
@@ -353,9 +348,7 @@ bool EventAdjustRecord(RecordChainHost& host, const std::string& folder, const s
     const double top = adjustment.scale_top[static_cast<std::size_t>(trace)];
     const double bottom = adjustment.scale_bottom[static_cast<std::size_t>(trace)];
     const double w = bottom + (top - bottom) * (y - adjustment.bottom_y) / h;
-    // The x-axis values only move one way within a trace: a point that goes back repeats the
-    // last value.
-    if ((!descending && u < p) || (descending && u > p))
+    if (u < p)
       u = p;
     p = u;
     out.Line(PrintedLine(PrintedDouble(u)).Then(",").Then(PrintedDouble(w)).Text());

@@ -60,7 +60,9 @@ struct EventAdjustment {
   double top_y = 0;    // dblTopCornerY
 };
 
-// Calibrated mode: <run>.tmp to <run>.db; plain mode: <run>.out to <run>.plt. Clears
+// Calibrated mode: <run>.tmp to <run>.db; plain mode: <run>.out to <run>.plt. x goes
+// through the event marks taken in the order of their x; in plain mode each trace runs
+// toward increasing event values (a point that goes back repeats the last value). Clears
 // `calibrated` when it ends.
 bool EventAdjustRecord(RecordChainHost& host, const std::string& folder, const std::string& run,
                        const EventAdjustment& adjustment, bool& calibrated);

@@ -393,17 +393,17 @@ TEST_F(EventAdjust, EdgesMapXAndTheTraceScaleMapsY) {
   EXPECT_EQ(host_.statuses.back(), "Event adjusting record... Please Wait...");
 }
 
-TEST_F(EventAdjust, ValuesOnlyMoveOneWayWithinATrace) {
+TEST_F(EventAdjust, TracesRunTowardIncreasingValues) {
   struct Case {
     const char* name;
     double first, last;
     std::vector<std::vector<double>> expected;
   };
-  // x 50, 40, 60 in a trace, then 30 in the next: a point against the values' direction
-  // repeats the last value; the next trace starts afresh.
+  // x 50, 40, 60 in a trace, then 30 in the next: a point toward smaller values repeats the
+  // last value, whichever way the values grow along x; the next trace starts afresh.
   const Case cases[] = {
-      {"ascending", 0, 100, {{50, 100}, {50, 100}, {60, 100}, {}, {30, 0}}},
-      {"descending", 100, 0, {{50, 100}, {50, 100}, {40, 100}, {}, {70, 0}}},
+      {"growing to the right", 0, 100, {{50, 100}, {50, 100}, {60, 100}, {}, {30, 0}}},
+      {"growing to the left", 100, 0, {{50, 100}, {60, 100}, {60, 100}, {}, {70, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -425,6 +425,14 @@ TEST_F(EventAdjust, DiscreteMarksInterpolateBetweenTheirNeighbours) {
   value_[3] = 4;
   EXPECT_EQ(Adjust(Lines({" 75 , 0 ", " 35 , 0 ", " 0 , 0 "})),
             (std::vector<std::vector<double>>{{1.5, 100}, {3, 100}, {4.4, 100}}));
+  // The same marks entered left to right, and a trace taken the other way: the values come
+  // from the marks that enclose each point all the same.
+  x_[1] = 10;
+  x_[3] = 90;
+  value_[1] = 4;
+  value_[3] = 1;
+  EXPECT_EQ(Adjust(Lines({" 105 , 0 ", " 75 , 0 ", " 35 , 0 "})),
+            (std::vector<std::vector<double>>{{0.5, 100}, {1.5, 100}, {3, 100}}));
   count_ = kMaxEvents;
   for (int i = 1; i <= kMaxEvents; ++i) {
     x_[static_cast<std::size_t>(i)] = 1000 - 10 * i;

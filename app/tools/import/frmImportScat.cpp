@@ -189,10 +189,11 @@ void frmImportScat::cmdGo_Click() {
     return;
 
   ScatListImportOptions options;
+  // AutoDetect takes the delimiter under which the list's lines read as plate rows.
   options.delimiter_code = optFiles[1]->isChecked()   ? 1
                            : optFiles[2]->isChecked() ? 2
                            : optFiles[3]->isChecked() ? 3
-                                                      : DetectFileDelimiter(dialog_file_);
+                                                      : 0;
   options.combine = chkCombine->isChecked();
   options.shorten = chkShorten->isChecked();
   options.dist_units = Shared().udtRunSettings.bytDistUnits;
@@ -235,6 +236,23 @@ void frmImportScat::Command2_Click() {
   platform::FlexGrid* grid = editor_.EditorGrid();
   const auto import = ReadRadarLosFile(dialog_file_, chkShowInCurrent->isChecked());
   if (grid == nullptr || !import)
+    return;
+  // The obstacles take rows 1 on in place; scatterers already there go only when the user
+  // says so.
+  int held = 0;
+  for (const auto& row : import->rows) {
+    bool filled = false;
+    for (int column = 1; column <= 12 && column < grid->Cols() && row.grid_row < grid->Rows();
+         ++column)
+      filled = filled || !TrimBlanks(grid->TextMatrix(row.grid_row, column)).empty();
+    held += filled ? 1 : 0;
+  }
+  if (held > 0 &&
+      !platform::ShowYesNoMessageBox(
+          "The " + std::to_string(import->rows.size()) + " obstacles go into rows 1 to " +
+              std::to_string(import->rows.size()) + " of the table, where " + std::to_string(held) +
+              (held == 1 ? " row holds a scatterer" : " rows hold scatterers") + ". Replace them?",
+          "Import From Other Model"))
     return;
   for (const auto& row : import->rows) {
     if (row.grid_row >= grid->Rows())

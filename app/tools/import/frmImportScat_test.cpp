@@ -1,7 +1,11 @@
 #include "tools/import/frmImportScat.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +18,8 @@
 #include "common/text_lines.h"
 #include "platform/flex_grid.h"
 #include "platform/folder_lists.h"
+#include "scatterers/scat_editor_modes.h"
+#include "scatterers/scat_file_reader.h"
 #include "services/window_test_support.h"
 #include "tools/import/import_windows.h"
 #include "tools/import/radar_los_import.h"
@@ -150,6 +156,66 @@ TEST_F(ImportScatWindowTest, ListValuesFollowTheUsersDecimalSeparator) {
   }
 }
 
+// A new user's comma list, imported with the window's defaults (AutoDetect, rows of a name
+// in one file, 8.3 names), with optional fields left empty: one file per name under the
+// name a user expects, and each file read back by the editor's own reader gives the list's
+// values, an empty field as 0.
+TEST_F(ImportScatWindowTest, ACommaListWithEmptyOptionalFieldsGivesTheFilesAUserExpects) {
+  frmImportScat window(editor_);
+  const fs::path out = program_ / "out";
+  window.Dir1->SetPath(QString::fromStdString(out.string()));
+  ChooseFile(WriteList("site.txt", "wall1,0,0,100,0,0,30\r\n"
+                                   "wall1,100,0,100,50,,30,,north side\r\n"
+                                   "hangarnorth,0,50,-20,80,2,,5\r\n"));
+  window.cmdGo->click();
+  EXPECT_EQ(StatusShown(window), "Found and created 2 new Scatterer Files");
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(out))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"hangarno.PSC", "wall1.PSC"}));
+
+  struct Plate {
+    std::array<double, 7> values; // X1, Y1, X2, Y2, base elevation, height, tilt
+    std::string comment;
+  };
+  struct Expected {
+    const char* file;
+    const char* name;
+    std::vector<Plate> plates;
+  };
+  const Expected expected[] = {
+      {"wall1.PSC",
+       "wall1",
+       {{{0, 0, 100, 0, 0, 30, 0}, ""}, {{100, 0, 100, 50, 0, 30, 0}, "north side"}}},
+      {"hangarno.PSC", "hangarnorth", {{{0, 50, -20, 80, 2, 0, 5}, ""}}},
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.file);
+    ScatFileReadRequest request;
+    request.mode = kEditorIlsPlate;
+    request.opened_mode = kEditorIlsPlate;
+    request.free_rows = 100;
+    request.file_name = e.file;
+    request.lines = ReadTextLines(out / e.file).value_or(std::vector<std::string>{});
+    const ScatFileReadResult read = ReadScatFile(request);
+    EXPECT_TRUE(read.error.empty()) << read.error;
+    ASSERT_TRUE(read.header.has_value());
+    EXPECT_EQ(read.header->name, e.name);
+    ASSERT_EQ(read.rows.size(), e.plates.size());
+    for (std::size_t r = 0; r < e.plates.size(); ++r) {
+      const ScatTableRow& row = read.rows[r];
+      ASSERT_GE(row.size(), 11u);
+      EXPECT_EQ(row[0], "add");
+      EXPECT_EQ(row[1], "ft");
+      for (std::size_t v = 0; v < 7; ++v)
+        EXPECT_DOUBLE_EQ(std::stod(row[3 + v]), e.plates[r].values[v])
+            << "row " << r << " value " << v;
+      EXPECT_EQ(row[10], e.plates[r].comment);
+    }
+  }
+}
+
 TEST_F(ImportScatWindowTest, RadarObstaclesFillTheEditorsVorPlateRows) {
   frmImportScat window(editor_);
   responder_->Then({"FileDialog", "", {}, "Cancel"});
@@ -167,7 +233,16 @@ TEST_F(ImportScatWindowTest, RadarObstaclesFillTheEditorsVorPlateRows) {
   EXPECT_EQ(editor_.grid.TextMatrix(3, 12), "3import");
   EXPECT_EQ(editor_.grid.TextMatrix(4, 3), "kept");
 
+  // Rows 1 to 3 hold the first import's obstacles now: they are replaced only on Yes.
   window.chkShowInCurrent->setChecked(false);
+  responder_->Then({"MsgBox", "", {}, "No"});
+  window.Command2->click();
+  EXPECT_EQ(editor_.grid.TextMatrix(2, 4), "182280.00");
+  ASSERT_FALSE(responder_->Shown().empty());
+  EXPECT_EQ(responder_->Shown().back().texts.at("qt_msgbox_label"),
+            "The 3 obstacles go into rows 1 to 3 of the table, where 3 rows hold scatterers. "
+            "Replace them?");
+  responder_->Then({"MsgBox", "", {}, "Yes"});
   window.Command2->click();
   EXPECT_EQ(editor_.grid.TextMatrix(2, 3), "0.5'");
   EXPECT_EQ(editor_.grid.TextMatrix(1, 8), "1030");

@@ -230,6 +230,11 @@ void frmLoadScatTextFile::cmdOK_Click() {
     for (int column = 0; column < kTextGridColumns; ++column)
       rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)] =
           grdScat->TextMatrix(row, column);
+  // Files of the same names already in the folder are replaced only when the user says so.
+  const std::vector<std::string> existing = ExistingTextGridFiles(folder, rows);
+  if (!existing.empty() &&
+      !platform::ShowYesNoMessageBox(ReplaceFilesQuestion(folder, existing), "Replace Files"))
+    return;
   const char unit = optUnits[2]->isChecked() ? 'm' : optUnits[3]->isChecked() ? 'n' : 'f';
   const TextGridWrite result = WriteTextGridFiles(folder, rows, unit);
   if (result.complete)

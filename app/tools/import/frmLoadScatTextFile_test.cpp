@@ -104,6 +104,33 @@ TEST_F(LoadScatTextFileTest, LoadSkipsTheTitleAndGoWritesOneFilePerName) {
   EXPECT_FALSE(fs::exists(program_ / "out" / "Name.PSC"));
 }
 
+// Files of the rows' names that are in the folder already are replaced only after the user
+// said Yes: No writes nothing and keeps them as they were.
+TEST_F(LoadScatTextFileTest, GoAsksBeforeReplacingFilesOfTheSameName) {
+  const fs::path list = program_ / "Data" / "survey.txt";
+  std::ofstream(list) << "B1,10,20,30,40,0,25,5,north side\nB2,1,2,3,4,5,6,7,x\n";
+  std::ofstream(program_ / "out" / "b1.psc", std::ios::binary) << "CM  B1.PSC        old\r\n";
+  const std::string out = (program_ / "out").string();
+  responder_->Then({"frmLoadScatTextFile", "", {{"optDelimiter(1)", "1"}}, "cmdLoad"})
+      .Then({"FileDialog", "", {{"FileName", list.string()}}, "Open"})
+      .Then({"frmLoadScatTextFile", "", {{"Dir1", out}}, "cmdOK"})
+      .Then({"MsgBox", "", {}, "No"})
+      .Then({"frmLoadScatTextFile", "", {{"Dir1", out}}, "cmdOK"})
+      .Then({"MsgBox", "", {}, "Yes"})
+      .Then({"MsgBox", "", {}, "OK"})
+      .Then({"frmLoadScatTextFile", "", {}, "cmdCancel"});
+  OpenFromTheToolsMenu();
+
+  EXPECT_EQ(MessageShown(2), "This scatterer file exists in " + out +
+                                 " and would be replaced:\r\n    b1.psc\r\nReplace it?");
+  EXPECT_EQ(MessageShown(3), MessageShown(2));
+  EXPECT_EQ(MessageShown(4), "Import Complete");
+  const auto b1 = ReadTextLines(program_ / "out" / "b1.psc");
+  ASSERT_TRUE(b1);
+  EXPECT_EQ(b1->front(), "CM  B1.PSC        B1") << "replaced after Yes, under its own name";
+  EXPECT_TRUE(fs::exists(program_ / "out" / "B2.PSC"));
+}
+
 TEST_F(LoadScatTextFileTest, ACancelledChoiceAndALongListAreToldOnce) {
   const fs::path list = program_ / "Data" / "long.txt";
   {

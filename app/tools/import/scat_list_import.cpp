@@ -1,13 +1,16 @@
 #include "tools/import/scat_list_import.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "common/atomic_file.h"
 #include "common/file_resolver.h"
 #include "common/number_text.h"
 #include "common/run_time_error.h"
+#include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 
@@ -27,19 +30,57 @@ std::optional<float> ListNumber(const std::string& field) {
   }
 }
 
-// The seven values of a row, or nothing when a required or present number is not one.
-std::optional<std::array<float, 7>> RowValues(std::string& line, int fields,
-                                              std::string_view delimiter) {
-  std::array<float, 7> values{};
-  for (int k = 2; k <= 8; ++k) {
-    if (k > fields)
+// The fields of a line, trimmed of blanks. Commas and tabs separate fields one by one, so an
+// empty optional field keeps the fields after it in their places; blanks line columns up, so
+// a run of them is one separator. The ninth field, the comment, runs to the end of the line.
+std::vector<std::string> ListFields(const std::string& line, int16_t code) {
+  const std::string text = TrimBlanks(line);
+  std::vector<std::string> fields;
+  if (text.empty())
+    return fields;
+  const char separator = code == 3 ? '\t' : code == 2 ? ' ' : ',';
+  std::size_t at = 0;
+  while (true) {
+    if (fields.size() == 8) {
+      fields.push_back(TrimBlanks(std::string_view(text).substr(at)));
       break;
-    const auto value = ListNumber(GetField(line, k, delimiter));
+    }
+    const std::size_t end = text.find(separator, at);
+    fields.push_back(TrimBlanks(std::string_view(text).substr(at, end - at)));
+    if (end == std::string::npos)
+      break;
+    at = end + 1;
+    if (code == 2)
+      at = text.find_first_not_of(' ', at);
+  }
+  return fields;
+}
+
+struct ListRow {
+  std::string name;
+  std::array<float, 7> values{};
+  std::string comment;
+};
+
+// A row: a name, four numbers, then base elevation, height and tilt, each a number or empty
+// for 0, then the comment. Nothing for any other line (a title, an empty line).
+std::optional<ListRow> ReadListRow(const std::string& line, int16_t code) {
+  const std::vector<std::string> fields = ListFields(line, code);
+  if (fields.size() < 5 || fields[0].empty())
+    return std::nullopt;
+  ListRow row;
+  row.name = fields[0];
+  for (std::size_t k = 1; k <= 7 && k < fields.size(); ++k) {
+    if (k >= 5 && fields[k].empty())
+      continue;
+    const auto value = ListNumber(fields[k]);
     if (!value)
       return std::nullopt;
-    values[static_cast<std::size_t>(k - 2)] = *value;
+    row.values[k - 1] = *value;
   }
-  return values;
+  if (fields.size() > 8)
+    row.comment = fields[8];
+  return row;
 }
 
 // The card's columns: 12 characters for the first value, 9 for each other.
@@ -88,37 +129,61 @@ std::string ListDelimiter(int16_t code) {
   }
 }
 
-std::string ScatListFileName(const std::string& name, int n, bool combine, bool shorten) {
+std::string ScatListFileName(const std::string& name, int n, bool numbered, bool shorten) {
   const std::string digits = std::to_string(n);
-  if (name.size() > 8 && shorten) {
-    std::string file = name.substr(0, 8 - digits.size());
-    return combine ? file : file + digits;
+  if (!numbered)
+    return shorten && name.size() > 8 ? name.substr(0, 8) : name;
+  const std::string plain = name + "_" + digits;
+  if (!shorten || plain.size() <= 8)
+    return plain;
+  return name.substr(0, 8 - digits.size()) + digits;
+}
+
+int16_t DetectListDelimiter(const std::vector<std::string>& lines) {
+  int16_t best = 1;
+  int best_rows = -1;
+  for (const int16_t code : {int16_t{3}, int16_t{1}, int16_t{2}}) {
+    int rows = 0;
+    for (const std::string& line : lines)
+      rows += ReadListRow(line, code) ? 1 : 0;
+    if (rows > best_rows) {
+      best = code;
+      best_rows = rows;
+    }
   }
-  return combine ? name : name + "_" + digits;
+  return best;
 }
 
 std::string ScatCardHeader(const std::string& name) {
   std::string title = name + ".PSC";
-  title.resize(14, ' ');
+  // A long name keeps its extension and a blank before the description, so that the
+  // editor reads the name and "(none)" back from the header.
+  if (title.size() < 14)
+    title.resize(14, ' ');
+  else if (title.size() > 14)
+    title += ' ';
   return "CM  " + title + "(none)";
 }
 
 ScatListImportResult ImportScatList(const fs::path& list, const fs::path& folder,
                                     const ScatListImportOptions& options) {
   ScatListImportResult result;
-  const auto lines = ReadTextLines(list);
-  const std::string delimiter = ListDelimiter(options.delimiter_code);
+  const std::vector<std::string> lines = ReadTextLines(list).value_or(std::vector<std::string>{});
+  const int16_t code =
+      options.delimiter_code == 0 ? DetectListDelimiter(lines) : options.delimiter_code;
+  // The file each name of this list went into: two names that shorten alike keep files of
+  // their own.
+  std::map<std::string, std::string> name_of_file;
   int line_number = 0;
-  for (std::string line : lines.value_or(std::vector<std::string>{})) {
+  for (const std::string& line : lines) {
     ++line_number;
-    const int fields = CountFields(line, delimiter);
-    const std::string name = GetField(line, 1, delimiter);
-    const auto values = fields >= 5 ? RowValues(line, fields, delimiter) : std::nullopt;
-    if (!values || !FitsCardColumns(*values)) {
+    const std::optional<ListRow> row = ReadListRow(line, code);
+    if (!row || !FitsCardColumns(row->values)) {
       if (result.skipped_lines++ == 0)
         result.first_skipped_line = line_number;
       continue;
     }
+    const std::string& name = row->name;
     if (!SafeFileName(name)) {
       result.status = "File Creation Error";
       return result;
@@ -127,18 +192,24 @@ ScatListImportResult ImportScatList(const fs::path& list, const fs::path& folder
     fs::path target;
     bool create = false;
     for (int n = 1; n <= kLastTry; ++n) {
-      const std::string file = ScatListFileName(name, n, options.combine, options.shorten) + ".PSC";
+      const bool numbered = !options.combine || n > 1;
+      const std::string file = ScatListFileName(name, n, numbered, options.shorten) + ".PSC";
+      const std::string key = UpperCase1252(file);
+      const auto owner = name_of_file.find(key);
+      if (owner != name_of_file.end() && owner->second != name)
+        continue;
       const fs::path existing = ResolveInFolder(folder, file);
       std::error_code error;
       if (!fs::exists(existing, error)) {
         target = folder / file;
         create = true;
-        break;
-      }
-      if (options.combine) {
+      } else if (options.combine) {
         target = existing;
-        break;
+      } else {
+        continue;
       }
+      name_of_file[key] = name;
+      break;
     }
     if (target.empty()) {
       result.status = "File Creation Error";
@@ -157,8 +228,7 @@ ScatListImportResult ImportScatList(const fs::path& list, const fs::path& folder
       }
       bytes = *old;
     }
-    bytes +=
-        CardLines(*values, fields >= 9 ? GetField(line, 9, delimiter) : "", options.dist_units);
+    bytes += CardLines(row->values, row->comment, options.dist_units);
     std::string error_text;
     if (!WriteFileAtomically(target, bytes, error_text)) {
       result.status = "File Creation Error";
@@ -177,7 +247,8 @@ std::string SkippedLinesMessage(const ScatListImportResult& result) {
   return std::to_string(result.skipped_lines) +
          (result.skipped_lines == 1 ? " line was" : " lines were") +
          " skipped: a line needs a name and at least four numbers, its optional values must "
-         "be numbers, and each value must fit its column of the scatterer card (12 characters "
+         "be numbers or empty, and each value must fit its column of the scatterer card (12 "
+         "characters "
          "for the first, 9 for the others). The first skipped line is line " +
          std::to_string(result.first_skipped_line) + ".";
 }

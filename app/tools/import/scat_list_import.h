@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tessaly {
 
 struct ScatListImportOptions {
-  int16_t delimiter_code = 1; // 1 comma, 2 blank, 3 tab (DetectFileDelimiter's codes)
+  int16_t delimiter_code = 1; // 0 detect from the list, 1 comma, 2 blank, 3 tab
   bool combine = true;        // chkCombine: rows of one name share one file
   bool shorten = true;        // chkShorten: names longer than 8 cut to fit 8.3
   uint8_t dist_units = 0;     // bytDistUnits: 1 writes metres "m", anything else feet "F"
@@ -30,10 +31,18 @@ bool SafeFileName(const std::string& name);
 // "," for 1, " " for 2, TAB for 3.
 std::string ListDelimiter(int16_t code);
 
-// The file name (no extension) that try `n` (1..99) gives for a list name.
-std::string ScatListFileName(const std::string& name, int n, bool combine, bool shorten);
+// The file name (no extension) that try `n` (1..99) gives for a list name: the name itself,
+// or numbered with `n` (rows kept apart, or a name whose shortened file another name of the
+// list holds). Shortened names fit 8.3: eight characters, a numbered one cut to make room
+// for its digits.
+std::string ScatListFileName(const std::string& name, int n, bool numbered, bool shorten);
 
-// The header line of a created file: "CM  ", the name with ".PSC" in 14 columns, "(none)".
+// The delimiter under which most lines of the list read as plate rows: 3 tab, 1 comma or
+// 2 blank, the first of them on a tie.
+int16_t DetectListDelimiter(const std::vector<std::string>& lines);
+
+// The header line of a created file: "CM  ", the name with ".PSC" in 14 columns, "(none)";
+// a longer name with ".PSC" whole and one blank.
 std::string ScatCardHeader(const std::string& name);
 
 // Imports the list at `list` into `folder`. The list must exist; a list that cannot be read

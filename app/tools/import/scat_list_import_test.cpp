@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
-#include "common/paths.h"
 #include "common/text_lines.h"
 
 namespace tessaly {
@@ -87,29 +86,53 @@ TEST_F(ScatListImportTest, FileNamesFollowTheTwoBoxes) {
        {"BLDG_1.PSC", "BLDG_2.PSC", "BLDG_3.PSC", "BLDG_4.PSC"},
        "BLDG_3.PSC",
        "CM  BLDG.PSC      (none)"},
+      // 8.3 takes eight characters of a long name.
       {"WAREHOUSE12,1,2,3,4\n",
        true,
        true,
        1,
-       {"WAREHOU.PSC"},
-       "WAREHOU.PSC",
-       "CM  WAREHOUSE12.PS(none)"},
+       {"WAREHOUS.PSC"},
+       "WAREHOUS.PSC",
+       "CM  WAREHOUSE12.PSC (none)"},
+      {"hangarnorth,0,0,100,0\n",
+       true,
+       true,
+       1,
+       {"hangarno.PSC"},
+       "hangarno.PSC",
+       "CM  hangarnorth.PSC (none)"},
+      // A numbered name that would pass eight characters is cut to make room for its digits.
       {"HANGAR12,1,2,3,4\n",
        false,
        true,
        1,
-       {"HANGAR12_1.PSC"},
-       "HANGAR12_1.PSC",
+       {"HANGAR11.PSC"},
+       "HANGAR11.PSC",
        "CM  HANGAR12.PSC  (none)"},
+      {"SHED,1,2,3,4\n", false, true, 1, {"SHED_1.PSC"}, "SHED_1.PSC", "CM  SHED.PSC      (none)"},
+      // Two names that shorten alike keep files of their own.
+      {"HANGARNORTH,1,2,3,4\nHANGARNOSE,1,2,3,4\nHANGARNORTH,5,6,7,8\n",
+       true,
+       true,
+       1,
+       {"HANGARN2.PSC", "HANGARNO.PSC"},
+       "HANGARN2.PSC",
+       "CM  HANGARNOSE.PSC(none)"},
       {"WAREHOUSE12,1,2,3,4\n",
        true,
        false,
        1,
        {"WAREHOUSE12.PSC"},
        "WAREHOUSE12.PSC",
-       "CM  WAREHOUSE12.PS(none)"},
-      // The name keeps the blank before the comma, in the file name and in the header.
-      {"BLDG ,1,2,3,4\n", true, true, 1, {"BLDG .PSC"}, "BLDG .PSC", "CM  BLDG .PSC     (none)"},
+       "CM  WAREHOUSE12.PSC (none)"},
+      // The blank-padded layout the window shows: the blanks around a name are no part of it.
+      {"BLDG , 1 , 2 , 3 , 4\n",
+       true,
+       true,
+       1,
+       {"BLDG.PSC"},
+       "BLDG.PSC",
+       "CM  BLDG.PSC      (none)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.list);
@@ -127,9 +150,11 @@ TEST_F(ScatListImportTest, FileNamesFollowTheTwoBoxes) {
 }
 
 TEST_F(ScatListImportTest, NumberedShortNamesCountToTenAndStopAfter99) {
-  EXPECT_EQ(ScatListFileName("WAREHOUSE12", 1, false, true), "WAREHOU1");
-  EXPECT_EQ(ScatListFileName("WAREHOUSE12", 10, false, true), "WAREHO10");
-  EXPECT_EQ(ScatListFileName("WAREHOUSE12", 99, false, true), "WAREHO99");
+  EXPECT_EQ(ScatListFileName("WAREHOUSE12", 1, true, true), "WAREHOU1");
+  EXPECT_EQ(ScatListFileName("WAREHOUSE12", 10, true, true), "WAREHO10");
+  EXPECT_EQ(ScatListFileName("WAREHOUSE12", 99, true, true), "WAREHO99");
+  EXPECT_EQ(ScatListFileName("WAREHOUSE12", 1, false, true), "WAREHOUS");
+  EXPECT_EQ(ScatListFileName("WAREHOUSE12", 1, false, false), "WAREHOUSE12");
 
   std::string list;
   for (int i = 0; i < 100; ++i)
@@ -162,10 +187,20 @@ TEST_F(ScatListImportTest, CardLinesTakeWhatTheRowHolds) {
       {"A,1,2,3,4,5,6", 1, 2,
        "SP  \r\n    F    0    0\r\n         1.0      2.0      3.0      4.0      5.0      6.0      "
        "0.0\r\n"},
-      // The empty field is skipped: 10 is the base elevation.
+      // An empty optional field is 0 and keeps the fields after it in their places.
       {"A,1,2,3,4,,10", 1, 0,
-       "SP  \r\n    F    0    0\r\n         1.0      2.0      3.0      4.0     10.0      0.0      "
+       "SP  \r\n    F    0    0\r\n         1.0      2.0      3.0      4.0      0.0     10.0      "
        "0.0\r\n"},
+      {"A,0,0,100,0,0,30,,north side, east end", 1, 0,
+       "SP  north side, east end\r\n    F    0    0\r\n         0.0      0.0    100.0      0.0"
+       "      0.0     30.0      0.0\r\n"},
+      {"A\t1\t2\t3\t4\t\t\t\troof", 3, 0,
+       "SP  roof\r\n    F    0    0\r\n         1.0      2.0      3.0      4.0      0.0      0.0"
+       "      0.0\r\n"},
+      // Blanks line columns up: a run of them is one separator.
+      {"A   1  2   3 4  5 6 7   south face", 2, 0,
+       "SP  south face\r\n    F    0    0\r\n         1.0      2.0      3.0      4.0      5.0"
+       "      6.0      7.0\r\n"},
       {"A\t-1.25\t2\t3\t4\t5\t6\t7\tnorth wall", 3, 0,
        "SP  north wall\r\n    F    0    0\r\n        -1.3      2.0      3.0      4.0      5.0      "
        "6.0      7.0\r\n"},
@@ -209,16 +244,37 @@ TEST_F(ScatListImportTest, ValuesAreReadAndWrittenInTheUsersLocale) {
   EXPECT_NE(Bytes(out_ / "A.PSC").find("         2.5      1.0"), std::string::npos);
 }
 
-TEST_F(ScatListImportTest, AutoDetectTakesAShortCommaListAsBlankSeparated) {
-  std::ofstream(root_ / "short.txt") << "A,1,2,3,4\nB,1,2,3,4\nC,1,2,3,4\n";
-  EXPECT_EQ(DetectFileDelimiter((root_ / "short.txt").string()), 2);
+TEST_F(ScatListImportTest, AutoDetectTakesTheDelimiterUnderWhichTheLinesAreRows) {
+  struct Case {
+    const char* list;
+    int16_t code;
+  };
+  const Case cases[] = {
+      {"wall1,0,0,100,0,0,30\nwall2,100,0,100,50,0,30\nroof,0,50,100,50,30,5\n", 1},
+      {"A\t1\t2\t3\t4\nB\t1\t2\t3\t4\n", 3},
+      {"A 1 2 3 4\nB  1  2  3  4\n", 2},
+      {"Name , X1 , Y1 , X2 , Y2\nBLDG , 1 , 2 , 3 , 4\n", 1}, // a title line above
+      {"A,1,2,3,4,,10,,comment with blanks\n", 1},
+      {"A\t1\t2\t3\t4\t0\t30\t0\tnorth, east\n", 3}, // a comma in a tab list's comment
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    std::vector<std::string> lines;
+    std::string text = c.list;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = text.find('\n', at);
+      lines.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+    EXPECT_EQ(DetectListDelimiter(lines), c.code);
+  }
+  // The three-line comma list of a new user, imported with AutoDetect.
   ScatListImportOptions options;
-  options.delimiter_code = 2;
-  // Each line is then one field: no name and numbers, so nothing is written.
-  const auto result = ImportScatList(root_ / "short.txt", out_, options);
-  EXPECT_EQ(result.status, "Found and created 0 new Scatterer Files");
-  EXPECT_EQ(result.skipped_lines, 3);
-  EXPECT_TRUE(FilesIn(out_).empty());
+  options.delimiter_code = 0;
+  const auto result = Import(cases[0].list, options);
+  EXPECT_EQ(result.status, "Found and created 3 new Scatterer Files");
+  EXPECT_EQ(result.skipped_lines, 0);
+  EXPECT_EQ(FilesIn(out_), (std::vector<std::string>{"roof.PSC", "wall1.PSC", "wall2.PSC"}));
 }
 
 TEST_F(ScatListImportTest, TitleLinesAreSkippedAndNamesNeverLeaveTheFolder) {
@@ -227,10 +283,11 @@ TEST_F(ScatListImportTest, TitleLinesAreSkippedAndNamesNeverLeaveTheFolder) {
   EXPECT_EQ(FilesIn(out_), std::vector<std::string>{"A.PSC"});
   EXPECT_FALSE(fs::exists(root_ / "evil.PSC"));
   EXPECT_EQ(result.skipped_lines, 2);
-  EXPECT_EQ(SkippedLinesMessage(result),
-            "2 lines were skipped: a line needs a name and at least four numbers, its optional "
-            "values must be numbers, and each value must fit its column of the scatterer card "
-            "(12 characters for the first, 9 for the others). The first skipped line is line 1.");
+  EXPECT_EQ(
+      SkippedLinesMessage(result),
+      "2 lines were skipped: a line needs a name and at least four numbers, its optional "
+      "values must be numbers or empty, and each value must fit its column of the scatterer card "
+      "(12 characters for the first, 9 for the others). The first skipped line is line 1.");
 
   // A NUL byte would cut the file name, so that "N<NUL>1" wrote the file "N".
   for (const std::string& name :

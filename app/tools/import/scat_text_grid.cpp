@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 
 #include "common/atomic_file.h"
 #include "common/file_resolver.h"
@@ -122,6 +123,35 @@ TextGridWrite WriteTextGridFiles(const fs::path& folder, const std::vector<TextG
   }
   result.complete = result.error.empty();
   return result;
+}
+
+std::vector<std::string> ExistingTextGridFiles(const fs::path& folder,
+                                               const std::vector<TextGridRow>& rows) {
+  std::vector<std::string> existing;
+  std::set<std::string> names;
+  std::size_t row_number = 0;
+  for (const auto& row : rows) {
+    ++row_number;
+    const std::string name = TrimBlanks(row[0]);
+    if (name.empty() || row_number > static_cast<std::size_t>(kTextGridRows) || !SafeFileName(name))
+      break;
+    if (!names.insert(name).second)
+      continue;
+    const fs::path path = ResolveInFolder(folder, name + ".PSC");
+    std::error_code error;
+    if (fs::exists(path, error))
+      existing.push_back(path.filename().string());
+  }
+  return existing;
+}
+
+std::string ReplaceFilesQuestion(const fs::path& folder, const std::vector<std::string>& files) {
+  std::string text =
+      files.size() == 1 ? "This scatterer file exists in " : "These scatterer files exist in ";
+  text += folder.string() + " and would be replaced:\r\n";
+  for (const std::string& file : files)
+    text += "    " + file + "\r\n";
+  return text + (files.size() == 1 ? "Replace it?" : "Replace them?");
 }
 
 std::pair<int, int> TextGridCellAfterEnter(int row, int column) {

@@ -45,6 +45,14 @@ struct TextGridWrite {
 TextGridWrite WriteTextGridFiles(const std::filesystem::path& folder,
                                  const std::vector<TextGridRow>& rows, char unit_letter);
 
+// The names of the files WriteTextGridFiles would replace: those of the rows' names that
+// exist in `folder` already (found ignoring case), in the order of the rows.
+std::vector<std::string> ExistingTextGridFiles(const std::filesystem::path& folder,
+                                               const std::vector<TextGridRow>& rows);
+// The question asked before they are replaced.
+std::string ReplaceFilesQuestion(const std::filesystem::path& folder,
+                                 const std::vector<std::string>& files);
+
 // The cell the floating editor moves to after Enter in (row, column): one column to the
 // right up to Tilt; from Tilt and Comment to the next row's Name, never past row 100.
 std::pair<int, int> TextGridCellAfterEnter(int row, int column);

@@ -18,7 +18,11 @@ std::optional<Circle> CircleThrough3Points(float sngX1, float sngY1, float sngX2
   // The sums cancel badly for points close together: form them in extended precision.
   using Wide = long double;
   const Wide denominator = Wide{s} * q - Wide{p} * t;
-  if (denominator == 0)
+  // Chords parallel but for the single-precision noise of the picks (points clicked on one
+  // line come back from the view a hair off it) give no circle either: its centre would lie
+  // millions of pixels away.
+  const Wide chords = std::hypot(Wide{p}, Wide{q}) * std::hypot(Wide{s}, Wide{t});
+  if (denominator == 0 || std::fabs(denominator) <= chords * 1e-6L)
     return std::nullopt;
   const Wide numerator = Wide{c} * q * s + Wide{b} * q * t - Wide{a} * p * t - Wide{q} * d * t;
   Circle circle;

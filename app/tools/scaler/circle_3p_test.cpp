@@ -20,6 +20,10 @@ TEST(CircleThrough3PointsTest, FindsTheCentreAndRadiusOrSaysThereIsNone) {
       {1, 1, 2, 2, 3, 3, false, 0, 0, 0},
       {5, 5, 5, 5, 9, 1, false, 0, 0, 0}, // two equal points
       {0, 3, 4, 3, 7, 3, false, 0, 0, 0}, // on one horizontal line
+      // On one line but for single-precision noise, as picks through the view come back.
+      {9.999998f, 10.000001f, 20, 20, 29.999998f, 30.000002f, false, 0, 0, 0},
+      // A shallow arc is still a circle: 200 px across, 1 px high.
+      {0, 0, 100, 1, 200, 0, true, 100, -4999.5f, 5000.5f},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " "

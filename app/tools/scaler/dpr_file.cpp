@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
+#include "tools/scaler/measure_report.h"
 
 namespace tessaly::scaler {
 
@@ -152,10 +153,10 @@ std::vector<std::string> DprLines(const DimensionScalerState& s, const DprContro
   lines.push_back(Reals({s.sngCircleX[1], s.sngCircleY[1], s.sngCircleX[2], s.sngCircleY[2],
                          s.sngCircleX[3], s.sngCircleY[3]}));
   lines.push_back(Reals({static_cast<double>(s.lngViewWidth), static_cast<double>(s.lngViewHeight),
-                         static_cast<double>(s.lngDistPixels)}));
+                         static_cast<double>(s.sngDistPixels)}));
   lines.push_back(
       Reals({static_cast<double>(s.lngPlotterPixW), static_cast<double>(s.lngPlotterPixH),
-             static_cast<double>(s.lngScalePixels)}));
+             static_cast<double>(s.sngScalePixels)}));
   lines.push_back(Reals({s.sngViewX, s.sngViewY, s.sngPrevViewY, s.sngPrevViewX}));
   lines.push_back(Reals({s.sngDownX, s.sngDownY}));
   lines.push_back(Reals({s.sngDragX, s.sngDragY}));
@@ -235,10 +236,14 @@ std::optional<DprContent> ReadDprLines(const std::vector<std::string>& lines,
   auto whole = [](float value) { return static_cast<std::int32_t>(std::nearbyint(value)); };
   s.lngViewWidth = whole(viewWidth);
   s.lngViewHeight = whole(viewHeight);
-  s.lngDistPixels = whole(distPixels);
+  s.sngDistPixels = distPixels;
   s.lngPlotterPixW = whole(pixW);
   s.lngPlotterPixH = whole(pixH);
-  s.lngScalePixels = whole(scalePixels);
+  // A set scale is the length between its two stored points: a file that counted the line
+  // inclusively, one pixel long or short, measures true again.
+  s.sngScalePixels = s.bytScaleStep == 4
+                         ? PixelDistance(s.sngScaleX1, s.sngScaleY1, s.sngScaleX2, s.sngScaleY2)
+                         : scalePixels;
   LineReader scale(lines[22]);
   if (!scale.Holds(5) || !ReadFloat(scale, 1, s.sngAspect) ||
       !ReadFloat(scale, 2, s.sngAxisAngle) || !ReadFloat(scale, 3, content.controls.feet) ||

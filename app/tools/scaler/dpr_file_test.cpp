@@ -30,10 +30,10 @@ DimensionScalerState MeasuredState() {
   s.sngAxisEndX[1] = -12.5f;
   s.lngViewWidth = 800;
   s.lngViewHeight = 600;
-  s.lngDistPixels = 201;
+  s.sngDistPixels = 200.25f;
   s.lngPlotterPixW = 787;
   s.lngPlotterPixH = 523;
-  s.lngScalePixels = 101;
+  s.sngScalePixels = 100;
   s.sngViewX = 3;
   s.sngViewY = 4;
   s.sngPrevViewX = 1;
@@ -85,8 +85,8 @@ TEST(DprFileTest, WritesTheFieldsInTheirOrder) {
   EXPECT_EQ(lines[1], "9000,12000,23");
   EXPECT_EQ(lines[3], "300.2500000,200.0000000");
   EXPECT_EQ(lines[11], "-12.5000000,0.0000000,0.0000000,0.0000000");
-  EXPECT_EQ(lines[14], "800.0000000,600.0000000,201.0000000");
-  EXPECT_EQ(lines[15], "787.0000000,523.0000000,101.0000000");
+  EXPECT_EQ(lines[14], "800.0000000,600.0000000,200.2500000");
+  EXPECT_EQ(lines[15], "787.0000000,523.0000000,100.0000000");
   EXPECT_EQ(lines[16], "3.0000000,4.0000000,2.0000000,1.0000000"); // previous y before x
   EXPECT_EQ(lines[20], "1.0168997,2.5000000");
   EXPECT_EQ(lines[22], "1.3333334,-90.0000000,10,65280,65280");
@@ -120,13 +120,36 @@ TEST(DprFileTest, WriteReadWriteGivesTheSameBytesInEveryLocale) {
     // The reader clears what the window lays out and opens again.
     EXPECT_EQ(read->state.lngLastHeight, 0);
     EXPECT_EQ(read->state.lngLastWidth, 0);
-    EXPECT_EQ(read->state.lngScalePixels, 101);
+    EXPECT_EQ(read->state.sngScalePixels, 100);
+    EXPECT_EQ(read->state.sngDistPixels, 200.25f);
     EXPECT_EQ(read->state.sngZoom, 1.0168997f);
     DimensionScalerState again = read->state;
     again.lngLastHeight = state.lngLastHeight;
     again.lngLastWidth = state.lngLastWidth;
     DprControls controls = Controls("10");
     EXPECT_EQ(DprLines(again, controls), written);
+  }
+}
+
+// A file that counted the scale line inclusively (101 for points 100 pixels apart) holds the
+// points too: the scale read is their distance, so the drawing measures true again. A scale
+// not yet set keeps the stored number.
+TEST(DprFileTest, AScaleIsTheDistanceBetweenItsStoredPoints) {
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
+  struct Case {
+    std::uint8_t scaleStep;
+    float stored;
+    float read;
+  };
+  for (const Case& c : {Case{4, 101, 100}, Case{4, 99, 100}, Case{1, 57, 57}}) {
+    SCOPED_TRACE(c.stored);
+    DimensionScalerState state = MeasuredState();
+    state.bytScaleStep = c.scaleStep;
+    state.sngScalePixels = c.stored;
+    const std::optional<DprContent> read =
+        ReadDprLines(DprLines(state, Controls("10")), DimensionScalerState{});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->state.sngScalePixels, c.read);
   }
 }
 

@@ -96,6 +96,12 @@ void frmDigitizePhoto::BuildControls() {
   lblScale = new QLabel("0 ft", Plotter);
   lblScale->setObjectName("lblScale");
   lblScale->hide();
+  lblPickHint = new QLabel(Plotter);
+  lblPickHint->setObjectName("lblPickHint");
+  lblPickHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lblPickHint->setAutoFillBackground(true);
+  lblPickHint->setMargin(3);
+  lblPickHint->hide();
 
   fraScales = new QFrame(this);
   fraScales->setObjectName("fraScales");
@@ -184,8 +190,18 @@ void frmDigitizePhoto::Layout() {
   }
   Plotter->setGeometry(kMargin, kMargin, w, h);
   fraScales->setGeometry(kMargin, kMargin + h, w, fraScales->height());
-  // The next repaint stretches the same part of the picture over the new area.
+  const std::int32_t oldWidth = lngAreaWidth, oldHeight = lngAreaHeight;
   ReadArea();
+  // A larger area shows more of the picture at the same zoom, from the same corner, so the
+  // axes, scale and field drawn in area pixels stay on the picture points they were drawn
+  // on; the view is painted again at once.
+  if (picture_.isNull() || oldWidth <= 0 || oldHeight <= 0 ||
+      (oldWidth == lngAreaWidth && oldHeight == lngAreaHeight))
+    return;
+  lngSrcWidth = Whole(static_cast<double>(lngSrcWidth) * lngAreaWidth / oldWidth);
+  lngSrcHeight = Whole(static_cast<double>(lngSrcHeight) * lngAreaHeight / oldHeight);
+  Plotter->Cls();
+  DrawPictureView();
 }
 
 void frmDigitizePhoto::ReadArea() {
@@ -214,6 +230,26 @@ void frmDigitizePhoto::DrawPictureView() {
   }
   Plotter->Refresh();
   Plotter->setEnabled(true);
+}
+
+void frmDigitizePhoto::ShowPickHint(bool insist) {
+  if (bytPickMode != 1 && bytPickMode != 2) {
+    lblPickHint->hide();
+    return;
+  }
+  lblPickHint->setText(
+      bytPickMode == 1
+          ? "Axes: drag with the right mouse button from the origin along the +X direction"
+          : "Scale: drag with the right mouse button along a length you know, then type its "
+            "feet in the box after \"=\"");
+  QPalette palette = lblPickHint->palette();
+  palette.setColor(QPalette::Window, QColor(255, 255, 225));
+  palette.setColor(QPalette::WindowText, insist ? Qt::red : Qt::black);
+  lblPickHint->setPalette(palette);
+  lblPickHint->adjustSize();
+  lblPickHint->move(4, 4);
+  lblPickHint->show();
+  lblPickHint->raise();
 }
 
 void frmDigitizePhoto::HideOverlays(std::uint8_t which) {
@@ -266,6 +302,7 @@ void frmDigitizePhoto::cmdSetAxes_Click() {
   Plotter->Cls();
   lblScale->hide();
   DrawPictureView();
+  ShowPickHint();
 }
 
 void frmDigitizePhoto::cmdSetScale_Click() {
@@ -277,6 +314,7 @@ void frmDigitizePhoto::cmdSetScale_Click() {
   Plotter->Cls();
   lblScale->hide();
   DrawPictureView();
+  ShowPickHint();
 }
 
 bool frmDigitizePhoto::eventFilter(QObject* watched, QEvent* event) {
@@ -316,6 +354,8 @@ void frmDigitizePhoto::PlotterMouseDown(int button, int shift, float x, float y)
     sngStartX = sngEndX = x;
     sngStartY = sngEndY = y;
     bytDragging = 1;
+  } else if (button == 1 && (bytPickMode == 1 || bytPickMode == 2)) {
+    ShowPickHint(true);
   } else if (button == 1 && bytSetupBits == 3) {
     FieldPress(x, y);
   }
@@ -474,6 +514,7 @@ void frmDigitizePhoto::ReleasePick(float x, float y) {
     bytSetupBits |= 1;
     lblScale->hide();
     varAxisAngle = scaler::AxisAngleOfDrag(sngStartX, sngStartY, x, y);
+    ShowPickHint();
   } else if (bytPickMode == 2) {
     const double length = std::hypot(static_cast<double>(x - sngStartX), y - sngStartY);
     SetText(txtXUnit, FormatWithPattern(length, "#####0.00##"));
@@ -483,6 +524,7 @@ void frmDigitizePhoto::ReleasePick(float x, float y) {
     HideOverlays(2);
     lblScale->hide();
     imgCheck[3]->show();
+    ShowPickHint();
   } else {
     const double distance =
         std::hypot(static_cast<double>(sngEndX - sngStartX), sngEndY - sngStartY);

@@ -62,6 +62,9 @@ public:
   platform::OverlayLine* linYAxis;
   std::array<platform::OverlayLine*, 102> linScale{}; // 1 to 7 and 101 are made
   QLabel* lblScale;
+  // Over the picture while the axes or the scale wait for their drag: which button and what
+  // to drag, as a left click does nothing then.
+  QLabel* lblPickHint;
 
   std::uint8_t bytPickMode = 0;
   std::uint8_t bytDragging = 0;
@@ -95,6 +98,9 @@ private:
   void CompleteField(float x, float y);
   void PlaceLabel(const char* caption, float width, float left, float top, bool shiftHeld);
   void ShowLine(std::size_t index, scaler::AreaPoint from, scaler::AreaPoint to);
+  // The hint for the pending pick (bytPickMode 1 or 2); hidden otherwise. `insist` marks it
+  // red after a click with the wrong button.
+  void ShowPickHint(bool insist = false);
 
   QImage picture_;
 };

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 
 #include "panel/panel_boxes.h"
 #include "panel/panel_link.h"
@@ -24,6 +25,7 @@
 #include "services/window_test_support.h"
 #include "shell/main_window_test_support.h"
 #include "tools/scaler/visual_iteration_link.h"
+#include "tools/shown_main_frame_test_support.h"
 
 namespace tessaly {
 namespace {
@@ -49,26 +51,6 @@ void LeftClick(frmDigitizePhoto& window, QPointF at) {
   Mouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
   Mouse(window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
-
-// The main window's frame as a window on the screen (the test's main window stays hidden:
-// shown, it would start the whole program); its panel is the test main window's own.
-class ShownFrame : public MainFrame {
-public:
-  explicit ShownFrame(MainFrame& real) : real_(real) { shown_.show(); }
-  QWidget& Window() override { return shown_; }
-  const std::filesystem::path& ProgramFolder() const override { return real_.ProgramFolder(); }
-  void WriteOtherINI() override {}
-  void EnableCommand(MenuCommand, bool) override {}
-  bool CommandEnabled(MenuCommand) const override { return true; }
-  void ConnectCommand(MenuCommand, std::function<void()>) override {}
-  void ShowRecentScenarios(const std::vector<std::string>&) override {}
-  void ShowScenarioPath(const std::string&) override {}
-  QString ScenarioPathShown() const override { return {}; }
-
-private:
-  MainFrame& real_;
-  QWidget shown_;
-};
 
 class VisualIterationTest : public testing::WindowTest {
 protected:
@@ -235,6 +217,64 @@ TEST_F(VisualIterationTest, AxesAndScaleDragsSetTheirPicks) {
   EXPECT_EQ(window.txtXUnit->text(), "0"); // only while the feet box holds something
 }
 
+// After "Axes" or "Scale" the window says that a right drag is wanted, and a left click,
+// which takes no point then, says it again in red; a drag done, the hint goes.
+TEST_F(VisualIterationTest, AxesAndScaleSayThatARightDragIsWanted) {
+  frmDigitizePhoto& window = OpenFromTheMenu();
+  LoadSite(window);
+  EXPECT_FALSE(window.lblPickHint->isVisible());
+  struct Case {
+    QPushButton* button;
+    const char* starts;
+    std::uint8_t bit;
+  };
+  for (const Case& c : {Case{window.cmdSetAxes, "Axes: drag with the right mouse button", 1},
+                        Case{window.cmdSetScale, "Scale: drag with the right mouse button", 2}}) {
+    SCOPED_TRACE(c.starts);
+    c.button->click();
+    ASSERT_TRUE(window.lblPickHint->isVisible());
+    EXPECT_TRUE(window.lblPickHint->text().startsWith(c.starts))
+        << window.lblPickHint->text().toStdString();
+    EXPECT_EQ(window.lblPickHint->palette().color(QPalette::WindowText), QColor(Qt::black));
+    LeftClick(window, {100, 500});
+    EXPECT_EQ(window.bytSetupBits & c.bit, 0);
+    EXPECT_TRUE(window.lblPickHint->isVisible());
+    EXPECT_EQ(window.lblPickHint->palette().color(QPalette::WindowText), QColor(Qt::red));
+    // The hint is over the picture where the user looks.
+    QApplication::processEvents();
+    const QImage seen = window.screen()->grabWindow(window.winId()).toImage();
+    const QRect hint = window.lblPickHint->geometry().translated(window.Plotter->pos());
+    EXPECT_NE(seen.pixelColor(hint.center()), QColor(200, 200, 200));
+    Drag(window, {100, 500}, {300, 500}, Qt::RightButton);
+    EXPECT_NE(window.bytSetupBits & c.bit, 0);
+    EXPECT_FALSE(window.lblPickHint->isVisible());
+  }
+}
+
+// A window made larger shows more of the picture at once, at the same zoom and from the
+// same corner, so what was drawn stays on its picture points.
+TEST_F(VisualIterationTest, AGrownWindowShowsMoreOfThePictureAtOnce) {
+  frmDigitizePhoto& window = OpenFromTheMenu();
+  LoadSite(window);
+  SetUp(window);
+  const QPointF axis_from = window.linXAxis->From();
+  window.resize(914, 714 + window.fraScales->height());
+  QApplication::processEvents();
+  EXPECT_EQ(window.lngAreaWidth, 900);
+  EXPECT_EQ(window.lngAreaHeight, 700);
+  EXPECT_EQ(window.lngSrcWidth, 900);
+  EXPECT_EQ(window.lngSrcHeight, 700);
+  EXPECT_EQ(window.linXAxis->From(), axis_from);
+  for (int round = 0; round < 3; ++round)
+    QApplication::processEvents();
+  const QImage seen = window.screen()->grabWindow(window.winId()).toImage();
+  auto at = [&](int x, int y) {
+    return seen.pixelColor(window.Plotter->mapTo(&window, QPoint(x, y)));
+  };
+  EXPECT_EQ(at(850, 650), QColor(200, 200, 200)) << "the picture beyond the old area";
+  EXPECT_EQ(at(150, 150), QColor(20, 40, 60));
+}
+
 TEST_F(VisualIterationTest, CtrlDragsPanAndZoomKeepingTheAspect) {
   frmDigitizePhoto& window = OpenFromTheMenu();
   LoadSite(window);
@@ -257,7 +297,7 @@ TEST_F(VisualIterationTest, AKeptFieldGoesToTheSettingsAndTheMainWindowBoxes) {
     locale_.reset();
     locale_.emplace(comma ? ScopedNumericLocale::Comma() : ScopedNumericLocale::Point());
     shared().udtScenario.NavaidType = 0;
-    ShownFrame frame(TheMainFrame());
+    testing::ShownFrame frame(TheMainFrame());
     testing::SlotInstall<MainFrame> shown(TheMainFrame, frame);
     frmDigitizePhoto& window = OpenFromTheMenu();
     LoadSite(window);

@@ -21,6 +21,7 @@
 
 #include "common/imaging/clip_line.h"
 #include "common/shared_state.h"
+#include "common/text_basics.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
@@ -225,6 +226,7 @@ void frmDimensionScaler::BuildPanels() {
   txtFile = TextBox(fraFile, "txtFile", "", {38, 7, 310, 22});
   cmdLoadPic = Button(fraFile, "cmdLoadPic", "Load", {354, 6, 60, 24});
   connect(cmdLoadPic, &QPushButton::clicked, this, &frmDimensionScaler::cmdLoadPic_Click);
+  connect(txtFile, &QLineEdit::returnPressed, this, &frmDimensionScaler::cmdLoadPic_Click);
 
   fraScale = Frame(this, "fraScale", {69, -kPanelHeight, 300, kPanelHeight});
   Label(fraScale, "lblScaleCaption", "Scale:", {6, 9, 36, 18});
@@ -434,12 +436,22 @@ void frmDimensionScaler::imgOriginLock_Click() {
 }
 
 void frmDimensionScaler::cmdLoadPic_Click() {
-  platform::FileDialogRequest request;
-  request.file_name = State().strPicturePath;
-  request.filter = "JPEGs, GIFs, BMPs|*.jpg;*.JPG;*.jpeg;*.JPEG;*.gif;*.GIF;*.bmp;*.BMP";
-  request.must_exist = true;
-  const std::optional<std::string> chosen = platform::AskFileName(this, request);
   std::error_code error;
+  // A picture typed into the File box is loaded as it stands; anything else typed there
+  // becomes the dialog's starting name.
+  const std::string typed = TrimBlanks(platform::ToWindows1252(txtFile->text()));
+  std::optional<std::string> chosen;
+  if (!typed.empty() && typed != State().strPicturePath &&
+      std::filesystem::is_regular_file(typed, error)) {
+    chosen = typed;
+  } else {
+    platform::FileDialogRequest request;
+    request.file_name = typed.empty() ? State().strPicturePath : typed;
+    request.filter = "JPEGs, GIFs, BMPs, PNGs|*.jpg;*.JPG;*.jpeg;*.JPEG;*.gif;*.GIF;*.bmp;*.BMP;"
+                     "*.png;*.PNG";
+    request.must_exist = true;
+    chosen = platform::AskFileName(this, request);
+  }
   if (!chosen || chosen->empty() || !std::filesystem::is_regular_file(*chosen, error)) {
     platform::ShowMessageBox("Error Accessing File!", "");
     return;
@@ -553,8 +565,12 @@ void frmDimensionScaler::DrawAxes(float x, float y) {
   ScreenToImage(left, top, L, T, 1);
   ScreenToImage(box.ScaleWidth, box.ScaleHeight, R, B, 1);
   if (s.sngAxisX - s.sngOriginX == 0) {
-    linXAxis->SetEnds({s.sngAxisScrX, top}, {s.sngAxisScrX, top + box.ScaleHeight});
-    linYAxis->SetEnds({left, s.sngAxisScrY}, {left + box.ScaleWidth, s.sngAxisScrY});
+    // Both lines cross at the origin where the view shows it now, whichever of them the
+    // point straight above or below it marks.
+    float originX = 0, originY = 0;
+    ImageToScreen(s.sngOriginX, s.sngOriginY, originX, originY);
+    linXAxis->SetEnds({originX, top}, {originX, top + box.ScaleHeight});
+    linYAxis->SetEnds({left, originY}, {left + box.ScaleWidth, originY});
     linXAxis->show();
     linYAxis->show();
     return;
@@ -661,8 +677,9 @@ void frmDimensionScaler::Layout() {
   scaler::ScalerDesign design;
   design.fraAxesDropLeft = static_cast<float>(fraAxesDrop->x() * scaler::kTwipsPerPixel);
   design.fraAxesDropWidth = static_cast<float>(fraAxesDrop->width() * scaler::kTwipsPerPixel);
-  design.imgCursorModeLeft = static_cast<float>(imgCursorMode->x() * scaler::kTwipsPerPixel);
-  design.imgCursorModeWidth = static_cast<float>(imgCursorMode->width() * scaler::kTwipsPerPixel);
+  design.modeImagesLeft = static_cast<float>(imgCursorMode->x() * scaler::kTwipsPerPixel);
+  design.modeImagesWidth = static_cast<float>(
+      (imgOriginLock->geometry().right() + 1 - imgCursorMode->x()) * scaler::kTwipsPerPixel);
   design.lblStatusHeight = 17 * scaler::kTwipsPerPixel;
   scaler::ScalerLayout layout;
   if (!scaler::LayoutScaler(State(), outer.width() * scaler::kTwipsPerPixel,

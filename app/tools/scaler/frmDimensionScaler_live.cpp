@@ -210,10 +210,10 @@ void frmDimensionScaler::mnuSelectOrigin_Click() {
   s.sngDistY2 = s.sngOriginY;
   shpDistance[2]->resize(shpDistance[1]->size());
   ShowMarker(shpDistance[2], sx, sy);
-  s.lngDistPixels = scaler::InclusivePixels(s.sngDistX1, s.sngDistY1, s.sngDistX2, s.sngDistY2);
+  s.sngDistPixels = scaler::PixelDistance(s.sngDistX1, s.sngDistY1, s.sngDistX2, s.sngDistY2);
   linDistance->SetEnds(Centre(shpDistance[1]), {sx, sy});
   linDistance->show();
-  if (scaler::UnitsPerPixel(platform::ToWindows1252(txtFeet->text()), s.lngScalePixels))
+  if (scaler::UnitsPerPixel(platform::ToWindows1252(txtFeet->text()), s.sngScalePixels))
     ReportMeasurement();
 }
 

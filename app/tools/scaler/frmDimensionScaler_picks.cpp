@@ -146,7 +146,7 @@ void frmDimensionScaler::MeasurePick(int button, int shift, float& sngPickX, flo
     break;
   case scaler::PickKind::ScaleSet:
     Plotter->unsetCursor();
-    lblPix->setText(QString::number(s.lngScalePixels));
+    lblPix->setText(platform::FromWindows1252(scaler::PixelLengthText(s.sngScalePixels)));
     shpScaleStatus->FillColor(scaler::kLightGreen);
     ToggleScalePanel();
     SaveDprFile();
@@ -164,6 +164,9 @@ void frmDimensionScaler::MeasurePick(int button, int shift, float& sngPickX, flo
       ImageToScreen(imgX, imgY, s.sngAxisScrX, s.sngAxisScrY);
     DrawAxes(s.sngAxisScrX, s.sngAxisScrY);
     scaler::TurnAxesPoint(s, AxesOption());
+    // The lines drawn again from the point turned onto +X: the X axis through the origin
+    // along the chosen direction, whichever axis the second point marked.
+    DrawAxes(99999, 99999);
     lblScale->hide();
     shpAxesStatus->FillColor(scaler::kLightGreen);
     ToggleAxesPanel();
@@ -197,7 +200,7 @@ void frmDimensionScaler::MeasurePick(int button, int shift, float& sngPickX, flo
 
 void frmDimensionScaler::ReportTwoPoints(float x, float y, bool closedAtOrigin) {
   const std::optional<float> k =
-      scaler::UnitsPerPixel(platform::ToWindows1252(txtFeet->text()), State().lngScalePixels);
+      scaler::UnitsPerPixel(platform::ToWindows1252(txtFeet->text()), State().sngScalePixels);
   if (!k)
     return;
   float boxX = 0, boxY = 0;
@@ -214,7 +217,7 @@ void frmDimensionScaler::ReportTwoPoints(float x, float y, bool closedAtOrigin) 
     boxX = report.AB.x;
     boxY = report.AB.y;
   } else {
-    lblResults->setText(platform::FromWindows1252(scaler::DistanceText(State().lngDistPixels, *k)));
+    lblResults->setText(platform::FromWindows1252(scaler::DistanceText(State().sngDistPixels, *k)));
     lblResults->show();
     lblResults2->hide();
   }
@@ -224,7 +227,7 @@ void frmDimensionScaler::ReportTwoPoints(float x, float y, bool closedAtOrigin) 
 
 void frmDimensionScaler::ReportOnePoint(float x, float y) {
   const std::optional<float> k =
-      scaler::UnitsPerPixel(platform::ToWindows1252(txtFeet->text()), State().lngScalePixels);
+      scaler::UnitsPerPixel(platform::ToWindows1252(txtFeet->text()), State().sngScalePixels);
   if (!k)
     return;
   lblResults2->hide();
@@ -236,7 +239,7 @@ void frmDimensionScaler::ReportOnePoint(float x, float y) {
     if (State().bytGSMode == 1)
       OpenCoordinateBox(x, y, scaler::CoordinateBoxText(report.A.x, report.A.y));
   } else {
-    lblResults->setText(platform::FromWindows1252(scaler::DistanceText(State().lngDistPixels, *k)));
+    lblResults->setText(platform::FromWindows1252(scaler::DistanceText(State().sngDistPixels, *k)));
     lblResults->show();
   }
 }
@@ -295,7 +298,7 @@ void frmDimensionScaler::LoadDprFile() {
   optAxesOption[option >= 1 && option <= 3 ? option : 0]->setChecked(true);
   txtFeet->setText(
       platform::FromWindows1252(FormatSingleWithPattern(content->controls.feet, "######0.0####")));
-  lblPix->setText(QString::number(State().lngScalePixels));
+  lblPix->setText(platform::FromWindows1252(scaler::PixelLengthText(State().sngScalePixels)));
   txtFile->setText(platform::FromWindows1252(TrimBlanks(State().strPicturePath)));
   shpAxesStatus->FillColor(content->controls.axesColour);
   shpScaleStatus->FillColor(content->controls.scaleColour);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "common/platform_hooks.h"
 #include "platform/flex_grid.h"
@@ -189,7 +191,7 @@ protected:
     window.txtFeet->setText("10");
     window.cmdScale->click();
     PickAt(window, {10, 50});
-    PickAt(window, {109, 50});
+    PickAt(window, {110, 50});
     window.cmdAxes->click();
     window.optAxesOption[0]->click();
     window.cmdAxesSet->click();
@@ -347,7 +349,7 @@ TEST_F(DimensionScalerTest, MeasuresTheWorkedExampleAndKeepsItBesideThePicture) 
     EXPECT_EQ(window.shpAxesStatus->FillColor(), scaler::kLightGreen);
     EXPECT_LT(window.fraScale->y(), 0); // both panels went up with their last point
     EXPECT_LT(window.fraAxes->y(), 0);
-    EXPECT_EQ(window.State().lngDistPixels, 201);
+    EXPECT_EQ(window.State().sngDistPixels, 200);
     EXPECT_EQ(window.lblResults->text(), "A>B = (20.00,0.00) and [20.00@90.00]");
     EXPECT_EQ(window.lblResults2->text(),
               "Pts = (0.00,10.00)and [10.00@0.00],(20.00,10.00) and [22.36@63.43]");
@@ -388,18 +390,18 @@ TEST_F(DimensionScalerTest, WithoutAxesADistanceIsReportedAndTheClipboardKept) {
     window.txtFeet->setText("10");
     window.cmdScale->click();
     PickAt(window, {10, 50});
-    PickAt(window, {109, 50});
+    PickAt(window, {110, 50});
     PickAt(window, {100, 200});
     PickAt(window, {300, 200});
-    EXPECT_EQ(window.lblResults->text(), "Distance = 20.100'");
+    EXPECT_EQ(window.lblResults->text(), "Distance = 20.000'");
     EXPECT_FALSE(window.lblResults2->isVisible());
     EXPECT_EQ(ReadPlatformClipboardText(), "kept");
     // A length that is no number takes the points and reports nothing.
     window.txtFeet->setText("ten");
     PickAt(window, {100, 200});
     PickAt(window, {100, 100});
-    EXPECT_EQ(window.State().lngDistPixels, 99); // +1 on both offsets: upwards counts one less
-    EXPECT_EQ(window.lblResults->text(), "Distance = 20.100'");
+    EXPECT_EQ(window.State().sngDistPixels, 100); // upwards as long as across
+    EXPECT_EQ(window.lblResults->text(), "Distance = 20.000'");
   });
 }
 
@@ -424,7 +426,7 @@ TEST_F(DimensionScalerTest, ThreeCirclePointsPickTheCentreAndPointsOnALineTakeNo
     window.txtFeet->setText("10");
     window.cmdScale->click();
     PickAt(window, {10, 50});
-    PickAt(window, {109, 50});
+    PickAt(window, {110, 50});
     ASSERT_EQ(window.State().bytScaleStep, 4);
 
     window.mnuUseCircleCenter3P->trigger();
@@ -682,6 +684,120 @@ TEST_F(DimensionScalerTest, KeysEndpointsAndReferenceLines) {
     window.mnuReferenceLine->trigger();
     EXPECT_EQ(s.dblRefCount, 100);
     EXPECT_FALSE(window.linDistance->isVisible());
+  });
+}
+
+// A reference set from two clicks measures its own length again, clicked either way round,
+// along the pixel rows, across them, or short.
+TEST_F(DimensionScalerTest, AReferenceLineReMeasuresAsItselfInBothDirections) {
+  OpenFromTheMenu([&](frmDimensionScaler& window) {
+    LoadThroughTheFilePanel(window, folder_ / "pictures" / "red_blue.gif");
+    struct Case {
+      QPointF a, b;
+      const char* pixels;
+    };
+    const Case cases[] = {
+        {{20, 100}, {520, 100}, "500"}, {{520, 100}, {20, 100}, "500"},
+        {{30, 40}, {50, 40}, "20"},     {{50, 40}, {30, 40}, "20"},
+        {{10, 10}, {13, 14}, "5"},      {{40, 60}, {41, 61}, "1.41"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.pixels);
+      window.cmdScaleDrop->click();
+      window.txtFeet->setText("2000");
+      window.cmdScale->click();
+      PickAt(window, c.a);
+      PickAt(window, c.b);
+      EXPECT_EQ(window.lblPix->text(), c.pixels);
+      for (auto [from, to] : {std::pair{c.a, c.b}, std::pair{c.b, c.a}}) {
+        PickAt(window, from);
+        PickAt(window, to);
+        EXPECT_EQ(window.lblResults->text(), "Distance = 2000.000'");
+      }
+    }
+    // With axes the length of the vector A>B is the reference's too.
+    window.cmdAxes->click();
+    window.optAxesOption[0]->click();
+    window.cmdAxesSet->click();
+    PickAt(window, {100, 300});
+    PickAt(window, {200, 300});
+    for (auto [from, to] : {std::pair{QPointF(40, 60), QPointF(41, 61)},
+                            std::pair{QPointF(41, 61), QPointF(40, 60)}}) {
+      PickAt(window, from);
+      PickAt(window, to);
+      EXPECT_NE(window.lblResults->text().indexOf("[2000.00@"), -1)
+          << window.lblResults->text().toStdString();
+    }
+  });
+}
+
+TEST_F(DimensionScalerTest, TheFileBoxLoadsATypedPathAndTheDialogOffersPng) {
+  const fs::path png = folder_ / "pictures" / "site.png";
+  QImage site(30, 12, QImage::Format_RGB32);
+  site.fill(Qt::blue);
+  ASSERT_TRUE(site.save(QString::fromStdString(png.string())));
+  OpenFromTheMenu([&](frmDimensionScaler& window) {
+    window.cmdFileDrop->click();
+    window.txtFile->setText(QString::fromStdString(png.string()));
+    window.cmdLoadPic->click();
+    EXPECT_TRUE(responder_->Shown().empty()) << "a typed picture needs no dialog";
+    EXPECT_EQ(window.Picture().Width(), 30);
+    EXPECT_EQ(window.State().strPicturePath, png.string());
+    EXPECT_EQ(SeenAt(window, 5, 5), QColor(Qt::blue));
+
+    responder_->Then({"FileDialog", "", {}, "Cancel"}).Then({"MsgBox", "", {}, "OK"});
+    window.cmdFileDrop->click();
+    window.cmdLoadPic->click();
+    ASSERT_FALSE(responder_->Shown().empty());
+    const std::string filter = responder_->Shown().front().texts.at("Filter");
+    EXPECT_NE(filter.find("*.png"), std::string::npos) << filter;
+    EXPECT_EQ(responder_->Shown().front().texts.at("FileName"), png.string());
+  });
+}
+
+// The window opens inside the screen; the result labels leave the mode images clear; right
+// after the axes are set both lines cross at the origin, whichever axis the second point
+// marked.
+TEST_F(DimensionScalerTest, OpensOnTheScreenKeepsTheModeImagesClearAndDrawsTheAxesAtTheOrigin) {
+  OpenFromTheMenu([&](frmDimensionScaler& window) {
+    QScreen* screen = window.screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->availableGeometry().contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " in "
+        << screen->availableGeometry().width() << "x" << screen->availableGeometry().height();
+    EXPECT_TRUE(window.testAttribute(Qt::WA_Moved)) << "the window system is given the place";
+
+    MeasureTheWorkedExample(window);
+    for (QLabel* label : {window.lblResults, window.lblResults2})
+      for (QWidget* image :
+           {static_cast<QWidget*>(window.imgCursorMode), static_cast<QWidget*>(window.imgGSMode),
+            static_cast<QWidget*>(window.imgOriginLock)})
+        EXPECT_FALSE(label->geometry().intersects(image->geometry()))
+            << label->objectName().toStdString() << " over " << image->objectName().toStdString();
+
+    struct Case {
+      int option;
+      QPointF second; // straight above or to the right of the origin (100, 300)
+    };
+    for (const Case& c : {Case{2, {100, 200}}, Case{0, {100, 200}}, Case{2, {250, 300}}}) {
+      SCOPED_TRACE(c.option);
+      window.cmdAxes->click();
+      window.optAxesOption[static_cast<std::size_t>(c.option)]->click();
+      window.cmdAxesSet->click();
+      PickAt(window, {100, 300});
+      PickAt(window, c.second);
+      QApplication::processEvents();
+      for (platform::OverlayLine* line : {window.linXAxis, window.linYAxis}) {
+        const QPointF from = line->From(), to = line->To();
+        // The line through (100, 300): its ends and the origin on one straight line.
+        const double cross =
+            (to.x() - from.x()) * (300 - from.y()) - (to.y() - from.y()) * (100 - from.x());
+        EXPECT_NEAR(cross, 0, 1e-3 * std::hypot(to.x() - from.x(), to.y() - from.y()))
+            << line->objectName().toStdString() << " from " << from.x() << "," << from.y() << " to "
+            << to.x() << "," << to.y();
+      }
+    }
   });
 }
 

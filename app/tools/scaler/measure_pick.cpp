@@ -25,7 +25,7 @@ PickKind TakePick(DimensionScalerState& s, float imgX, float imgY) {
     s.bytScaleStep = 4;
     s.sngScaleX2 = imgX;
     s.sngScaleY2 = imgY;
-    s.lngScalePixels = InclusivePixels(s.sngScaleX1, s.sngScaleY1, s.sngScaleX2, s.sngScaleY2);
+    s.sngScalePixels = PixelDistance(s.sngScaleX1, s.sngScaleY1, s.sngScaleX2, s.sngScaleY2);
     return PickKind::ScaleSet;
   }
   if (s.bytAxesStep == 1) {
@@ -46,13 +46,13 @@ PickKind TakePick(DimensionScalerState& s, float imgX, float imgY) {
     s.bytPickFlags &= static_cast<std::uint8_t>(~kPickMeasureOpen);
     s.sngDistX2 = imgX;
     s.sngDistY2 = imgY;
-    s.lngDistPixels = InclusivePixels(s.sngDistX1, s.sngDistY1, s.sngDistX2, s.sngDistY2);
+    s.sngDistPixels = PixelDistance(s.sngDistX1, s.sngDistY1, s.sngDistX2, s.sngDistY2);
     return PickKind::MeasureEnd;
   }
   s.sngDistX1 = imgX;
   s.sngDistY1 = imgY;
   if (s.bytOriginLock == 1) {
-    s.lngDistPixels = InclusivePixels(0, 0, s.sngDistX1, s.sngDistY1);
+    s.sngDistPixels = PixelDistance(0, 0, s.sngDistX1, s.sngDistY1);
     return PickKind::OnePoint;
   }
   s.bytPickFlags |= kPickMeasureOpen;

@@ -11,11 +11,11 @@ struct DimensionScalerState;
 enum class PickKind {
   None,         // nothing pending and no scale: no point is taken
   ScalePoint1,  // first scale point
-  ScaleSet,     // second scale point: lngScalePixels set
+  ScaleSet,     // second scale point: sngScalePixels set
   Origin,       // origin of the drawing axes
   AxesPoint,    // the point that marks the chosen axis (turn it with TurnAxesPoint)
   MeasureStart, // first measuring point A, a measurement is open
-  MeasureEnd,   // endpoint B: lngDistPixels set
+  MeasureEnd,   // endpoint B: sngDistPixels set
   OnePoint,     // A measured from the origin at once (origin lock)
 };
 

@@ -14,7 +14,7 @@ TEST(MeasurePickTest, ScaleThenAxesThenMeasuringInThatOrder) {
   EXPECT_EQ(TakePick(state, 10, 50), PickKind::ScalePoint1);
   EXPECT_EQ(TakePick(state, 110, 50), PickKind::ScaleSet);
   EXPECT_EQ(state.bytScaleStep, 4);
-  EXPECT_EQ(state.lngScalePixels, 101);
+  EXPECT_EQ(state.sngScalePixels, 100);
   EXPECT_EQ(TakePick(state, 100, 300), PickKind::Origin);
   EXPECT_EQ(state.bytPickFlags, kPickAxesRubberBand);
   EXPECT_EQ(TakePick(state, 200, 300), PickKind::AxesPoint);
@@ -26,7 +26,7 @@ TEST(MeasurePickTest, ScaleThenAxesThenMeasuringInThatOrder) {
   EXPECT_EQ(state.bytPickFlags, kPickMeasureOpen);
   EXPECT_EQ(TakePick(state, 300, 200), PickKind::MeasureEnd);
   EXPECT_EQ(state.bytPickFlags, 0);
-  EXPECT_EQ(state.lngDistPixels, 201);
+  EXPECT_EQ(state.sngDistPixels, 200);
   EXPECT_EQ(state.sngDistX1, 100);
   EXPECT_EQ(state.sngDistX2, 300);
 }
@@ -42,8 +42,39 @@ TEST(MeasurePickTest, TheOriginLockMeasuresFromTheTopLeftPixelAtOnce) {
   state.bytScaleStep = 4;
   state.bytOriginLock = 1;
   EXPECT_EQ(TakePick(state, 2, 2), PickKind::OnePoint);
-  EXPECT_EQ(state.lngDistPixels, 4); // sqrt(3^2 + 3^2), counted inclusively
-  EXPECT_EQ(state.bytPickFlags, 0);  // nothing stays open
+  EXPECT_FLOAT_EQ(state.sngDistPixels, 2.8284271f); // sqrt(2^2 + 2^2) from pixel (0, 0)
+  EXPECT_EQ(state.bytPickFlags, 0);                 // nothing stays open
+}
+
+// A reference clicked from either end, along or across the pixel rows, re-measures as the
+// length typed for it.
+TEST(MeasurePickTest, AReferenceReMeasuresAsItselfInEitherDirection) {
+  struct Case {
+    float x1, y1, x2, y2;
+  };
+  constexpr Case kCases[] = {
+      {0, 500, 1000, 500}, // the 1000-pixel reference of a site drawing
+      {1000, 500, 0, 500}, // the same, clicked B to A
+      {40, 40, 60, 40},    // a 20-pixel line
+      {60, 40, 40, 40},
+      {10, 10, 11, 11}, // one pixel across the diagonal
+      {3.5f, 7.25f, 120.75f, 64.5f},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2);
+    DimensionScalerState state;
+    state.bytScaleStep = 1;
+    TakePick(state, c.x1, c.y1);
+    TakePick(state, c.x2, c.y2);
+    const float length = 2000; // ft, as typed
+    const float k = length / state.sngScalePixels;
+    TakePick(state, c.x1, c.y1);
+    ASSERT_EQ(TakePick(state, c.x2, c.y2), PickKind::MeasureEnd);
+    EXPECT_FLOAT_EQ(state.sngDistPixels * k, length);
+    TakePick(state, c.x2, c.y2);
+    TakePick(state, c.x1, c.y1);
+    EXPECT_FLOAT_EQ(state.sngDistPixels * k, length);
+  }
 }
 
 TEST(MeasurePickTest, TheAxesPointTurnsOntoTheChosenAxis) {

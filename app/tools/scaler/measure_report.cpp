@@ -41,17 +41,24 @@ float Whole(float value) { return std::nearbyint(value); }
 
 } // namespace
 
-std::int32_t InclusivePixels(float px, float py, float qx, float qy) {
-  const double dx = static_cast<double>(qx - px) + 1;
-  const double dy = static_cast<double>(qy - py) + 1;
-  return static_cast<std::int32_t>(std::nearbyint(std::sqrt(dx * dx + dy * dy)));
+float PixelDistance(float px, float py, float qx, float qy) {
+  const double dx = static_cast<double>(qx) - px;
+  const double dy = static_cast<double>(qy) - py;
+  return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
-std::optional<float> UnitsPerPixel(std::string_view feetText, std::int32_t lngScalePixels) {
-  if (feetText.empty() || lngScalePixels == 0)
+std::string PixelLengthText(float pixels) {
+  // A click on a whole pixel can come back a hair off it through the view's conversion.
+  if (std::fabs(pixels - std::nearbyint(pixels)) < 0.005f)
+    return FormatSingleWithPattern(std::nearbyint(pixels), "#########0");
+  return FormatSingleWithPattern(pixels, "#########0.00");
+}
+
+std::optional<float> UnitsPerPixel(std::string_view feetText, float sngScalePixels) {
+  if (feetText.empty() || sngScalePixels == 0)
     return std::nullopt;
   try {
-    return ReadLocaleSingle(feetText) / static_cast<float>(lngScalePixels);
+    return ReadLocaleSingle(feetText) / static_cast<float>(sngScalePixels);
   } catch (const RunTimeError&) {
     ProgramError().Clear();
     return std::nullopt;
@@ -111,10 +118,9 @@ OnePointReport ReportOnePoint(const DimensionScalerState& state, float k) {
   return report;
 }
 
-std::string DistanceText(std::int32_t lngDistPixels, float k) {
-  return Concat({"Distance = ",
-                 FormatSingleWithPattern(static_cast<float>(lngDistPixels) * k, "###,###,##0.000"),
-                 "'"});
+std::string DistanceText(float sngDistPixels, float k) {
+  return Concat(
+      {"Distance = ", FormatSingleWithPattern(sngDistPixels * k, "###,###,##0.000"), "'"});
 }
 
 std::string CoordinateBoxText(float x, float y) {

@@ -1,4 +1,4 @@
-// The numbers and texts of a measurement on the scaled picture: inclusive pixel lengths,
+// The numbers and texts of a measurement on the scaled picture: pixel lengths,
 // the offset of one point from another in drawing coordinates, and the result labels and
 // clipboard texts that engineers copy into scatterer rows.
 #pragma once
@@ -12,13 +12,18 @@ namespace tessaly::scaler {
 
 struct DimensionScalerState;
 
-// The length from P to Q counted in pixels at both ends: sqrt((dx + 1)^2 + (dy + 1)^2),
-// halves to even.
-std::int32_t InclusivePixels(float px, float py, float qx, float qy);
+// The distance from P to Q in picture pixels, unrounded: a scale line re-measures as the
+// length typed for it whichever end was clicked first, and a short line loses nothing to
+// rounding.
+float PixelDistance(float px, float py, float qx, float qy);
+
+// The scale line's length as lblPix shows it: a whole number of pixels (to a hundredth)
+// without decimals, else with two.
+std::string PixelLengthText(float pixels);
 
 // Drawing units per picture pixel from the typed length; nothing when the text is no number
 // or the scale has no pixels (an infinite k reports nothing, as an unreadable length).
-std::optional<float> UnitsPerPixel(std::string_view feetText, std::int32_t lngScalePixels);
+std::optional<float> UnitsPerPixel(std::string_view feetText, float sngScalePixels);
 
 // An offset in picture pixels as the reports give it: bearing in degrees clockwise from the
 // drawing's +Y axis (only negative results are wrapped), length and drawing components.
@@ -47,8 +52,8 @@ struct OnePointReport {
 };
 OnePointReport ReportOnePoint(const DimensionScalerState& state, float k);
 
-// "Distance = " with lngDistPixels x k and the foot mark, for reports without axes.
-std::string DistanceText(std::int32_t lngDistPixels, float k);
+// "Distance = " with sngDistPixels x k and the foot mark, for reports without axes.
+std::string DistanceText(float sngDistPixels, float k);
 
 // The coordinate box's text of a measurement: "x,y,".
 std::string CoordinateBoxText(float x, float y);

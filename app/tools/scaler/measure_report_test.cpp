@@ -17,16 +17,16 @@ DimensionScalerState WorkedExample() {
   state.sngDistY1 = 200;
   state.sngDistX2 = 300;
   state.sngDistY2 = 200;
-  state.lngScalePixels = 100;
-  state.lngDistPixels = InclusivePixels(100, 200, 300, 200);
+  state.sngScalePixels = 100;
+  state.sngDistPixels = PixelDistance(100, 200, 300, 200);
   return state;
 }
 
 TEST(MeasureReportTest, TheWorkedExampleGivesItsLabelsAndClipboard) {
   ScopedNumericLocale point(ScopedNumericLocale::Point());
   const DimensionScalerState state = WorkedExample();
-  EXPECT_EQ(state.lngDistPixels, 201);
-  const std::optional<float> k = UnitsPerPixel("10", state.lngScalePixels);
+  EXPECT_EQ(state.sngDistPixels, 200);
+  const std::optional<float> k = UnitsPerPixel("10", state.sngScalePixels);
   ASSERT_TRUE(k);
   EXPECT_FLOAT_EQ(*k, 0.1f);
   for (bool wholePixels : {false, true}) { // on whole pixels both reports agree
@@ -39,17 +39,17 @@ TEST(MeasureReportTest, TheWorkedExampleGivesItsLabelsAndClipboard) {
                                 "0.00\t10.00\t10.00\t0.00\t"
                                 "20.00\t10.00\t22.36\t63.43");
   }
-  EXPECT_EQ(DistanceText(state.lngDistPixels, *k), "Distance = 20.100'");
+  EXPECT_EQ(DistanceText(state.sngDistPixels, *k), "Distance = 20.000'");
 }
 
 TEST(MeasureReportTest, ACommaLocaleWritesCommasInTheLabels) {
   ScopedNumericLocale comma(ScopedNumericLocale::Comma());
   const DimensionScalerState state = WorkedExample();
-  const std::optional<float> k = UnitsPerPixel("10", state.lngScalePixels);
+  const std::optional<float> k = UnitsPerPixel("10", state.sngScalePixels);
   ASSERT_TRUE(k);
   const TwoPointReport report = ReportTwoPoints(state, *k, false);
   EXPECT_EQ(report.lblResults, "A>B = (20,00,0,00) and [20,00@90,00]");
-  EXPECT_EQ(DistanceText(state.lngDistPixels, *k), "Distance = 20,100'");
+  EXPECT_EQ(DistanceText(state.sngDistPixels, *k), "Distance = 20,000'");
   EXPECT_EQ(UnitsPerPixel("2,5", 10), 0.25f);
 }
 
@@ -89,20 +89,24 @@ TEST(MeasureReportTest, BearingsRunClockwiseFromTheDrawingsY) {
   }
 }
 
-TEST(MeasureReportTest, InclusiveLengthsCountBothEnds) {
+TEST(MeasureReportTest, LengthsAreTheDistanceBetweenTheClickedPoints) {
   struct Case {
     float px, py, qx, qy;
-    std::int32_t pixels;
+    float pixels;
+    const char* shown; // as lblPix shows a scale of that length
   };
-  constexpr Case kCases[] = {
-      {10, 50, 110, 50, 101},
-      {10, 50, 10, 50, 1}, // the same point twice
-      {10, 50, 9, 49, 0},  // one pixel left of and above: no length at all
-      {0, 0, 2, 2, 4},     // sqrt(18) = 4.24
+  const Case kCases[] = {
+      {10, 50, 110, 50, 100, "100"},
+      {110, 50, 10, 50, 100, "100"}, // either direction
+      {10, 50, 10, 50, 0, "0"},      // the same point twice
+      {10, 50, 9, 49, 1.4142135f, "1.41"},
+      {0, 0, 2, 2, 2.8284271f, "2.83"},
   };
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.px << "," << c.py << " " << c.qx << "," << c.qy);
-    EXPECT_EQ(InclusivePixels(c.px, c.py, c.qx, c.qy), c.pixels);
+    EXPECT_FLOAT_EQ(PixelDistance(c.px, c.py, c.qx, c.qy), c.pixels);
+    EXPECT_EQ(PixelLengthText(c.pixels), c.shown);
   }
   // A scale of no pixels, or a length that is no number, reports nothing.
   EXPECT_FALSE(UnitsPerPixel("10", 0));

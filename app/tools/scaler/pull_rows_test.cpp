@@ -160,7 +160,7 @@ TEST(TypedCoordinateTest, ExactlyTwoNumbersMakeAPoint) {
 TEST(TypedCoordinateTest, TheTypedPointBecomesItsPicturePoint) {
   ScopedNumericLocale point(ScopedNumericLocale::Point());
   DimensionScalerState state;
-  state.lngScalePixels = 100;
+  state.sngScalePixels = 100;
   state.sngOriginX = 200;
   state.sngOriginY = 300;
   const std::optional<std::pair<float, float>> typed = TypedCoordinate("10,5");

@@ -19,7 +19,7 @@ constexpr int kButtonsBelowPanel = 540;
 
 // Drawing units per picture pixel; false when the typed length or the scale is unusable.
 bool UnitsPerPixel(const DimensionScalerState& state, std::string_view feetText, float& k) {
-  const std::optional<float> units = scaler::UnitsPerPixel(feetText, state.lngScalePixels);
+  const std::optional<float> units = scaler::UnitsPerPixel(feetText, state.sngScalePixels);
   if (units)
     k = *units;
   return units.has_value();

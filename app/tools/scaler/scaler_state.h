@@ -36,7 +36,7 @@ struct DimensionScalerState {
   std::uint8_t bytCoordEntry = 0;
 
   float sngScaleX1 = 0, sngScaleY1 = 0, sngScaleX2 = 0, sngScaleY2 = 0;
-  std::int32_t lngScalePixels = 0;
+  float sngScalePixels = 0; // the scale line's length in picture pixels; 0 until set
   float sngOriginX = 0, sngOriginY = 0;
   float sngAxisX = 0, sngAxisY = 0;
   float sngAxisAngle = 0;
@@ -45,7 +45,7 @@ struct DimensionScalerState {
   float sngAxisEndY[5] = {};
   float sngDistX1 = 0, sngDistY1 = 0, sngDistX2 = 0, sngDistY2 = 0;
   float sngAnchorX = 0, sngAnchorY = 0;
-  std::int32_t lngDistPixels = 0;
+  float sngDistPixels = 0;  // the last measurement's length in picture pixels
   float sngCircleX[4] = {}; // 1 to 3
   float sngCircleY[4] = {};
   float sngMouseX = 0, sngMouseY = 0;

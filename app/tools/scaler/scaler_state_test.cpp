@@ -133,7 +133,7 @@ protected:
   ConversionTest() {
     state_.sngOriginX = 200;
     state_.sngOriginY = 300;
-    state_.lngScalePixels = 100;
+    state_.sngScalePixels = 100;
   }
   DimensionScalerState state_;
 };
@@ -174,7 +174,7 @@ TEST_F(ConversionTest, AnUnusableScaleGivesTheSignalValueInX) {
   constexpr Case kCases[] = {{"", 100}, {"ten", 100}, {"10 ft", 100}, {"10", 0}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << '"' << c.feet << "\" " << c.pixels);
-    state_.lngScalePixels = c.pixels;
+    state_.sngScalePixels = c.pixels;
     float x = 300, y = 250;
     ImageToWorld(state_, c.feet, x, y);
     EXPECT_EQ(x, kNoScale);

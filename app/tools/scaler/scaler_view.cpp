@@ -1,5 +1,6 @@
 #include "tools/scaler/scaler_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaly::scaler {
@@ -134,9 +135,10 @@ bool LayoutScaler(DimensionScalerState& state, std::int32_t windowWidth, std::in
   layout.fraResults.Left = design.fraAxesDropLeft + design.fraAxesDropWidth + 60;
   layout.fraResults.Width = plotter.Left + plotter.Width - layout.fraResults.Left;
 
-  layout.lblResults.Width =
-      layout.fraResults.Width - (design.imgCursorModeLeft + design.imgCursorModeWidth);
-  layout.lblResults.Left = layout.fraResults.Width - layout.lblResults.Width - 30;
+  // The result labels take the frame right of the mode images, which stay clear to be clicked,
+  // and end 30 twips inside its right edge.
+  layout.lblResults.Left = design.modeImagesLeft + design.modeImagesWidth + 30;
+  layout.lblResults.Width = std::max(0.0f, layout.fraResults.Width - layout.lblResults.Left - 30);
 
   layout.txtNotePad.Width = plotter.Width;
 

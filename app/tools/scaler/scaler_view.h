@@ -47,11 +47,11 @@ struct ScalerLayout {
   TwipRect Plotter, lblStatus, lblHelp, fraResults, lblResults, txtNotePad;
 };
 
-// What the layout keeps from the design: the Axes drop frame, the first mode image in the
-// results frame, and the height of the status line.
+// What the layout keeps from the design: the Axes drop frame, the row of the three mode
+// images at the left of the results frame, and the height of the status line.
 struct ScalerDesign {
   float fraAxesDropLeft = 0, fraAxesDropWidth = 0;
-  float imgCursorModeLeft = 0, imgCursorModeWidth = 0;
+  float modeImagesLeft = 0, modeImagesWidth = 0;
   float lblStatusHeight = 0;
 };
 

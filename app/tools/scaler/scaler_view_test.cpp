@@ -146,8 +146,8 @@ TEST(LayoutTest, PlacesTheControlsAndKeepsTheSmallestWindow) {
   ScalerDesign design;
   design.fraAxesDropLeft = 2295;
   design.fraAxesDropWidth = 1200;
-  design.imgCursorModeLeft = 30;
-  design.imgCursorModeWidth = 360;
+  design.modeImagesLeft = 30;
+  design.modeImagesWidth = 1170; // Cur, GS and Lock side by side
   design.lblStatusHeight = 255;
   DimensionScalerState state;
   state.lngCaptionHeight = 20;
@@ -163,6 +163,7 @@ TEST(LayoutTest, PlacesTheControlsAndKeepsTheSmallestWindow) {
   EXPECT_EQ(layout.fraResults.Left, 2295 + 1200 + 60);
   EXPECT_EQ(layout.fraResults.Left + layout.fraResults.Width, 45 + 11800);
   EXPECT_EQ(layout.lblResults.Left + layout.lblResults.Width, layout.fraResults.Width - 30);
+  EXPECT_GT(layout.lblResults.Left, 30 + 1170) << "the labels leave the mode images clear";
   EXPECT_EQ(state.lngPlotterPixW, 787); // 11800 / 15 = 786.67
   EXPECT_EQ(state.lngLastWidth, 12000);
 

@@ -124,7 +124,7 @@ TEST(PanTest, ThePictureFollowsTheMouseInWholePicturePixels) {
 TEST(ReadoutTest, NoScaleShowsEmptyPixelsWithoutAxesAndDrawingUnitsWithThem) {
   ScopedNumericLocale point(ScopedNumericLocale::Point());
   DimensionScalerState state;
-  state.lngScalePixels = 100;
+  state.sngScalePixels = 100;
   state.sngOriginX = 200;
   state.sngOriginY = 300;
   EXPECT_EQ(ReadoutText(state, "10", true, true, 300, 250), "(,)"); // no picture
