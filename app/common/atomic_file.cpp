@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -23,21 +24,13 @@ std::string Failure(const char* what, const std::filesystem::path& path,
   return text;
 }
 
-} // namespace
-
-bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                         std::string& errorText) {
-  return WriteFileAtomically(
-      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), errorText);
-}
-
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string& errorText) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp-" + std::to_string(::getpid());
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+// Writes and flushes the whole of bytes to the new file `path`; the system's reason when it
+// fails, a failed write named by the file it was meant for.
+bool WriteNewFile(const std::filesystem::path& path, const std::filesystem::path& meant_for,
+                  std::string_view bytes, std::string& errorText) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
-    errorText = Failure("cannot create", temporary, SystemErrorText(errno));
+    errorText = Failure("cannot create", path, SystemErrorText(errno));
     return false;
   }
   bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -54,19 +47,71 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     written = false;
     writeError = errno;
   }
-  if (!written) {
-    errorText = Failure("cannot write", path, SystemErrorText(writeError));
-    std::remove(temporary.c_str());
+  if (!written)
+    errorText = Failure("cannot write", meant_for, SystemErrorText(writeError));
+  return written;
+}
+
+} // namespace
+
+bool IsReadOnlyFile(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return false;
+  if (info.st_uid == ::geteuid())
+    return (info.st_mode & S_IWUSR) == 0;
+  if (info.st_gid == ::getegid())
+    return (info.st_mode & S_IWGRP) == 0;
+  return (info.st_mode & S_IWOTH) == 0;
+}
+
+bool ReplaceFileWith(const std::filesystem::path& path, const std::filesystem::path& temporary,
+                     std::string& errorText) {
+  std::error_code ignored;
+  if (IsReadOnlyFile(path)) {
+    errorText = Failure("cannot replace", path, "the file is read-only");
+    std::filesystem::remove(temporary, ignored);
     return false;
   }
+  // The new file takes the old one's permissions: a file shared with a group stays shared.
+  const std::filesystem::file_status old = std::filesystem::status(path, ignored);
+  if (std::filesystem::is_regular_file(old))
+    std::filesystem::permissions(temporary, old.permissions(), ignored);
   std::error_code renameError;
   std::filesystem::rename(temporary, path, renameError);
   if (renameError) {
     errorText = Failure("cannot replace", path, renameError.message());
-    std::remove(temporary.c_str());
+    std::filesystem::remove(temporary, ignored);
     return false;
   }
   return true;
+}
+
+bool WriteFileThrough(const std::filesystem::path& path, const std::filesystem::path& temporary,
+                      std::string_view bytes, std::string& errorText) {
+  // Refused before anything is written: no temporary file is left for a read-only one.
+  if (IsReadOnlyFile(path)) {
+    errorText = Failure("cannot replace", path, "the file is read-only");
+    return false;
+  }
+  if (!WriteNewFile(temporary, path, bytes, errorText)) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return ReplaceFileWith(path, temporary, errorText);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                         std::string& errorText) {
+  return WriteFileAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), errorText);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string& errorText) {
+  std::filesystem::path temporary = path;
+  temporary += ".tmp-" + std::to_string(::getpid());
+  return WriteFileThrough(path, temporary, bytes, errorText);
 }
 
 } // namespace tessaly

@@ -9,12 +9,29 @@
 
 namespace tessaly {
 
+// True for an existing file that the user marked read-only: the write bit of the class the
+// user falls in (owner, group, others) is clear. The superuser, who may write anything,
+// still sees such a file as read-only, as the file's home platform shows it. False for a
+// missing file.
+bool IsReadOnlyFile(const std::filesystem::path& path);
+
 // Writes bytes to a temporary file beside path and renames it over path once it is complete
-// and flushed. On failure path is untouched, the temporary file is removed and errorText says
-// why; the result is then false.
+// and flushed. A file the user marked read-only is not replaced (a rename would ignore its
+// mode); a file that is replaced keeps its permissions. On failure path is untouched, the
+// temporary file is removed and errorText names the file and gives the system's reason;
+// the result is then false.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string& errorText);
 bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                          std::string& errorText);
+
+// The same through a temporary file of the caller's naming (a file format may name it).
+bool WriteFileThrough(const std::filesystem::path& path, const std::filesystem::path& temporary,
+                      std::string_view bytes, std::string& errorText);
+
+// Gives the complete file `temporary` the name `path` in one step, with the rules of
+// WriteFileAtomically; on failure `temporary` is removed and errorText says why.
+bool ReplaceFileWith(const std::filesystem::path& path, const std::filesystem::path& temporary,
+                     std::string& errorText);
 
 } // namespace tessaly

@@ -15,6 +15,7 @@
 #include "common/shared_state.h"
 #include "common/text_lines.h"
 #include "fuzz/fuzz_support.h"
+#include "scenario/files/dat_writer_input.h"
 #include "scenario/files/other_params_block.h"
 #include "scenario/files/plot_params_block.h"
 
@@ -99,7 +100,13 @@ std::optional<std::string> OtherBlockRead(const std::vector<std::string>& lines,
     ProgramError().Clear();
     return std::nullopt;
   }
-  return OtherParamsBlock(shared);
+  // A text the block cannot hold (a double quote between its quotes) is refused by the save,
+  // which names it.
+  try {
+    return OtherParamsBlock(shared);
+  } catch (const ScenarioWriteFailure&) {
+    return std::nullopt;
+  }
 }
 
 void OtherBlock(const std::string& text, bool metres) {

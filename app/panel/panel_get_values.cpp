@@ -21,6 +21,7 @@
 #include "common/text_basics.h"
 #include "common/units.h"
 #include "navaid/loc_placement.h"
+#include "panel/box_values.h"
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "scenario/files/array_clearance.h"
@@ -35,23 +36,18 @@ namespace {
 constexpr double kDefaultRunwayFt = 10000;
 constexpr double kLongestRunwayFt = 25000;
 
-// A box holds a number when the locale's reader takes its whole text; an empty box does not.
-std::optional<double> NumberIn(const std::string& text) {
-  if (text.empty())
-    return std::nullopt;
-  try {
-    return ReadLocaleNumber(text);
-  } catch (const RunTimeError&) {
-    ProgramError().Clear();
-    return std::nullopt;
-  }
+// The boxes below show the records rounded: a box the user left as it was gives the held
+// value back whole (KeptOrTypedNumber).
+double NumberOrZero(const std::string& text, double held) {
+  return KeptOrTypedNumber(text, held).value_or(0);
 }
 
-double NumberOrZero(const std::string& text) { return NumberIn(text).value_or(0); }
-
 // An empty box stores 0; any other text must be a number (the type-mismatch error).
-double EmptyOrConverted(const std::string& text) {
-  return text.empty() ? 0 : ReadLocaleNumber(text);
+double EmptyOrConverted(const std::string& text, double held) {
+  if (text.empty())
+    return 0;
+  const double typed = ReadLocaleNumber(text);
+  return KeptOrTypedNumber(text, held).value_or(typed);
 }
 
 // The ground list entry whose first two letters the box starts with, case ignored.
@@ -175,7 +171,8 @@ void ParameterPanel::ReadPanelSteps() {
   GetLELandLDU();
   UpdateFeetPerUnit(s.udtRunSettings);
   ReadNavaidKind(scenario, FieldText(Box::NavaidType));
-  scenario.NavaidFrequencyMHz = static_cast<float>(NumberOrZero(FieldText(Box::Frequency)));
+  scenario.NavaidFrequencyMHz =
+      static_cast<float>(NumberOrZero(FieldText(Box::Frequency), scenario.NavaidFrequencyMHz));
   switch (scenario.NavaidType) {
   case kNavaidVor:
     ReadVorStation();
@@ -215,28 +212,34 @@ void ParameterPanel::ReadIlsArray() {
     scenario.ModDepth = 0.2;
   }
 
+  // The setback box shows the setback of the held array X and runway length.
+  const double held_setback = glide_slope
+                                  ? -scenario.CourseArrayX
+                                  : SetbackOfArrayX(scenario.CourseArrayX, scenario.RunwayLength);
   // Runway length: 10000 ft in the display unit when missing, 0 or beyond 25000 ft.
-  scenario.RunwayLength =
-      NumberIn(FieldText(ils_box::RunwayLength)).value_or(kDefaultRunwayFt / feet_per_unit);
+  scenario.RunwayLength = KeptOrTypedNumber(FieldText(ils_box::RunwayLength), scenario.RunwayLength)
+                              .value_or(kDefaultRunwayFt / feet_per_unit);
   if (scenario.RunwayLength == 0 || scenario.RunwayLength > kLongestRunwayFt / feet_per_unit) {
     scenario.RunwayLength = kDefaultRunwayFt / feet_per_unit;
     SetField(ils_box::RunwayLength, FormatWithPattern(scenario.RunwayLength, "####0.0"));
   }
 
   // The localizer setback counts from the stop end, X from the threshold.
-  if (const std::optional<double> setback = NumberIn(FieldText(ils_box::AntennaSetback)))
+  if (const std::optional<double> setback =
+          KeptOrTypedNumber(FieldText(ils_box::AntennaSetback), held_setback))
     scenario.CourseArrayX =
         glide_slope ? -*setback : SetbackOfArrayX(*setback, scenario.RunwayLength);
   else
     scenario.CourseArrayX = 0;
-  scenario.CourseArrayY = NumberOrZero(FieldText(ils_box::MainOffset));
-  scenario.CourseArrayZ = NumberOrZero(FieldText(ils_box::MainHeight));
+  scenario.CourseArrayY = NumberOrZero(FieldText(ils_box::MainOffset), scenario.CourseArrayY);
+  scenario.CourseArrayZ = NumberOrZero(FieldText(ils_box::MainHeight), scenario.CourseArrayZ);
   if (glide_slope) {
     scenario.ClearanceArrayX = scenario.CourseArrayX;
     scenario.ClearanceArrayY = scenario.CourseArrayY;
     scenario.ClearanceArrayZ = scenario.CourseArrayZ;
   }
-  if (const std::optional<double> rotation = NumberIn(FieldText(ils_box::ArrayRotation))) {
+  if (const std::optional<double> rotation =
+          KeptOrTypedNumber(FieldText(ils_box::ArrayRotation), scenario.CourseArrayRotationDeg)) {
     scenario.CourseArrayRotationDeg = *rotation;
     if (glide_slope)
       scenario.ClearanceArrayRotationDeg = *rotation;
@@ -284,12 +287,13 @@ void ParameterPanel::ReadVorStation() {
     }
   }
   scenario.ModDepth = 0.4;
-  scenario.StationNorth = NumberOrZero(FieldText(vor_box::PositionNorth));
-  scenario.StationEast = NumberOrZero(FieldText(vor_box::PositionEast));
-  scenario.GroundElevation = NumberOrZero(FieldText(vor_box::GroundElevation));
-  scenario.AntennaHeight = NumberOrZero(FieldText(vor_box::AntennaHeight));
-  scenario.CounterpoiseHeight = NumberOrZero(FieldText(vor_box::CounterpoiseHeight));
-  scenario.CounterpoiseRadius = NumberOrZero(FieldText(vor_box::CounterpoiseRadius));
+  const auto read = [this](Box box, double& value) { value = NumberOrZero(FieldText(box), value); };
+  read(vor_box::PositionNorth, scenario.StationNorth);
+  read(vor_box::PositionEast, scenario.StationEast);
+  read(vor_box::GroundElevation, scenario.GroundElevation);
+  read(vor_box::AntennaHeight, scenario.AntennaHeight);
+  read(vor_box::CounterpoiseHeight, scenario.CounterpoiseHeight);
+  read(vor_box::CounterpoiseRadius, scenario.CounterpoiseRadius);
   ReadSiteGround(scenario, FieldText(Box::GroundPlane));
 }
 
@@ -300,10 +304,13 @@ void ParameterPanel::ReadTacanStation() {
   scenario.ArrayCode =
       ConvertArrayToNumerical(s, scenario.NavaidType, scenario.ArrayName).value_or(0);
   ReadElement(s, FieldText(tacan_box::ElementType));
-  scenario.StationNorth = EmptyOrConverted(FieldText(tacan_box::PositionNorth));
-  scenario.StationEast = EmptyOrConverted(FieldText(tacan_box::PositionEast));
-  scenario.AntennaHeight = EmptyOrConverted(FieldText(tacan_box::BaseHeight));
-  scenario.GroundElevation = EmptyOrConverted(FieldText(tacan_box::GroundElevation));
+  const auto read = [this](Box box, double& value) {
+    value = EmptyOrConverted(FieldText(box), value);
+  };
+  read(tacan_box::PositionNorth, scenario.StationNorth);
+  read(tacan_box::PositionEast, scenario.StationEast);
+  read(tacan_box::BaseHeight, scenario.AntennaHeight);
+  read(tacan_box::GroundElevation, scenario.GroundElevation);
   ReadSiteGround(scenario, FieldText(Box::GroundPlane));
 }
 
@@ -349,7 +356,8 @@ void ParameterPanel::ReadCurrentTrace() {
       UpperCase1252(TrimBlanks(FieldText(Box::CourseOrClearance)).substr(0, 2));
   plot.bytTraceSignal[t] = signal == "BO" ? 2 : (signal == "CL" ? 1 : 0);
   for (const TraceValueField& entry : kTraceValueFields) {
-    if (const std::optional<double> value = NumberIn(FieldText(entry.box))) {
+    if (const std::optional<double> value =
+            KeptOrTypedNumber(FieldText(entry.box), (plot.*entry.values)[t])) {
       (plot.*entry.values)[t] = *value;
     } else {
       (plot.*entry.values)[t] = entry.default_value;

@@ -151,6 +151,50 @@ TEST_F(GetValuesTest, NumbersFollowTheLocalesSeparator) {
   }
 }
 
+// The panel shows the records rounded; reading a box the user left alone gave the record
+// the rounded value (1.697736 m became 1.70 m) for the save and the run.
+TEST_F(GetValuesTest, BoxesLeftAloneKeepTheHeldValuesWhole) {
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "comma" : "point");
+    locale_.reset();
+    locale_.emplace(comma ? ScopedNumericLocale::Comma() : ScopedNumericLocale::Point());
+    const auto shown = [comma](std::string text) {
+      if (comma)
+        text.replace(text.find('.'), 1, ",");
+      return text;
+    };
+    shared().udtRunSettings.bytDistUnits = 1;
+    ScenarioRecord& scenario = shared().udtScenario;
+    scenario.NavaidFrequencyMHz = 109.7f;
+    scenario.RunwayLength = 3000.123456;
+    scenario.CourseArrayX = -3304.567891; // setback 304.444435
+    scenario.CourseArrayY = 0;
+    scenario.CourseArrayZ = 1.697736;
+    scenario.CourseArrayRotationDeg = 0.123456;
+    SetText(0, "Localizer");
+    SetText(1, shown("109.70").c_str());
+    SetText(4, shown("304.44").c_str());
+    SetText(5, shown("0.00").c_str());
+    SetText(6, shown("1.70").c_str());
+    SetText(7, shown("0.12").c_str());
+    SetText(8, shown("3000.12").c_str());
+    ReadQuietly();
+    EXPECT_EQ(scenario.NavaidFrequencyMHz, 109.7f);
+    EXPECT_EQ(scenario.RunwayLength, 3000.123456);
+    EXPECT_DOUBLE_EQ(scenario.CourseArrayX, -3304.567891);
+    EXPECT_EQ(scenario.CourseArrayZ, 1.697736);
+    EXPECT_EQ(scenario.CourseArrayRotationDeg, 0.123456);
+
+    // What the user typed over is taken as typed; the setback left alone keeps its digits.
+    SetText(6, shown("1.75").c_str());
+    SetText(8, "3100");
+    ReadQuietly();
+    EXPECT_EQ(scenario.CourseArrayZ, 1.75);
+    EXPECT_EQ(scenario.RunwayLength, 3100);
+    EXPECT_DOUBLE_EQ(scenario.CourseArrayX, -3100 - 304.444435);
+  }
+}
+
 TEST_F(GetValuesTest, GlideSlopeCopiesThePlacementToTheClearanceArray) {
   shared().udtScenario.ClearanceArrayRotationDeg = 7;
   shared().udtIterSettings.bytGroundType = 1;

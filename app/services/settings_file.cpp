@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "common/atomic_file.h"
 #include "common/file_resolver.h"
 #include "common/number_text.h"
 #include "common/run_time_error.h"
@@ -256,10 +257,7 @@ DistanceToggle ToggleDistanceUnit(const std::filesystem::path& program_folder) {
   toggle.error = WriteTextLines(temporary, copy);
   if (!toggle.error.empty())
     return toggle;
-  std::error_code error;
-  std::filesystem::rename(temporary, settings, error);
-  if (error)
-    toggle.error = "Cannot replace '" + settings.string() + "': " + error.message();
+  ReplaceFileWith(settings, temporary, toggle.error);
   return toggle;
 }
 
@@ -327,9 +325,8 @@ std::string WriteValidationLine(const std::filesystem::path& program_folder, int
   std::string failure = WriteTextLines(temporary, lines);
   if (!failure.empty())
     return failure;
-  std::error_code error;
-  std::filesystem::rename(temporary, settings, error);
-  return error ? "Cannot replace '" + settings.string() + "': " + error.message() : std::string();
+  ReplaceFileWith(settings, temporary, failure);
+  return failure;
 }
 
 std::optional<CalendarDay> ParseStoredDate(const std::string& text) {

@@ -21,14 +21,14 @@ bool IsIlsKind(uint8_t navaid_type) {
 
 } // namespace
 
-bool IsReadOnlyFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (error || !std::filesystem::is_regular_file(status))
-    return false;
-  using std::filesystem::perms;
-  return (status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
-         perms::none;
+std::string ScenarioAccessFailureMessage(const std::filesystem::path& path,
+                                         const std::string& reason) {
+  // The old words stay for the read-only file; any other failure gives no cause to blame
+  // the file's mode.
+  const std::string first = IsReadOnlyFile(path)
+                                ? "Path/File Access Error! The file may be Read-Only"
+                                : "Path/File Access Error!";
+  return first + "\n" + reason;
 }
 
 double ScenarioFeetPerUnit(uint8_t bytDistUnits) {
@@ -83,10 +83,21 @@ bool WriteDatFile(const std::filesystem::path& strdatFile, DatWriterInput& input
       ShowPlatformMessageBox("'" + file.failure + "' in WriteDatFile");
     return false;
   }
-  std::string access_failure;
-  if (IsReadOnlyFile(strdatFile) || !WriteFileAtomically(strdatFile, file.bytes, access_failure)) {
+  // A VOR or TACAN scenario is two files: neither is written when the second cannot be.
+  if (!IsIlsKind(input.shared.udtScenario.NavaidType) &&
+      IsReadOnlyFile(PlotParamFile(strdatFile))) {
     input.shared.udtIterSettings.bytErrorFlag = 1;
-    ShowPlatformMessageBox("Path/File Access Error! The file may be Read-Only", "",
+    const std::filesystem::path side_file = PlotParamFile(strdatFile);
+    ShowPlatformMessageBox(ScenarioAccessFailureMessage(side_file, "cannot replace \"" +
+                                                                       side_file.string() +
+                                                                       "\": the file is read-only"),
+                           "", MessageBoxIcon::Critical);
+    return false;
+  }
+  std::string access_failure;
+  if (!WriteFileAtomically(strdatFile, file.bytes, access_failure)) {
+    input.shared.udtIterSettings.bytErrorFlag = 1;
+    ShowPlatformMessageBox(ScenarioAccessFailureMessage(strdatFile, access_failure), "",
                            MessageBoxIcon::Critical);
     return false;
   }

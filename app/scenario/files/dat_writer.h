@@ -39,9 +39,10 @@ struct DatWriterInput {
   std::vector<uint8_t> chosen_segments;
 };
 
-// A scenario file the user marked read-only (no write permission bit): it is not replaced,
-// although its folder would let a new file take its name.
-bool IsReadOnlyFile(const std::filesystem::path& path);
+// The message of a scenario file that could not be replaced: the access error, then the
+// file and the system's reason (read-only, no space left on the device, ...).
+std::string ScenarioAccessFailureMessage(const std::filesystem::path& path,
+                                         const std::string& reason);
 
 // Feet per display length unit for `bytDistUnits` (0 feet, 1 metres, 2 nautical miles).
 // The metre factor has the eleven decimals the scenario files are written with.

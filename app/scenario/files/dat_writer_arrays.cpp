@@ -172,8 +172,7 @@ private:
   std::optional<std::string> StepElements(ParameterFile& file, ElementBlock block,
                                           const std::string& count_line) {
     return WriteSteppedElementLines(
-        file,
-        {block, count_line, context_.input.steps, iter_.intItOptions, scenario_.NavaidFrequencyMHz},
+        file, {block, count_line, context_.input.steps, iter_.intItOptions, context_.carrier_mhz},
         Out());
   }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/number_text.h"
 #include "common/run_time_error.h"
 #include "common/text_basics.h"
 #include "scenario/files/dat_writer_arrays.h"
@@ -60,16 +61,17 @@ void WriteSystemBlock(IlsWriteContext& context) {
                               FieldCalculationWord(iter.bytFieldCalc) +
                               GroundWord(iter.bytGroundType));
 
+  const std::string carrier = FormatSingleWithPattern(
+      scenario.NavaidFrequencyMHz, scenario.CaptureEffect == 1 ? "###0.00#" : "###0.00");
+  context.carrier_mhz = static_cast<float>(ReadLocaleNumber(carrier));
   if (scenario.CaptureEffect == 1) {
     // The library centres the two carriers on the frequency, half the separation apart.
     const float separation_khz =
         std::fabs(scenario.NavaidFrequencyMHz - scenario.ClearanceFrequencyMHz) * 2.0f * 1000.0f;
-    AppendLine(context.out, "       " +
-                                FormatSingleWithPattern(scenario.NavaidFrequencyMHz, "###0.00#") +
-                                "      " + FormatSingleWithPattern(separation_khz, "#######0.0"));
+    AppendLine(context.out, "       " + carrier + "      " +
+                                FormatSingleWithPattern(separation_khz, "#######0.0"));
   } else {
-    AppendLine(context.out,
-               "       " + FormatSingleWithPattern(scenario.NavaidFrequencyMHz, "###0.00"));
+    AppendLine(context.out, "       " + carrier);
   }
 }
 

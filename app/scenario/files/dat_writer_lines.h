@@ -31,17 +31,33 @@ inline std::string NumberIn(double value, std::string_view mask, int width) {
   return PadToWidth(FormatWithPattern(value, mask), width);
 }
 
+// A number the file cannot hold in its field: the save is refused, naming the number, the
+// line and the field's width, and the old file stays.
+[[noreturn]] inline void RefuseValue(const std::string& text, int width, std::string_view what,
+                                     std::string_view line_name) {
+  throw ScenarioWriteFailure(
+      "The " + std::string(what) + " " + text + " does not fit its field of the scenario file's " +
+      std::string(line_name) + " (" + std::to_string(width) + " characters)");
+}
+
 // A number after the first on a line: the readers split at blanks, so a number that fills
 // its field would join the one before it and the file would not read back. Such a number
-// is refused, naming it and the line, and the old file stays.
+// is refused.
 inline std::string ValueAfterBlank(double value, std::string_view mask, int width,
                                    std::string_view what, std::string_view line_name) {
   const std::string text = FormatWithPattern(value, mask);
   if (text.size() >= static_cast<std::size_t>(width))
-    throw ScenarioWriteFailure("The " + std::string(what) + " " + text +
-                               " does not fit its field of the scenario file's " +
-                               std::string(line_name) + " (" + std::to_string(width) +
-                               " characters)");
+    RefuseValue(text, width, what, line_name);
+  return PadToWidth(text, width);
+}
+
+// The first number of a line, after a literal that ends in a blank: it may fill its field,
+// but a longer one would be cut and is refused.
+inline std::string FirstValueIn(double value, std::string_view mask, int width,
+                                std::string_view what, std::string_view line_name) {
+  const std::string text = FormatWithPattern(value, mask);
+  if (text.size() > static_cast<std::size_t>(width))
+    RefuseValue(text, width, what, line_name);
   return PadToWidth(text, width);
 }
 

@@ -172,7 +172,7 @@ private:
     const int code = ScattererReferenceCode(iter_.intScatRefBits);
     if (code != 0) {
       ScattererExtents extents;
-      const std::string failure = MeasureScattererFile(path, shared_.udtScenario, extents);
+      const std::string failure = MeasureScattererFile(path, CarrierAsWritten(), extents);
       if (!failure.empty())
         throw ScenarioWriteFailure(failure);
       const PlanPoint offset =
@@ -202,16 +202,20 @@ private:
                     : TrimBlanks(TrimBlanks(Row(r).Description).substr(0, kDescriptionWidth));
     AppendLine(out, "CM  " + file_name + "   " + description);
     const Placement place = PlaceRow(r, path);
-    AppendLine(out, std::string(place.included ? "CM  1   " : "CM  0   ") +
-                        NumberIn(place.origin_x, "#####0.00", 13) +
-                        NumberIn(place.origin_y, "#####0.00", 10) +
-                        NumberIn(place.rotation_deg, "#####0.00", 10) +
-                        NumberIn(place.z, "#####0.00", 10) +
-                        NumberIn(ScattererReferenceCode(iter_.intScatRefBits), "0", 10));
-    WriteCards(path, place);
+    const std::string line_name = "placement line of table row " + std::to_string(r);
+    AppendLine(
+        out,
+        std::string(place.included ? "CM  1   " : "CM  0   ") +
+            FirstValueIn(place.origin_x, "#####0.00", 13, "X offset (ft)", line_name) +
+            ValueAfterBlank(place.origin_y, "#####0.00", 10, "Y offset (ft)", line_name) +
+            ValueAfterBlank(place.rotation_deg, "#####0.00", 10, "rotation (degrees)", line_name) +
+            ValueAfterBlank(place.z, "#####0.00", 10, "Z offset (ft)", line_name) +
+            ValueAfterBlank(ScattererReferenceCode(iter_.intScatRefBits), "0", 10, "reference code",
+                            line_name));
+    WriteCards(path, place, r);
   }
 
-  void WriteCards(const std::filesystem::path& path, const Placement& place) {
+  void WriteCards(const std::filesystem::path& path, const Placement& place, int r) {
     std::optional<std::vector<std::string>> lines = ReadTextLines(path);
     if (!lines)
       throw ScenarioWriteFailure("the scatterer file " + path.string() + " cannot be opened");
@@ -263,15 +267,23 @@ private:
       double x1 = value(1) * k + place.origin_x, y1 = value(2) * k + place.origin_y;
       double x2 = value(3) * k + place.origin_x, y2 = value(4) * k + place.origin_y;
       RotateSegment(x1, y1, x2, y2, place.origin_x, place.origin_y, place.rotation_deg);
-      std::string line = NumberIn(x1, "#####0.00", 13) + NumberIn(y1, "#####0.00", 10) +
-                         NumberIn(x2, "#####0.00", 10) + NumberIn(y2, "#####0.00", 10);
+      // The library reads the card's numbers split at blanks, as the readers read the lines.
+      const std::string card =
+          "card at line " + std::to_string(i) + " of " + name + ", table row " + std::to_string(r);
+      const auto after = [&](double number, std::string_view what, std::string_view mask) {
+        return ValueAfterBlank(number, mask, 10, what, card);
+      };
+      std::string line = FirstValueIn(x1, "#####0.00", 13, "x1 (ft)", card) +
+                         after(y1, "y1 (ft)", "#####0.00") + after(x2, "x2 (ft)", "#####0.00") +
+                         after(y2, "y2 (ft)", "#####0.00");
       if (plate)
-        line += NumberIn(value(5) * k + place.z, "#####0.00", 10) +
-                NumberIn(value(6) * k, "#####0.00", 10) + NumberIn(value(7), "#####0.00", 10);
+        line += after(value(5) * k + place.z, "base elevation (ft)", "#####0.00") +
+                after(value(6) * k, "height (ft)", "#####0.00") +
+                after(value(7), "tilt (degrees)", "#####0.00");
       else
-        line += NumberIn(value(5) * k + place.z, "#####0.00", 10) +
-                NumberIn(value(6) * k + place.z, "#####0.00", 10) +
-                NumberIn(value(7) * k, "#####0.0000", 10);
+        line += after(value(5) * k + place.z, "z1 (ft)", "#####0.00") +
+                after(value(6) * k + place.z, "z2 (ft)", "#####0.00") +
+                after(value(7) * k, "thickness (ft)", "#####0.0000");
       AppendLine(context_.out, line);
     }
     // A file without one card would drop the scatterer from the scenario without a word.
@@ -284,12 +296,19 @@ private:
   // A letter the library does not know would silently take the previous card's factor;
   // the write stops instead and names the card.
   double CardUnitFeet(const std::string& letter, const std::string& name, std::size_t line) const {
-    if (const std::optional<double> feet =
-            CardUnitFeetOf(letter, shared_.udtScenario.NavaidFrequencyMHz))
+    if (const std::optional<double> feet = CardUnitFeetOf(letter, context_.carrier_mhz))
       return *feet;
     throw ScenarioWriteFailure("the scatterer file " + name + " line " + std::to_string(line) +
                                ": the unit letter '" + letter +
                                "' is none of f, m, i and w; convert the card to one of them");
+  }
+
+  // The scenario with its carrier as the file gives it: the reader measures the scatterer
+  // file at that frequency when it places the row again.
+  ScenarioRecord CarrierAsWritten() const {
+    ScenarioRecord scenario = shared_.udtScenario;
+    scenario.NavaidFrequencyMHz = context_.carrier_mhz;
+    return scenario;
   }
 
   IlsWriteContext& context_;

@@ -248,6 +248,72 @@ TEST(WriteScattererEntries, FailuresNameTheScattererFile) {
   }
 }
 
+// The readers and the library split the placement and card lines at blanks: a number that
+// fills its field would join the one before it, and one wider than the first field would be
+// cut. The save is refused instead, naming the row, the field and the text.
+TEST(WriteScattererEntries, NumbersTooWideForTheirFieldsAreRefused) {
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<ScatGridRow>&)> spoil;
+    std::string failure; // empty: written
+  };
+  const Case cases[] = {
+      {"Y offset of 999999.5 ft fits",
+       [](std::vector<ScatGridRow>& rows) { rows[2].Offset2 = "999999.5"; }, ""},
+      {"Y offset of 1000000 ft",
+       [](std::vector<ScatGridRow>& rows) { rows[2].Offset2 = "1000000"; },
+       "The Y offset (ft) 1000000.00 does not fit its field of the scenario file's placement "
+       "line of table row 3 (10 characters)"},
+      {"X offset beyond 13 characters",
+       [](std::vector<ScatGridRow>& rows) { rows[0].Offset1 = "10000000000"; },
+       "The X offset (ft) 10000000000.00 does not fit its field of the scenario file's "
+       "placement line of table row 1 (13 characters)"},
+      {"angle of a million degrees",
+       [](std::vector<ScatGridRow>& rows) { rows[1].Angle = "1000000"; },
+       "The rotation (degrees) -1000000.00 does not fit its field of the scenario file's "
+       "placement line of table row 2 (10 characters)"},
+      {"Z offset of a million feet", [](std::vector<ScatGridRow>& rows) { rows[0].Z = "1000000"; },
+       "The Z offset (ft) 1000000.00 does not fit its field of the scenario file's placement "
+       "line of table row 1 (10 characters)"},
+      // The placement fits; the far end of the card lands a million feet out.
+      {"card end beyond its field",
+       [](std::vector<ScatGridRow>& rows) { rows[0].Offset1 = "999950"; },
+       "The x2 (ft) 1000050.00 does not fit its field of the scenario file's card at line 4 of "
+       "wall.psc, table row 1 (10 characters)"},
+  };
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  ProgramFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SharedState shared = SiteScenario();
+    WriterBench bench(shared, folder, "NULL_REF");
+    bench.input.scatter_rows = {SiteTable()[0], SiteTable()[1], SiteTable()[2]};
+    bench.input.scatter_rows[0].Angle = "0";
+    bench.input.steps.bytUse = {0, 1, 1, 1};
+    c.spoil(bench.input.scatter_rows);
+    EXPECT_EQ(ComposeScenarioFile(bench.input).failure, c.failure);
+  }
+}
+
+// The carrier is written with its field's digits; a card in wavelengths is converted at that
+// frequency, the one the library computes with and the reader places the row by.
+TEST(WriteScattererEntries, WavelengthCardsTakeTheCarrierAsWritten) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  ProgramFolder folder;
+  SharedState shared = SiteScenario();
+  shared.udtScenario.NavaidFrequencyMHz = 0.233f;
+  shared.udtIterSettings.intScatRefBits = 10; // placed by its centre: the extents count too
+  WriterBench bench(shared, folder, "NULL_REF");
+  bench.input.scatter_rows = {Row("X", "IP", "mast", "Mast", "0", "0", "0", "0")};
+  bench.input.steps.bytUse = {0, 1};
+  const ComposedFile file = ComposeScenarioFile(bench.input);
+  ASSERT_TRUE(file.ok()) << file.failure;
+  EXPECT_NE(file.bytes.find("\r\n       0.23\r\n"), std::string::npos);
+  // Ten wavelengths at 0.23 MHz are 42763.96 ft (at 0.233 MHz 42213.35 ft), centred on 0.
+  EXPECT_NE(file.bytes.find("\r\n    -21381.98      0.00  21381.98      0.00"), std::string::npos)
+      << file.bytes;
+}
+
 using ScattererSaveTest = testing::SaveTest;
 
 TEST_F(ScattererSaveTest, AMissingFileInRowTwoKeepsTheOldFile) {

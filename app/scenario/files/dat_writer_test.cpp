@@ -1,8 +1,11 @@
 #include "scenario/files/dat_writer.h"
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +262,7 @@ TEST_F(WriteDatFileTest, AFailureKeepsTheOldFileAndSetsTheErrorFlag) {
     std::function<void(const ProgramFolder&, const std::filesystem::path&)> spoil;
     const char* message;
     MessageBoxIcon icon;
+    const char* reason = ""; // the system's reason after the message, naming the file
   };
   const Case cases[] = {
       {"read-only scenario file",
@@ -266,7 +270,8 @@ TEST_F(WriteDatFileTest, AFailureKeepsTheOldFileAndSetsTheErrorFlag) {
          std::filesystem::permissions(target, std::filesystem::perms::owner_read |
                                                   std::filesystem::perms::group_read);
        },
-       "Path/File Access Error! The file may be Read-Only", MessageBoxIcon::Critical},
+       "Path/File Access Error! The file may be Read-Only", MessageBoxIcon::Critical,
+       "the file is read-only"},
       {"missing array file",
        [](const ProgramFolder& folder, const std::filesystem::path&) {
          std::filesystem::remove(folder.path() / "para" / "LOC_CE.ldu");
@@ -294,7 +299,10 @@ TEST_F(WriteDatFileTest, AFailureKeepsTheOldFileAndSetsTheErrorFlag) {
     EXPECT_EQ(ReadBytes(target), testing::kOldScenario);
     EXPECT_EQ(shared.udtIterSettings.bytErrorFlag, 1);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, c.message);
+    EXPECT_EQ(boxes.shown[0].text, c.reason[0] == '\0'
+                                       ? std::string(c.message)
+                                       : std::string(c.message) + "\ncannot replace \"" +
+                                             target.string() + "\": " + c.reason);
     EXPECT_EQ(boxes.shown[0].icon, c.icon);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
@@ -318,6 +326,49 @@ TEST_F(WriteDatFileTest, AnArrayOfTheOtherKindIsReportedThenFails) {
             "'para/CAPT_EFF.ldu cannot be opened: the file is missing or unreadable' in "
             "WriteDatFile");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "site.dat"));
+}
+
+// A write the system stops half-way (a full disk; here a file-size limit) keeps the old
+// file, and the message gives the system's reason rather than blaming a read-only file.
+TEST_F(WriteDatFileTest, AFailedWriteNamesTheSystemsReason) {
+  ProgramFolder folder;
+  const std::filesystem::path target = testing::WriteOldScenario(folder);
+  SharedState shared = LocalizerScenario();
+  WriterBench bench(shared, folder, "LOC_CE");
+  struct rlimit old_limit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 512;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = WriteDatFile(target, bench.input);
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadBytes(target), testing::kOldScenario);
+  EXPECT_EQ(shared.udtIterSettings.bytErrorFlag, 1);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Path/File Access Error!\ncannot write \"" +
+                                                    target.string() + "\": File too large"});
+}
+
+// A VOR or TACAN scenario is the file and its plot parameters: a read-only plot-parameter
+// file refuses the save before either is written.
+TEST_F(WriteDatFileTest, AReadOnlyPlotParameterFileKeepsBothFiles) {
+  ProgramFolder folder;
+  const std::filesystem::path target = testing::WriteOldScenario(folder);
+  const std::filesystem::path side_file = folder.path() / "site.ppp";
+  std::ofstream(side_file, std::ios::binary) << "old plot\r\n";
+  std::filesystem::permissions(side_file, std::filesystem::perms::owner_read);
+  SharedState shared = LocalizerScenario();
+  shared.udtScenario.NavaidType = kNavaidVor;
+  WriterBench bench(shared, folder, "");
+  EXPECT_FALSE(WriteDatFile(target, bench.input));
+  EXPECT_EQ(ReadBytes(target), testing::kOldScenario);
+  EXPECT_EQ(ReadBytes(side_file), "old plot\r\n");
+  EXPECT_EQ(boxes.Texts(),
+            std::vector<std::string>{"Path/File Access Error! The file may be Read-Only\ncannot "
+                                     "replace \"" +
+                                     side_file.string() + "\": the file is read-only"});
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "scenario/files/other_params_block.h"
 
 #include <cmath>
-#include <cstdio>
-#include <system_error>
-#include <unistd.h>
 
+#include "common/atomic_file.h"
 #include "common/locale_seam.h"
 #include "common/number_text.h"
 #include "common/platform_hooks.h"
@@ -12,7 +10,6 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
-#include "scenario/files/dat_writer.h"
 #include "scenario/files/dat_writer_lines.h"
 
 namespace tessaly {
@@ -21,7 +18,17 @@ namespace {
 constexpr const char* kHeader = "OP  Veltrane Other Parameters";
 constexpr int32_t kRunningProgramBits = kStateComputing | kStateStopRequested;
 
-std::string Quoted(const std::string& text, int width) {
+// A text between double quotes: the readers take what stands between the first pair, so a
+// double quote inside it cannot be written. Such a text is refused, naming the line, the
+// item and the text, and the old file stays.
+std::string Quoted(const std::string& text, int width, const char* what, int line, int item) {
+  if (text.find('"') != std::string::npos)
+    throw ScenarioWriteFailure("The " + std::string(what) + " \"" + TrimBlanks(text) +
+                               "\" holds a double quote, which the scenario file's " +
+                               "other-parameter block (line " + std::to_string(line) + ", item " +
+                               std::to_string(item) +
+                               ") keeps between double quotes and cannot hold: choose another " +
+                               std::string(what) + " in Other Parameters");
   std::string quoted(1, '"');
   quoted += text;
   quoted += '"';
@@ -92,24 +99,6 @@ double Field(std::string line, int index) { return ItemNumber(GetField(line, ind
 
 bool IsHeader(const std::string& line) { return line.rfind("OP  ", 0) == 0; }
 
-bool WriteTemporary(const std::filesystem::path& path, const std::string& bytes,
-                    std::string& reason) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    reason = std::generic_category().message(errno);
-    return false;
-  }
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                 std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-  if (!written)
-    reason = std::generic_category().message(errno);
-  if (std::fclose(file) != 0 && written) {
-    written = false;
-    reason = std::generic_category().message(errno);
-  }
-  return written;
-}
-
 } // namespace
 
 std::string OtherParamsBlock(const SharedState& shared) {
@@ -119,16 +108,18 @@ std::string OtherParamsBlock(const SharedState& shared) {
   const double f = shared.udtRunSettings.dblFeetPerUnit;
   std::string block;
   AppendLine(block, kHeader);
-  AppendLine(block, NumberColumn(shared.lngStateBits, "########0", 10, true) +
-                        NumberColumn(iter.bytAnalysisOptions, "##0", 5) +
-                        NumberColumn(iter.intItOptions, "####0", 7) +
-                        Quoted(iter.strSecondaryDelimiter.Padded(), 9) +
-                        NumberColumn(iter.dblRestrictNear, "######.000", 12) +
-                        NumberColumn(iter.dblRestrictFar, "######.000", 12));
+  AppendLine(block,
+             NumberColumn(shared.lngStateBits, "########0", 10, true) +
+                 NumberColumn(iter.bytAnalysisOptions, "##0", 5) +
+                 NumberColumn(iter.intItOptions, "####0", 7) +
+                 Quoted(iter.strSecondaryDelimiter.Padded(), 9, "secondary delimiter", 2, 4) +
+                 NumberColumn(iter.dblRestrictNear, "######.000", 12) +
+                 NumberColumn(iter.dblRestrictFar, "######.000", 12));
   AppendLine(block,
              NumberIn(plot.bytDarkOnWhite, "##0", 5) + NumberIn(plot.bytShowDirLine, "##0", 5) +
                  NumberIn(plot.bytShowCompass, "##0", 5) + NumberIn(plot.bytShowArrows, "##0", 5) +
-                 NumberIn(plot.bytShowRunway, "##0", 5) + Quoted(plot.strRwyDesig.Padded(), 5));
+                 NumberIn(plot.bytShowRunway, "##0", 5) +
+                 Quoted(plot.strRwyDesig.Padded(), 5, "runway designator", 3, 6));
   // A negative number has no sign blank of its own: without one the width would join the
   // heading before it and be lost on reading.
   const std::string width_item = FeetItem(scenario.RunwayWidth, f);
@@ -167,22 +158,18 @@ void AddOtherParmsToDatFile(const std::string& strFile, SharedState& shared) {
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes)
     return fail(strFile + " cannot be read");
-  if (IsReadOnlyFile(path))
-    return fail(strFile + " is read-only");
-  const std::filesystem::path temporary = path.parent_path() / "temp.ddd";
+  // temp.ddd takes the file's name in one step: there is no moment without a scenario file,
+  // and a file the user marked read-only is refused, as every save refuses it.
+  std::string block;
+  try {
+    block = OtherParamsBlock(shared);
+  } catch (const ScenarioWriteFailure& refused) {
+    return fail(refused.what());
+  }
   std::string reason;
-  if (!WriteTemporary(temporary, ReplaceOtherParamsBlock(*bytes, OtherParamsBlock(shared)),
-                      reason)) {
-    std::filesystem::remove(temporary, ignored);
-    return fail(temporary.string() + " cannot be written: " + reason);
-  }
-  // One rename replaces the file: there is no moment without a scenario file.
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, ignored);
-    fail(strFile + " cannot be replaced: " + error.message());
-  }
+  if (!WriteFileThrough(path, path.parent_path() / "temp.ddd",
+                        ReplaceOtherParamsBlock(*bytes, block), reason))
+    fail(reason);
 }
 
 void ReadOtherParamsBlock(const std::array<std::string, 3>& lines, SharedState& shared) {
@@ -219,7 +206,9 @@ void ReadOtherParamsBlock(const std::array<std::string, 3>& lines, SharedState& 
   const std::string& runway = lines[2];
   scenario.IlsPointCDistance = static_cast<float>(Field(runway, 1));
   scenario.RunwayHeadingDeg = static_cast<float>(Field(runway, 2));
-  scenario.RunwayWidth = static_cast<float>(static_cast<float>(Field(runway, 3)) / f);
+  // The feet of the file are divided whole: through a single they would lose the digits
+  // that bring the width back to the hundredths it was saved with.
+  scenario.RunwayWidth = static_cast<float>(Field(runway, 3) / f);
 }
 
 } // namespace tessaly

@@ -12,6 +12,8 @@
 namespace tessaly {
 
 // The block's four lines, each ending in CR LF. Every bit of `lngStateBits` is written.
+// A delimiter or runway designator holding a double quote cannot stand between the
+// block's quotes: ScenarioWriteFailure names it, its line and item.
 std::string OtherParamsBlock(const SharedState& shared);
 
 // `file_bytes` with its first "OP  " block (the header and the three lines after it)
@@ -20,7 +22,8 @@ std::string ReplaceOtherParamsBlock(const std::string& file_bytes, const std::st
 
 // Rewrites the block of the scenario file `strFile` in place through <folder>/temp.ddd,
 // which then takes the file's name in one step. VOR and TACAN files, an empty name and a
-// missing file are left alone. A failure keeps the old file and shows why.
+// missing file are left alone. A failure (a read-only file, a value the block cannot hold,
+// the system's reason for a failed write) keeps the old file and shows why.
 void AddOtherParmsToDatFile(const std::string& strFile, SharedState& shared);
 
 // The three lines after the block's header. Numbers are read with a point or the user

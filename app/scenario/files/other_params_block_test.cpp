@@ -10,6 +10,7 @@
 #include "common/locale_seam.h"
 #include "common/platform_hooks.h"
 #include "common/text_lines.h"
+#include "scenario/files/dat_writer_input.h"
 #include "scenario/files/dat_writer_test_support.h"
 
 namespace tessaly {
@@ -145,6 +146,70 @@ TEST(OtherParamsBlock, ValuesWiderThanTheirColumnsReadBack) {
   }
 }
 
+// In metres the width is written in feet with fifteen digits; read back through a single
+// in feet it lost the digits that bring it back to its hundredths, and moved on every save.
+TEST(OtherParamsBlock, AWidthInMetresComesBackToItsHundredths) {
+  for (const NumericLocale& numbers :
+       {ScopedNumericLocale::Point(), ScopedNumericLocale::Comma()}) {
+    ScopedNumericLocale locale(numbers);
+    for (const float width : {45.72f, 65915.13f, 68228.94f}) {
+      SCOPED_TRACE(width);
+      SharedState written = Options();
+      written.udtScenario.RunwayWidth = width;
+      const std::string block = OtherParamsBlock(written);
+      SharedState read;
+      read.udtRunSettings.dblFeetPerUnit = written.udtRunSettings.dblFeetPerUnit;
+      ReadOtherParamsBlock(ValueLines(block), read);
+      EXPECT_EQ(read.udtScenario.RunwayWidth, width);
+      EXPECT_EQ(OtherParamsBlock(read), block);
+    }
+  }
+}
+
+// The designator and the delimiter stand between double quotes and the reader takes what
+// stands between the first pair: a double quote inside them has no form in the block.
+TEST(OtherParamsBlock, ADoubleQuoteInAQuotedTextIsRefusedByName) {
+  struct Case {
+    const char* name;
+    std::function<void(SharedState&)> set;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"designator", [](SharedState& s) { s.udtPlotSettings.strRwyDesig = "\""; },
+       "The runway designator \"\"\" holds a double quote, which the scenario file's "
+       "other-parameter block (line 3, item 6) keeps between double quotes and cannot hold: "
+       "choose another runway designator in Other Parameters"},
+      {"delimiter", [](SharedState& s) { s.udtIterSettings.strSecondaryDelimiter = "a\"b"; },
+       "The secondary delimiter \"a\"b\" holds a double quote, which the scenario file's "
+       "other-parameter block (line 2, item 4) keeps between double quotes and cannot hold: "
+       "choose another secondary delimiter in Other Parameters"},
+  };
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SharedState shared = Options();
+    c.set(shared);
+    try {
+      OtherParamsBlock(shared);
+      ADD_FAILURE() << "written";
+    } catch (const ScenarioWriteFailure& refused) {
+      EXPECT_EQ(std::string(refused.what()), c.failure);
+    }
+  }
+  // Every designator the dialog offers reads back as it was.
+  for (const char* designator : {"", "R", "L", "C"}) {
+    SCOPED_TRACE(designator);
+    SharedState written = Options();
+    written.udtPlotSettings.strRwyDesig = designator;
+    const std::string block = OtherParamsBlock(written);
+    SharedState read;
+    read.udtRunSettings.dblFeetPerUnit = written.udtRunSettings.dblFeetPerUnit;
+    ReadOtherParamsBlock(ValueLines(block), read);
+    EXPECT_EQ(read.udtPlotSettings.strRwyDesig.Trimmed(), designator);
+    EXPECT_EQ(OtherParamsBlock(read), block);
+  }
+}
+
 TEST(ReplaceOtherParamsBlock, ReplacesTheFirstHeaderAndItsThreeLines) {
   const std::string block = "OP  new\r\n1\r\n2\r\n3\r\n";
   struct Case {
@@ -186,6 +251,7 @@ TEST_F(AddOtherParmsTest, LeavesFilesAloneItMustNotOrCannotChange) {
     uint8_t navaid;
     std::function<void(const std::filesystem::path&)> prepare;
     const char* message;
+    const char* designator = "";
   };
   const Case cases[] = {
       {"VOR", kNavaidVor, [](const std::filesystem::path&) {}, ""},
@@ -199,7 +265,11 @@ TEST_F(AddOtherParmsTest, LeavesFilesAloneItMustNotOrCannotChange) {
        [](const std::filesystem::path& path) {
          std::filesystem::create_directories(path.parent_path() / "temp.ddd" / "x");
        },
-       "temp.ddd cannot be written: Is a directory' in AddOtherParmsToDatFile"},
+       "temp.ddd\": Is a directory' in AddOtherParmsToDatFile"},
+      {"a designator the block cannot hold", kNavaidLocalizer, [](const std::filesystem::path&) {},
+       "holds a double quote, which the scenario file's other-parameter block (line 3, item 6) "
+       "keeps between double quotes and cannot hold",
+       "\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,6 +280,7 @@ TEST_F(AddOtherParmsTest, LeavesFilesAloneItMustNotOrCannotChange) {
     c.prepare(path);
     SharedState shared = Options();
     shared.udtScenario.NavaidType = c.navaid;
+    shared.udtPlotSettings.strRwyDesig = c.designator;
     AddOtherParmsToDatFile(path.string(), shared);
     EXPECT_EQ(testing::ReadBytes(path), "old\r\n");
     if (c.message[0] == '\0') {

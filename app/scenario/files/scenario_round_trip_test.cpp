@@ -89,6 +89,10 @@ const RoundTripCase kCases[] = {
      {"tacan_array.tdu", "tacan_omni.tel"},
      kVorMetres},
     {"tacan_comma.dat", "ils_para", kComma, {"tacan_array.tdu", "tacan_dipole.tel"}, {}},
+    // A carrier of four decimals in a field of three, and a card in wavelengths placed by its
+    // centre: the cards were converted at the unwritten digits and moved on the next save.
+    {"ils_wavelength_carrier.dat", "ils_para", kPoint, {}, {0, 0, 0, 0, "", "", true}},
+    {"ils_wavelength_carrier_comma.dat", "ils_para_comma", kComma, {}, {0, 0, 0, 0, "", "", true}},
 };
 
 // The fixtures name the scatterer files of testdata "testdata/ils_scat/..." and their folder
@@ -122,8 +126,8 @@ void FillCatalogues(SharedState& state) {
     AppendCatalogueName(state.strGsElementList, state.bytGsElementCount, name);
 }
 
-// Opens `saved` as <program folder>/case.dat and saves it again; the saved bytes.
-std::string OpenAndSave(const RoundTripCase& c, const std::string& saved) {
+// Opens `saved` as <program folder>/case.dat and composes its save.
+ComposedFile OpenAndCompose(const RoundTripCase& c, const std::string& saved) {
   ProgramFolder folder(c.parameter_set);
   std::filesystem::create_directories(folder.path() / "scratch");
   for (const char* file : c.para_files)
@@ -163,7 +167,12 @@ std::string OpenAndSave(const RoundTripCase& c, const std::string& saved) {
   input.steps.dblItFacAmp = 6;
   input.steps.dblItFacPhs = 5;
   input.chosen_segments = AllSegments(folder.path());
-  const ComposedFile again = ComposeScenarioFile(input);
+  return ComposeScenarioFile(input);
+}
+
+// Opens `saved` as <program folder>/case.dat and saves it again; the saved bytes.
+std::string OpenAndSave(const RoundTripCase& c, const std::string& saved) {
+  const ComposedFile again = OpenAndCompose(c, saved);
   EXPECT_TRUE(again.ok()) << again.failure;
   return again.bytes;
 }
@@ -191,6 +200,28 @@ TEST(ScenarioRoundTrip, EveryWrittenFixtureReadsBackAndWritesTheSameBytes) {
       EXPECT_EQ(OpenAndSave(c, again), again) << "a second save changes the file again";
     else
       EXPECT_EQ(again, AsOpenedGlideSlope(saved));
+  }
+}
+
+// A file that opens but whose save cannot be written as it would read back: the save is
+// refused, naming the row, the field and the number, and nothing is written.
+TEST(ScenarioRoundTrip, ASaveThatWouldNotReadBackIsRefusedByName) {
+  struct Case {
+    const char* fixture;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"ils_placement_fills_its_field.dat",
+       "The Y offset (ft) 1000000.00 does not fit its field of the scenario file's placement "
+       "line of table row 1 (10 characters)"},
+  };
+  testing::StubPanel panel;
+  ScopedNumericLocale locale(kPoint);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const RoundTripCase opened{c.fixture, "ils_para", kPoint, {}, {}};
+    EXPECT_EQ(OpenAndCompose(opened, ScenarioWithFindableFolder(ReadFixture(c.fixture))).failure,
+              c.failure);
   }
 }
 

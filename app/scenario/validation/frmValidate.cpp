@@ -115,7 +115,10 @@ void frmValidate::cmdOK_Click() {
   SharedState& shared = Shared();
   uint8_t& error_flag = shared.udtIterSettings.bytErrorFlag;
   const uint8_t flag = error_flag != 0 ? 1 : (chkRunAlways->isChecked() ? 1 : 0);
-  WriteValidationResult(program_folder_, flag, times_);
+  const std::string not_recorded = WriteValidationResult(program_folder_, flag, times_);
+  if (!not_recorded.empty())
+    platform::ShowMessageBox("The validation result was not recorded: " + not_recorded, "",
+                             platform::MessageBoxIcon::Exclamation);
   // Missing case files end the program: the run menu closes the main window, which asks
   // whether to save the user's scenario first.
   error_flag = files_missing_ ? 1 : 0;

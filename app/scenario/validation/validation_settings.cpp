@@ -44,19 +44,17 @@ uint8_t ReadValidateAtStartup(const std::filesystem::path& program_folder,
   return LeadingFlag((*lines)[validation]);
 }
 
-void WriteValidationResult(const std::filesystem::path& program_folder, uint8_t flag,
-                           const ValidatedFileTimes& times) {
+std::string WriteValidationResult(const std::filesystem::path& program_folder, uint8_t flag,
+                                  const ValidatedFileTimes& times) {
   const std::filesystem::path settings = SettingsFilePath(program_folder);
   const std::optional<std::vector<std::string>> lines = ReadTextLines(settings);
   if (!lines)
-    return;
-  if (lines->empty() || !lines->front().empty()) {
-    WriteValidationLine(program_folder, flag, times.program, times.library);
-    return;
-  }
+    return {};
+  if (lines->empty() || !lines->front().empty())
+    return WriteValidationLine(program_folder, flag, times.program, times.library);
   // An empty count line is no settings file this program wrote: the validation stays due.
-  WriteTextLines(settings,
-                 {"", "\"\"", "0", "2", FormatValidationLine(1, times.program, times.library)});
+  return WriteTextLines(
+      settings, {"", "\"\"", "0", "2", FormatValidationLine(1, times.program, times.library)});
 }
 
 } // namespace tessaly

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <string>
 
 namespace tessaly {
 
@@ -20,9 +21,11 @@ uint8_t ReadValidateAtStartup(const std::filesystem::path& program_folder,
                               const ValidatedFileTimes& times);
 
 // Replaces the validation line with `flag` and the two times. A file whose line 1 is empty
-// keeps that line and gets the default lines and flag 1 after it. A missing or unwritable
-// file is left as it is: the verdict is then simply not recorded.
-void WriteValidationResult(const std::filesystem::path& program_folder, uint8_t flag,
-                           const ValidatedFileTimes& times);
+// keeps that line and gets the default lines and flag 1 after it. A missing file is left
+// missing: the verdict is then simply not recorded. A file that cannot be written (read-only,
+// a full disk) is left as it was and the result names it and gives the system's reason;
+// empty when written or missing.
+std::string WriteValidationResult(const std::filesystem::path& program_folder, uint8_t flag,
+                                  const ValidatedFileTimes& times);
 
 } // namespace tessaly

@@ -59,7 +59,7 @@ TEST_F(ValidationSettingsTest, AMissingFileIsCreatedDueAndReadAsZero) {
 
 TEST_F(ValidationSettingsTest, ResultReplacesTheValidationLine) {
   WriteTextLines(Settings(), {"1", "\"/d/a.dat\"", "/d/a.dat", "1", "1", "1,\"x\",\"y\"", "rest"});
-  WriteValidationResult(folder_, 0, times_);
+  EXPECT_EQ(WriteValidationResult(folder_, 0, times_), "");
   EXPECT_EQ(Lines(),
             (std::vector<std::string>{"1", "\"/d/a.dat\"", "/d/a.dat", "1", "1",
                                       FormatValidationLine(0, times_.program, times_.library)}));
@@ -74,8 +74,27 @@ TEST_F(ValidationSettingsTest, EmptyFirstLineIsKeptAndTheValidationStaysDue) {
 }
 
 TEST_F(ValidationSettingsTest, AMissingFileIsNotWrittenOnClosing) {
-  WriteValidationResult(folder_, 0, times_);
+  EXPECT_EQ(WriteValidationResult(folder_, 0, times_), "");
   EXPECT_FALSE(fs::exists(Settings()));
+}
+
+// The verdict that cannot be recorded is said, with the file and the system's reason; the
+// file the user marked read-only stays as it was, whichever of the two forms it has.
+TEST_F(ValidationSettingsTest, AReadOnlyFileIsLeftAndTheFailureNamed) {
+  for (const std::vector<std::string>& lines :
+       {std::vector<std::string>{"0", "\"\"", "0", "2", "1,\"x\",\"y\""},
+        std::vector<std::string>{"", "\"\"", "0"}}) {
+    SCOPED_TRACE(lines.front());
+    fs::remove(Settings());
+    WriteTextLines(Settings(), lines);
+    fs::permissions(Settings(), fs::perms::owner_read);
+    EXPECT_EQ(WriteValidationResult(folder_, 0, times_),
+              "cannot replace \"" + Settings().string() + "\": the file is read-only");
+    EXPECT_EQ(Lines(), lines);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+        << "no temporary file is left";
+    fs::permissions(Settings(), fs::perms::owner_all);
+  }
 }
 
 } // namespace
