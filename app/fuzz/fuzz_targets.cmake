@@ -13,7 +13,7 @@ sarovan_add_fuzz_target(param_blocks LIBS tessaly_fuzz_support tessaly_scenario_
 sarovan_add_fuzz_target(obstacle_kml LIBS tessaly_fuzz_support tessaly_scenario_logic)
 sarovan_add_fuzz_target(settings LIBS tessaly_fuzz_support tessaly_shell_logic)
 sarovan_add_fuzz_target(recordings LIBS tessaly_fuzz_support tessaly_plots_logic)
-sarovan_add_fuzz_target(iteration_list LIBS tessaly_fuzz_support tessaly_scenario_logic)
+sarovan_add_fuzz_target(iteration_list LIBS tessaly_fuzz_support tessaly_studies_logic)
 sarovan_add_fuzz_target(tracks LIBS tessaly_fuzz_support tessaly_scatterers_logic)
 # The readers of the import, scaler, facility-lookup, critical-area and study windows.
 sarovan_add_fuzz_target(scat_list LIBS tessaly_fuzz_support tessaly_import_logic)

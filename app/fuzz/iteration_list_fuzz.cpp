@@ -1,7 +1,7 @@
 // libFuzzer target: an iteration list (.itl) as the run loops read it: its case lines and
-// each case's scenario path. The list is only read here (the iteration dialog writes it),
-// so besides the sanitizers' findings it aborts only when the count of cases and the cases
-// read disagree. The first byte chooses the delimiter and the decimal comma.
+// each case's scenario path. Besides the sanitizers' findings it aborts when the count of
+// cases and the cases read disagree, or when a case path read, written into a list line and
+// read again comes back changed. The first byte chooses the delimiter and the decimal comma.
 #include <cstdint>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "common/shared_state.h"
 #include "fuzz/fuzz_support.h"
 #include "scenario/iteration/iteration_list.h"
+#include "studies/iteration_list_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tessaly;
@@ -27,7 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Finding("iteration_list", "the list just written cannot be read");
   if (static_cast<std::size_t>(CountIterationCases(path)) != cases->size())
     fuzzing::Finding("iteration_list", "the count of cases and the cases read disagree");
-  for (const std::string& line : *cases)
-    (void)IterationCasePath(line, delimiter);
+  for (const std::string& line : *cases) {
+    const std::string path = IterationCasePath(line, delimiter);
+    if (line.starts_with("ILSCALC ") || delimiter.empty() || path.find('"') != std::string::npos ||
+        path.find_first_of("\r\n") != std::string::npos)
+      continue;
+    IterationListCase entry;
+    entry.case_path = path;
+    const std::string again = IlsSetCaseLines(entry, 15, delimiter).front();
+    if (IterationCasePath(again, delimiter) != path)
+      fuzzing::Finding("iteration_list", "a case path read, written and read again changed");
+  }
   return 0;
 }

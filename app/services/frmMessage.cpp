@@ -282,4 +282,22 @@ void frmMessage::showEvent(QShowEvent* event) {
 
 void frmMessage::reject() {}
 
+void frmMessage::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    const bool typing = txtInput->isVisible() || txtInput2->isVisible() || txtInput3->isVisible();
+    QPushButton* only = nullptr;
+    int shown = 0;
+    for (QPushButton* button : {cmdOK, cmdOKMid, cmdCancel, cmdFarLeftOK})
+      if (button->isVisible()) {
+        only = button;
+        ++shown;
+      }
+    if (!typing && shown == 1) {
+      only->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
 } // namespace tessaly

@@ -83,6 +83,8 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void reject() override; // Esc keeps the dialog open
+  // Return presses the one button of a notice that shows no box to type in.
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   MessageDialogContext Context() { return {state_, mailbox_, shared_}; }

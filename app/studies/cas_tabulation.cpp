@@ -42,10 +42,12 @@ std::string Quoted(const std::string& text) {
   return quoted;
 }
 
-// A field as a number: nothing when it is empty; `bad` when it holds something else.
+// A field as a number: nothing when it is empty or carries the not-computed mark (a case
+// without figures, which must not count as 0); `bad` when it holds something else.
 std::optional<double> NumberField(const std::vector<std::string>& fields, std::size_t n,
                                   bool locale_form, bool& bad) {
-  if (TrimBlanks(IterationListText(fields, n)).empty())
+  const std::string text = TrimBlanks(IterationListText(fields, n));
+  if (text.empty() || CritAreaFieldNotComputed(text))
     return std::nullopt;
   std::optional<double> value = IterationListNumber(fields, n, locale_form);
   if (!value)

@@ -2,7 +2,11 @@
 
 #include <initializer_list>
 
+#include "common/case_not_computed.h"
+#include "common/locale_seam.h"
 #include "common/number_text.h"
+#include "common/run_time_error.h"
+#include "studies/iteration_list_file.h"
 
 namespace tessaly {
 
@@ -21,6 +25,16 @@ std::string Join(std::initializer_list<std::string> fields, const std::string& d
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty() || from == to)
+    return;
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
+}
+
+// Texts that pass through unchanged (names, "error") keep their form; numbers become P().
+std::string P(const std::string& text) { return CritAreaPointText(text); }
 
 std::string Num(double value, const char* pattern) { return FormatPointPattern(value, pattern); }
 
@@ -57,8 +71,9 @@ std::string ZoneTitles(const std::string& unit, const std::string& delim) {
 
 // Columns 19 to 28 of an approach row, the tail of every ILS row.
 std::string IlsTail(const CritAreaRowTexts& t, const std::string& delim) {
-  return Join({Quoted(t.array_name), Quoted(t.scatterer_name), t.array_x, t.array_y, t.array_height,
-               t.array_rotation, Quoted(t.du_name), t.du_amplitude, t.du_phase, t.du_antenna_x},
+  return Join({Quoted(t.array_name), Quoted(t.scatterer_name), P(t.array_x), P(t.array_y),
+               P(t.array_height), P(t.array_rotation), Quoted(t.du_name), P(t.du_amplitude),
+               P(t.du_phase), P(t.du_antenna_x)},
               delim);
 }
 
@@ -132,7 +147,7 @@ std::string CritAreaApproachRow(const CritAreaRowTexts& t, const AnalysisResult&
                                 double feet_per_x_unit, double dblFeetPerUnit,
                                 const std::string& delim) {
   const double feet_per_unit = dblFeetPerUnit == 0 ? 1 : dblFeetPerUnit;
-  std::string line = t.position1 + delim + t.position2;
+  std::string line = P(t.position1) + delim + P(t.position2);
   for (int zone = 2; zone <= 5; ++zone) {
     const ZoneFields z = Zone(r, zone);
     line += delim + Join({Num(z.pos * feet_per_x_unit / feet_per_unit, "####0.0"),
@@ -141,31 +156,31 @@ std::string CritAreaApproachRow(const CritAreaRowTexts& t, const AnalysisResult&
   }
   return line + delim +
          Join({std::to_string(max_zone), Num(r.sngAlignment, "###0.00"),
-               t.height_change.empty() ? "0" : t.height_change,
-               t.rotation.empty() ? "0" : t.rotation, IlsTail(t, delim), Num(r.bytPass95, "0")},
+               t.height_change.empty() ? "0" : P(t.height_change),
+               t.rotation.empty() ? "0" : P(t.rotation), IlsTail(t, delim), Num(r.bytPass95, "0")},
               delim);
 }
 
 std::string CritAreaOrbitRow(const CritAreaRowTexts& t, const AnalysisResult& r,
                              const std::string& delim) {
-  return Join({t.position1, t.position2, Num(r.sngAngle, "##0.00"), Num(r.sngWidth, "##0.00"),
+  return Join({P(t.position1), P(t.position2), Num(r.sngAngle, "##0.00"), Num(r.sngWidth, "##0.00"),
                Num(r.sngSymmetry, "###0.00"), Num(r.sngClr90At, "####0.0"),
                Num(r.sngClr90, "####0.0"), Num(r.sngClr150At, "####0.0"),
-               Num(r.sngClr150, "####0.0"), t.height_change, t.rotation, IlsTail(t, delim)},
+               Num(r.sngClr150, "####0.0"), P(t.height_change), P(t.rotation), IlsTail(t, delim)},
               delim);
 }
 
 std::string CritAreaLevelRunRow(const CritAreaRowTexts& t, const AnalysisResult& r,
                                 const std::string& delim) {
-  return Join({t.position1, t.position2, Num(r.sngAngle, "##0.00"), Num(r.sngWidth, "##0.00"),
-               Num(r.sngSymmetry, "###0.00"), Num(r.sngStructure, "###0.00"), t.height_change,
-               t.rotation, IlsTail(t, delim)},
+  return Join({P(t.position1), P(t.position2), Num(r.sngAngle, "##0.00"), Num(r.sngWidth, "##0.00"),
+               Num(r.sngSymmetry, "###0.00"), Num(r.sngStructure, "###0.00"), P(t.height_change),
+               P(t.rotation), IlsTail(t, delim)},
               delim);
 }
 
 std::string CritAreaVorRow(const CritAreaRowTexts& t, const AnalysisResult& r,
                            const std::string& delim) {
-  return Join({t.position1, t.position2, t.height_change, t.rotation, t.max_range,
+  return Join({P(t.position1), P(t.position2), P(t.height_change), P(t.rotation), P(t.max_range),
                Num(r.sngVorAlign, "#0.00"), Num(r.sngVorAlign / kVorAlignTolerance * 100, "#0.00"),
                Num(r.sngVorOrbitRS, "#0.00"),
                Num(r.sngVorOrbitRS / kVorRoughnessTolerance * 100, "#0.00"),
@@ -174,6 +189,57 @@ std::string CritAreaVorRow(const CritAreaRowTexts& t, const AnalysisResult& r,
                t.scatterer_name},
               delim);
 }
+
+std::string CritAreaPointText(const std::string& text) {
+  if (text.empty() || ReadPointNumber(text))
+    return text;
+  try {
+    (void)ReadLocaleNumber(text);
+  } catch (const RunTimeError&) {
+    ProgramError().Clear();
+    return text;
+  }
+  const NumericLocale locale = UserNumericLocale();
+  std::string point = text;
+  ReplaceAll(point, locale.GroupSeparator, "");
+  ReplaceAll(point, locale.DecimalSeparator, ".");
+  return point;
+}
+
+std::string CritAreaNotComputedRow(CritAreaKind kind, const CritAreaRowTexts& texts,
+                                   const std::string& delim) {
+  const AnalysisResult none;
+  std::string row;
+  std::vector<std::pair<std::size_t, std::size_t>> results; // 1-based, inclusive
+  switch (kind) {
+  case CritAreaKind::Approach:
+    row = CritAreaApproachRow(texts, none, 0, 1, 1, delim);
+    results = {{3, 16}, {29, 29}};
+    break;
+  case CritAreaKind::Orbit:
+    row = CritAreaOrbitRow(texts, none, delim);
+    results = {{3, 9}};
+    break;
+  case CritAreaKind::LevelRun:
+    row = CritAreaLevelRunRow(texts, none, delim);
+    results = {{3, 6}};
+    break;
+  case CritAreaKind::Vor:
+    row = CritAreaVorRow(texts, none, delim);
+    results = {{6, 13}};
+    break;
+  }
+  std::vector<std::string> fields = IterationListFields(row, delim);
+  for (const auto& [first, last] : results)
+    for (std::size_t n = first; n <= last && n <= fields.size(); ++n)
+      fields[n - 1] = kNotComputedField;
+  std::string marked;
+  for (std::size_t n = 0; n < fields.size(); ++n)
+    marked += (n == 0 ? "" : delim) + fields[n];
+  return marked;
+}
+
+bool CritAreaFieldNotComputed(const std::string& field) { return field == kNotComputedField; }
 
 std::vector<std::string> CritAreaExcessHeader(const SharedState& state, float threshold,
                                               const std::string& delim) {

@@ -55,6 +55,19 @@ std::string CritAreaLevelRunRow(const CritAreaRowTexts& texts, const AnalysisRes
 std::string CritAreaVorRow(const CritAreaRowTexts& texts, const AnalysisResult& result,
                            const std::string& delim);
 
+// The row of a case whose field was not computed in full: the kind's row with every result
+// field (zone distances, uA, %, maximum zone, angle, 95 %; the orbit, level-run and VOR
+// figures) holding kNotComputedField, while positions, names and the facility stay; the
+// columns keep their positions.
+std::string CritAreaNotComputedRow(CritAreaKind kind, const CritAreaRowTexts& texts,
+                                   const std::string& delim);
+// Whether a table field carries that mark, which a reader must not take for 0.
+bool CritAreaFieldNotComputed(const std::string& field);
+
+// A number copied as text from a case's files, with a point as every number of the table has
+// ("-11000,00" in a comma locale gives "-11000.00"); a text that is no number stays as it is.
+std::string CritAreaPointText(const std::string& text);
+
 // VOR tolerances in degrees: alignment, roughness/scalloping, bends.
 constexpr double kVorAlignTolerance = 2.5;
 constexpr double kVorRoughnessTolerance = 3.0;

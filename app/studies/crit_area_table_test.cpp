@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/locale_seam.h"
 #include "studies/iteration_list_file.h"
 
@@ -147,6 +149,81 @@ TEST(CritAreaTable, RowsKeepAPointUnderACommaLocale) {
   AnalysisResult vor;
   vor.sngVorAlign = -0.5f;
   EXPECT_EQ(IterationListFields(CritAreaVorRow({}, vor, ","), ",").size(), 14u);
+}
+
+// Texts copied from a case's scenario file written under a comma locale ("-11000,00") carry
+// a point in the table like every number, so "," as delimiter never splits them.
+TEST(CritAreaTable, CopiedTextsTakeAPointUnderACommaLocale) {
+  ScopedNumericLocale comma(ScopedNumericLocale::Comma());
+  CritAreaRowTexts t = SampleTexts();
+  t.position1 = "-9000,00";
+  t.position2 = "300,00";
+  t.height_change = "0,00";
+  t.rotation = "5,57";
+  t.array_x = "-11000,00";
+  t.array_y = "0,00";
+  t.array_height = "5,57";
+  t.array_rotation = "0";
+  t.du_amplitude = "-1,50";
+  t.max_range = "999999,00";
+  t.scatterer_name = "tail60";
+  EXPECT_EQ(CritAreaPointText("-11000,00"), "-11000.00");
+  EXPECT_EQ(CritAreaPointText("error"), "error");
+  EXPECT_EQ(CritAreaPointText("12.5"), "12.5");
+  struct Case {
+    const char* name;
+    std::string row;
+    std::size_t fields;
+  };
+  const Case kCases[] = {
+      {"approach", CritAreaApproachRow(t, AnalysisResult{}, 2, 1, 1, ","), 29},
+      {"orbit", CritAreaOrbitRow(t, AnalysisResult{}, ","), 21},
+      {"level run", CritAreaLevelRunRow(t, AnalysisResult{}, ","), 18},
+      {"VOR", CritAreaVorRow(t, AnalysisResult{}, ","), 14},
+      {"not computed", CritAreaNotComputedRow(CritAreaKind::Approach, t, ","), 29},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IterationListFields(c.row, ",").size(), c.fields) << c.row;
+    EXPECT_NE(c.row.find("-9000.00,300.00"), std::string::npos) << c.row;
+  }
+}
+
+// A case not computed in full: every result field holds the mark, positions, names and the
+// facility stay where they were.
+TEST(CritAreaTable, NotComputedRowsMarkEveryResultField) {
+  struct Case {
+    CritAreaKind kind;
+    std::size_t fields;
+    std::vector<std::size_t> marked; // from 1
+  };
+  const Case kCases[] = {
+      {CritAreaKind::Approach, 29, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 29}},
+      {CritAreaKind::Orbit, 21, {3, 4, 5, 6, 7, 8, 9}},
+      {CritAreaKind::LevelRun, 18, {3, 4, 5, 6}},
+      {CritAreaKind::Vor, 14, {6, 7, 8, 9, 10, 11, 12, 13}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.fields);
+    CritAreaRowTexts t = SampleTexts();
+    t.height_change = "0.00";
+    t.rotation = "0.00";
+    t.max_range = "999999.00";
+    const std::vector<std::string> fields =
+        IterationListFields(CritAreaNotComputedRow(c.kind, t, "/\\"), "/\\");
+    ASSERT_EQ(fields.size(), c.fields);
+    for (std::size_t n = 1; n <= fields.size(); ++n) {
+      const bool marked = std::find(c.marked.begin(), c.marked.end(), n) != c.marked.end();
+      EXPECT_EQ(CritAreaFieldNotComputed(fields[n - 1]), marked) << n << " " << fields[n - 1];
+    }
+    EXPECT_EQ(fields[0], "100.00");
+    EXPECT_EQ(fields[1], "-50.00");
+  }
+  const std::vector<std::string> approach =
+      IterationListFields(CritAreaNotComputedRow(CritAreaKind::Approach, SampleTexts(), ","), ",");
+  EXPECT_EQ(approach[18], "\"LOC14\"");
+  EXPECT_EQ(approach[19], "\"HANGAR\"");
+  EXPECT_EQ(approach[20], "100");
 }
 
 TEST(CritAreaTable, OrbitAndLevelRunRows) {

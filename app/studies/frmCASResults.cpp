@@ -1,5 +1,8 @@
 #include "studies/frmCASResults.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -39,13 +42,21 @@ frmCASResults::frmCASResults(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("Tabulate CAS Results");
   BuildControls();
 
+  // The file list opens where the study's tables lie: beside its iteration list, else beside
+  // the current scenario; the program folder only when neither is known. (The scratch folder
+  // holds the program's own working files, not the user's tables.)
   const SharedState& shared = Shared();
-  const bool scenario = shared.strCurrentDatFile.size() >= 3;
-  const std::string start = scenario ? FolderFromPath(shared.strCurrentDatFile) : shared.strAppPath;
+  std::string start = shared.strAppPath;
+  for (const std::string& path : {shared.strItlFile, shared.strCurrentDatFile}) {
+    std::error_code error;
+    const std::string folder = path.size() >= 3 ? FolderFromPath(path) : std::string();
+    if (!folder.empty() && std::filesystem::is_directory(folder, error)) {
+      start = folder;
+      break;
+    }
+  }
   Drive1->SetDriveText(Text(start));
   Dir1->SetPath(Text(start));
-  // The tables a study leaves for this window gather in the scratch folder.
-  Dir1->SetPath(Text(ScratchFolder()));
 }
 
 void frmCASResults::BuildControls() {

@@ -31,31 +31,36 @@ frmCASResults* OpenTabulation(frmGetTolerance& window) {
   return nullptr;
 }
 
+// The window opens on the folder of the study's list, where its tables lie; its results go to
+// the scratch folder.
 TEST_F(IterationProcessingTest, TabulateCasResultsFromTheWindowsMenu) {
   const fs::path scratch = folder_ / "scratch";
+  const fs::path study = folder_ / "study";
+  fs::create_directories(study);
+  shared().strItlFile = (study / "vor.itl").string();
   const char* titles = "ScatNft,ScatEft,ScatZft,ScatRtft,ScatMaxRangeft,AlignUA,Align%,R/SuA,R/S%,"
                        "R/Sloc,BendUA,Bend%,BendLoc,ScatName";
   const std::string row5 = "100,200,0,5,999999,0.50,20.00,0.30,10.00,45.0,0.70,20.00,90.0,a";
   const std::string row45 = "150,250,0,45,999999,0.50,20.00,0.60,20.00,135.0,-1.40,-40.00,180.0,a";
-  ASSERT_EQ(WriteTextLines(scratch / "v1.cas", {"FlightType,VOR,\"s\"", titles, row5, row45}), "");
-  ASSERT_EQ(WriteTextLines(scratch / "V2.CAS",
+  ASSERT_EQ(WriteTextLines(study / "v1.cas", {"FlightType,VOR,\"s\"", titles, row5, row45}), "");
+  ASSERT_EQ(WriteTextLines(study / "V2.CAS",
                            {"FlightType,VOR,\"s\"", titles,
                             "1,2,0,5,999999,1.00,40.00,0.30,10.00,45.0,0.70,20.00,90.0,b", "END",
                             "MODEL PARAMETERS"}),
             "");
-  ASSERT_EQ(WriteTextLines(scratch / "notes.txt", {"not a table"}), "");
+  ASSERT_EQ(WriteTextLines(study / "notes.txt", {"not a table"}), "");
   for (const char* stale : {"ax05.cas", "ax45.cas", "bx05.cas"})
     fs::remove(scratch / stale);
 
   frmCASResults* tabulate = OpenTabulation(OpenWindow());
   ASSERT_NE(tabulate, nullptr);
   EXPECT_EQ(tabulate->windowTitle(), "Tabulate CAS Results");
-  EXPECT_EQ(fs::path(tabulate->Dir1->Path().toStdString()), scratch);
+  EXPECT_EQ(fs::path(tabulate->Dir1->Path().toStdString()), study);
   // The folder list says which folder it shows.
   const auto* folder_line = tabulate->Dir1->findChild<QLabel*>("lblPath");
   ASSERT_NE(folder_line, nullptr);
   EXPECT_TRUE(folder_line->isVisible());
-  EXPECT_TRUE(folder_line->text().endsWith(QString::fromStdString(scratch.filename().string())));
+  EXPECT_TRUE(folder_line->text().endsWith(QString::fromStdString(study.filename().string())));
   QStringList files;
   for (int row = 0; row < tabulate->File1->count(); ++row)
     files << tabulate->File1->item(row)->text();
@@ -69,8 +74,8 @@ TEST_F(IterationProcessingTest, TabulateCasResultsFromTheWindowsMenu) {
   tabulate->Command2->click();
   tabulate->lstCasFiles->setCurrentRow(0);
   tabulate->Command1->click();
-  EXPECT_EQ(tabulate->ChosenTables(), (std::vector<std::string>{(scratch / "v1.cas").string(),
-                                                                (scratch / "V2.CAS").string()}));
+  EXPECT_EQ(tabulate->ChosenTables(),
+            (std::vector<std::string>{(study / "v1.cas").string(), (study / "V2.CAS").string()}));
 
   tabulate->cmdGo->click();
   QApplication::processEvents();
@@ -97,7 +102,10 @@ TEST_F(IterationProcessingTest, TabulateCasResultsFromTheWindowsMenu) {
 
 TEST_F(IterationProcessingTest, TabulatingAnIlsTableSaysOnlyVorTablesCanBeTabulated) {
   const fs::path scratch = folder_ / "scratch";
-  ASSERT_EQ(WriteTextLines(scratch / "hangar.cas",
+  const fs::path study = folder_ / "study";
+  fs::create_directories(study);
+  shared().strItlFile = (study / "hangar.itl").string();
+  ASSERT_EQ(WriteTextLines(study / "hangar.cas",
                            {"Cat1,Localizer,", "ScatSB,ScatOS,Z2ft,Z2uA,Z2%",
                             "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,"
                             "27,28,29"}),

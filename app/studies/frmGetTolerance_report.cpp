@@ -32,6 +32,8 @@
 #include "services/message_requests.h"
 #include "studies/frmGetTolerance.h"
 
+#include "platform/message_box.h"
+
 namespace tessaly {
 namespace {
 
@@ -145,8 +147,31 @@ void frmGetTolerance::RunOnePass(const std::string& table) {
     bytTableReady = 1;
   cmbGrtrThan->setEditText(platform::FromWindows1252(outcome.strThreshold));
   txtResults->setEnabled(true);
+  // A box that wraps its text and takes Return: the failure names a path of any length.
   if (outcome.end == IterationPassEnd::Failed)
-    ShowNoticeOK("Iteration Processing", outcome.strFailure, "");
+    platform::ShowMessageBox(outcome.strFailure, "Iteration Processing",
+                             MessageBoxIcon::Exclamation);
+  if (outcome.lngListEndedAtLine > 0)
+    platform::ShowMessageBox("Line " + std::to_string(outcome.lngListEndedAtLine) +
+                                 " of the iteration list is no case line; the cases after it "
+                                 "were not evaluated. Remove that line from the list, or write "
+                                 "the list again with File > Save Iterative.",
+                             "Iteration Processing", MessageBoxIcon::Exclamation);
+  // A pass that judged nothing says why, rather than leaving an empty report.
+  if (outcome.end == IterationPassEnd::Completed && outcome.lngCasesEvaluated == 0)
+    platform::ShowMessageBox(
+        outcome.lngCaseLines == 0
+            ? "The iteration list " + Shared().strItlFile +
+                  " holds no case, so nothing was evaluated.\n\nWrite the study's list with "
+                  "File > Save Iterative (or \"Iterate\" in Scatterer Iteration with a filled "
+                  "grid), run it with Run > Run Iteration File, then press Begin."
+            : "No case of the list meets the chosen iteration conditions, so nothing was "
+              "evaluated.\n\nSet the condition lists to \"(Any)\" or to values the study "
+              "holds, or untick \"Iteration Conditions\", then press Begin.",
+        "Iteration Processing", MessageBoxIcon::Information);
+  const std::string not_computed = NotComputedSummary(outcome);
+  if (!not_computed.empty())
+    platform::ShowMessageBox(not_computed, "Iteration Processing", MessageBoxIcon::Exclamation);
 }
 
 void frmGetTolerance::cmdSave_Click() {

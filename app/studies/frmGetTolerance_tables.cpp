@@ -18,6 +18,7 @@
 #include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "platform/file_dialog.h"
+#include "platform/message_box.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
 #include "services/critical_area_link.h"
@@ -221,14 +222,35 @@ void frmGetTolerance::PlotStudyTable(uint8_t bytUseCurrent) {
   std::array<bool, 15> ticked{};
   for (std::size_t i = 1; i <= 15; ++i)
     ticked[i - 1] = chkItParam[i]->isChecked();
+  // Each refusal names its cause and the step that removes it: the bare words left the user
+  // guessing that the boxes wait behind "Iteration Conditions" or that no table was written.
   if (CountPlotParams(ticked) < 2) {
-    ShowPlainMessage("Plot Requires at Least Two Iteration Params");
+    platform::ShowMessageBox(
+        "Plot Requires at Least Two Iteration Params.\n\nThe plot's axes are the two iteration "
+        "parameters ticked beside the condition lists. Tick \"Iteration Conditions\", then tick "
+        "the two quantities the study iterates (such as the scatterer's X and Y), and press "
+        "Plot again.",
+        "Plot", MessageBoxIcon::Information);
     return;
   }
   lblParamSelect->setText(Text(ParamSelectText(varPlotParams)));
+  if (!IsFile(strTableFile)) {
+    platform::ShowMessageBox(
+        "No study table to plot: " +
+            (strTableFile.empty() ? std::string("no table was named")
+                                  : strTableFile + " does not exist") +
+            ".\n\nTick \"Send max tolerance to .CAS file\" and press Begin: the evaluation "
+            "writes the table. Then press Plot again.",
+        "Plot", MessageBoxIcon::Information);
+    return;
+  }
   const uint8_t kind = GetTableRunKind(strTableFile);
   if (kind == 0 || kind == 2) {
-    ShowPlainMessage("Plot Not Available For Run Type");
+    platform::ShowMessageBox("Plot Not Available For Run Type.\n\n" + strTableFile + " holds " +
+                                 (kind == 0 ? "orbit" : "level") +
+                                 " runs; the result plot draws tables of approaches and VOR "
+                                 "orbits.",
+                             "Plot", MessageBoxIcon::Information);
     return;
   }
   std::string table = plotted_table_;

@@ -52,6 +52,16 @@ protected:
     const platform::ShownWindow* shown = LastShown("frmMessage");
     return shown == nullptr ? "<none>" : shown->texts.at("lblmessage(1)");
   }
+  // Whether the last message box holds `part` in any of its texts.
+  bool BoxSaid(const std::string& part) const {
+    const platform::ShownWindow* shown = LastShown("MsgBox");
+    if (shown == nullptr)
+      return false;
+    for (const auto& [name, text] : shown->texts)
+      if (text.find(part) != std::string::npos)
+        return true;
+    return false;
+  }
   static QWidget* TopLevel(const char* name) {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->objectName() == name && top->isVisible())
@@ -193,9 +203,11 @@ TEST_F(TableCommandsTest, AppendWritesBothTablesRowsAndTheFramePlotShowsTheResul
 TEST_F(TableCommandsTest, StudyPlotNeedsTwoParametersAndATableOfZonesOrBends) {
   frmGetTolerance& window = OpenTables();
   NameList(window, WriteStudy({"0.00", "50.00"}));
-  responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
+  // Each refusal names the real cause and what to do.
+  responder_->Then({"MsgBox", "", {}, "OK"});
   window.Command1->click();
-  EXPECT_EQ(MessageShown(), "Plot Requires at Least Two Iteration Params");
+  EXPECT_TRUE(BoxSaid("Plot Requires at Least Two Iteration Params"));
+  EXPECT_TRUE(BoxSaid("Tick \"Iteration Conditions\""));
 
   window.Check1->click();
   for (int box : {7, 1})
@@ -203,14 +215,21 @@ TEST_F(TableCommandsTest, StudyPlotNeedsTwoParametersAndATableOfZonesOrBends) {
   // No table yet, then tables of level runs and of orbits: no plot of theirs.
   const std::string structure = Table("level.cas", "Cat1,Localizer,", {}, "N,E,StructureAngle");
   const std::string width = Table("orbit.cas", "Cat1,Localizer,", {}, "N,E,Width");
-  for (const std::string& table : {std::string(), structure, width}) {
-    SCOPED_TRACE(table);
-    responder_->Then({"FileDialog", "", {{"FileName", table}}, "OK"});
+  struct Refusal {
+    std::string table;
+    const char* said;
+  };
+  for (const Refusal& refusal :
+       {Refusal{std::string(), "Tick \"Send max tolerance to .CAS file\" and press Begin"},
+        Refusal{structure, "Plot Not Available For Run Type"},
+        Refusal{width, "Plot Not Available For Run Type"}}) {
+    SCOPED_TRACE(refusal.table);
+    responder_->Then({"FileDialog", "", {{"FileName", refusal.table}}, "OK"});
     window.cmdMaxCmbPlot->click(); // the way a user makes a chosen table the current one
     plots_.clear();
-    responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
+    responder_->Then({"MsgBox", "", {}, "OK"});
     window.Command1->click();
-    EXPECT_EQ(MessageShown(), "Plot Not Available For Run Type");
+    EXPECT_TRUE(BoxSaid(refusal.said));
     EXPECT_TRUE(plots_.empty());
   }
   plots_.clear();

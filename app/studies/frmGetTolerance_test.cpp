@@ -390,16 +390,19 @@ TEST_F(IterationProcessingTest, FirstActivationAfterTheStudyCommandEvaluatesTheL
   shared().strItlFile = list.string();
   mailbox().lblTemp.SetCaption("ITRUNSTUDYPLOT"); // as It/Run/Study/Plot leaves it
   // The plot that follows needs two ticked parameters, which a window just loaded has not.
-  responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
+  responder_->Then({"MsgBox", "", {}, "OK"});
   frmGetTolerance& window = OpenWindow();
   QApplication::processEvents();
   EXPECT_EQ(window.txtInData[0]->text().toStdString(), list.string());
   EXPECT_EQ(window.bytFirstActivate, 0);
   EXPECT_EQ(window.strTableFile, (data_ / "study.cas").string());
   EXPECT_EQ(window.cmdOK->text(), "Begin");
-  const platform::ShownWindow* shown = LastShown("frmMessage");
+  const platform::ShownWindow* shown = LastShown("MsgBox");
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->texts.at("lblmessage(1)"), "Plot Requires at Least Two Iteration Params");
+  bool said = false;
+  for (const auto& [name, text] : shown->texts)
+    said = said || text.find("Plot Requires at Least Two Iteration Params") != std::string::npos;
+  EXPECT_TRUE(said);
   EXPECT_EQ(ReportLines(window).size(), 3u);
 }
 

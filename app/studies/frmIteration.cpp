@@ -47,6 +47,7 @@
 #include "scenario/files/dat_writer_window.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
+#include "studies/case_file_owners.h"
 #include "studies/custom_grid.h"
 #include "studies/custom_grid_file.h"
 #include "studies/dialog_iteration_set.h"
@@ -1088,6 +1089,25 @@ void WriteDialogIterationSet(frmIteration& dialog, std::string& strDatFile) {
     platform::ShowMessageBox(set.refusal + " No study was written.", kTitle,
                              MessageBoxIcon::Exclamation);
     return;
+  }
+  // A list of its header alone runs nothing: the cases of "Iterate" are the grid's rows.
+  if (set.cases.empty()) {
+    platform::ShowMessageBox(
+        "The custom grid holds no case, so \"Iterate\" wrote nothing.\n\n\"Iterate\" writes "
+        "one case per row of the grid: choose \"Custom\" or \"Bind/Cycle Two Parameters\" and "
+        "fill the grid (Fill, Bind, Cycle or Load). To write the study from the Start, Stop and "
+        "Increment boxes instead, press OK and use File > Save Iterative.",
+        kTitle, MessageBoxIcon::Information);
+    return;
+  }
+  {
+    std::vector<std::string> paths;
+    for (const DialogIterationCase& item : set.cases)
+      paths.push_back(item.path);
+    const CaseFileOwners owners = FindCaseFileOwners(paths, set.list_path);
+    if (!owners.cases.empty() &&
+        !platform::ShowYesNoMessageBox(CaseFileOwnersQuestion(owners, set.list_path), kTitle))
+      return;
   }
   QWidget& main = TheMainFrame.Installed() ? TheMainFrame().Window() : *dialog.parentWidget();
   for (const DialogIterationCase& item : set.cases) {

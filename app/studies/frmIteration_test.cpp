@@ -730,6 +730,17 @@ TEST_F(CustomGridTest, IterateWritesACaseFilePerRowAndTheListBesideTheStudy) {
   EXPECT_FALSE(fs::exists(data_ / "OTHER.itl"));
   EXPECT_FALSE(fs::exists(data_ / "OTHER_1.dat") ||
                fs::exists(folder_ / "scratch" / "OTHER_1.dat"));
+
+  // An empty grid has no case: "Iterate" says so and what to do, and writes no list.
+  for (int row = 1; row < dialog.grdCust->Rows(); ++row)
+    dialog.grdCust->SetTextMatrix(row, 1, "");
+  responder_->Then({"FileDialog", "", {{"FileName", (data_ / "EMPTY.dat").string()}}, "OK"});
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  dialog.Command1->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(MessageShown("The custom grid holds no case"));
+  EXPECT_TRUE(MessageShown("File > Save Iterative"));
+  EXPECT_FALSE(fs::exists(data_ / "EMPTY.itl"));
 }
 
 } // namespace

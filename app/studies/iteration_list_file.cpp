@@ -6,6 +6,7 @@
 #include "common/run_time_error.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
+#include "scenario/iteration/iteration_list.h"
 
 namespace tessaly {
 namespace {
@@ -131,19 +132,7 @@ std::string IterationListBytes(const std::vector<std::string>& lines) {
 
 std::vector<std::string> IterationListFields(const std::string& line,
                                              const std::string& delimiter) {
-  std::vector<std::string> fields;
-  if (delimiter.empty())
-    return {TrimBlanks(line)};
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = line.find(delimiter, start);
-    if (at == std::string::npos) {
-      fields.push_back(TrimBlanks(line.substr(start)));
-      return fields;
-    }
-    fields.push_back(TrimBlanks(line.substr(start, at - start)));
-    start = at + delimiter.size();
-  }
+  return SplitIterationListLine(line, delimiter);
 }
 
 std::string IterationListText(const std::vector<std::string>& fields, std::size_t n) {

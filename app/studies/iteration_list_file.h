@@ -63,8 +63,9 @@ std::vector<std::string> IterationBatchLines(const std::string& case_path);
 // The lines joined, each ended by CR LF.
 std::string IterationListBytes(const std::vector<std::string>& lines);
 
-// The fields of a line by position, split at every delimiter and trimmed; a trailing
-// delimiter gives an empty last field.
+// The fields of a line by position, trimmed; a quoted field (a path, a name) runs to its
+// closing quote, so a delimiter inside it splits nothing; a trailing delimiter gives an empty
+// last field.
 std::vector<std::string> IterationListFields(const std::string& line, const std::string& delimiter);
 // Field n (from 1) without its quotes; "" beyond the last.
 std::string IterationListText(const std::vector<std::string>& fields, std::size_t n);

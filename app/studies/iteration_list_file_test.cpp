@@ -91,5 +91,73 @@ TEST(IterationListFile, FieldsByPositionAndTheirNumbers) {
   EXPECT_FALSE(IterationListNumber(fields, 7, true).has_value());
 }
 
+// What a reader takes back of a set-form ILS line, by position.
+IterationListCase ReadIlsSetLine(const std::string& line, const std::string& delimiter) {
+  const std::vector<std::string> f = IterationListFields(line, delimiter);
+  const auto number = [&](std::size_t n) { return IterationListNumber(f, n, false).value_or(-1); };
+  IterationListCase entry;
+  entry.case_path = IterationListText(f, 1);
+  entry.run_type = IterationListText(f, 2);
+  entry.fac_dx = number(3);
+  entry.fac_dy = number(4);
+  entry.fac_dt = number(5);
+  entry.array_name = "\"" + IterationListText(f, 6) + "\"";
+  entry.scatterer = IterationListText(f, 7);
+  entry.scat_dx = number(8);
+  entry.scat_dy = number(9);
+  entry.scat_dz = number(10);
+  entry.scat_drot = number(11);
+  entry.du_name = IterationListText(f, 12);
+  entry.du_amp = number(13);
+  entry.du_phs = number(14);
+  entry.du_antx = number(15);
+  return entry;
+}
+
+bool SameCase(const IterationListCase& a, const IterationListCase& b) {
+  return a.case_path == b.case_path && a.run_type == b.run_type && a.array_name == b.array_name &&
+         a.scatterer == b.scatterer && a.fac_dx == b.fac_dx && a.fac_dy == b.fac_dy &&
+         a.fac_dt == b.fac_dt && a.scat_dx == b.scat_dx && a.scat_dy == b.scat_dy &&
+         a.scat_dz == b.scat_dz && a.scat_drot == b.scat_drot && a.du_name == b.du_name &&
+         a.du_amp == b.du_amp && a.du_phs == b.du_phs && a.du_antx == b.du_antx;
+}
+
+// Read, write, read: the two reads are equal in either locale and under either delimiter, for
+// paths holding the delimiter or longer than 255 characters.
+TEST(IterationListFile, ALineReadWrittenAndReadAgainIsUnchanged) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string scatterer;
+  };
+  const Case kCases[] = {
+      {"plain", "/data/STUDY_1.dat", "HANGAR"},
+      {"delimiter in the folder", "/data/Runway 09,27/STU_1.dat", "HANGAR, north"},
+      {"two-character delimiter in the folder", "/data/a/\\b/STU_2.dat", "x/\\y"},
+      {"a path of 300 characters", "/" + std::string(280, 'f') + "/long/STUDY_3.dat", ""},
+  };
+  for (const bool comma : {false, true}) {
+    const ScopedNumericLocale locale(comma ? ScopedNumericLocale::Comma()
+                                           : ScopedNumericLocale::Point());
+    for (const char* delimiter : {",", "/\\"}) {
+      for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.name) + (comma ? ", comma locale, " : ", point locale, ") +
+                     delimiter);
+        IterationListCase written = SampleCase();
+        written.case_path = c.path;
+        written.scatterer = c.scatterer;
+        const IterationListCase first =
+            ReadIlsSetLine(IlsSetCaseLines(written, 15, delimiter).at(0), delimiter);
+        EXPECT_EQ(first.case_path, c.path);
+        EXPECT_EQ(first.scatterer, c.scatterer);
+        const std::string again = IlsSetCaseLines(first, 15, delimiter).at(0);
+        EXPECT_TRUE(SameCase(ReadIlsSetLine(again, delimiter), first)) << again;
+        EXPECT_EQ(static_cast<int>(IterationListFields(again, delimiter).size()),
+                  IterationListFieldCount(IterationListForm::SetIls));
+      }
+    }
+  }
+}
+
 } // namespace
 } // namespace tessaly

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/atomic_file.h"
+#include "common/case_not_computed.h"
 #include "common/file_resolver.h"
 #include "common/number_helpers.h"
 #include "common/number_text.h"
@@ -14,6 +15,8 @@
 #include "common/text_lines.h"
 #include "plots/tolerance_95_percent.h"
 #include "plots/tolerance_course_structure.h"
+#include "scenario/iteration/iteration_list.h"
+#include "scenario/run/field_warnings.h"
 #include "studies/crit_area_table.h"
 #include "studies/iteration_list_file.h"
 #include "studies/study_run_analyses.h"
@@ -95,6 +98,8 @@ private:
   void ApproachCase(const CaseTrace& trace, CritAreaRowTexts& texts, const std::string& line);
   CritAreaRowTexts IlsRowTexts(const std::vector<std::string>& fields, const std::string& plot,
                                bool approach) const;
+  bool NotComputedCase(const std::vector<std::string>& fields, const std::string& plot,
+                       CritAreaKind kind);
   void AnalysisFailed(const std::string& reason) { Append(reason + kLineEnd, kReportFailing); }
   bool WriteFiles(std::string& error) const;
   // The case's scenario file name, as a failure names the case.
@@ -184,11 +189,27 @@ IterationPassOutcome IterationPass::Run() {
       break;
     }
     const std::string line = (*lines)[next++];
-    if (line.empty() || line[0] != '"') {
+    // A blank line inside the list is no case: the cases after it are still evaluated.
+    if (BlankListLine(line))
+      continue;
+    if (line[0] != '"') {
+      // Any other line ends the list; when case lines follow it, the report says so.
+      for (std::size_t later = next; later < lines->size(); ++later)
+        if (!(*lines)[later].empty() && (*lines)[later][0] == '"') {
+          outcome_.lngListEndedAtLine = static_cast<int32_t>(next);
+          Append((line_open_ ? std::string(kLineEnd) : std::string()) + "Line " +
+                     std::to_string(next) +
+                     " of the list is no case line (it does not begin with a quoted file "
+                     "name); the cases after it were not evaluated." +
+                     kLineEnd,
+                 kReportFailing);
+          break;
+        }
       outcome_.end = IterationPassEnd::Completed;
       break;
     }
     over_threshold_ = false;
+    ++outcome_.lngCaseLines;
     const bool vor = state_.udtScenario.NavaidType == 2;
     if (!options_.blnConditionsOn ||
         CaseMatchesConditions(line, options_.conditions, vor, delim_,
@@ -404,6 +425,11 @@ void IterationPass::IlsCase(const std::vector<std::string>& fields, const std::s
   std::string reason;
   if (!ReadOutputFile(plot, width_factor, state_.udtPlotSettings.bytXUnits, trace, reason))
     throw CaseFailure{reason};
+  const CritAreaKind table_kind = kind == 1   ? CritAreaKind::Orbit
+                                  : kind == 2 ? CritAreaKind::LevelRun
+                                              : CritAreaKind::Approach;
+  if (kind >= 1 && kind <= 4 && NotComputedCase(fields, plot, table_kind))
+    return;
   AnalysisResult result;
   if (kind == 1) {
     if (!AnalyzeOrbitRunFile(plot, result, reason))
@@ -436,6 +462,26 @@ void IterationPass::IlsCase(const std::vector<std::string>& fields, const std::s
   } else {
     Append(std::string("(run type not evaluated)") + kLineEnd, row_colour_);
   }
+}
+
+// A case whose run left part of its field out is judged on nothing: its report line says so in
+// the listing's words, and its row carries the mark in place of the figures.
+bool IterationPass::NotComputedCase(const std::vector<std::string>& fields, const std::string& plot,
+                                    CritAreaKind kind) {
+  const std::vector<std::string> warnings = ReadNotComputedNote(plot);
+  if (warnings.empty())
+    return false;
+  std::string text = "NOT COMPUTED IN FULL:";
+  for (const std::string& warning : warnings)
+    text += " " + warning;
+  Append(text + kLineEnd, kReportFailing);
+  ++outcome_.lngCasesEvaluated;
+  const std::string name = NameInPath(plot);
+  outcome_.not_computed.emplace_back(name.substr(0, name.find('.')), warnings);
+  if (options_.blnSendResults)
+    table_.push_back(CritAreaNotComputedRow(
+        kind, IlsRowTexts(fields, plot, kind == CritAreaKind::Approach), delim_));
+  return true;
 }
 
 void IterationPass::ApproachCase(const CaseTrace& trace, CritAreaRowTexts& texts,
@@ -512,6 +558,23 @@ bool JudgeNinetyFivePercent(const CaseTrace& trace, AnalysisResult& result, Shar
     return true;
   reason = "the 95 % rule could not judge this trace";
   return false;
+}
+
+std::string NotComputedSummary(const IterationPassOutcome& outcome) {
+  if (outcome.not_computed.empty())
+    return "";
+  std::string text = std::to_string(outcome.not_computed.size()) +
+                     (outcome.not_computed.size() == 1 ? " case was" : " cases were") +
+                     " not computed in full:";
+  for (std::size_t n = 0; n < outcome.not_computed.size(); ++n)
+    text += (n == 0 ? " " : ", ") + outcome.not_computed[n].first;
+  text += ".\n\n" + outcome.not_computed.front().second.front() +
+          "\n\nThese cases have no tolerance figures: their table rows carry \"" +
+          std::string(kNotComputedField) +
+          "\" in place of the figures and the map marks them as not computed. They are not clear "
+          "of the tolerances; turn the plate to face the system or model its other face, and run "
+          "those cases again.";
+  return text;
 }
 
 IterationPassOutcome ProcessIterationResults(const IterationPassOptions& options,

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/shared_state.h"
 #include "studies/iteration_case_files.h"
@@ -79,7 +81,17 @@ struct IterationPassOutcome {
   std::string strDelim;     // the delimiter the pass used
   std::string strFailure;   // "<case>: <reason>; evaluation stopped" when it failed
   int32_t lngCasesEvaluated = 0;
+  int32_t lngCaseLines = 0; // case lines read, whether or not they met the conditions
+  // The cases whose field was not computed in full, by their plot file's name, each with the
+  // warnings its run left beside it; their rows carry the not-computed mark.
+  std::vector<std::pair<std::string, std::vector<std::string>>> not_computed;
+  // A line that is no case line ended the list before later case lines: its number from 1.
+  int32_t lngListEndedAtLine = 0;
 };
+
+// What the window tells the user after a pass that met cases not computed in full: their
+// names and what it means for the table and the map; empty when there were none.
+std::string NotComputedSummary(const IterationPassOutcome& outcome);
 
 // Runs one pass over state.strItlFile. `strListScenario` receives the list's quoted
 // first line (it keeps its value when the list has none). An empty delimiter of the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "common/locale_seam.h"
+#include "common/number_text.h"
 #include "common/text_lines.h"
 #include "plots/tolerance_test_support.h"
 #include "studies/iteration_list_file.h"
@@ -231,6 +233,99 @@ TEST_F(IterationPass, MetresUnderACommaLocaleKeepPointDecimals) {
         expected.replace(at, 1, delimiter);
     EXPECT_EQ(ReadBytes(folder_.Path("study.cas")), expected);
   }
+}
+
+// The case files written under the comma locale hold decimal commas; the table copies their
+// texts, and still reads back with 29 fields per approach row and a point in every number.
+TEST_F(IterationPass, ScenarioTextsWithDecimalCommasReadBackWithPointsUnderACommaDelimiter) {
+  const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+  if (german == static_cast<locale_t>(0))
+    GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+  freelocale(german);
+  ScopedEnvironmentLocale user_locale("de_DE.UTF-8");
+  CopySet("loc", true);
+  for (int n = 1; n <= 4; ++n) {
+    const std::string name = "RUNWAY_" + std::to_string(n) + ".dat";
+    std::string bytes = ReadBytes(folder_.Path(name));
+    for (std::size_t at = 1; at + 1 < bytes.size(); ++at)
+      if (bytes[at] == '.' && std::isdigit(static_cast<unsigned char>(bytes[at - 1])) &&
+          std::isdigit(static_cast<unsigned char>(bytes[at + 1])))
+        bytes[at] = ',';
+    WriteBytes(name, bytes);
+  }
+  ASSERT_NE(ReadBytes(folder_.Path("RUNWAY_1.dat")).find("3,5"), std::string::npos);
+  ASSERT_EQ(Run("loc.itl").end, IterationPassEnd::Completed) << report_.text;
+  const std::vector<std::string> rows = TableRows();
+  ASSERT_EQ(rows.size(), 6u);
+  for (std::size_t r = 2; r < rows.size(); ++r) {
+    SCOPED_TRACE(rows[r]);
+    const std::vector<std::string> fields = IterationListFields(rows[r], ",");
+    ASSERT_EQ(fields.size(), 29u);
+    for (const std::string& field : fields) {
+      if (!field.empty() && field.front() != '"') {
+        EXPECT_TRUE(ReadPointNumber(field).has_value()) << field;
+      }
+    }
+  }
+  EXPECT_EQ(IterationListFields(rows[2], ",")[23], "3.5");
+}
+
+// A run that warned that part of its field was not calculated left a note beside the case:
+// the report names the case in the listing's words, and its row carries the mark.
+TEST_F(IterationPass, ACaseNotComputedInFullIsNamedAndMarkedNeverZero) {
+  CopySet("loc");
+  const std::string warning = "WARNING! 100.0 % of reflective plate 1 is not facing the system.  "
+                              "Part or all of the field is not calculated.";
+  WriteBytes("RUNWAY_2.ncw", warning + "\r\n");
+  const IterationPassOutcome outcome = Run("loc.itl");
+  ASSERT_EQ(outcome.end, IterationPassEnd::Completed) << report_.text;
+  ASSERT_EQ(outcome.not_computed.size(), 1u);
+  EXPECT_EQ(outcome.not_computed[0].first, "RUNWAY_2");
+  EXPECT_EQ(outcome.not_computed[0].second, std::vector<std::string>{warning});
+  EXPECT_NE(report_.text.find("NOT COMPUTED IN FULL: " + warning), std::string::npos);
+  EXPECT_EQ(report_.ColourOf("NOT COMPUTED"), kReportFailing);
+  EXPECT_NE(NotComputedSummary(outcome).find("RUNWAY_2"), std::string::npos);
+  const std::vector<std::string> rows = TableRows();
+  ASSERT_EQ(rows.size(), 6u);
+  const std::vector<std::string> fields = IterationListFields(rows[3], ",");
+  ASSERT_EQ(fields.size(), 29u);
+  EXPECT_EQ(fields[0], "200.00");
+  EXPECT_EQ(fields[4], "NC");
+  EXPECT_EQ(fields[14], "NC");
+  EXPECT_EQ(fields[28], "NC");
+  EXPECT_EQ(fields[19], "\"HANGAR\"");
+  // The other cases are judged as before, and the case over the threshold is not this one.
+  EXPECT_EQ(rows[2], SplitTextLines(Expected("loc.cas"))[2]);
+  EXPECT_EQ(rows[4], SplitTextLines(Expected("loc.cas"))[4]);
+}
+
+// A blank line inside the list is passed over; a line of another kind before later cases
+// ends the list, and the report says so.
+TEST_F(IterationPass, ABlankLineSkipsNothingAndAForeignLineSaysWhereTheListEnded) {
+  CopySet("loc");
+  std::vector<std::string> lines = SplitTextLines(ReadBytes(folder_.Path("loc.itl")));
+  ASSERT_EQ(lines.size(), 6u);
+  lines.insert(lines.begin() + 3, "");
+  lines.insert(lines.begin() + 4, "   ");
+  std::string bytes;
+  for (const std::string& line : lines)
+    bytes += line + "\r\n";
+  WriteBytes("gaps.itl", bytes);
+  IterationPassOutcome outcome = Run("gaps.itl");
+  EXPECT_EQ(outcome.end, IterationPassEnd::Completed);
+  EXPECT_EQ(outcome.lngCasesEvaluated, 4);
+  EXPECT_EQ(outcome.lngListEndedAtLine, 0);
+  EXPECT_EQ(ReadBytes(folder_.Path("study.cas")), Expected("loc.cas"));
+
+  lines[3] = "END";
+  bytes.clear();
+  for (const std::string& line : lines)
+    bytes += line + "\r\n";
+  WriteBytes("foreign.itl", bytes);
+  outcome = Run("foreign.itl");
+  EXPECT_EQ(outcome.lngCasesEvaluated, 1);
+  EXPECT_EQ(outcome.lngListEndedAtLine, 4);
+  EXPECT_NE(report_.text.find("Line 4 of the list is no case line"), std::string::npos);
 }
 
 TEST_F(IterationPass, ThresholdAndTheExcessListBesideADottedTable) {

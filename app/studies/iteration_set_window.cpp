@@ -3,6 +3,8 @@
 #include <exception>
 #include <filesystem>
 
+#include <QMessageBox>
+
 #include "common/atomic_file.h"
 #include "common/file_resolver.h"
 #include "common/paths.h"
@@ -13,6 +15,7 @@
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
+#include "platform/text_1252.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_table_handlers.h"
 #include "scatterers/scatter_table_area.h"
@@ -21,6 +24,7 @@
 #include "scenario/files/scenario_save.h"
 #include "services/main_frame.h"
 #include "services/message_requests.h"
+#include "studies/case_file_owners.h"
 #include "studies/frmIteration.h"
 #include "studies/frmOtherParameters.h"
 #include "studies/it_params_window.h"
@@ -87,7 +91,34 @@ bool Refuse(std::string& strPath, const std::string& text) {
   return false;
 }
 
-bool WriteSet(std::string& strPath) {
+// Asks before the set replaces case files that another study's list names; false when the
+// user keeps them.
+bool OtherStudiesAgree(const IterationSet& set) {
+  std::vector<std::string> paths;
+  for (const IterationCase& item : set.cases)
+    paths.push_back(item.path);
+  const CaseFileOwners owners = FindCaseFileOwners(paths, set.list_path);
+  if (owners.cases.empty())
+    return true;
+  return platform::ShowYesNoMessageBox(CaseFileOwnersQuestion(owners, set.list_path),
+                                       "Save Iterative");
+}
+
+// Save Iterative says what it wrote; the box closes by itself when the user closes it, so
+// the save that follows is not held up.
+void ShowWrittenSet(const IterationSet& set) {
+  std::vector<std::string> paths;
+  for (const IterationCase& item : set.cases)
+    paths.push_back(item.path);
+  auto* box = new QMessageBox(QMessageBox::Information, "Save Iterative",
+                              platform::FromWindows1252(WrittenSetSummary(paths, set.list_path)),
+                              QMessageBox::Ok, &TheMainFrame().Window());
+  box->setObjectName("WrittenSet");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  platform::ShowModeless(*box);
+}
+
+bool WriteSet(std::string& strPath, uint8_t bytMode) {
   SharedState& shared = Shared();
   QWidget& main = TheMainFrame().Window();
   const bool vor_kind = IsVorKind(shared.udtScenario.NavaidType);
@@ -101,6 +132,10 @@ bool WriteSet(std::string& strPath) {
   const IterationSet set = ExpandIterationSet(GatherInput(strPath), shared.udtIterSettings);
   if (!set.refusal.empty())
     return Refuse(strPath, set.refusal);
+  if (!OtherStudiesAgree(set)) {
+    strPath.clear();
+    return false;
+  }
 
   std::string failure;
   if (set.scat_list_rewrite &&
@@ -124,14 +159,16 @@ bool WriteSet(std::string& strPath) {
   if (!WriteFileAtomically(set.list_path, IterationListBytes(set.list_lines), failure))
     return Refuse(strPath, "'" + failure + "' in WriteIterationSet");
   strPath = set.list_path;
+  if (bytMode == 0)
+    ShowWrittenSet(set);
   return true;
 }
 
 class MainWindowStudies final : public IterationStudyLink {
 public:
-  bool WriteIterationSet(std::string& strPath, uint8_t /*bytMode*/) override {
+  bool WriteIterationSet(std::string& strPath, uint8_t bytMode) override {
     try {
-      return WriteSet(strPath);
+      return WriteSet(strPath, bytMode);
     } catch (const std::exception& failure) {
       return Refuse(strPath, std::string("'") + failure.what() + "' in WriteIterationSet");
     }

@@ -88,6 +88,29 @@ TEST_F(IterationSetWindowTest, SaveIterativeWritesTheCasesAndTheRunLoopRunsThem)
   EXPECT_TRUE(fs::exists(data_ / "RUNWAY_2.PTS"));
   EXPECT_EQ(ReadWholeFile(data_ / "RUNWAY09.itl"), Fixture("hangar_batch.itl"));
   EXPECT_EQ(shared().strCurrentDatFile, (data_ / "RUNWAY09.dat").string());
+
+  // Save Iterative said what it wrote.
+  bool summary = false;
+  for (const platform::ShownWindow& shown : responder_->Shown())
+    for (const auto& [control, text] : shown.texts)
+      summary =
+          summary || (shown.window == "WrittenSet" &&
+                      text.find("2 case files, RUNWAY_1.dat to RUNWAY_2.dat") != std::string::npos);
+  EXPECT_TRUE(summary);
+
+  // A second study in the folder gets the same eight-character case names: the user is
+  // asked before the first study's cases are replaced, and No keeps them.
+  const std::optional<std::string> first_case = ReadWholeFile(data_ / "RUNWAY_1.dat");
+  responder_->Then({"FileDialog", "Save", {{"FileName", (data_ / "RUNWAY0B.dat").string()}}, "OK"});
+  responder_->Then({"MsgBox", "", {}, "No"});
+  Choose({"File", "Save Iterative"});
+  EXPECT_EQ(responder_->Pending(), 0u);
+  bool asked = false;
+  for (const auto& [control, text] : responder_->Shown().back().texts)
+    asked = asked || text.find("belong to the study list RUNWAY09.itl") != std::string::npos;
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(ReadWholeFile(data_ / "RUNWAY_1.dat"), first_case);
+  EXPECT_FALSE(fs::exists(data_ / "RUNWAY0B.itl"));
 }
 
 TEST_F(IterationSetWindowTest, ARefusedSetKeepsTheListOnDisk) {

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/case_not_computed.h"
 #include "common/number_text.h"
 #include "common/paths.h"
 #include "common/plain_file_name.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
+#include "studies/crit_area_table.h"
 #include "studies/iteration_list_file.h"
 
 namespace tessaly {
@@ -42,6 +44,7 @@ std::vector<std::size_t> ValueFields(const std::string& first_line, const std::s
 
 struct TableRow {
   float x = 0, y = 0, value = 0;
+  bool not_computed = false;
 };
 
 // The rows of one table up to its "END" line; the error names the file and line.
@@ -70,7 +73,12 @@ std::string ReadTableRows(const std::string& path, const std::string& delim,
       return "Not a number in " + where;
     float value = 0;
     bool first = true;
+    bool not_computed = false;
     for (const std::size_t i : value_fields) {
+      if (CritAreaFieldNotComputed(IterationListText(fields, i))) {
+        not_computed = true;
+        continue;
+      }
       const std::optional<double> v = number(i);
       if (!v)
         return "Not a number in " + where;
@@ -80,7 +88,7 @@ std::string ReadTableRows(const std::string& path, const std::string& delim,
     }
     if (rows.size() >= kMaxCompositeRows)
       return "More than " + std::to_string(kMaxCompositeRows) + " rows in " + where;
-    rows.push_back({static_cast<float>(*x), static_cast<float>(*y), value});
+    rows.push_back({static_cast<float>(*x), static_cast<float>(*y), value, not_computed});
   }
   return {};
 }
@@ -141,7 +149,7 @@ CompositeRows ReadCompositeRows(const CombineRequest& request) {
     return result;
 
   for (const TableRow& row : table1)
-    result.rows.push_back({row.x, row.y, row.value, 0});
+    result.rows.push_back({row.x, row.y, row.value, 0, row.not_computed, false});
   const std::size_t from_table1 = result.rows.size();
   for (TableRow row : table2) {
     if (request.opposite_system) {
@@ -155,6 +163,7 @@ CompositeRows ReadCompositeRows(const CombineRequest& request) {
                               });
     if (match != result.rows.rend()) {
       match->second = row.value;
+      match->second_not_computed = row.not_computed;
       continue;
     }
     if (result.rows.size() >= kMaxCompositeRows) {
@@ -163,7 +172,7 @@ CompositeRows ReadCompositeRows(const CombineRequest& request) {
                      request.path1 + " and " + request.path2;
       return result;
     }
-    result.rows.push_back({row.x, row.y, 0, row.value});
+    result.rows.push_back({row.x, row.y, 0, row.value, false, row.not_computed});
   }
   std::ranges::stable_sort(result.rows, [](const CompositeRow& a, const CompositeRow& b) {
     return a.x < b.x || (a.x == b.x && a.y < b.y);
@@ -192,9 +201,13 @@ std::vector<std::string> CompositeTableLines(const CombineRequest& request,
     const float first = row.first > request.threshold ? row.first : 0;
     const float second = row.second > request.threshold ? row.second : 0;
     const float larger = first >= second ? first : second;
+    const auto value = [](bool not_computed, float v) {
+      return not_computed ? std::string(kNotComputedField) : CompositeNumber(v);
+    };
     lines.push_back(CompositeNumber(row.x) + d + CompositeNumber(row.y) + d +
-                    CompositeNumber(first) + d + CompositeNumber(second) + d +
-                    CompositeNumber(larger));
+                    value(row.first_not_computed, first) + d +
+                    value(row.second_not_computed, second) + d +
+                    value(row.first_not_computed || row.second_not_computed, larger));
   }
   lines.push_back("END");
   return lines;

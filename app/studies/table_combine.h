@@ -36,9 +36,11 @@ struct CombineRequest {
 };
 
 // One position of the composite: the largest percentage of each table there (0 where the
-// table has no row).
+// table has no row). A table whose row there carries the not-computed mark has no figure:
+// the composite writes the mark for it, and for the larger value, never 0.
 struct CompositeRow {
   float x = 0, y = 0, first = 0, second = 0;
+  bool first_not_computed = false, second_not_computed = false;
 };
 
 // Composites hold at most this many rows.

@@ -105,6 +105,27 @@ TEST_F(TableFiles, GlideSlopeTablesReadZonesTwoAndThree) {
   EXPECT_EQ(rows.rows[0].second, 60.0f);
 }
 
+// A case not computed in full has no figure: the composite carries the mark for its table
+// and for the larger value, where 0 would have drawn the position as clear.
+TEST_F(TableFiles, NotComputedRowsKeepTheirMarkInTheComposite) {
+  CombineRequest request = Request();
+  request.opposite_system = false;
+  const std::string nc = ",NC,NC,NC,NC,NC,NC,NC,NC,NC,NC,NC,NC,NC,NC,0,0,\"LOC\",\"Tail\",0,0,0,0,"
+                         "\"\",0,0,0,NC";
+  const std::string computed = ",0,0,12.0,0,0,30.0,0,0,5.0,0,0,1.0,3,0.00,0,0,\"LOC\",\"Tail\","
+                               "0,0,0,0,\"\",0,0,0,1";
+  request.path1 = Write("one.cas", {"Cat2,Localizer,", "titles", "-9000.00,-400.00" + nc,
+                                    "-9000.00,400.00" + computed});
+  request.path2 = Write("two.cas", {"Cat2,Localizer,", "titles", "-9000.00,400.00" + nc});
+  const CompositeRows rows = ReadCompositeRows(request);
+  ASSERT_EQ(rows.error, "");
+  ASSERT_EQ(rows.rows.size(), 2u);
+  const std::vector<std::string> lines = CompositeTableLines(request, rows.rows);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[2], "-9000,-400,NC,0,NC");
+  EXPECT_EQ(lines[3], "-9000,400,30,NC,NC");
+}
+
 TEST_F(TableFiles, RefusedCombineSaysWhyAndWritesNothing) {
   CombineRequest request = Request();
   request.path1 = (folder_ / "gone.cas").string();

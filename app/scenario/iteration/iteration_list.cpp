@@ -1,5 +1,6 @@
 #include "scenario/iteration/iteration_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_helpers.h"
@@ -23,7 +24,10 @@ std::optional<std::vector<std::string>> ReadIterationCases(const std::string& pa
     return std::vector<std::string>{};
   lines->erase(lines->begin(), lines->begin() + static_cast<std::ptrdiff_t>(header_lines));
   // A batch list runs each case with two lines; the post-processing line is no case.
-  std::erase_if(*lines, [](const std::string& line) { return line.starts_with(kBatchPost); });
+  // A blank line inside a list is no case: the cases after it still run.
+  std::erase_if(*lines, [](const std::string& line) {
+    return line.starts_with(kBatchPost) || BlankListLine(line);
+  });
   return lines;
 }
 
@@ -41,13 +45,63 @@ std::string PrepareIterationDelimiter(IterSettings& settings) {
   return settings.strSecondaryDelimiter.Trimmed();
 }
 
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the quoted field that opens at `open` closes: the first quote after it followed, past
+// blanks, by the delimiter or the end; npos when none does.
+std::size_t ClosingQuote(const std::string& line, std::size_t open, const std::string& delimiter) {
+  for (std::size_t at = line.find('"', open + 1); at != std::string::npos;
+       at = line.find('"', at + 1)) {
+    std::size_t next = at + 1;
+    while (next < line.size() && Blank(line[next]))
+      ++next;
+    if (next == line.size() || line.compare(next, delimiter.size(), delimiter) == 0)
+      return at;
+  }
+  return std::string::npos;
+}
+
+} // namespace
+
+bool BlankListLine(const std::string& line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return Blank(c) || c == '\r'; });
+}
+
+std::vector<std::string> SplitIterationListLine(const std::string& line,
+                                                const std::string& delimiter) {
+  if (delimiter.empty())
+    return {TrimBlanks(line)};
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t first = start;
+    while (first < line.size() && Blank(line[first]))
+      ++first;
+    std::size_t search = start;
+    if (first < line.size() && line[first] == '"') {
+      const std::size_t close = ClosingQuote(line, first, delimiter);
+      if (close != std::string::npos)
+        search = close + 1;
+    }
+    const std::size_t at = line.find(delimiter, search);
+    if (at == std::string::npos) {
+      fields.push_back(TrimBlanks(line.substr(start)));
+      return fields;
+    }
+    fields.push_back(TrimBlanks(line.substr(start, at - start)));
+    start = at + delimiter.size();
+  }
+}
+
 std::string IterationCasePath(std::string line, const std::string& delimiter) {
   // "ILSCALC <path> <the same path ending in out>": the two paths are equally long.
   if (line.starts_with(kBatchRun)) {
     const std::size_t length = line.size() >= 9 ? (line.size() - 9) / 2 : 0;
     return line.substr(kBatchRun.size(), length);
   }
-  const std::string field = GetField(line, 1, delimiter);
+  const std::string field = SplitIterationListLine(line, delimiter).front();
   if (field.size() < 2)
     return "";
   return field.substr(1, field.size() - 2);

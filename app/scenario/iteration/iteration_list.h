@@ -20,9 +20,9 @@ inline constexpr std::string_view kBatchRun = "ILSCALC ";
 inline constexpr std::string_view kBatchPost = "ILSPOST ";
 
 // The case lines of the list at `path`, the lines after the header without the batch
-// post-processing lines; nothing when the file cannot be read. The quoted first line is skipped
-// only when the list has one, so the lists of the iteration dialog (header first) keep their first
-// case.
+// post-processing lines and without blank lines; nothing when the file cannot be read. The quoted
+// first line is skipped only when the list has one, so the lists of the iteration dialog (header
+// first) keep their first case.
 std::optional<std::vector<std::string>> ReadIterationCases(const std::string& path);
 
 // The number of case lines; 0 for a list without cases or one that cannot be read.
@@ -31,6 +31,16 @@ int32_t CountIterationCases(const std::string& strPath);
 // The list's field delimiter, trimmed. A blank delimiter is first set, in both settings,
 // to the locale's list delimiter, so decimal commas never split a field.
 std::string PrepareIterationDelimiter(IterSettings& settings);
+
+// The fields of a list line by position, each trimmed. A field that begins with a double
+// quote runs to the quote that closes it, the one followed by the delimiter or the line's end,
+// so a folder or scenario name holding the delimiter stays one field; a trailing delimiter
+// gives an empty last field. No length limit: a path of any length comes back whole.
+std::vector<std::string> SplitIterationListLine(const std::string& line,
+                                                const std::string& delimiter);
+
+// Whether a line of the list holds nothing but blanks: the readers pass over it.
+bool BlankListLine(const std::string& line);
 
 // The case's scenario path: the first field of the line without its enclosing quotes; of a
 // batch line, the first of its two paths.

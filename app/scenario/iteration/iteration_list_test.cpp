@@ -87,9 +87,48 @@ TEST(IterationListTest, CasePathsUnderEitherDelimiter) {
       {"\"/data/a,b_2.dat\"/\\\"ILS3\"/\\1,50", "/\\", "/data/a,b_2.dat"},
       {"\"C:\\data\\s_3.dat\"", ",", "C:\\data\\s_3.dat"},
       {"", ",", ""},
+      // The delimiter inside the quoted path splits nothing.
+      {"\"/data/Runway 09,27/s_4.dat\",\"ILS3\",1.50", ",", "/data/Runway 09,27/s_4.dat"},
+      {"\"/d/a/\\b_5.dat\"/\\\"ILS3\"", "/\\", "/d/a/\\b_5.dat"},
+      // A path of more than 255 characters comes back whole.
+      {"\"/" + std::string(300, 'p') + "/s_6.dat\",\"ILS3\"", ",", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string expected =
+        c.path != nullptr ? c.path : "/" + std::string(300, 'p') + "/s_6.dat";
+    EXPECT_EQ(IterationCasePath(c.line, c.delimiter), expected) << c.line;
+  }
+}
+
+TEST(IterationListTest, QuotedFieldsKeepTheirDelimitersAndBlankLinesAreNoCases) {
+  struct Case {
+    std::string line;
+    const char* delimiter;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"\"/a,b/c_1.dat\",\"ILS3\",1.00,\"LOC 14 ,  \",",
+       ",",
+       {"\"/a,b/c_1.dat\"", "\"ILS3\"", "1.00", "\"LOC 14 ,  \"", ""}},
+      // A quote inside a field that is not followed by the delimiter does not close it.
+      {"\"/a\"b,c/d.dat\" , x", ",", {"\"/a\"b,c/d.dat\"", "x"}},
+      // A quote never closed: the line splits at every delimiter.
+      {"\"/a,b", ",", {"\"/a", "b"}},
+      {"  ", ",", {""}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(IterationCasePath(c.line, c.delimiter), c.path) << c.line;
+    EXPECT_EQ(SplitIterationListLine(c.line, c.delimiter), c.fields) << c.line;
+
+  testing::TestFolder folder;
+  const std::filesystem::path path = folder.path() / "gap.itl";
+  testing::WriteBytes(path, "\"/data/study.dat\"\r\nFilename,ILS_Cat\r\n"
+                            "\"/data/S_1.dat\",\"ILS3\"\r\n\r\n  \r\n"
+                            "\"/data/S_2.dat\",\"ILS3\"\r\n");
+  const auto lines = ReadIterationCases(path.string());
+  ASSERT_TRUE(lines.has_value());
+  ASSERT_EQ(lines->size(), 2u);
+  EXPECT_EQ(IterationCasePath(lines->back(), ","), "/data/S_2.dat");
+  EXPECT_EQ(CountIterationCases(path.string()), 2);
 }
 
 TEST(IterationListTest, ABlankDelimiterTakesTheLocalesAndIsTrimmed) {

@@ -12,12 +12,14 @@
 #include "common/text_basics.h"
 #include "panel/panel_link.h"
 #include "platform/file_dialog.h"
+#include "platform/message_box.h"
 #include "platform/modal.h"
 #include "scenario/files/scenario_save.h"
 #include "scenario/files/sim_params.h"
 #include "scenario/iteration/iteration_link.h"
 #include "scenario/iteration/iteration_list.h"
 #include "scenario/postprocess/fields_to_cdi.h"
+#include "scenario/run/field_warnings.h"
 #include "scenario/run/run_chain.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_model.h"
@@ -100,6 +102,19 @@ bool RunIlsCase(const std::string& case_path, uint8_t bytRunModel) {
     rd_sim_params(shared, case_path);
     std::string file = case_path;
     RunModelExecutable(file, 1);
+    // What the case left out of its field is kept beside it for the evaluation: the
+    // listing may be erased below, and the next study's case of the same name replaces it.
+    if (ErrorFlag() != 1) {
+      std::string error;
+      RecordFieldWarnings(shared.strAppPath, case_path, error);
+      if (!error.empty()) {
+        MessageForm().Edit([&](MessageDialogState& dialog) {
+          dialog.lblmessage = {"Iterative Execution Terminated", "Cannot write " + error, ""};
+        });
+        ErrorFlag() = 1;
+        return false;
+      }
+    }
   }
   WriteRequest(case_path);
   if (ErrorFlag() == 1) {
@@ -202,7 +217,7 @@ std::optional<std::string> ListPath(std::string& strPath, uint8_t bytUseExisting
       shared.strCurrentDatFile = WithEnding(strPath, "itl");
     return strPath;
   }
-  const bool written = write_set(strPath, 0);
+  const bool written = write_set(strPath, 1); // from a run: no summary, the run follows
   if (!written || strPath.empty()) {
     ErrorFlag() = 1;
     MessageForm().hide();
@@ -370,7 +385,16 @@ void mnuItRunFull_Click(QWidget& main, const IterationSetWriter& write_set) {
     shared.strDataDir = FolderFromPath(chosen);
   }
   std::string& path = chosen.empty() ? shared.strCurrentDatFile : chosen;
-  if (ExistingFile(path)) {
+  if (!ExistingFile(path)) {
+    // The study's case files and list are written beside the saved scenario; without it the
+    // command has nothing to start from.
+    platform::ShowMessageBox(
+        (path.empty() ? std::string("The scenario is not saved.")
+                      : "The scenario " + path + " is not saved.") +
+            "\n\nIterate / Run Full writes the study's case files and list beside the saved "
+            "scenario. Save it with File > Save, then press F6 again.",
+        "Iterate / Run Full", MessageBoxIcon::Information);
+  } else {
     PanelGetValues(0);
     rd_sim_params(shared, shared.strCurrentDatFile);
     RunIterationSetOfKind(main, path, write_set);

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "common/file_resolver.h"
 #include "common/paths.h"
 #include "common/shared_state.h"
 #include "panel/panel_link.h"
+#include "platform/message_box.h"
 #include "plots/approach_plot_commands.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table_area.h"
@@ -17,6 +19,7 @@
 #include "scenario/postprocess/fields_to_cdi.h"
 #include "scenario/postprocess/post_request.h"
 #include "scenario/run/erase_scratch.h"
+#include "scenario/run/field_warnings.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_model.h"
 #include "scenario/run/vor_output_dialogs.h"
@@ -70,10 +73,37 @@ void RunCurrentScenario(int varpassthru) {
     Shared().lngStateBits &= ~kStateComputing;
 }
 
+// What the last ILS computation of the current scenario left out of its field, in the
+// listing's words; empty when it computed in full.
+std::vector<std::string>& LastFieldWarnings() {
+  static std::vector<std::string> warnings;
+  return warnings;
+}
+
 void ReadBackAndRun(int varpassthru) {
   SharedState& shared = Shared();
   rd_sim_params(shared, shared.strCurrentDatFile);
+  LastFieldWarnings().clear();
   RunCurrentScenario(varpassthru);
+  // Read before the scratch files may be erased; the note beside the scenario keeps it.
+  if (!VorKind() && ErrorFlag() != 1) {
+    std::string error;
+    LastFieldWarnings() = RecordFieldWarnings(shared.strAppPath, shared.strCurrentDatFile, error);
+    if (!error.empty())
+      platform::ShowMessageBox("The note of what the run did not compute cannot be written: " +
+                                   error,
+                               "", MessageBoxIcon::Exclamation);
+  }
+}
+
+// A run whose listing warns that part of the field was not calculated says so: its plot
+// would otherwise pass for a clean result.
+void ShowFieldWarnings() {
+  if (LastFieldWarnings().empty())
+    return;
+  platform::ShowMessageBox(FieldWarningsMessage(Shared().strCurrentDatFile, LastFieldWarnings()),
+                           "Field Not Computed in Full", MessageBoxIcon::Exclamation);
+  LastFieldWarnings().clear();
 }
 
 bool EraseWanted() { return (Shared().udtIterSettings.intItOptions & kEraseScratchFiles) != 0; }
@@ -251,6 +281,9 @@ void RunFullClick(QWidget& main) {
     // A run that ended without its plot points leaves no older picture on the screen.
     if (saved == 1)
       TheApproachPlot().Run(main, PlotStep::CloseStalePlot);
+    // The self-validation runs its reference cases unattended.
+    if (saved == 1 && ErrorFlag() != 1 && shared.lngValidateFromMenu == 0)
+      ShowFieldWarnings();
   }
   if (shared.lngValidateFromMenu == 1)
     MessageForm().hide();
@@ -272,6 +305,7 @@ void RunFullAndPlot(QWidget& main, uint8_t bytAsk) {
     EraseScratchFiles(shared, shared.strCurrentDatFile);
   if (MessageForm().isVisible())
     MessageForm().hide();
+  ShowFieldWarnings();
 }
 
 void mnuRunPlot_Click(QWidget& main) {

@@ -46,11 +46,20 @@ bool ExistingFile(const std::string& path) {
   return !path.empty() && fs::is_regular_file(path, error);
 }
 
-// The study's result table beside the current scenario, or one the user picks.
-std::optional<std::string> ResultTable(QWidget& /*main*/) {
+// The study's result table beside the current scenario, or one the user picks. Without a
+// saved scenario there is no study to show: the user is told so, not left with nothing.
+std::optional<std::string> ResultTable(QWidget& /*main*/, const char* command) {
   const std::string& scenario = Shared().strCurrentDatFile;
-  if (!ExistingFile(scenario))
+  if (!ExistingFile(scenario)) {
+    platform::ShowMessageBox(
+        std::string(command) +
+            " shows the study table (.cas) that lies beside the study's scenario, and no saved "
+            "scenario is open.\n\nOpen the study's scenario with File > Open (or save this one "
+            "and run its study: File > Save Iterative, Run > Run Iteration File, Begin with "
+            "\"Send max tolerance to .CAS file\" ticked), then try again.",
+        command, MessageBoxIcon::Information);
     return std::nullopt;
+  }
   const std::string beside = ScenarioSibling(scenario, ".cas");
   if (ExistingFile(beside))
     return beside;
@@ -65,7 +74,8 @@ std::optional<std::string> ResultTable(QWidget& /*main*/) {
 }
 
 void ShowResultPlot(QWidget& main, int form_switch) {
-  if (const std::optional<std::string> table = ResultTable(main))
+  const char* command = form_switch == kResultPlot ? "Show Result Plot" : "Alowable Error Plot";
+  if (const std::optional<std::string> table = ResultTable(main, command))
     PlotterShowResultPlot(*table, form_switch);
 }
 

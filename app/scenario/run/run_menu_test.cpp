@@ -102,6 +102,35 @@ TEST_F(RunMenuTest, F4RunsSavesAndPlotsEitherKind) {
   }
 }
 
+// A plate that faces away from the localizer is left out of the field by the library, which
+// warns in its listing. The plot alone would pass for a clean result: F4 says so in the
+// listing's words, and the note beside the scenario keeps it after the scratch files go.
+TEST_F(RunMenuTest, F4SaysWhenTheFieldWasNotComputedInFull) {
+  const char* fixture = "run_plate_facing_away.dat";
+  fs::create_directories(folder_ / "Data");
+  Ils(fixture);
+  shared().udtIterSettings.intItOptions = 16; // the listing is erased after the run
+  responder_->Then(FileDialog(Data(fixture)));
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  testing::MainMenuEntry(*main_, {"Run", "Run Full and Plot"})->trigger();
+  EXPECT_EQ(ErrorFlag(), 0);
+  EXPECT_EQ(plots_opened_, std::vector<std::string>{Data("run_plate_facing_away.PTS")});
+  EXPECT_EQ(responder_->Pending(), 0u);
+  const platform::ShownWindow* box = nullptr;
+  for (const platform::ShownWindow& shown : responder_->Shown())
+    if (shown.window == "MsgBox")
+      box = &shown;
+  ASSERT_NE(box, nullptr);
+  bool said = false;
+  for (const auto& [name, text] : box->texts)
+    said = said || (text.find("not computed in full") != std::string::npos &&
+                    text.find("WARNING! 100.0 % of reflective plate 1 is not facing the system.  "
+                              "Part or all of the field is not calculated.") != std::string::npos);
+  EXPECT_TRUE(said);
+  EXPECT_FALSE(fs::exists(Scratch("run_plate_facing_away.out")));
+  EXPECT_TRUE(fs::exists(folder_ / "Data" / "run_plate_facing_away.ncw"));
+}
+
 // The user's road with nothing stood in for: a saved scenario opened by the reader into the
 // parameter panel, written again by the scenario writer from it, read back and run through
 // both libraries' steps.
@@ -327,24 +356,36 @@ TEST_F(RunMenuTest, OpenPlotShowsTheChosenFileAndCancelIsSilent) {
 TEST_F(RunMenuTest, ResultPlotsNeedTheCurrentScenarioFile) {
   testing::WriteBytes(Data("study.cas"), "table");
   shared().strCurrentDatFile.clear();
+  // No saved scenario: each command says so and what to do, and shows no plot.
+  responder_->Then({"MsgBox", "", {}, "OK"}).Then({"MsgBox", "", {}, "OK"});
   mnuCritPlot_Click(*main_);
   mnuAllowErrorPlot_Click(*main_);
-  EXPECT_TRUE(responder_->Shown().empty());
+  ASSERT_EQ(responder_->Shown().size(), 2u);
+  for (const char* command : {"Show Result Plot", "Alowable Error Plot"}) {
+    bool said = false;
+    for (const platform::ShownWindow& shown : responder_->Shown())
+      for (const auto& [name, text] : shown.texts)
+        said = said ||
+               (text.find(std::string(command) + " shows the study table") != std::string::npos &&
+                text.find("File > Open") != std::string::npos);
+    EXPECT_TRUE(said) << command;
+  }
 
   // The table beside the scenario is taken without a question.
   testing::WriteBytes(Data("study.dat"), "scenario");
   shared().strCurrentDatFile = Data("study.dat");
   mnuCritPlot_Click(*main_);
   mnuAllowErrorPlot_Click(*main_);
-  EXPECT_TRUE(responder_->Shown().empty());
+  EXPECT_EQ(responder_->Shown().size(), 2u);
 
   // Without one the user picks a table.
   fs::remove(Data("study.cas"));
   responder_->Then(CancelledFileDialog()).Then(CancelledFileDialog());
   mnuCritPlot_Click(*main_);
   mnuAllowErrorPlot_Click(*main_);
-  ASSERT_EQ(responder_->Shown().size(), 2u);
-  for (const platform::ShownWindow& shown : responder_->Shown()) {
+  ASSERT_EQ(responder_->Shown().size(), 4u);
+  for (std::size_t n = 2; n < 4; ++n) {
+    const platform::ShownWindow& shown = responder_->Shown()[n];
     EXPECT_EQ(shown.window, "FileDialog");
     EXPECT_EQ(shown.texts.at("Filter"), "*.cas|*.cas");
   }

@@ -1,0 +1,36 @@
+// What a run's listing says it could not compute. The ILS library leaves a plate that does not
+// face the system (in part or whole) out of the field and warns in the listing: "WARNING! ...
+// Part or all of the field is not calculated." Such a run's plot points look like a clean
+// result, so the warning must reach the user: the single run shows it, and a note beside the
+// case's plot points keeps it for the study's evaluation, which may come long after the
+// scratch listing was erased or overwritten by another case of the same name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+// The listing's warnings that part or all of a field is not calculated, each with its lines
+// joined by one blank, in the listing's words and order.
+std::vector<std::string> NotCalculatedWarnings(const std::vector<std::string>& listing_lines);
+
+// The note beside a scenario's (or its plot file's) results: "<folder>/<base>.ncw".
+std::string NotComputedNotePath(const std::string& scenario_or_plot);
+
+// After the computation of `scenario`: reads its listing in the program folder's scratch
+// folder, writes the warnings into the note beside the scenario, or removes an earlier note
+// when there are none; returns the warnings. A note that cannot be written is reported in
+// `error` and the warnings are still returned.
+std::vector<std::string> RecordFieldWarnings(const std::string& strAppPath,
+                                             const std::string& scenario, std::string& error);
+
+// The warnings of the note beside a case: empty when the case computed in full.
+std::vector<std::string> ReadNotComputedNote(const std::string& scenario_or_plot);
+
+// The message of a run with such warnings: the case's name, the warnings, and what they mean
+// for its results.
+std::string FieldWarningsMessage(const std::string& scenario,
+                                 const std::vector<std::string>& warnings);
+
+} // namespace tessaly
