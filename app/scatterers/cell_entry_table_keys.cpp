@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "common/text_basics.h"
 #include "scatterers/cell_entry.h"
@@ -82,13 +83,20 @@ bool InsertEmptyRow(int row, int last_col, const GridCellAccess& cells) {
 }
 
 void DeleteTableRow(int row, int last_col, const GridCellAccess& cells) {
-  EmptyRow(row, last_col, cells);
-  int r = row;
-  while (r + 1 <= kScatTableLastRow && RowInUse(r + 1, cells)) {
-    CopyRow(r + 1, r, last_col, cells);
-    ++r;
-  }
-  EmptyRow(r, last_col, cells);
+  DeleteRowBlock(row, row, last_col, cells);
+}
+
+void DeleteRowBlock(int first_row, int last_row, int last_col, const GridCellAccess& cells) {
+  if (first_row > last_row)
+    std::swap(first_row, last_row);
+  int to = first_row;
+  int from = last_row + 1;
+  for (; from <= kScatTableLastRow && RowInUse(from, cells); ++from, ++to)
+    CopyRow(from, to, last_col, cells);
+  // Every row left behind: the block's own rows that nothing moved into, and the rows the
+  // list moved up out of.
+  for (int r = to; r < from; ++r)
+    EmptyRow(r, last_col, cells);
 }
 
 std::string NextTypeChoice(std::string_view cell) {

@@ -27,6 +27,9 @@ std::string CopyBlockText(int row, int col, int row_sel, int col_sel, const Grid
 bool InsertEmptyRow(int row, int last_col, const GridCellAccess& cells);
 // Removes `row`, moving the rows below it up to the end of the list.
 void DeleteTableRow(int row, int last_col, const GridCellAccess& cells);
+// Removes the rows from `first_row` to `last_row` (either order) together; the rows of the
+// list below the block move up into their place.
+void DeleteRowBlock(int first_row, int last_row, int last_col, const GridCellAccess& cells);
 
 // The next value of a choice cell.
 std::string NextTypeChoice(std::string_view cell); // "add" <-> "sub", else "add"

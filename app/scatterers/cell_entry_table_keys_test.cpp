@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,47 @@ TEST_F(TableKeysTest, DeleteMovesTheRowsBelowUp) {
   DeleteTableRow(4, 11, Access());
   EXPECT_EQ(Cell(4, 1), "");
   EXPECT_EQ(Cell(3, 1), "3:1");
+}
+
+// The rows of the list after a block is deleted, by what each row held before ("" for an
+// empty row), for rows 1 to 10.
+TEST_F(TableKeysTest, DeletingABlockRemovesExactlyItsRows) {
+  struct Case {
+    const char* name;
+    int list_end; // rows 1 to list_end in use
+    int first, last;
+    std::vector<std::string> after; // column 1 of rows 1 to 10
+  };
+  const std::vector<Case> cases{
+      {"two rows in the middle", 8, 2, 3, {"1", "4", "5", "6", "7", "8", "", "", "", ""}},
+      {"marked from below", 8, 3, 2, {"1", "4", "5", "6", "7", "8", "", "", "", ""}},
+      {"one row", 8, 5, 5, {"1", "2", "3", "4", "6", "7", "8", "", "", ""}},
+      {"the end of the list", 8, 7, 8, {"1", "2", "3", "4", "5", "6", "", "", "", ""}},
+      {"past the end of the list", 5, 4, 7, {"1", "2", "3", "", "", "", "", "", "", ""}},
+      {"the whole list", 6, 1, 6, {"", "", "", "", "", "", "", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cells_.clear();
+    for (int row = 1; row <= c.list_end; ++row) {
+      FillRows(row, row);
+      Cell(row, 1) = std::to_string(row);
+    }
+    DeleteRowBlock(c.first, c.last, 11, Access());
+    for (int row = 1; row <= 10; ++row) {
+      EXPECT_EQ(Cell(row, 1), c.after[static_cast<size_t>(row - 1)]) << "row " << row;
+      // A row moved whole, its last column with it.
+      const std::string& was = c.after[static_cast<size_t>(row - 1)];
+      EXPECT_EQ(Cell(row, 11), was.empty() ? "" : was + ":11") << "row " << row;
+    }
+  }
+  // A block that ends on row 100 of a full table.
+  cells_.clear();
+  FillRows(1, 100);
+  DeleteRowBlock(98, 100, 11, Access());
+  EXPECT_EQ(Cell(97, 1), "97:1");
+  for (int row = 98; row <= 100; ++row)
+    EXPECT_EQ(Cell(row, 1), "") << row;
 }
 
 TEST(TableChoices, CyclesThroughTheirValues) {

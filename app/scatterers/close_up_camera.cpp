@@ -12,6 +12,9 @@ namespace tessaly {
 namespace {
 
 constexpr float kStandstill = 10;
+// The lowest height, in the table's unit, a fly-through takes the eye to: above the ground,
+// which lies at -1.
+constexpr float kLowestFlyingEye = 1;
 constexpr float kFastest = 50;
 constexpr double kRadToDeg = 57.29577951308238;
 constexpr double kDegToRad = 0.017453292519943278;
@@ -168,6 +171,13 @@ CloseUpFlyResult CloseUpFlyStep(CloseUpCameraState& camera) {
     return CloseUpFlyResult::Stopped;
   }
   const udtVector step = VecScale(VecNormalize(sight), camera.sngFlySpeed - kStandstill);
+  // The flight ends on the ground rather than under it, where nothing but sky is seen and no
+  // control of the view would find the scene again.
+  if (step.z < 0 && camera.udtEye.z + step.z < kLowestFlyingEye) {
+    camera.sngFlySpeed = kStandstill;
+    camera.bytFlyMode = 0;
+    return CloseUpFlyResult::Stopped;
+  }
   camera.udtEye = VecAdd(camera.udtEye, step);
   const udtVector moved = VecAdd(look_at, step);
   camera.sngLookAtX = moved.x;

@@ -42,8 +42,9 @@ CloseUpPadOutcome ApplyCloseUpPad(JoystickRegion zone, CloseUpCameraState& camer
 enum class CloseUpFlyResult { Idle, Moved, Stopped };
 
 // One fly-through step: eye and look-at point move together by speed - 10 along the line of
-// sight. An eye on the look-at point has no line of sight: the flight stops (speed 10, fly
-// mode 0) and the camera stays.
+// sight. An eye on the look-at point has no line of sight, and a step down that would take the
+// eye below a height of 1 leaves the ground behind: the flight stops there (speed 10, fly mode 0)
+// and the camera stays.
 CloseUpFlyResult CloseUpFlyStep(CloseUpCameraState& camera);
 
 // The comma (2, farther by 50) and period (3, nearer by 50, not below 50) keys: the eye

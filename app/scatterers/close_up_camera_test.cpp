@@ -154,6 +154,38 @@ TEST(CloseUpCameraTest, FlyStepMovesEyeAndLookAtTogether) {
   EXPECT_EQ(CloseUpFlyStep(camera), CloseUpFlyResult::Idle);
 }
 
+// Flying on towards the ground ends on it, however fast: under it nothing but sky is seen.
+TEST(CloseUpCameraTest, FlyingDownStopsAboveTheGround) {
+  for (const float speed : {11.0f, 15.0f, 50.0f}) {
+    SCOPED_TRACE(speed);
+    CloseUpCameraState camera;
+    camera.udtEye = VecMake(200, 200, 200);
+    camera.sngLookAtX = 0;
+    camera.sngLookAtY = 0;
+    camera.sngLookAtZ = 5;
+    camera.sngFlySpeed = speed;
+    camera.bytFlyMode = 1;
+    int steps = 0;
+    while (CloseUpFlyStep(camera) == CloseUpFlyResult::Moved && steps < 100000)
+      ++steps;
+    EXPECT_GT(steps, 0);
+    EXPECT_GE(camera.udtEye.z, 1);
+    EXPECT_LT(camera.udtEye.z, 1 + 0.6 * (speed - 10)); // the last step would have gone under
+    EXPECT_EQ(camera.bytFlyMode, 0);
+    EXPECT_EQ(camera.sngFlySpeed, 10);
+  }
+  // Backwards the eye climbs away from the ground and flies on.
+  CloseUpCameraState camera;
+  camera.udtEye = VecMake(200, 200, 200);
+  camera.sngLookAtX = camera.sngLookAtY = 0;
+  camera.sngLookAtZ = 5;
+  camera.sngFlySpeed = 1;
+  camera.bytFlyMode = 1;
+  for (int step = 0; step < 1000; ++step)
+    ASSERT_EQ(CloseUpFlyStep(camera), CloseUpFlyResult::Moved);
+  EXPECT_GT(camera.udtEye.z, 200);
+}
+
 TEST(CloseUpCameraTest, OrbitKeysStepTheDistance) {
   struct Case {
     int index;

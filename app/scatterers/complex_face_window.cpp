@@ -113,35 +113,42 @@ void SetColourSwatch(QLabel* swatch, uint32_t colour) {
 ComplexFacePanel::ComplexFacePanel(frmPlateScatCreate& editor) : QObject(&editor), editor_(editor) {
   setObjectName("ComplexFacePanel");
   collapsed_size_ = editor.Plotter->size();
+  entryHelp = new QWidget(&editor);
+  entryHelp->setObjectName("entryHelp");
+  auto* help = new QGridLayout(entryHelp);
+  help->setContentsMargins(0, 0, 0, 0);
+  Label38 = NamedLabel("Label38", "", entryHelp);
+  Label38->setStyleSheet("font-weight: bold;");
+  Label19 = NamedLabel("Label19", "", entryHelp);
+  Label11 = NamedLabel("Label11", "", entryHelp);
+  Label20 = NamedLabel("Label20", "", entryHelp);
+  Label17 = NamedLabel("Label17", "", entryHelp);
+  Label21 = NamedLabel("Label21", "", entryHelp);
+  Label18 = NamedLabel("Label18", "", entryHelp);
+  for (int i = 1; i <= 2; ++i) {
+    imgCheck[i] =
+        NamedLabel(i == 1 ? "imgCheck(1)" : "imgCheck(2)", QString::fromUtf8("\u2714"), entryHelp);
+    imgCheck[i]->setStyleSheet("color: green; font-weight: bold;");
+    imgCheck[i]->hide();
+  }
+  imgCheck[0] = nullptr;
+  help->addWidget(Label38, 0, 0, 1, 3);
+  help->addWidget(Label19, 1, 0, 1, 2);
+  help->addWidget(imgCheck[1], 1, 2);
+  help->addWidget(Label11, 2, 0, 1, 3);
+  help->addWidget(Label20, 3, 0, 1, 2);
+  help->addWidget(imgCheck[2], 3, 2);
+  help->addWidget(Label17, 4, 0, 1, 3);
+  help->addWidget(Label21, 5, 0, 1, 3);
+  help->addWidget(Label18, 6, 0, 1, 3);
+  help->setRowStretch(7, 1);
+  CaptionEntryHelp(false);
+
   facePanel = new QWidget(&editor);
   facePanel->setObjectName("facePanel");
   auto* grid = new QGridLayout(facePanel);
   grid->setContentsMargins(0, 0, 0, 0);
 
-  Label38 = NamedLabel("Label38", "Scat. Plate Entry Setup", facePanel);
-  Label38->setStyleSheet("font-weight: bold;");
-  Label19 = NamedLabel("Label19", "1. Set Origin and Axes", facePanel);
-  Label11 = NamedLabel("Label11", "  - Quick Right-Click on Plot", facePanel);
-  Label20 = NamedLabel("Label20", "2. Select Axes Scales", facePanel);
-  Label17 = NamedLabel("Label17", "  - Enter Values Above, Right-Click/Drag on Plot", facePanel);
-  Label21 = NamedLabel("Label21", "3. Place Boxes on Plot", facePanel);
-  Label18 = NamedLabel("Label18", "  - Left-Click and drag on Plot", facePanel);
-  for (int i = 1; i <= 2; ++i) {
-    imgCheck[i] =
-        NamedLabel(i == 1 ? "imgCheck(1)" : "imgCheck(2)", QString::fromUtf8("\u2714"), facePanel);
-    imgCheck[i]->setStyleSheet("color: green; font-weight: bold;");
-    imgCheck[i]->hide();
-  }
-  imgCheck[0] = nullptr;
-  grid->addWidget(Label38, 0, 0, 1, 3);
-  grid->addWidget(Label19, 1, 0, 1, 2);
-  grid->addWidget(imgCheck[1], 1, 2);
-  grid->addWidget(Label11, 2, 0, 1, 3);
-  grid->addWidget(Label20, 3, 0, 1, 2);
-  grid->addWidget(imgCheck[2], 3, 2);
-  grid->addWidget(Label17, 4, 0, 1, 3);
-  grid->addWidget(Label21, 5, 0, 1, 3);
-  grid->addWidget(Label18, 6, 0, 1, 3);
   Label29 = NamedLabel("Label29", "Right: origin, scale.  Left: boxes.", facePanel);
   Label29->setWordWrap(true);
   grid->addWidget(Label29, 7, 0, 1, 3);
@@ -198,6 +205,7 @@ ComplexFacePanel::ComplexFacePanel(frmPlateScatCreate& editor) : QObject(&editor
     auto* row = qobject_cast<QBoxLayout*>(child);
     if (row != nullptr && row->indexOf(editor.Plotter) >= 0) {
       row->insertWidget(row->indexOf(editor.Plotter) + 1, facePanel);
+      row->insertWidget(row->indexOf(facePanel) + 1, entryHelp);
       break;
     }
   }
@@ -261,6 +269,35 @@ void ComplexFacePanel::SetBoxText(int box, const std::string& text) {
   editor_.txtInData[static_cast<std::size_t>(box)]->setText(platform::FromWindows1252(text));
 }
 
+void ComplexFacePanel::CaptionEntryHelp(bool face) {
+  struct Captions {
+    const char* title;
+    std::array<const char*, 3> headings;
+    std::array<const char*, 3> texts;
+  };
+  static const Captions kFace{
+      "Scat. Plate Entry Setup",
+      {"1. Set Origin and Axes", "2. Select Axes Scales", "3. Place Boxes on Plot"},
+      {"  - Quick Right-Click on Plot", "  - Enter Values Above, Right-Click/Drag on Plot",
+       "  - Left-Click and drag on Plot"}};
+  // The cells each entry method takes, as the entry rules read them.
+  static const Captions kNormal{
+      "Scatterer Entry Methods",
+      {"1. Two (X,Y) Endpoints:", "2. Center Point (X,Y), Length, Rotation:",
+       "3. Center Point (Range/Bearing), Length, Rotation:"},
+      {"X1 = Start X, Y1 = Start Y, X2 = End X, Y2 = End Y",
+       "X1 = Cntr X, Y1 = Cntr Y, X2 = Length, Y2 = <Angle",
+       "X1 =Range, Y1 = <Bearing, X2 = Length, Y2 = <Angle"}};
+  const Captions& c = face ? kFace : kNormal;
+  Label38->setText(c.title);
+  const std::array<QLabel*, 3> headings{Label19, Label20, Label21};
+  const std::array<QLabel*, 3> texts{Label11, Label17, Label18};
+  for (std::size_t i = 0; i < 3; ++i) {
+    headings[i]->setText(c.headings[i]);
+    texts[i]->setText(c.texts[i]);
+  }
+}
+
 void ComplexFacePanel::cmdAircraft_Click() {
   editor_.View.face_box_count = 0;
   if (editor_.ComplexFaceMode == 0)
@@ -271,11 +308,11 @@ void ComplexFacePanel::cmdAircraft_Click() {
 
 void ComplexFacePanel::ShowModeControls(bool face) {
   frmPlateScatCreate& e = editor_;
-  std::vector<QWidget*> normal_only{
-      e.lblZoom[0],    e.lblZoom[1],    e.Label58,         e.frmAutoZoom, e.pic3DView,
-      e.lbl3DView,     e.chkMoveEye,    e.cmdPresets,      e.cmdSysFlip,  e.cmdFlip,
-      e.chkShowRunway, e.lblRwyLen,     e.lblRunwayLength, e.lblUnit[0],  e.Label57,
-      e.Label43,       e.lblZoomOrigin, e.lblCursor,       cmdPull};
+  std::vector<QWidget*> normal_only{e.lblZoom[0],      e.lblZoom[1], e.Label58,       e.frmAutoZoom,
+                                    e.pic3DView,       e.lbl3DView,  e.chkMoveEye,    e.cmdPresets,
+                                    e.cmdSysFlip,      e.cmdFlip,    e.chkShowRunway, e.lblRwyLen,
+                                    e.lblRunwayLength, e.lblUnit[0], e.Label57,       e.Label43,
+                                    e.lblZoomOrigin,   e.lblCursor,  cmdPull};
   std::vector<QWidget*> face_only{e.lblUnit[2], facePanel, e.lblSnap, e.chkLock};
   for (int box = 2; box <= 9; ++box) {
     normal_only.push_back(e.txtInData[static_cast<std::size_t>(box)]);
@@ -326,6 +363,7 @@ void ComplexFacePanel::EnterMode() {
       normal_box_labels_[static_cast<std::size_t>(box - 10)] = label->text();
       label->setText(box == 10 ? "X Scale :" : (box == 12 ? "Y Scale :" : "u  ="));
     }
+  CaptionEntryHelp(true);
   e.lblTitle->setText("Create Plate Scatterer - Complex Face Mode");
   e.lblTitle->repaint();
   e.cmdReset->setVisible(e.View.photo_step == 3);
@@ -363,6 +401,9 @@ void ComplexFacePanel::LeaveMode() {
     if (QLabel* label = BoxLabel(box))
       label->setText(normal_box_labels_[static_cast<std::size_t>(box - 10)]);
   e.cmdReset->show();
+  CaptionEntryHelp(false);
+  imgCheck[1]->hide();
+  imgCheck[2]->hide();
   e.lblTitle->setText("Create Plate Scatterer");
   e.lblTitle->repaint();
   e.Plotter->setFixedSize(collapsed_size_);
@@ -815,15 +856,13 @@ void ComplexFacePanel::Label28_Click() {
   }
   e.SidePlot->setFixedSize(plot.size());
   QCoreApplication::processEvents();
-  if (!e.SidePlot->isVisible()) {
-    if (e.ComplexFaceMode != 0)
-      RedrawPhoto(e.chkAutoZoom->isChecked() ? 1 : 0);
-    if (e.View.face_box_count > 0) {
-      HideBoxes(e.View.face_box_count);
-      e.View.face_box_count = 0;
-      ResetProcedure();
-      platform::ShowMessageBox("View Changed.. Resetting Complex-Face Procedure", "");
-    }
+  if (!e.SidePlot->isVisible() && e.ComplexFaceMode != 0) {
+    // The photograph is drawn again at the new size with the zoom the user chose. The origin,
+    // the scales and the boxes are held in the photograph's own units, so they stay on the
+    // same points of it: the boxes only take their new places on the screen.
+    RedrawPhoto(0);
+    for (int n = 1; n <= e.View.face_box_count; ++n)
+      PlaceBox(n);
   }
   if (e.View.view_3d_ready)
     e.RebuildOpenGL();
@@ -838,8 +877,10 @@ void ComplexFacePanel::Label28_Click() {
 // Plates and wires measured on a picture come in as rows of the editor's grid while the
 // scaler is shown over it.
 void ComplexFacePanel::cmdPull_Click() {
-  MainMailbox().lblTemp.SetCaption(std::string(cmdPullScatFromImage));
-  TheDimensionScaler().ShowDimensionScaler(editor_.lblTitle->text().toStdString());
+  editor_.RunTableWriter([this] {
+    MainMailbox().lblTemp.SetCaption(std::string(cmdPullScatFromImage));
+    TheDimensionScaler().ShowDimensionScaler(editor_.lblTitle->text().toStdString());
+  });
 }
 
 bool ComplexFacePanel::eventFilter(QObject* watched, QEvent* event) {

@@ -88,6 +88,9 @@ public:
   float sngDragStartY = 0;
 
   QWidget* facePanel; // every control of the mode
+  // The instructions beside the plot in both modes: the three scatterer entry methods in
+  // normal entry, the three steps of the procedure in complex-face entry.
+  QWidget* entryHelp;
   QLabel* Label38;
   QLabel* Label19;
   QLabel* Label11;
@@ -117,6 +120,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The instructions' captions for the mode, complex face or normal entry.
+  void CaptionEntryHelp(bool face);
   void EnterMode();
   void LeaveMode();
   void ShowModeControls(bool face);

@@ -1,5 +1,8 @@
 // The editor's complex-face mode as a user works it: the switch, the calibration gestures on
 // the plot, the photograph with its zoom, pan and expand, checked on what the window shows.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -123,7 +126,6 @@ protected:
     editor.face_panel->cmdLoadPic->click();
     QApplication::processEvents();
   }
-
 
   static platform::ScriptedAnswer OK() { return {"MsgBox", "", {}, "OK"}; }
 
@@ -572,21 +574,60 @@ TEST_F(ComplexFaceWindowTest, TheHundredthBoxIsTheLastAndClosingAsksToSave) {
   EXPECT_TRUE(editor.isVisible());
 }
 
-TEST_F(ComplexFaceWindowTest, ExpandWithBoxesResetsTheProcedureAndColoursFollowTheSlider) {
+// Expanding and collapsing the plot changes only its size: the photograph is drawn again
+// with the origin's cross on the same point of it, the scales stay, and every box covers the
+// same part of the photograph as before.
+TEST_F(ComplexFaceWindowTest, ExpandAndCollapseKeepOriginScalesAndBoxesAndColoursFollowTheSlider) {
   frmPlateScatCreate& editor = OpenFace();
+  editor.show();
   ComplexFacePanel& face = *editor.face_panel;
+  LoadPic(editor, "wide.bmp");
+  face.Slider1_Released(); // the photograph's fitted units, in which a redraw keeps it
   Calibrate(editor);
   DrawBox(editor, 20, 20, 40, 50);
   DrawBox(editor, 40, 20, 60, 50, 1);
   face.SliderColor->setValue(4);
   EXPECT_EQ(face.shpBox[1]->BorderColor(), 0xFF0000u);
   EXPECT_EQ(face.shpBox[2]->BorderColor(), 0xFF0000u); // the red one too
-  responder_->Then(OK());
-  Release(face.Label28, QPointF(2, 2));
-  EXPECT_EQ(MessagesShown().back(), "View Changed.. Resetting Complex-Face Procedure");
-  EXPECT_FALSE(face.shpBox[1]->isVisible());
-  EXPECT_EQ(editor.View.photo_step, 0);
-  EXPECT_FALSE(face.imgCheck[1]->isVisible());
+  const std::array<double, 2> origin = editor.View.unset_coordinates;
+  const QString scale_x = editor.txtInData[10]->text();
+  const QString scale_y = editor.txtInData[12]->text();
+  const QRect box_collapsed = face.shpBox[1]->geometry();
+  const std::size_t messages = MessagesShown().size();
+
+  for (const char* caption : {"Collapse Plot", "Expand Plot"}) {
+    SCOPED_TRACE(caption);
+    Release(face.Label28, QPointF(2, 2));
+    EXPECT_EQ(face.Label28->text(), caption);
+    EXPECT_EQ(MessagesShown().size(), messages); // nothing reset, nothing to say
+    EXPECT_EQ(editor.View.unset_coordinates, origin);
+    EXPECT_EQ(editor.View.photo_step, 3);
+    EXPECT_TRUE(face.imgCheck[1]->isVisible());
+    EXPECT_EQ(editor.txtInData[10]->text(), scale_x);
+    EXPECT_EQ(editor.txtInData[12]->text(), scale_y);
+    EXPECT_EQ(editor.View.face_box_count, 2);
+    ASSERT_TRUE(face.shpBox[1]->isVisible());
+    ASSERT_TRUE(face.shpBox[2]->isVisible());
+    // Box 1 spans (20, 20) to (40, 50) of the photograph at the plot's new size.
+    const platform::PictureBox& plot = *editor.Plotter;
+    const QRect box = face.shpBox[1]->geometry();
+    EXPECT_NEAR(box.left(), plot.DeviceX(20), 1);
+    EXPECT_NEAR(box.right(), plot.DeviceX(40), 2);
+    EXPECT_NEAR(box.top(), std::min(plot.DeviceY(20), plot.DeviceY(50)), 1);
+    // The origin's cross on the screen, at its point of the photograph.
+    const QImage image = Shown(editor.Plotter);
+    // The line lies on the column the point rounds to, or beside it.
+    const int cross_x = static_cast<int>(std::lround(plot.DeviceX(origin[0])));
+    int cross_pixels = 0;
+    for (int x = cross_x - 1; x <= cross_x + 1; ++x) {
+      int in_column = 0;
+      for (int y = 0; y < image.height(); ++y)
+        in_column += image.pixelColor(x, y) == kCrosshair ? 1 : 0;
+      cross_pixels = std::max(cross_pixels, in_column);
+    }
+    EXPECT_GT(cross_pixels, image.height() / 2);
+  }
+  EXPECT_EQ(face.shpBox[1]->geometry(), box_collapsed);
   EXPECT_EQ(Row(editor, 1)[0], "add"); // the rows stay
 }
 

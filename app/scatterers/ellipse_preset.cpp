@@ -185,8 +185,21 @@ std::string CentreSection(const EllipseValues& v, bool outside, RowWriter& write
   float height = v.box[9];
   Arc(c1, r1, arc1_start, arc1_end, v, outside, base, height, writer);
   Arc(c2, r2, arc2_start, arc2_end, v, outside, base, height, writer);
-  writer.Plate({p1.x, p1.y}, {p3.x, p3.y}, outside, base, height, v.box[10]);
-  writer.Plate({p2.x, p2.y}, {p4.x, p4.y}, outside, base, height, v.box[10]);
+  // A plate's illuminated face is on the right of its run from end 1 to end 2. The arcs run
+  // clockwise, so their faces look into the outline unless "Illuminate Outside" turns them;
+  // each tangent plate is run the same way round the outline, so its face looks to the same
+  // side as the arcs'.
+  const auto tangent = [&](const udtVector& on_first, const udtVector& on_second) {
+    const double along_x = static_cast<double>(c2.x) - c1.x;
+    const double along_y = static_cast<double>(c2.y) - c1.y;
+    const double side = along_x * (static_cast<double>(on_first.y) - c1.y) -
+                        along_y * (static_cast<double>(on_first.x) - c1.x);
+    const bool on_right_of_centres = side < 0;
+    writer.Plate({on_first.x, on_first.y}, {on_second.x, on_second.y},
+                 outside != on_right_of_centres, base, height, v.box[10]);
+  };
+  tangent(p1, p3);
+  tangent(p2, p4);
   return {};
 }
 

@@ -148,20 +148,62 @@ TEST_F(EllipsePresetTest, CentreSectionWrapsTheOuterSidesAndJoinsThemByTangents)
   EXPECT_GT(std::stod(table.Plate(4)[3]), 4.9);
   // Arc 2 round the east side of circle 2.
   EXPECT_NEAR(std::stod(table.Plate(6)[2]), 23.0, 0.02);
-  // The northern tangent first, then the southern, both west to east.
+  // The northern tangent first, then the southern.
   EXPECT_GT(std::stod(table.Plate(9)[1]), 0);
-  EXPECT_LT(std::stod(table.Plate(9)[0]), std::stod(table.Plate(9)[2]));
   EXPECT_LT(std::stod(table.Plate(10)[1]), 0);
-  EXPECT_LT(std::stod(table.Plate(10)[0]), std::stod(table.Plate(10)[2]));
   EXPECT_EQ(table.cells[11][1], "");
 
   PlainTable swapped;
   run_section(swapped, "3", "5", false);
   EXPECT_LT(std::stod(swapped.Plate(9)[1]), 0);
+}
 
-  PlainTable outside;
-  run_section(outside, "5", "3", true);
-  EXPECT_GT(std::stod(outside.Plate(9)[0]), std::stod(outside.Plate(9)[2]));
+// A plate's face is on the right of its run from end 1 to end 2. Every plate of the outline,
+// the two joining plates included, faces out of it with "Illuminate Outside" and into it
+// without: a plate facing the other way has its field left out of the run.
+TEST_F(EllipsePresetTest, EveryPlateOfACentreSectionFacesTheChosenSide) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, const char*>> boxes;
+    double inside_x, inside_y; // a point inside the outline
+  };
+  const std::vector<Case> cases{
+      {"equal circles 100 apart", {{2, "20"}, {15, "100"}, {17, "20"}}, 50, 0},
+      {"larger first", {{2, "5"}, {15, "20"}, {17, "3"}}, 10, 0},
+      {"larger second", {{2, "3"}, {15, "20"}, {17, "5"}}, 10, 0},
+      {"along a slant, turned", {{2, "8"}, {15, "-30"}, {16, "40"}, {17, "4"}, {6, "15"}}, -15, 20},
+  };
+  for (const Case& c : cases) {
+    for (const bool outside : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (outside ? ", outside" : ", inside"));
+      EllipseRequest request = Ellipse(c.boxes);
+      request.illuminate_outside = outside;
+      PlainTable t;
+      const PresetRun run = RunEllipsePreset(request, t.Target(), 1);
+      ASSERT_EQ(run.written, 10);
+      for (int row = 1; row <= 10; ++row) {
+        SCOPED_TRACE(row);
+        const double x1 = t.Number(row, 4), y1 = t.Number(row, 5);
+        const double x2 = t.Number(row, 6), y2 = t.Number(row, 7);
+        const double face_x = y2 - y1, face_y = -(x2 - x1);
+        const double away_x = (x1 + x2) / 2 - c.inside_x, away_y = (y1 + y2) / 2 - c.inside_y;
+        const double facing = face_x * away_x + face_y * away_y;
+        if (outside)
+          EXPECT_GT(facing, 0);
+        else
+          EXPECT_LT(facing, 0);
+      }
+    }
+  }
+  // Radius 20 at (0, 0) and (100, 0), lit from outside: the northern joining plate runs east
+  // to west, the southern west to east.
+  EllipseRequest pair = Ellipse({{2, "20"}, {15, "100"}, {17, "20"}});
+  pair.illuminate_outside = true;
+  PlainTable t;
+  RunEllipsePreset(pair, t.Target(), 1);
+  using Row = std::vector<std::string>;
+  EXPECT_EQ(t.Plate(9), (Row{"100.00", "20.00", "0.00", "20.00", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(t.Plate(10), (Row{"0.00", "-20.00", "100.00", "-20.00", "0.00", "0.00", "0.00"}));
 }
 
 TEST_F(EllipsePresetTest, HorizontalCylinderStripsRunAlongY) {

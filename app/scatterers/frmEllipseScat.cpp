@@ -329,10 +329,13 @@ void frmEllipseScat::optEllipse_Click() {
                                              "0", "4", "0", "0", "0"};
   for (size_t i = 0; i < 11; ++i)
     txtInData[i]->setText(kReset[i]);
+  if (optEllipse->isChecked())
+    Check1_Click();
   ArrangeRows();
 }
 
 void frmEllipseScat::optWindmill_Click() {
+  txtInData[10]->setEnabled(true); // revolutions per minute here
   for (QWidget* hidden : {static_cast<QWidget*>(Check1), imgEllipse, static_cast<QWidget*>(Label19),
                           static_cast<QWidget*>(lblOrigin2), static_cast<QWidget*>(lblAxis2),
                           static_cast<QWidget*>(lblUnit[6]), static_cast<QWidget*>(lblVertHeight)})
@@ -398,7 +401,16 @@ void frmEllipseScat::optWindmill_Click() {
 }
 
 void frmEllipseScat::Check1_Click() {
-  Label1->setText(Check1->isChecked() ? kLabel1Cylinder : kLabel1Plan);
+  const bool cylinder = Check1->isChecked();
+  Label1->setText(cylinder ? kLabel1Cylinder : kLabel1Plan);
+  if (!optEllipse->isChecked())
+    return;
+  // The cylinder's strips run along Y from box 8 to box 9 and take their tilt from the
+  // section: the captions say what the boxes hold, and the tilt box takes nothing.
+  Label15->setText(cylinder ? "Start Y:" : "Base Elevation:");
+  Label17->setText(cylinder ? "End Y:" : "Plate Height:");
+  txtInData[10]->setEnabled(!cylinder);
+  lblVertHeight->setVisible(!cylinder);
 }
 
 void frmEllipseScat::chkOutside_Click() {
@@ -465,7 +477,8 @@ void frmEllipseScat::BoxLostFocus(int index) {
     text = "0.0";
   if (text != box->text())
     box->setText(text);
-  if (index == 10)
+  // The readout follows the plate height as well as the tilt.
+  if (index == 9 || index == 10)
     ShowVerticalHeight();
 }
 
@@ -497,6 +510,13 @@ bool frmEllipseScat::eventFilter(QObject* watched, QEvent* event) {
     return false;
   case QEvent::KeyPress: {
     auto* key = static_cast<QKeyEvent*>(event);
+    // The box's own editing keys (select all, copy, cut, paste, undo) work as in any box:
+    // a value typed over a selection replaces it.
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+          QKeySequence::Undo, QKeySequence::Redo})
+      if (key->matches(editing))
+        return false;
     switch (key->key()) {
     case Qt::Key_F:
       BoxKeyDown(index, "f");
@@ -515,6 +535,7 @@ bool frmEllipseScat::eventFilter(QObject* watched, QEvent* event) {
       UnloadEllipseScat();
       return true;
     case Qt::Key_Backspace:
+    case Qt::Key_End:
     case Qt::Key_Home:
     case Qt::Key_Left:
     case Qt::Key_Up:

@@ -166,5 +166,47 @@ TEST_F(EllipseScatTest, TheVerticalHeightIsKeptWhenTheTiltBoxIsLeftAgain) {
   EXPECT_FALSE(seen.isNull());
 }
 
+// The boxes take the keys a user types in any box: Ctrl+A then a value replaces the text,
+// End then a digit appends it; the readout follows the height as it is left; with the
+// horizontal cylinder the boxes that set the strips' Y say so.
+TEST_F(EllipseScatTest, BoxesTakeTheEditingKeysAndSayWhatTheyHold) {
+  frmEllipseScat& window = EllipseScatWindow();
+  window.show();
+  QLineEdit* segments = window.txtInData[7];
+  const auto press = [](QWidget* target, int key, Qt::KeyboardModifiers modifiers,
+                        const QString& text) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &event);
+    QApplication::processEvents();
+  };
+  segments->setFocus();
+  segments->setText("0.1");
+  segments->deselect();
+  press(segments, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+  press(segments, Qt::Key_8, Qt::NoModifier, "8");
+  EXPECT_EQ(Box(7), "8");
+  press(segments, Qt::Key_Home, Qt::NoModifier, {});
+  press(segments, Qt::Key_End, Qt::NoModifier, {});
+  press(segments, Qt::Key_0, Qt::NoModifier, "0");
+  EXPECT_EQ(Box(7), "80");
+
+  // A 20 ft plate standing upright: the readout says so when the height box is left.
+  window.txtInData[10]->setText("0");
+  window.txtInData[9]->setText("20");
+  Leave(window.txtInData[9]);
+  EXPECT_EQ(window.lblVertHeight->text().toStdString(), "(Vert. Height=20)");
+
+  window.Check1->click();
+  EXPECT_EQ(window.Label15->text().toStdString(), "Start Y:");
+  EXPECT_EQ(window.Label17->text().toStdString(), "End Y:");
+  EXPECT_FALSE(window.txtInData[10]->isEnabled());
+  EXPECT_FALSE(window.lblVertHeight->isVisible());
+  window.Check1->click();
+  EXPECT_EQ(window.Label15->text().toStdString(), "Base Elevation:");
+  EXPECT_EQ(window.Label17->text().toStdString(), "Plate Height:");
+  EXPECT_TRUE(window.txtInData[10]->isEnabled());
+  EXPECT_TRUE(window.lblVertHeight->isVisible());
+}
+
 } // namespace
 } // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <exception>
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/units.h"
+#include "navaid/frmFlightPlot.h"
 #include "navaid/loc_placement.h"
 #include "panel/panel_link.h"
 #include "platform/flex_grid.h"
@@ -86,9 +88,11 @@ void SetBoxText(QLineEdit* box, std::string_view text) {
 
 // The preset generator writes into this editor's table, so it goes with it.
 void CloseEllipseScatWindow() { UnloadEllipseScat(); }
-// Windows of other subsystems that close with the editor; they are not built yet, so
-// nothing is open to close.
-void CloseFlightPlotWindow() {}
+// The complex-face tutorial is shown from the editor, which owns it; it goes with the editor.
+void CloseFlightPlotWindow(QWidget& editor) {
+  for (frmFlightPlot* tutorial : editor.findChildren<frmFlightPlot*>(Qt::FindDirectChildrenOnly))
+    tutorial->close();
+}
 // The import window writes into this editor's grid, so it goes with it.
 void CloseImportScatWindow() {
   if (TheImportWindows.Installed())
@@ -517,11 +521,11 @@ void frmPlateScatCreate::Form_Activate() {
     SetBoxText(txtInData[box], LocaliseRefBoxSeparator(BoxText(txtInData[box]), point));
 }
 
-void frmPlateScatCreate::AskToSave() {
+void frmPlateScatCreate::AskToSave(const char* second_line) {
   MailboxText().SetCaption(msgSaveQuestion);
-  MessageForm().Edit([](MessageDialogState& dialog) {
+  MessageForm().Edit([second_line](MessageDialogState& dialog) {
     dialog.lblmessage[0] = "Scatterer Data Changed...";
-    dialog.lblmessage[1] = "Save file before exiting?";
+    dialog.lblmessage[1] = second_line;
     dialog.cmdOKMid = {"No", true};
     dialog.cmdFarLeftOK.visible = false;
     dialog.cmdOK = {"Yes", true};
@@ -541,7 +545,7 @@ bool frmPlateScatCreate::CloseScatEditor() {
 
   const bool answer_due = DataChanged == 1 || FileSaved == 1;
   if (DataChanged == 1 && FileSaved != 1) {
-    AskToSave();
+    AskToSave("Save file before exiting?");
     const std::string answer = MailboxText().Caption();
     if (answer == ansYes) {
       // A save that did not happen (dialog cancelled, write failed) must not cost the table.
@@ -576,7 +580,7 @@ void frmPlateScatCreate::Form_Unload() {
     EditorSlot() = nullptr;
   ThePlanView().Frame().Plotter->Refresh();
   CloseEllipseScatWindow();
-  CloseFlightPlotWindow();
+  CloseFlightPlotWindow(*this);
   CloseImportScatWindow();
   if (!textures_.empty() && MakeOpenGLCurrent(gl_))
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
@@ -660,12 +664,43 @@ void frmPlateScatCreate::InitScatGrid() {
   grdScat->SetRedraw(true);
 }
 
+std::vector<std::string> frmPlateScatCreate::TableTexts() const {
+  std::vector<std::string> texts;
+  for (int row = 1; row < grdScat->Rows(); ++row)
+    for (int col = 1; col < grdScat->Cols(); ++col)
+      texts.push_back(grdScat->TextMatrix(row, col));
+  return texts;
+}
+
+bool frmPlateScatCreate::MayDropTableRows() {
+  const std::vector<std::string> texts = TableTexts();
+  const bool rows_held = std::any_of(texts.begin(), texts.end(),
+                                     [](const std::string& text) { return !text.empty(); });
+  if (!rows_held || DataChanged != 1 || FileSaved == 1)
+    return true;
+  AskToSave("Save file before clearing the table?");
+  const std::string answer = MailboxText().Caption();
+  if (answer == ansCancel)
+    return false;
+  if (answer == ansYes)
+    return TheScatEditorFiles().SaveScatFile(*this);
+  // The user let the rows go: nothing is left to ask about at the close.
+  DataChanged = 0;
+  return true;
+}
+
 void frmPlateScatCreate::cmdNew_Click() {
+  if (!MayDropTableRows())
+    return;
   InitScatGrid();
   face_panel->ForgetBoxes();
   View.pending_photo_reference[0] = 999999;
   View.pending_photo_reference[1] = 999999;
+  // A new table starts at its first row, where the presets and the picture measurement write.
+  grdScat->SetCurrentCell(1, 1);
+  // The photograph goes with the table; the views are drawn again without the rows.
   Plotter->Cls();
+  ShowRowsInViews();
 }
 
 void frmPlateScatCreate::cmdReset_Click() {

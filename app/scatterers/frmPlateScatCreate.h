@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,7 @@ public:
   // The close routine: the "u" factor, PlateScat.temp, the save question and the
   // answer. True when the editor unloaded; false when it stays open.
   bool CloseScatEditor();
+  // Empties the table (asking first when unsaved rows would go) and puts the cursor on row 1.
   void cmdNew_Click();
   void cmdOK_Click();
   void cmdCancel_Click();
@@ -121,8 +123,9 @@ public:
   void chkAutoZoom_Click();
   void optAutoZoom_Click(int index);
   void chkShowRWYLoc_Click();
-  // The photograph of the complex-face mode, fitted again when `bytResetZoom` is 1; the
-  // photograph is not built yet, so nothing is drawn.
+  // The photograph of the complex-face mode drawn again: fitted into the plot when
+  // `bytResetZoom` is 1, else at the zoom slider's size. Nothing is drawn before a photograph
+  // is loaded.
   void RedrawPhoto(uint8_t bytResetZoom);
   // The 3-D stage of the redraw: the rows as a lit perspective scene on SidePlot, laid
   // over the plan. Wires count as added from here on (their dblSubtract becomes 0).
@@ -140,6 +143,12 @@ public:
   void TurnLookAt(uint8_t direction);
   // DrawCloseUp over the complete rows, when there are any.
   void RedrawCompleteRows();
+  // The views brought up to the table: the complete rows drawn, or, when none is left, a
+  // plan and 3-D view without rows instead of the last picture.
+  void ShowRowsInViews();
+  // Runs a window that writes rows into the table itself (the picture measurement, the
+  // presets, the import): what it wrote is the user's change, asked about before it is lost.
+  void RunTableWriter(const std::function<void()>& window);
   // The plan's mouse and keys: buttons 1 left, 2 right, 4 middle added together, shift as
   // for the table's keys, the position in the plan's scale.
   void Plotter_MouseDown(int button, uint8_t shift, float x, float y);
@@ -295,14 +304,19 @@ private:
   void ShowSteerPointer(float x, float y);
   udtVector SidePlotGrab(float x, float y);
   bool side_cross_shown_ = false; // SidePlot shows the centre cross, not an arrow
-  // The photograph of the complex-face mode: not built yet, so there is never one to zoom.
+  // The complex-face mode's photograph, when one is loaded, and the keys' zoom of it.
   bool PhotoLoaded() const;
   void ZoomPhotoByKey(double step);
   void Switch3DView(bool from_icon);
   CloseUpCameraState CameraState() const;
   void KeepCamera(const CloseUpCameraState& camera);
   void CheckForCrash();
-  void AskToSave();
+  // The save question with its second line; the answer is left in the mailbox.
+  void AskToSave(const char* second_line);
+  // True when the table may be emptied: nothing unsaved in it, or the user saved it or
+  // chose to drop it.
+  bool MayDropTableRows();
+  std::vector<std::string> TableTexts() const;
   void Form_Unload();
 
   bool HandleTableKey(QKeyEvent& event);

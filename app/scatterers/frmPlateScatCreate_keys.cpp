@@ -1,5 +1,8 @@
 // The scatterer editor's keyboard: the table's key handlers with their clipboard
 // routines, and the floating cell box's keys, whose commit rules live in cell_entry.
+#include <algorithm>
+
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -8,6 +11,7 @@
 #include "common/system_text.h"
 #include "common/text_basics.h"
 #include "platform/flex_grid.h"
+#include "platform/picture_box.h"
 #include "platform/text_1252.h"
 #include "scatterers/cell_entry.h"
 #include "scatterers/cell_entry_table_keys.h"
@@ -147,10 +151,16 @@ void frmPlateScatCreate::grdScat_KeyDown(int key_code, uint8_t shift) {
       ShowNoticeOK("Insert Row", "Every row below is in use.",
                    "Delete a row at the end of the list first.");
   } else if (key_code == Qt::Key_Delete) {
-    DeleteTableRow(row, DataColumnCount, Cells());
+    // The marked rows go together; the cursor stays on the first, which now holds the row
+    // that followed the block, and marks it alone, so the next Delete takes what is shown.
+    const int marked_to = grdScat->RowSel() >= 1 ? grdScat->RowSel() : row;
+    const int first = std::min(row, marked_to);
+    if (first >= 1) {
+      DeleteRowBlock(first, std::max(row, marked_to), DataColumnCount, Cells());
+      grdScat->SetCurrentCell(first, std::max(1, grdScat->Col()));
+    }
     grdScat->viewport()->update();
-    if (EditorMode == kEditorIlsPlate)
-      RedrawCompleteRows();
+    ShowRowsInViews();
   } else if (key_code == Qt::Key_V && (shift & 2) != 0) {
     EditCol = grdScat->Col();
     EditRow = row;
@@ -182,6 +192,26 @@ void frmPlateScatCreate::RedrawCompleteRows() {
     uint8_t flags = 255;
     DrawCloseUp(count, flags);
   }
+}
+
+void frmPlateScatCreate::ShowRowsInViews() {
+  uint8_t count = CheckPlateScatterer();
+  uint8_t flags = 255;
+  if (count > 0 || chkSideView->isChecked()) {
+    DrawCloseUp(count, flags);
+  } else if (ComplexFaceMode == 0) {
+    Plotter->Cls();
+    Plotter->Refresh();
+  }
+}
+
+void frmPlateScatCreate::RunTableWriter(const std::function<void()>& window) {
+  const std::vector<std::string> before = TableTexts();
+  window();
+  if (TableTexts() == before)
+    return;
+  MarkTableChanged();
+  ShowRowsInViews();
 }
 
 void frmPlateScatCreate::WriteCell(int col, const std::string& text) {

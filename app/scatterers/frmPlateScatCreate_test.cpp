@@ -17,6 +17,7 @@
 
 #include "common/text_lines.h"
 #include "platform/flex_grid.h"
+#include "platform/picture_box.h"
 #include "scatterers/scat_editor_modes.h"
 #include "scatterers/scat_editor_window_fixture.h"
 #include "scatterers/scatter_table_frame.h"
@@ -177,6 +178,108 @@ TEST_F(ScatEditorWindowTest, PullFromImageShowsTheScalerWithThePullWordAndTheEdi
     EXPECT_EQ(scaler.mailboxes.back(), cmdPullScatFromImage);
     editor.close();
   }
+}
+
+// The picture measurement writes its rows into the editor's table as the real one does.
+struct PullingScaler final : public DimensionScalerLink {
+  void ShowDimensionScaler(std::string_view) override {
+    platform::FlexGrid* grid = TheScatterGrids().EditorGrid();
+    const std::vector<std::string> row{"add", "ft", "steel", "0.000", "10.000", "20.000", "10.000"};
+    for (std::size_t col = 0; col < row.size(); ++col)
+      grid->SetTextMatrix(1, static_cast<int>(col) + 1, row[col]);
+  }
+};
+
+// Rows pulled from a picture are the user's work: Cancel asks before they are lost, and
+// "Cancel" in the question keeps them; a pull that measured nothing leaves nothing to ask.
+TEST_F(ScatEditorWindowTest, CancelAfterAPullAsks) {
+  for (const char* mode : {"IP", "IW"}) {
+    SCOPED_TRACE(mode);
+    {
+      ScalerStandIn measured_nothing;
+      testing::SlotInstall<DimensionScalerLink> slot(TheDimensionScaler, measured_nothing);
+      frmPlateScatCreate& editor = Open(mode);
+      editor.cmdPull->click();
+      const std::size_t questions = Questions().size();
+      editor.cmdCancel->click();
+      QApplication::processEvents();
+      EXPECT_EQ(Questions().size(), questions);
+      EXPECT_EQ(OpenScatEditor(), nullptr);
+    }
+    PullingScaler scaler;
+    testing::SlotInstall<DimensionScalerLink> slot(TheDimensionScaler, scaler);
+    frmPlateScatCreate& editor = Open(mode);
+    editor.show();
+    editor.cmdPull->click();
+    QApplication::processEvents();
+    EXPECT_EQ(editor.grdScat->TextMatrix(1, 1), "add");
+    responder_->Then(Answer("cmdCancel"));
+    editor.cmdCancel->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(Questions().empty());
+    EXPECT_EQ(Questions().back().texts.at("lblmessage(1)"), "Save file before exiting?");
+    ASSERT_EQ(OpenScatEditor(), &editor);
+    EXPECT_EQ(editor.grdScat->TextMatrix(1, 1), "add");
+    responder_->Then(Answer("cmdOKMid")); // No: the user lets them go
+    editor.cmdCancel->click();
+    QApplication::processEvents();
+    EXPECT_EQ(OpenScatEditor(), nullptr);
+  }
+}
+
+// "New" on unsaved rows asks first; once the table is empty it starts on row 1, so the
+// presets write from the top, and the plan no longer shows the rows that went.
+TEST_F(ScatEditorWindowTest, NewAsksForUnsavedRowsAndStartsOnTheFirstRow) {
+  frmPlateScatCreate& editor = Open("IP");
+  editor.show();
+  for (int row = 1; row <= 8; ++row) {
+    const std::vector<std::string> plate{
+        "add", "ft", "steel", std::to_string(row * 50), "0", std::to_string(row * 50 + 30), "0",
+        "0",   "20", "0"};
+    for (std::size_t col = 0; col < plate.size(); ++col)
+      editor.grdScat->SetTextMatrix(row, static_cast<int>(col) + 1, plate[col]);
+  }
+  editor.DataChanged = 1; // as typed
+  editor.grdScat->SetCurrentCell(9, 4);
+  editor.RedrawCompleteRows();
+  QApplication::processEvents();
+  const QImage with_rows = editor.Plotter->grab().toImage();
+
+  responder_->Then(Answer("cmdCancel"));
+  editor.cmdNew->click();
+  QApplication::processEvents();
+  ASSERT_FALSE(Questions().empty());
+  EXPECT_EQ(Questions().back().texts.at("lblmessage(1)"), "Save file before clearing the table?");
+  EXPECT_EQ(editor.grdScat->TextMatrix(8, 1), "add"); // kept
+  EXPECT_EQ(editor.grdScat->Row(), 9);
+
+  responder_->Then(Answer("cmdOKMid")); // No: clear without saving
+  editor.cmdNew->click();
+  QApplication::processEvents();
+  EXPECT_EQ(editor.grdScat->TextMatrix(1, 1), "");
+  EXPECT_EQ(editor.grdScat->TextMatrix(8, 1), "");
+  EXPECT_EQ(editor.grdScat->Row(), 1);
+  EXPECT_EQ(editor.grdScat->Col(), 1);
+  const QImage after_new = editor.Plotter->grab().toImage();
+  EXPECT_NE(after_new, with_rows);
+  // The plan holds no line of the rows: one colour all over.
+  const QColor background = after_new.pixelColor(0, 0);
+  int other = 0;
+  for (int y = 0; y < after_new.height(); y += 2)
+    for (int x = 0; x < after_new.width(); x += 2)
+      other += after_new.pixelColor(x, y) == background ? 0 : 1;
+  EXPECT_EQ(other, 0);
+
+  // An empty or saved table is cleared without a question.
+  const std::size_t questions = Questions().size();
+  editor.cmdNew->click();
+  editor.grdScat->SetTextMatrix(1, 1, "add");
+  editor.DataChanged = 0;
+  editor.FileSaved = 1;
+  editor.cmdNew->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Questions().size(), questions);
+  EXPECT_EQ(editor.grdScat->TextMatrix(1, 1), "");
 }
 
 TEST_F(ScatEditorWindowTest, VorControlsHideTheRunwayAndSelectRunwayAxes) {

@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kTo3D = "Switch to 3D View";
 constexpr const char* kTo2D = "Switch to 2D View";
+constexpr int kFlyStepMilliseconds = 40;
 
 } // namespace
 
@@ -59,7 +60,9 @@ void frmPlateScatCreate::Build3DControls(QBoxLayout* views) {
   PreviewEditorKeys(*this);
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
-  Timer1->setInterval(1);
+  // One step a frame, 25 a second: a step moves the eye by up to 40 units, and steps as
+  // fast as the timer could give them would carry it out of the scene before it is seen.
+  Timer1->setInterval(kFlyStepMilliseconds);
   connect(Timer1, &QTimer::timeout, this, &frmPlateScatCreate::Timer1_Timer);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -284,6 +285,50 @@ TEST_F(ScatCloseUp3DTest, ThePadDrivesTheFlyTimer) {
   EXPECT_FALSE(editor.Timer1->isActive());
   EXPECT_EQ(editor.bytFlyMode, 0);
   EXPECT_NEAR(editor.sngLookAtZ, 0, 1e-3);
+}
+
+// "+" on the pad flies towards what the view looks at at a pace the eye can follow, and a
+// flight that reaches the ground stops on it: the scene stays on the screen throughout.
+TEST_F(ScatCloseUp3DTest, TheFlyThroughKeepsTheSceneInView) {
+  frmPlateScatCreate& editor =
+      OpenIn("IP", kLocalizer, {IlsPlate("add", "steel", 60, -20, 60, 20)});
+  editor.show();
+  Click(editor.lbl3DView);
+  ASSERT_TRUE(editor.SidePlot->isVisible());
+  const auto run_for = [](int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+      QApplication::processEvents();
+      QThread::msleep(5);
+    }
+  };
+  const auto ground_seen = [&] {
+    const QImage image = Shown(editor);
+    int ground = 0;
+    for (int y = 0; y < image.height(); y += 4)
+      for (int x = 0; x < image.width(); x += 4)
+        ground += Ground(image.pixelColor(x, y)) ? 1 : 0;
+    return ground;
+  };
+  const udtVector start = editor.View.eye;
+  Click(editor.Image5, {80, 80}); // faster: 5 units a step
+  run_for(300);
+  EXPECT_TRUE(editor.Timer1->isActive());
+  EXPECT_LT(VecDistance(editor.View.eye, start), 100); // flown, not gone
+  EXPECT_GT(ground_seen(), 50);
+
+  for (int click = 0; click < 7; ++click)
+    Click(editor.Image5, {80, 80}); // full speed: 40 units a step
+  // A handful of steps reaches the ground; the wait is long only for a slow machine.
+  QElapsedTimer landing;
+  landing.start();
+  while (editor.Timer1->isActive() && landing.elapsed() < 20000)
+    run_for(50);
+  EXPECT_FALSE(editor.Timer1->isActive()); // landed
+  EXPECT_EQ(editor.sngFlySpeed, 10);
+  EXPECT_GE(editor.View.eye.z, 1);
+  EXPECT_GT(ground_seen(), 50);
 }
 
 TEST_F(ScatCloseUp3DTest, ASurfaceThatCannotBeMadeKeepsThePlanAndSaysWhy) {

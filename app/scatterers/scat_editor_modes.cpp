@@ -1,6 +1,7 @@
 #include "scatterers/scat_editor_modes.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/number_text.h"
 #include "common/text_basics.h"
@@ -115,6 +116,14 @@ std::optional<std::string> PathFromMailbox(std::string_view mailbox_text) {
   // An answer the editor left ("|[none]", name "|" description) is never a path, even
   // where its "|" falls among the first two characters.
   if (mailbox_text.size() < 2 || mailbox_text.find('|') != std::string_view::npos)
+    return std::nullopt;
+  // Only an opening names a file: every dialog leaves its answer in the mailbox ("T90" from
+  // the rotation, the picture measurement's command word), and the editor is activated again
+  // after each of them.
+  static constexpr std::array<std::string_view, 7> kOpeningCodes{"IP", "IW", "SP", "SW",
+                                                                 "VP", "VW", "VC"};
+  if (std::find(kOpeningCodes.begin(), kOpeningCodes.end(), mailbox_text.substr(0, 2)) ==
+      kOpeningCodes.end())
     return std::nullopt;
   const std::string_view path = mailbox_text.substr(2);
   if (path.empty())

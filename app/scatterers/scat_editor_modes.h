@@ -50,8 +50,9 @@ struct MailboxEditorMode {
 };
 MailboxEditorMode EditorModeFromMailbox(std::string_view mailbox_text);
 
-// The scatterer file the opening text names: the text after the two-character mode code,
-// when there is one and it holds no "|" (an answer the editor left earlier).
+// The scatterer file the opening text names: the text after the two-character mode code
+// of an opening ("IP", "IW", "SP", "SW", "VP", "VW", "VC"), when it holds no "|" (an
+// answer the editor left earlier).
 std::optional<std::string> PathFromMailbox(std::string_view mailbox_text);
 
 // Headers in feet for distance unit 0, in metres for any other unit.

@@ -50,7 +50,11 @@ TEST(ScatEditorModes, MailboxTextChoosesControlsAndMode) {
 TEST(ScatEditorModes, OnlyAPathWithoutAnswerMarkIsOpened) {
   EXPECT_EQ(PathFromMailbox("VPC:\\scat\\hangar.psc"), "C:\\scat\\hangar.psc");
   EXPECT_EQ(PathFromMailbox("IP/data/wall.psc"), "/data/wall.psc");
-  for (const char* nothing : {"", "I", "IW", "VP", "|[none]", "Hangar|North wall", "Y"})
+  EXPECT_EQ(PathFromMailbox("SW/data/fence.wsc"), "/data/fence.wsc");
+  // Answers other dialogs leave behind: a rotation about the threshold, a plain angle, the
+  // picture measurement's command word.
+  for (const char* nothing : {"", "I", "IW", "VP", "|[none]", "Hangar|North wall", "Y", "T90",
+                              "-90", "120", "PullScatFromImage"})
     EXPECT_EQ(PathFromMailbox(nothing), std::nullopt) << nothing;
 }
 

@@ -67,16 +67,20 @@ std::optional<ScatRowRange> CompleteRows(frmPlateScatCreate& editor) {
   return CompleteMarkedRows(SelectionOf(*editor.grdScat), complete);
 }
 
-void ShowRequest(MessageCode code) {
+// The dialog belongs to no window, so the window manager gives the focus to the main
+// window once it closes; the editor the user works in comes back to the front.
+void ShowRequest(frmPlateScatCreate& editor, MessageCode code) {
   MainMailbox().lblTemp.SetRequest(code);
   MessageForm().UpdateMessage();
   ShowMessageModal();
+  editor.raise();
+  editor.activateWindow();
 }
 
 // The answer the dialog left in the mailbox. Closing it by its close box answers "N", and
 // an "OK" over a box that holds no number leaves the request standing: both cancel.
-std::optional<std::string> AskAnswer(MessageCode code) {
-  ShowRequest(code);
+std::optional<std::string> AskAnswer(frmPlateScatCreate& editor, MessageCode code) {
+  ShowRequest(editor, code);
   const MailboxLabel& mailbox = MainMailbox().lblTemp;
   if (mailbox.Request() || mailbox.Caption() == ansNo)
     return std::nullopt;
@@ -85,8 +89,8 @@ std::optional<std::string> AskAnswer(MessageCode code) {
 
 // The value typed for codes "12" to "15": their "OK" leaves the request in the mailbox and
 // stores the value; the close box replaces the request and keeps the old value.
-std::optional<double> AskValue(MessageCode code) {
-  ShowRequest(code);
+std::optional<double> AskValue(frmPlateScatCreate& editor, MessageCode code) {
+  ShowRequest(editor, code);
   if (MainMailbox().lblTemp.Request() != code)
     return std::nullopt;
   return Shared().udtIterSettings.dblMsgInputValue;
@@ -145,7 +149,7 @@ void AddBackSides(frmPlateScatCreate& editor) {
 void ShowEllipseScat(frmPlateScatCreate& editor) {
   frmEllipseScat& window = EllipseScatWindow();
   window.SetEditor(&editor);
-  platform::ShowModal(window);
+  editor.RunTableWriter([&window] { platform::ShowModal(window); });
 }
 
 void ShowWindTurbinePreset(frmPlateScatCreate& editor, const std::vector<PresetBoxText>& boxes) {
@@ -155,7 +159,7 @@ void ShowWindTurbinePreset(frmPlateScatCreate& editor, const std::vector<PresetB
   window.optWindmill_Click();
   for (const PresetBoxText& box : boxes)
     window.txtInData.at(static_cast<size_t>(box.box))->setText(platform::FromWindows1252(box.text));
-  platform::ShowModal(window);
+  editor.RunTableWriter([&window] { platform::ShowModal(window); });
 }
 
 void cmdFlip_Click(frmPlateScatCreate& editor) {
@@ -213,7 +217,7 @@ void mnuWidth_Click(frmPlateScatCreate& editor) {
   const auto range = CompleteMarkedRows(SelectionOf(*editor.grdScat), complete);
   if (!range)
     return;
-  const std::optional<double> width = AskValue(msgScatWidth);
+  const std::optional<double> width = AskValue(editor, msgScatWidth);
   if (!width)
     return;
   const AddWidthEdit result = AddPlateWidth(editor.Cells(), *range, complete,
@@ -259,7 +263,7 @@ void RotateScatterers(frmPlateScatCreate& editor) {
   const auto range = CompleteRows(editor);
   if (!range)
     return;
-  const std::optional<std::string> answer = AskAnswer(msgRotationAngle);
+  const std::optional<std::string> answer = AskAnswer(editor, msgRotationAngle);
   const std::optional<RotationAnswer> rotation =
       answer ? ReadRotationAnswer(*answer) : std::nullopt;
   if (!rotation)
@@ -277,7 +281,7 @@ void MoveAndRotateScatterers(frmPlateScatCreate& editor) {
   const auto columns = PlateColumns(editor, "Move and Rotate");
   if (!columns)
     return;
-  const std::optional<std::string> answer = AskAnswer(msgRelativeXYRotate);
+  const std::optional<std::string> answer = AskAnswer(editor, msgRelativeXYRotate);
   const auto values = answer ? ReadRelativeValues(*answer, '|') : std::nullopt;
   if (!values || ((*values)[0] == 0 && (*values)[1] == 0 && (*values)[2] == 0))
     return;
@@ -301,7 +305,7 @@ void TranslateScatterers(frmPlateScatCreate& editor, int kind) {
   float shift = 0;
   if (kind <= 3) {
     const std::optional<double> value =
-        AskValue(static_cast<MessageCode>(static_cast<int>(msgScatWidth) + kind));
+        AskValue(editor, static_cast<MessageCode>(static_cast<int>(msgScatWidth) + kind));
     if (!value)
       return;
     shift = static_cast<float>(*value);

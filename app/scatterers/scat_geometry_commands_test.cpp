@@ -1,5 +1,6 @@
 #include "scatterers/scat_geometry_commands.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QWidget>
 
 #include "common/locale_seam.h"
 #include "panel/panel_boxes.h"
@@ -187,6 +189,50 @@ TEST_F(ScatGeometryTest, RotateAsksForTheAngleAndTheCloseBoxCancels) {
   responder_->Then(RotationAngle("90", true));
   Choose(editor, "mnuRotate");
   EXPECT_EQ(Row(editor, 1, 5, 7), (Texts{"-10", "10", "0"}));
+}
+
+// The question belongs to no window: once it closes the window manager hands the focus to
+// the main window, and the editor the user works in must come back in front of it. A turn
+// by 90 or by nothing writes the numbers meant, not what single precision leaves of a 0.
+TEST_F(ScatGeometryTest, AfterEachQuestionTheEditorIsInFrontWithTheNumbersMeant) {
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
+  frmPlateScatCreate& editor = OpenPlates(1);
+  editor.show();
+  SetRow(editor, 1, {"add", "ft", "steel", "10", "0", "0", "10", "0", "20", "0", "Wall"});
+  Mark(editor, 1, 4, 1, 4);
+  // Stands for the window the window manager hands the focus to once the question closes.
+  QWidget other;
+  other.show();
+  const auto other_window_in_front = [&] {
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+  };
+  struct Step {
+    const char* what;
+    platform::ScriptedAnswer answer;
+    std::function<void()> command;
+    Texts row_after; // X1 to Y2 of row 1
+  };
+  const std::vector<Step> steps{
+      {"Rotate +90 about the threshold", RotationAngle("90", true),
+       [&] { Choose(editor, "mnuRotate"); }, Texts{"0", "-10", "10", "0"}},
+      {"Rotate by 0", RotationAngle("0"), [&] { Press(editor.cmdRotate); },
+       Texts{"0", "-10", "10", "0"}},
+      {"Translate along X", OneValue("13", "5"), [&] { Choose(editor, "mnuTranslation", 1); },
+       Texts{"5", "-10", "15", "0"}},
+      {"Add Width", OneValue("12", "2"), [&] { Choose(editor, "mnuWidth"); },
+       Texts{"5", "-10", "15", "0"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    other_window_in_front();
+    responder_->Then(step.answer);
+    step.command();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &editor);
+    EXPECT_EQ(Row(editor, 1), step.row_after);
+  }
 }
 
 TEST_F(ScatGeometryTest, MoveAndRotateReadsTheDialogInEitherDecimalForm) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -143,6 +144,43 @@ TEST_F(ScatGridMouseTest, ShiftPressSelectsWholeRows) {
   // Ctrl with Shift is no whole-row selection.
   ClickCell(grid, 6, 5, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
   EXPECT_NE(grid.Col(), 0);
+}
+
+// Click on row 2, Shift-click on row 3, Delete: both rows go, the rows below move up, and
+// the cursor marks the row that took their place, which the next Delete removes.
+TEST_F(ScatGridMouseTest, DeleteRemovesExactlyTheMarkedRows) {
+  frmPlateScatCreate& editor = Open("IP");
+  editor.show();
+  platform::FlexGrid& grid = *editor.grdScat;
+  for (int row = 1; row <= 8; ++row)
+    for (int col = 1; col <= editor.DataColumnCount; ++col)
+      grid.SetTextMatrix(row, col, col == 1 ? "add" : std::to_string(row * 100 + col));
+  const auto plate_in = [&](int row) { return Cell(editor, row, 4); }; // X1 names the plate
+  ClickCell(grid, 2, 5);
+  ClickCell(grid, 3, 5, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::processEvents();
+  const auto press_delete = [&] {
+    grid.setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+    QApplication::sendEvent(&grid, &press);
+    QApplication::processEvents();
+  };
+  press_delete();
+  const std::vector<std::string> after_block{"104", "404", "504", "604", "704", "804", "", ""};
+  for (int row = 1; row <= 8; ++row)
+    EXPECT_EQ(plate_in(row), after_block[static_cast<std::size_t>(row - 1)]) << row;
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(std::max(grid.Row(), grid.RowSel()), 2); // the one row shown marked
+  const QList<QTableWidgetSelectionRange> marked = grid.selectedRanges();
+  ASSERT_EQ(marked.size(), 1);
+  EXPECT_EQ(marked.front().topRow(), 2);
+  EXPECT_EQ(marked.front().bottomRow(), 2);
+
+  press_delete();
+  EXPECT_EQ(plate_in(2), "504");
+  EXPECT_EQ(plate_in(5), "804");
+  EXPECT_EQ(plate_in(6), "");
+  EXPECT_EQ(editor.DataChanged, 1);
 }
 
 TEST_F(ScatGridMouseTest, ValueTipReadsTheCellInTheTableUnit) {

@@ -37,7 +37,7 @@ void ImportTextFile(frmPlateScatCreate& editor) {
     ShowFlightPlot(&editor, false);
     return;
   }
-  ShowImportScatModal(editor);
+  editor.RunTableWriter([&editor] { ShowImportScatModal(editor); });
 }
 
 void ImportOtherKind(frmPlateScatCreate& editor, uint8_t file_mode) {

@@ -357,17 +357,25 @@ RowEdit RotatePlateRows(const GridCellAccess& cells, ScatRowRange range, EndPoin
   edit.unchanged = read.unreadable;
   if (read.rows.empty())
     return edit;
-  const Centre centre = about_origin ? Centre{} : CentreOf(PointsOf(read));
-  if (angle_deg == 0 && centre.x == 0 && centre.y == 0)
+  // A turn by nothing leaves the rows as they are, not as the formulas would give them back.
+  if (angle_deg == 0)
     return edit;
+  const Centre centre = about_origin ? Centre{} : CentreOf(PointsOf(read));
+  // What single precision leaves of a 0: a result within the rounding of the point's distance
+  // from the centre, and of the centre, is 0 (cos 90 degrees is not 0 in floating point).
+  const auto without_noise = [](double value, double scale) {
+    return static_cast<float>(std::fabs(value) <= 1e-6 * scale ? 0.0 : value);
+  };
   const auto turn = [&](float x, float y, float& x_out, float& y_out) {
     const float dx = x - centre.x;
     const float dy = y - centre.y;
     const auto a = static_cast<float>(AngleOfVector(dy, dx) * kDegreesPerRadian - angle_deg);
     const auto r =
         static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
-    x_out = static_cast<float>(r * std::cos(a * kRadiansPerDegree) + centre.x);
-    y_out = static_cast<float>(centre.y + r * std::sin(a * kRadiansPerDegree));
+    x_out = without_noise(static_cast<float>(r * std::cos(a * kRadiansPerDegree) + centre.x),
+                          r + std::fabs(centre.x));
+    y_out = without_noise(static_cast<float>(centre.y + r * std::sin(a * kRadiansPerDegree)),
+                          r + std::fabs(centre.y));
   };
   for (const auto& [row, p] : read.rows) {
     EndPoints<float> turned{};

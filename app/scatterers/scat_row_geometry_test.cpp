@@ -202,26 +202,36 @@ TEST_F(RowGeometry, RotateTurnsClockwiseAboutTheCentreOrTheThreshold) {
   EXPECT_TRUE(RotatePlateRows(table_.Access(), {1, 1}, {}, 90, false).changed);
   EXPECT_EQ(EndPoints(table_, 1), (Texts{"5", "5", "5", "-5"}));
 
-  table_.Row(1, Plate("10", "0", "0", "10"));
-  RotatePlateRows(table_.Access(), {1, 1}, {}, 90, true);
-  // cos 90 degrees in double is not 0: the tiny X is written as it is.
-  EXPECT_NE(table_.Cell(1, 4), "0");
-  EXPECT_NE(table_.Cell(1, 4).find("E-"), std::string::npos) << table_.Cell(1, 4);
-  EXPECT_LT(std::fabs(ReadLocaleNumber(table_.Cell(1, 4))), 1e-5);
-  EXPECT_EQ(table_.Cell(1, 5), "-10");
-  EXPECT_EQ(table_.Cell(1, 7), "0");
+  // cos 90 degrees in floating point is not 0; what is left of it is no coordinate.
+  struct Case {
+    Texts before;
+    float angle;
+    bool about_origin;
+    Texts after;
+  };
+  const std::vector<Case> cases{
+      {{"10", "0", "0", "10"}, 90, true, {"0", "-10", "10", "0"}},
+      {{"10", "0", "0", "10"}, -90, true, {"0", "10", "-10", "0"}},
+      {{"0.001", "0", "0", "0.001"}, 90, true, {"0", "-0.001", "0.001", "0"}},
+      {{"1000", "0", "0", "1000"}, 180, true, {"-1000", "0", "0", "-1000"}},
+      {{"0", "0", "0", "20"}, 90, false, {"-10", "10", "10", "10"}},
+      {{"100", "50", "100", "250"}, 270, false, {"200", "150", "0", "150"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before[0] + "," + c.before[3] + " by " + std::to_string(c.angle));
+    table_.Row(1, Plate(c.before[0], c.before[1], c.before[2], c.before[3]));
+    RotatePlateRows(table_.Access(), {1, 1}, {}, c.angle, c.about_origin);
+    EXPECT_EQ(EndPoints(table_, 1), c.after);
+  }
 }
 
-TEST_F(RowGeometry, RotateByZero) {
-  // About the origin nothing changes at all.
-  table_.Row(1, Plate("100.00", "50.00", "200.00", "50.00"));
-  const RowEdit none = RotatePlateRows(table_.Access(), {1, 1}, {}, 0, true);
-  EXPECT_FALSE(none.changed);
-  EXPECT_EQ(EndPoints(table_, 1), (Texts{"100.00", "50.00", "200.00", "50.00"}));
-  // About a centre away from the origin the points pass the formulas and come back in the
-  // general form.
-  EXPECT_TRUE(RotatePlateRows(table_.Access(), {1, 1}, {}, 0, false).changed);
-  EXPECT_EQ(EndPoints(table_, 1), (Texts{"100", "50", "200", "50"}));
+TEST_F(RowGeometry, RotateByZeroChangesNothing) {
+  for (const bool about_origin : {true, false}) {
+    table_.Row(1, Plate("100.00", "50.00", "200.00", "0.00"));
+    const RowEdit none = RotatePlateRows(table_.Access(), {1, 1}, {}, 0, about_origin);
+    EXPECT_FALSE(none.changed);
+    EXPECT_EQ(EndPoints(table_, 1), (Texts{"100.00", "50.00", "200.00", "0.00"}));
+  }
 }
 
 TEST_F(RowGeometry, RotateUsesTheVorPlateColumnsAndNamesUnreadableRows) {
