@@ -288,6 +288,16 @@ void frmDrawOverlayCA::LoadOverlayFile() {
     ShowFileName(path);
     break;
   }
+  if (result.ItemsLeftOut > 0) {
+    // The grid does not hold the whole file: saving it under the same name would drop them.
+    platform::ShowMessageBox(
+        std::to_string(result.ItemsLeftOut) + " item(s) of " + path + " after grid row " +
+            std::to_string(kOverlayRowCount) + " were left out: the grid holds " +
+            std::to_string(kOverlayRowCount) + " rows. Saving over that file would drop them.",
+        platform::kProgramTitle, platform::MessageBoxIcon::Exclamation);
+    path.clear();
+    ShowFileName("");
+  }
   SetRows(rows);
   RedrawPlot();
   grdSelect->SetCurrentCell(result.NextRow, std::max(grdSelect->Col(), 1));
@@ -340,7 +350,19 @@ void frmDrawOverlayCA::cmdSave_Click() {
     return;
   }
   path = *chosen;
-  const std::string text = WriteOverlayFile(Rows());
+  const OverlayRows rows = Rows();
+  if (const std::optional<UnwritableOverlayCell> bad = FirstOverlayCellThatCannotBeWritten(rows)) {
+    platform::ShowMessageBox(
+        "Overlay File Not Saved\nRow " + std::to_string(bad->Row) + ", column " + bad->Column +
+            " holds \"" + bad->Text + "\": the file cannot hold " +
+            (bad->Column == "Note" ? "a line break" : "a \";\" or a line break") +
+            " there. Correct the cell, then save again. Nothing was written.",
+        platform::kProgramTitle, platform::MessageBoxIcon::Exclamation);
+    path.clear();
+    ShowFileName("");
+    return;
+  }
+  const std::string text = WriteOverlayFile(rows);
   if (text.empty()) {
     path.clear();
     ShowFileName("");

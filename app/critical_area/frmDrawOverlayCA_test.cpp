@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -226,6 +228,41 @@ TEST_F(OverlayEditorTest, ScattererPlatesLoadInPlotUnitsAndDamagedFilesAreRefuse
   editor.cmdLoad->click();
   EXPECT_EQ(Cell(editor, 1, 8), "base_1") << "the grid stays as it was";
   ASSERT_FALSE(responder_->Shown().empty());
+  EXPECT_TRUE(responder_->Problems().empty());
+}
+
+TEST_F(OverlayEditorTest, ALoadPastTheGridEndAndACellTheFileCannotHoldAreTold) {
+  const auto shown_text = [this](const std::string& part) {
+    for (const auto& [control, text] : responder_->Shown().back().texts)
+      if (text.find(part) != std::string::npos)
+        return true;
+    return false;
+  };
+  frmDrawOverlayCA& editor = OpenEditor();
+  const fs::path file = folder_ / "long.ovr";
+  std::ofstream(file, std::ios::binary)
+      << " 3 \r\n1;1;2;3;4;Normal;Red;\r\n1;5;6;7;8;Normal;Blue;\r\n1;9;9;9;9;Normal;Red;\r\n";
+  editor.grdSelect->SetCurrentCell(499, 1);
+  responder_->Then({"FileDialog", "", {{"FileName", file.string()}}, "OK"});
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  editor.cmdLoad->click();
+  EXPECT_EQ(Cell(editor, 500, 7), "Blue");
+  EXPECT_EQ(editor.grdSelect->Row(), 500) << "the current row stays inside the grid";
+  EXPECT_TRUE(shown_text("1 item(s) of " + file.string() + " after grid row 500"));
+  EXPECT_EQ(Shared().strOverlayFile, "") << "a save does not default to the cut file";
+
+  // Pasted text reaches a cell as it stands.
+  editor.grdSelect->SetCurrentCell(499, 7);
+  Key(editor, Qt::Key_Space); // steps the colour and marks the cell to paste into
+  QApplication::clipboard()->setText("Dk;Gray");
+  editor.mnuPaste->trigger();
+  ASSERT_EQ(Cell(editor, 499, 7), "Dk;Gray");
+  const fs::path target = folder_ / "refused.ovr";
+  responder_->Then({"FileDialog", "", {{"FileName", target.string()}}, "OK"});
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  editor.cmdSave->click();
+  EXPECT_TRUE(shown_text("Row 499, column Color holds \"Dk;Gray\""));
+  EXPECT_FALSE(fs::exists(target)) << "nothing is written";
   EXPECT_TRUE(responder_->Problems().empty());
 }
 

@@ -200,6 +200,24 @@ std::string WriteOverlayFile(const OverlayRows& rows) {
   return text;
 }
 
+std::optional<UnwritableOverlayCell> FirstOverlayCellThatCannotBeWritten(const OverlayRows& rows) {
+  static constexpr std::array<const char*, 8> headers{"Use", "X1",    "Y1",    "X2",
+                                                      "Y2",  "Style", "Color", "Note"};
+  const int count = LastOverlayRowWithX1(rows);
+  for (int r = 1; r <= count; ++r) {
+    const OverlayGridRow& row = rows[static_cast<std::size_t>(r - 1)];
+    // The kind is written as its code; the other cells as they stand.
+    for (std::size_t c = 1; c < row.Cells.size(); ++c) {
+      const std::string text = TrimBlanks(row.Cells[c]);
+      const bool last = c + 1 == row.Cells.size();
+      if (text.find_first_of(last ? "\r\n" : ";\r\n") != std::string::npos) {
+        return UnwritableOverlayCell{r, headers[c], text};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 OverlayLoadResult ReadOverlayFile(std::string_view text, OverlayRows& rows, int startRow) {
   const std::vector<std::string_view> lines = SplitLines(text);
   const std::string first = lines.empty() ? std::string{} : FirstCommaField(lines.front());
@@ -216,17 +234,17 @@ OverlayLoadResult ReadOverlayFile(std::string_view text, OverlayRows& rows, int 
   int row = startRow;
   for (int k = 0; k < *count; ++k) {
     if (static_cast<std::size_t>(k) + 1 >= lines.size()) {
-      return {OverlayLoadStatus::ReadError, row};
+      return {OverlayLoadStatus::ReadError, std::min(row, kOverlayRowCount)};
     }
     if (!InGrid(row)) {
-      return {OverlayLoadStatus::Loaded, kOverlayRowCount};
+      return {OverlayLoadStatus::Loaded, kOverlayRowCount, *count - k};
     }
     const std::vector<std::string_view> fields =
         SplitAt(lines[static_cast<std::size_t>(k) + 1], ';', 8);
     OverlayGridRow& target = rows[static_cast<std::size_t>(row - 1)];
     target.Kind() = KindFromCode(fields[0]);
     for (std::size_t c = 1; c < target.Cells.size(); ++c) {
-      target.Cells[c] = c < fields.size() ? std::string(fields[c]) : std::string{};
+      target.Cells[c] = c < fields.size() ? TrimBlanks(fields[c]) : std::string{};
     }
     ++row;
   }
@@ -241,6 +259,7 @@ OverlayLoadResult ReadScattererPlates(std::string_view text, std::string_view ba
   }
   int row = lastRow;
   int plate = 0;
+  int leftOut = 0;
   for (std::size_t k = 1; k < lines.size(); ++k) {
     if (UpperCase1252(lines[k].substr(0, 2)) != "SP") {
       continue;
@@ -254,13 +273,14 @@ OverlayLoadResult ReadScattererPlates(std::string_view text, std::string_view ba
       const std::optional<double> value =
           v < fields.size() ? ReadOverlayNumber(fields[v]) : std::nullopt;
       if (!value) {
-        return {OverlayLoadStatus::ReadError, std::min(row + 1, kOverlayRowCount)};
+        return {OverlayLoadStatus::ReadError, std::min(row + 1, kOverlayRowCount), leftOut};
       }
       values[v] = *value / feetPerUnit;
     }
     k += 2;
     ++plate;
     if (!InGrid(row + 1)) {
+      ++leftOut;
       continue;
     }
     ++row;
@@ -271,7 +291,7 @@ OverlayLoadResult ReadScattererPlates(std::string_view text, std::string_view ba
     target.Cells[6] = "Black";
     target.Cells[7] = std::string(baseName) + "_" + FormatWithPattern(plate, "##0");
   }
-  return {OverlayLoadStatus::Loaded, std::min(row + 1, kOverlayRowCount)};
+  return {OverlayLoadStatus::Loaded, std::min(row + 1, kOverlayRowCount), leftOut};
 }
 
 int AddRunwayRows(OverlayRows& rows, int currentRow, double length, float width,

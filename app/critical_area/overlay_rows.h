@@ -40,7 +40,18 @@ std::optional<double> ReadOverlayNumber(std::string_view cell);
 int LastOverlayRowWithX1(const OverlayRows& rows);
 
 // The whole overlay file for rows 1..LastOverlayRowWithX1; empty when there is no row to save.
+// Check the rows with FirstOverlayCellThatCannotBeWritten first.
 std::string WriteOverlayFile(const OverlayRows& rows);
+
+// A cell of the rows to be saved that the file cannot hold so that it reads back in its
+// place: a ";" in a cell before the note (it would split the line there) or a line break in
+// any cell. Row from 1, the column's header word and the cell's text.
+struct UnwritableOverlayCell {
+  int Row = 0;
+  std::string Column;
+  std::string Text;
+};
+std::optional<UnwritableOverlayCell> FirstOverlayCellThatCannotBeWritten(const OverlayRows& rows);
 
 enum class OverlayLoadStatus {
   Loaded,
@@ -54,17 +65,20 @@ struct OverlayLoadResult {
   // The grid row after the last one filled (500 when the grid is full); the start row when
   // nothing was filled.
   int NextRow = 1;
+  // Items of the file that would lie past row 500 and were not read.
+  int ItemsLeftOut = 0;
 };
 
 // Reads an overlay file into rows from `startRow` on. Every ";" splits, so empty cells keep
-// their columns, and the note is the rest of the line after the seventh ";". Rows that would
-// lie past row 500 are dropped.
+// their columns, and the note is the rest of the line after the seventh ";"; each cell is
+// taken trimmed, as the writer writes it. Rows that would lie past row 500 are dropped and
+// counted.
 OverlayLoadResult ReadOverlayFile(std::string_view text, OverlayRows& rows, int startRow);
 
 // Reads the plates of a scatterer file as black lines after row `lastRow`, each named
 // `baseName` "_" and its number in file order (1, 2, 3 ...). The files are in feet: the values
 // are divided by `feetPerUnit`. A plate whose skipped line or values line is missing ends the
-// import, keeping the plates before it; plates past row 500 are dropped.
+// import, keeping the plates before it; plates past row 500 are dropped and counted.
 OverlayLoadResult ReadScattererPlates(std::string_view text, std::string_view baseName,
                                       double feetPerUnit, OverlayRows& rows, int lastRow);
 

@@ -124,6 +124,91 @@ TEST(OverlayFileTest, AppendFillsFromTheCurrentRowAndStopsAtTheGridEnd) {
   EXPECT_EQ(rows.size(), 500u);
 }
 
+TEST(OverlayFileTest, ALoadCutAtTheGridEndCountsWhatItLeftOutAndStaysInsideTheGrid) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int startRow;
+    OverlayLoadStatus status;
+    int nextRow;
+    int leftOut;
+  };
+  const std::string item = "1;1;2;3;4;Normal;Red;\r\n";
+  const std::vector<Case> cases{
+      {"fits", " 2 \r\n" + item + item, 499, OverlayLoadStatus::Loaded, 500, 0},
+      {"two past the end", " 3 \r\n" + item + item + item, 500, OverlayLoadStatus::Loaded, 500, 2},
+      {"a line missing after the last row", " 3 \r\n" + item, 500, OverlayLoadStatus::ReadError,
+       500, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OverlayRows rows = EmptyOverlayRows();
+    const OverlayLoadResult result = ReadOverlayFile(c.text, rows, c.startRow);
+    EXPECT_EQ(result.Status, c.status);
+    EXPECT_EQ(result.NextRow, c.nextRow);
+    EXPECT_EQ(result.ItemsLeftOut, c.leftOut);
+    EXPECT_EQ(Row(rows, 500).Cells[6], "Red");
+  }
+  std::string plates = "x\r\n";
+  for (int k = 0; k < 3; ++k) {
+    plates += "SP\r\n\r\n1 2 3 4\r\n";
+  }
+  OverlayRows rows = EmptyOverlayRows();
+  const OverlayLoadResult imported = ReadScattererPlates(plates, "b", 1, rows, 499);
+  EXPECT_EQ(imported.NextRow, 500);
+  EXPECT_EQ(imported.ItemsLeftOut, 2);
+}
+
+TEST(OverlayFileTest, ASaveRefusesACellThatWouldSplitOrBreakItsLine) {
+  struct Case {
+    std::array<std::string, 8> cells;
+    const char* column;
+  };
+  const std::vector<Case> cases{
+      {{"  L  ", "1;2", "2", "3", "4", "Normal", "Black", ""}, "X1"},
+      {{"  L  ", "1", "2", "3", "4", "Normal", "Dk;Gray", ""}, "Color"},
+      {{"  T  ", "1", "2", "3", "4", "Normal", "Black", "two\r\nlines"}, "Note"},
+      {{"  T  ", "1", "2", "3", "4\n", "Normal", "Black", ""}, "Y2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    OverlayRows rows = EmptyOverlayRows();
+    Fill(rows, 2, {"  L  ", "1", "1", "1", "1", "Normal", "Black", "fine; with semicolons"});
+    Fill(rows, 3, c.cells);
+    const std::optional<UnwritableOverlayCell> bad = FirstOverlayCellThatCannotBeWritten(rows);
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->Row, 3);
+    EXPECT_EQ(bad->Column, c.column);
+    Row(rows, 3).X1().clear(); // past the last row with an X1 nothing is written
+    Row(rows, 3).Cells[4].clear();
+    Row(rows, 3).Cells[6].clear();
+    Row(rows, 3).Cells[7].clear();
+    EXPECT_FALSE(FirstOverlayCellThatCannotBeWritten(rows));
+  }
+}
+
+TEST(OverlayFileTest, ReadWriteReadGivesTheSameRowsInEitherLocale) {
+  // Cells are taken trimmed, as the writer writes them; a count line with a comma field.
+  const std::string file = " 3 ,x\r\n"
+                           " 1 ; -1,5 ;2.5 ;;4; Thick ;Red; a note; more \r\n"
+                           "9;;;;;;;\r\n"
+                           "3;1;2;3;4;Normal;Black;T\r\n";
+  for (const NumericLocale& locale : {ScopedNumericLocale::Point(), ScopedNumericLocale::Comma()}) {
+    const ScopedNumericLocale scoped(locale);
+    OverlayRows first = EmptyOverlayRows();
+    ASSERT_EQ(ReadOverlayFile(file, first, 1).Status, OverlayLoadStatus::Loaded);
+    EXPECT_EQ(Row(first, 1).X1(), "-1,5");
+    EXPECT_EQ(Row(first, 1).Cells[7], "a note; more");
+    ASSERT_FALSE(FirstOverlayCellThatCannotBeWritten(first));
+    OverlayRows second = EmptyOverlayRows();
+    ASSERT_EQ(ReadOverlayFile(WriteOverlayFile(first), second, 1).Status,
+              OverlayLoadStatus::Loaded);
+    for (int r = 1; r <= 3; ++r) {
+      EXPECT_EQ(Row(second, r).Cells, Row(first, r).Cells) << "row " << r;
+    }
+  }
+}
+
 TEST(OverlayFileTest, DamagedFilesLeaveTheGridAsItWasOrKeepTheRowsRead) {
   struct Case {
     const char* text;

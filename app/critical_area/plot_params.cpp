@@ -221,7 +221,8 @@ bool ReadZoomMem(const std::vector<std::string>& lines, std::array<std::string, 
   for (size_t i = 0; i < scales.size(); ++i) {
     if (i >= lines.size())
       return false;
-    scales[i] = lines[i];
+    // Trimmed, as written: a box text read back is the text that was kept.
+    scales[i] = TrimBlanks(lines[i]);
   }
   return true;
 }

@@ -66,8 +66,8 @@ std::vector<std::string> PlotParmsIniLines(const PlotParmsBoxes& boxes);
 bool ReadPlotParmsIni(const std::vector<std::string>& lines, PlotParmsBoxes& boxes, uint8_t& xMode,
                       uint8_t& yMode);
 
-// ZoomMem.tmp: the six scale box texts, trimmed, without quotes. Reading fills the boxes
-// as far as the file goes (false when it is short).
+// ZoomMem.tmp: the six scale box texts, trimmed, without quotes. Reading fills the boxes,
+// trimmed, as far as the file goes (false when it is short).
 std::vector<std::string> ZoomMemLines(const std::array<std::string, 6>& scales);
 bool ReadZoomMem(const std::vector<std::string>& lines, std::array<std::string, 6>& scales);
 

@@ -179,9 +179,10 @@ int ReadCAParamsBlock(const std::vector<std::string>& table, PlotSettings& plot,
       return 1;
     }
     if (plot.bytCritManLabel[i - 1] == 1) {
-      // By the quotes, so a value holding the delimiter comes back whole.
-      plot.strCritStdLabel[i] = GetQuotedField(line, 1);
-      plot.strCritUserLabel[i] = GetQuotedField(line, 2);
+      // By the quotes, so a value holding the delimiter comes back whole; trimmed, as the
+      // block is written, so that a table kept again holds the labels it was read with.
+      plot.strCritStdLabel[i] = Trim(GetQuotedField(line, 1));
+      plot.strCritUserLabel[i] = Trim(GetQuotedField(line, 2));
     }
   }
   return 1;

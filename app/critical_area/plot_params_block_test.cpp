@@ -116,6 +116,19 @@ TEST(CritTableBlockTest, ReadRestoresTitlesStateAndOnlyMarkedLines) {
   PlotSettings cut;
   ASSERT_EQ(ReadCAParamsBlock(table, cut, edit), 1);
   EXPECT_EQ(cut.strPlotTitle1.Padded(), std::string(101, 'T'));
+
+  // Labels with blanks inside their quotes read back trimmed, as a table kept again holds them.
+  table[kRows.size() + 6] = "\" Label 1: \",\"  value 1 \"";
+  PlotSettings padded;
+  padded.bytCritManLabel[0] = 1;
+  ASSERT_EQ(ReadCAParamsBlock(table, padded, edit), 1);
+  EXPECT_EQ(padded.strCritStdLabel[1], "Label 1:");
+  EXPECT_EQ(padded.strCritUserLabel[1], "value 1");
+  PlotSettings again;
+  again.bytCritManLabel[0] = 1;
+  ASSERT_EQ(ReadCAParamsBlock(TableWithParamsBlock(table, padded, edit, ","), again, edit), 1);
+  EXPECT_EQ(again.strCritStdLabel[1], padded.strCritStdLabel[1]);
+  EXPECT_EQ(again.strCritUserLabel[1], padded.strCritUserLabel[1]);
 }
 
 TEST(CritTableBlockTest, ResultAndEditStateByTheTableEnd) {

@@ -168,6 +168,11 @@ TEST(PlotParamsTest, ZoomMemoryLines) {
   std::array<std::string, 6> partial{"a", "b", "c", "d", "e", "f"};
   EXPECT_FALSE(ReadZoomMem({"9", "8"}, partial));
   EXPECT_EQ(partial, (std::array<std::string, 6>{"9", "8", "c", "d", "e", "f"}));
+  // A line with blanks around its text reads as the trimmed text that a save writes back.
+  std::array<std::string, 6> padded{};
+  EXPECT_TRUE(ReadZoomMem({" 1,5", "2 ", "3", "4", "5", "6"}, padded));
+  EXPECT_EQ(padded[0], "1,5");
+  EXPECT_EQ(ZoomMemLines(padded), (std::vector<std::string>{"1,5", "2", "3", "4", "5", "6"}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaly::fuzzing {
 
@@ -17,6 +18,8 @@ const std::filesystem::path& WorkFolder(const std::string& name);
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 std::string AsText(const std::uint8_t* data, std::size_t size);
+// The lines as a file holds them, each ended by CR LF.
+std::string JoinedCrLf(const std::vector<std::string>& lines);
 
 // Copies `from` with its subfolders into `to` (made first).
 void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -23,3 +23,11 @@ sarovan_add_fuzz_target(dpr LIBS tessaly_fuzz_support tessaly_scaler_logic)
 sarovan_add_fuzz_target(navdex_pages LIBS tessaly_fuzz_support tessaly_navdex_logic)
 sarovan_add_fuzz_target(cas_header LIBS tessaly_fuzz_support tessaly_critical_area_logic)
 sarovan_add_fuzz_target(table_combine LIBS tessaly_fuzz_support tessaly_studies_logic)
+# Overlays, the plot parameters' scratch files and the model-parameter block of the
+# critical-area plotter; the older wire editor's files; the study's grid and set-up files.
+sarovan_add_fuzz_target(overlay LIBS tessaly_fuzz_support tessaly_critical_area_logic)
+sarovan_add_fuzz_target(crit_plot_files LIBS tessaly_fuzz_support tessaly_critical_area_logic)
+sarovan_add_fuzz_target(ca_params_block LIBS tessaly_fuzz_support tessaly_critical_area_logic)
+sarovan_add_fuzz_target(older_wire LIBS tessaly_fuzz_support tessaly_scatterers_logic)
+sarovan_add_fuzz_target(custom_grid LIBS tessaly_fuzz_support tessaly_studies_logic)
+sarovan_add_fuzz_target(it_params LIBS tessaly_fuzz_support tessaly_studies_logic)

@@ -46,7 +46,6 @@ const char* const kWireGridFormat =
     "|<Units  |<X1                 |<Y1                 |<Z1                 |<X2           "
     "      |<Y2                 |<Z2                |<Radius           |<Comment          "
     "                                  ";
-const char* const kColumnNames[] = {"X1", "Y1", "Z1", "X2", "Y2", "Z2", "Radius"};
 
 QString Q(std::string_view text) { return platform::FromWindows1252(text); }
 std::string S(const QString& text) { return platform::ToWindows1252(text); }
@@ -345,6 +344,15 @@ void frmWireScatCreate::LoadWireFile(const std::string& path) {
         std::to_string(content.wires_left_out) + " wire(s) after the 30th in " + path +
             " were left out: the table holds 30 wires. Saving over the file would drop them.",
         "Load");
+  if (!content.rows_without_unit.empty()) {
+    std::string numbers;
+    for (const int row : content.rows_without_unit)
+      numbers += (numbers.empty() ? "" : ", ") + std::to_string(row);
+    platform::ShowMessageBox("The wire(s) in row(s) " + numbers + " of " + path +
+                                 " carry no unit letter (f, m, i or w); their Units cells are "
+                                 "empty. Choose each one's unit before saving.",
+                             "Load");
+  }
   if (content.ends_inside_group)
     platform::ShowMessageBox("The file " + path +
                                  " ends inside a wire's three lines; that last wire was not read.",
@@ -384,20 +392,22 @@ bool frmWireScatCreate::cmdSave_Click() {
   if (save_path.empty() || save_path.find('*') != std::string::npos)
     return false;
   const std::vector<OlderWireRow> rows = FileRowsOf(TableOfGrid());
-  // A value that is no number would leave a file no reader can take.
-  if (const std::optional<BadWireCell> bad = FirstValueThatIsNoNumber(rows)) {
-    platform::ShowMessageBox("Row " + std::to_string(bad->row) + ", column " +
-                                 kColumnNames[bad->value_index] + " holds \"" + bad->text +
-                                 "\", which is not a number. Enter a number there, then "
-                                 "save again. Nothing was written.",
+  const std::string file_name = TrimBlanks(S(txtInData[0]->text()));
+  const std::string description = TrimBlanks(S(txtInData[1]->text()));
+  // A text the file cannot hold would read back as something else, or not at all.
+  if (const std::optional<UnwritableWireCell> bad =
+          FirstCellThatCannotBeWritten(file_name, description, rows)) {
+    const std::string where = bad->row == 0
+                                  ? "The box \"" + bad->column + " :\""
+                                  : "Row " + std::to_string(bad->row) + ", column " + bad->column;
+    platform::ShowMessageBox(where + " holds \"" + bad->text + "\", " + bad->problem +
+                                 ". Correct it, then save again. Nothing was written.",
                              "Save");
     return false;
   }
   if (std::filesystem::exists(save_path) && !OverwriteConfirmed())
     return false;
-  const std::string file_name = TrimBlanks(S(txtInData[0]->text()));
-  const std::vector<std::string> lines =
-      ComposeOlderWireFile(file_name, TrimBlanks(S(txtInData[1]->text())), rows);
+  const std::vector<std::string> lines = ComposeOlderWireFile(file_name, description, rows);
   if (const std::string failure = WriteTextLines(save_path, lines); !failure.empty()) {
     platform::ShowMessageBox("The wire file could not be saved to " + save_path + ": " + failure +
                                  ". Any earlier file of that name is unchanged.",

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "platform/windows_colour.h"
+#include "scatterers/older_wire_file.h"
 #include "services/service_dialog_hooks.h"
 #include "services/window_test_support.h"
 #include "shell/main_window_test_support.h"
@@ -145,6 +147,43 @@ TEST_F(WireScatCreateTest, ALatitudeLeftInARowRefusesTheSave) {
   responder_->Then({"FileDialog", "", {}, "Cancel"});
   EXPECT_FALSE(window_->cmdSave_Click());
   EXPECT_EQ(Bytes(path), before);
+}
+
+TEST_F(WireScatCreateTest, AWireWithoutAUnitIsNamedAtLoadAndKeepsTheSaveFromDroppingIt) {
+  const auto shown_text = [this](const std::string& part) {
+    for (const auto& [control, text] : responder_->Shown().back().texts)
+      if (text.find(part) != std::string::npos)
+        return true;
+    return false;
+  };
+  // Saved, the empty Units cell of row 1 once ended the file: both wires vanished unsaid.
+  const fs::path path = folder_ / "BLANK.WSC";
+  const std::string bytes = "CM  BLANK.WSC       two wires\r\nSW    first\r\n\r\n"
+                            "        1    2    3    4    5    6    0.1\r\nSW    second\r\n"
+                            "    m    0    0    0\r\n        1    2    3    4    5    6    0.1\r\n";
+  std::ofstream(path, std::ios::binary) << bytes;
+  responder_->Then({"FileDialog", "", {{"FileName", path.string()}}, "OK"})
+      .Then(Pressed("MsgBox", "OK"));
+  Show();
+  window_->cmdLoad_Click();
+  EXPECT_TRUE(shown_text("row(s) 1 of " + path.string()));
+  EXPECT_EQ(grid().TextMatrix(1, kUnits), "");
+  EXPECT_EQ(grid().TextMatrix(2, kUnits), "m");
+
+  responder_->Then(FileDialogAnswer(path)).Then(Pressed("MsgBox", "OK"));
+  EXPECT_FALSE(window_->cmdSave_Click());
+  EXPECT_TRUE(shown_text("Row 1, column Units"));
+  EXPECT_EQ(Bytes(path), bytes) << "nothing was written";
+
+  // A key in the Units cell chooses a unit; then the save keeps both wires.
+  grid().SetCurrentCell(1, kUnits);
+  window_->grdScat_KeyPress(' ');
+  EXPECT_EQ(grid().TextMatrix(1, kUnits), "ft");
+  responder_->Then(FileDialogAnswer(path)).Then(Pressed("frmMessage", "cmdOK"));
+  EXPECT_TRUE(window_->cmdSave_Click());
+  const OlderWireFileContent saved = ReadOlderWireFile(SplitTextLines(Bytes(path)));
+  ASSERT_EQ(saved.rows.size(), 2u);
+  EXPECT_EQ(saved.rows[1].comment, "second");
 }
 
 TEST_F(WireScatCreateTest, AFailedWriteSaysWhyAndHandsNothingBack) {

@@ -40,7 +40,7 @@ TEST(OlderWireFileTest, ReadsAndWritesBackTheSameBytesInBothLocales) {
     EXPECT_EQ(content.rows[2].units, "wvl");
     EXPECT_EQ(content.rows[0].comment, "north fence post row");
     EXPECT_EQ(content.rows[1].comment, "");
-    EXPECT_FALSE(FirstValueThatIsNoNumber(content.rows));
+    EXPECT_FALSE(FirstCellThatCannotBeWritten(content.name, content.description, content.rows));
     EXPECT_EQ(JoinedWithCrLf(ComposeOlderWireFile(content.name, content.description, content.rows)),
               bytes);
   }
@@ -63,20 +63,112 @@ TEST(OlderWireFileTest, UnitLineCarriesTheRowsLetterOrNone) {
   EXPECT_EQ(lines, expected);
 }
 
-TEST(OlderWireFileTest, SaveCheckNamesTheFirstCellThatIsNoNumber) {
+TEST(OlderWireFileTest, SaveCheckNamesTheFirstTextTheFileCannotHold) {
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
-  std::vector<OlderWireRow> rows = {{"ft", {"1", "2", "3", "4", "5", "6", "0.1"}, ""},
-                                    {"ft", {"1", "39.2083333'", "3", "4", "5", "6", "0.1"}, ""},
-                                    {"", {"x", "", "", "", "", "", ""}, ""}};
-  const std::optional<BadWireCell> bad = FirstValueThatIsNoNumber(rows);
-  ASSERT_TRUE(bad);
-  EXPECT_EQ(bad->row, 2);
-  EXPECT_EQ(bad->value_index, 1);
-  EXPECT_EQ(bad->text, "39.2083333'");
-  rows[1].values[1] = "";
-  EXPECT_EQ(FirstValueThatIsNoNumber(rows)->value_index, 1); // an empty value shifts a reader
-  rows[1].values[1] = " 7 ";
-  EXPECT_FALSE(FirstValueThatIsNoNumber(rows));
+  const OlderWireRow good = {"ft", {"1", "2", "3", "4", "5", "6", "0.1"}, "post"};
+  const OlderWireRow empty = {"", {"", "", "", "", "", "", ""}, ""};
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string description;
+    std::vector<OlderWireRow> rows;
+    int row;
+    const char* column;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {"a latitude left in a cell",
+       "W",
+       "",
+       {good, {"ft", {"1", "39.2083333'", "3", "4", "5", "6", "0.1"}, ""}, {"", {"x"}, ""}},
+       2,
+       "Y1",
+       "39.2083333'"},
+      {"an empty value shifts a reader", "W", "", {{"m", {"1", ""}, ""}}, 1, "Y1", ""},
+      {"two items in one cell", "W", "", {{"m", {"1", "2 3"}, ""}}, 1, "Y1", "2 3"},
+      {"a unit without a letter", "W", "", {good, {"yd", good.values, ""}}, 2, "Units", "yd"},
+      {"a wire below an empty Units cell",
+       "W",
+       "",
+       {good, empty, {"ft", good.values, "lost"}},
+       2,
+       "Units",
+       ""},
+      {"values in a row without a unit", "W", "", {{"", good.values, ""}}, 1, "Units", ""},
+      {"a comment alone below the rows", "W", "", {good, {"", {}, "note"}}, 2, "Units", ""},
+      {"a line break in a comment", "W", "", {{"in", good.values, "a\nb"}}, 1, "Comment", "a\nb"},
+      {"the extension in the name", "a.wsc b", "", {good}, 0, "File", "a.wsc b"},
+      {"a line break in the description", "W", "x\ry", {good}, 0, "Desc.", "x\ry"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<UnwritableWireCell> bad =
+        FirstCellThatCannotBeWritten(c.name, c.description, c.rows);
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->row, c.row);
+    EXPECT_EQ(bad->column, c.column);
+    EXPECT_EQ(bad->text, c.text);
+    EXPECT_FALSE(bad->problem.empty());
+  }
+  // Trailing empty rows end the file; blanks around a value are trimmed on writing.
+  EXPECT_FALSE(FirstCellThatCannotBeWritten(
+      "W W", "", {good, {"wvl", {" 7 ", "1", "1", "1", "1", "1", "1"}, ""}, empty, empty}));
+}
+
+TEST(OlderWireFileTest, WhatIsWrittenReadsBackAsItWasRead) {
+  // Each row read from a file, written and read again: the two reads are equal. The cases
+  // are files that once changed on the way (a long name, a name of several words).
+  struct Case {
+    const char* what;
+    std::vector<std::string> file;
+  };
+  const std::string long_name(260, 'N');
+  const std::vector<Case> cases = {
+      {"a name longer than a field scan reaches",
+       {"CM  " + long_name + ".WSC       the description", "SW    c", "    m    0    0    0",
+        "        1    2    3    4    5    6    7"}},
+      {"a name of several words",
+       {"CM  north fence.WSC       two words", "SW", "    w    0    0    0", "    1 2 3 4 5 6 7"}},
+      {"an extension in lower case",
+       {"CM  x.wsc desc.with.dots", "SW  a", "    I    0    0    0", "    -1 -2 -3 -4 -5 -6 1e-3"}},
+  };
+  for (const NumericLocale& numbers :
+       {ScopedNumericLocale::Point(), ScopedNumericLocale::Comma()}) {
+    ScopedNumericLocale locale(numbers);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      const OlderWireFileContent first = ReadOlderWireFile(c.file);
+      ASSERT_FALSE(FirstCellThatCannotBeWritten(first.name, first.description, first.rows));
+      const OlderWireFileContent second =
+          ReadOlderWireFile(ComposeOlderWireFile(first.name, first.description, first.rows));
+      EXPECT_EQ(second.name, first.name);
+      EXPECT_EQ(second.description, first.description);
+      ASSERT_EQ(second.rows.size(), first.rows.size());
+      for (std::size_t r = 0; r < first.rows.size(); ++r) {
+        EXPECT_EQ(second.rows[r].units, first.rows[r].units);
+        EXPECT_EQ(second.rows[r].values, first.rows[r].values);
+        EXPECT_EQ(second.rows[r].comment, first.rows[r].comment);
+      }
+    }
+  }
+  const OlderWireFileContent long_header = ReadOlderWireFile(cases[0].file);
+  EXPECT_EQ(long_header.name, long_name);
+  EXPECT_EQ(long_header.description, "the description");
+  EXPECT_EQ(ReadOlderWireFile(cases[1].file).name, "north fence");
+}
+
+TEST(OlderWireFileTest, AUnitLineWithoutALetterLeavesTheUnitEmptyAndSaysWhichRow) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  const OlderWireFileContent content =
+      ReadOlderWireFile({"CM  U.WSC       units", "SW    blank", "", "    1 2 3 4 5 6 0.1",
+                         "SW    digit", "    0    0    0", "    1 2 3 4 5 6 0.1", "SW    letter",
+                         "    q    0    0    0", "    1 2 3 4 5 6 0.1"});
+  ASSERT_EQ(content.rows.size(), 3u);
+  EXPECT_EQ(content.rows[0].units, "");
+  EXPECT_EQ(content.rows[1].units, "");
+  EXPECT_EQ(content.rows[2].units, "q"); // a letter is kept as read; the save refuses it
+  EXPECT_EQ(content.rows_without_unit, (std::vector<int>{1, 2}));
+  EXPECT_EQ(FirstCellThatCannotBeWritten(content.name, content.description, content.rows)->row, 1);
 }
 
 TEST(OlderWireFileTest, ReaderSettlesDamagedAndOddFiles) {

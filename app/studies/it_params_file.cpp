@@ -62,7 +62,9 @@ std::optional<int32_t> WholeNumber(const std::string& item, int32_t low, int32_t
   return static_cast<int32_t>(rounded);
 }
 
-std::optional<RangeLine> ReadRange(const std::string& line) {
+// A flag other than 0 counts as the line's own bit: a hand-edited flag that held other bits
+// would mark other quantities iterated, and the next save would write them so.
+std::optional<RangeLine> ReadRange(const std::string& line, uint8_t bit) {
   const std::vector<std::string> items = BlankSeparated(line);
   if (items.size() < 4)
     return std::nullopt;
@@ -72,7 +74,7 @@ std::optional<RangeLine> ReadRange(const std::string& line) {
   const std::optional<double> increment = FileNumber(items[3]);
   if (!flag || !start || !stop || !increment)
     return std::nullopt;
-  return RangeLine{static_cast<uint8_t>(*flag), *start, *stop, *increment};
+  return RangeLine{static_cast<uint8_t>(*flag != 0 ? bit : 0), *start, *stop, *increment};
 }
 
 } // namespace
@@ -148,9 +150,11 @@ std::optional<ItParamsRead> ReadItParamsBytes(const std::string& bytes, IterSett
       {&read.dblItFacXStart, &read.dblItFacXStop, &read.dblItFacXInc},
       {&read.dblItFacYStart, &read.dblItFacYStop, &read.dblItFacYInc},
       {&read.dblItFacRotStart, &read.dblItFacRotStop, &read.dblItFacRotInc}};
-  for (auto& values : facility) {
+  const uint8_t facility_bits[3] = {1, 2, 4};
+  for (std::size_t k = 0; k < 3; ++k) {
+    double* const* values = facility[k];
     const std::string* text = line();
-    const std::optional<RangeLine> range = text ? ReadRange(*text) : std::nullopt;
+    const std::optional<RangeLine> range = text ? ReadRange(*text, facility_bits[k]) : std::nullopt;
     if (!range)
       return std::nullopt;
     read.bytItParamMask |= range->flag;
@@ -169,7 +173,7 @@ std::optional<ItParamsRead> ReadItParamsBytes(const std::string& bytes, IterSett
   const std::optional<int32_t> type_count = WholeNumber(type_items[1], 0, kMaxFacilityTypes);
   if (!type_flag || !type_count)
     return std::nullopt;
-  read.bytItParamMask |= static_cast<uint8_t>(*type_flag);
+  read.bytItParamMask |= *type_flag != 0 ? 8 : 0;
   read.intItFacTypes[0] = static_cast<int16_t>(*type_count);
   for (int i = 1; i <= *type_count; ++i) {
     const std::string* text = line();
@@ -188,7 +192,8 @@ std::optional<ItParamsRead> ReadItParamsBytes(const std::string& bytes, IterSett
       {&read.dblItScatAngleStart, &read.dblItScatAngleStop, &read.dblItScatAngleInc}};
   for (std::size_t k = 0; k < 4; ++k) {
     const std::string* text = line();
-    const std::optional<RangeLine> range = text ? ReadRange(*text) : std::nullopt;
+    const std::optional<RangeLine> range =
+        text ? ReadRange(*text, static_cast<uint8_t>(16 << k)) : std::nullopt;
     if (!range)
       return std::nullopt;
     read.bytItParamMask |= range->flag;

@@ -124,6 +124,22 @@ TEST_F(ItParamsFileTest, NumbersTakeThePrintFormInTheLocale) {
   EXPECT_EQ(fresh.dblItScatXStart, 0.25);
 }
 
+TEST_F(ItParamsFileTest, AFlagMarksOnlyItsOwnQuantity) {
+  // A hand-edited flag holding other bits once marked other quantities iterated, and the
+  // next save wrote them so.
+  const std::string file = "Iteration Parameters for file x\r\n 159 \r\nFACILITY\r\n"
+                           " 3  1 2 3\r\n 0 0 0 0\r\n 0 0 0 0\r\n 5 0\r\nSCATTERER\r\n"
+                           " 255 1 2 3\r\n 0 0 0 0\r\n 1 0 0 0\r\n 0 0 0 0\r\n";
+  IterSettings settings;
+  const std::optional<ItParamsRead> read = ReadItParamsBytes(file, settings);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(settings.bytItParamMask, 1 | 8 | 16 | 64);
+  EXPECT_EQ(read->scatterer_iterated, (std::array<bool, 4>{true, false, true, false}));
+  IterSettings again;
+  ASSERT_TRUE(ReadItParamsBytes(Written(settings), again));
+  EXPECT_EQ(again.bytItParamMask, settings.bytItParamMask);
+}
+
 TEST_F(ItParamsFileTest, ADamagedFileChangesNothing) {
   const std::string whole = Written(Site4());
   struct Case {

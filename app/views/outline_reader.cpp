@@ -16,6 +16,7 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
+#include "scenario/files/scat_cards.h"
 #include "scenario/files/scatterer_centre.h"
 
 namespace tessaly {
@@ -47,20 +48,6 @@ double Item(const std::string& line, int n) {
   return ReadLocaleNumber(n <= count ? GetField(text, n, " ") : std::string());
 }
 
-// The editor writes a card's parameter line with four blanks before and between its items;
-// the pieces between runs of three blanks, trimmed, are the items (piece 0 is empty).
-std::vector<std::string> CardParameterPieces(const std::string& line) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t found = line.find("   ", start);
-    pieces.push_back(TrimBlanks(line.substr(start, found - start)));
-    if (found == std::string::npos)
-      return pieces;
-    start = found + 3;
-  }
-}
-
 int UnitsCodeOf(const std::string& letter) {
   const std::string lower = LowerCase1252(letter);
   const std::string_view codes[] = {"f", "m", "i", "w"};
@@ -70,54 +57,49 @@ int UnitsCodeOf(const std::string& letter) {
   return 0;
 }
 
-// Line 2 of a card: units letter, sign code, two-sided flag, material. Returns the card's
-// feet per unit, the same factor the scenario writer and the centre reader use.
-double ReadCardParameters(const std::string& line, udtScatOutline& record,
-                          const OutlineUnits& units) {
-  const std::vector<std::string> pieces = CardParameterPieces(line);
-  if (pieces.size() < 5)
-    RaiseRunTimeError(kErrSubscriptOutOfRange);
-  record.dblUnitsCode = UnitsCodeOf(pieces[1]);
-  record.dblSignCode = ReadLocaleNumber(pieces[2]);
-  record.dblMaterial = ReadLocaleNumber(pieces[4]);
-  return CardUnitFeetOf(pieces[1], units.navaid_frequency_mhz)
-      .value_or(WavelengthFeet(units.navaid_frequency_mhz));
+// An item of a card's values line read in the user's locale; a missing item does not convert.
+double CardValue(const ScatCard& card, std::size_t n) {
+  return ReadLocaleNumber(n <= card.values.size() ? card.values[n - 1] : std::string());
+}
+
+// The cards as the scenario writer takes them, so that the plan draws what a run computes.
+// A card of another kind than asked for is passed over.
+void ReadCards(const std::vector<std::string>& lines, bool wires, OutlineReadResult& result,
+               const OutlineUnits& units) {
+  const ScatCardList list = ReadScatCards(lines);
+  for (const ScatCard& card : list.cards) {
+    if (wires && !card.wire)
+      continue;
+    udtScatOutline& record = result.records.emplace_back();
+    record.dblUnitsCode = UnitsCodeOf(card.Units());
+    record.dblSignCode = ReadLocaleNumber(card.SignCode());
+    record.dblMaterial = ReadLocaleNumber(card.Material());
+    // The same factor the scenario writer and the centre reader use.
+    const double k = CardUnitFeetOf(card.Units(), units.navaid_frequency_mhz)
+                         .value_or(WavelengthFeet(units.navaid_frequency_mhz));
+    record.dblX1 = CardValue(card, 1) * k;
+    record.dblY1 = CardValue(card, 2) * k;
+    record.dblX2 = CardValue(card, 3) * k;
+    record.dblY2 = CardValue(card, 4) * k;
+    if (wires) {
+      record.dblHeight = CardValue(card, 5) * k;
+      record.dblHeight2 = CardValue(card, 6) * k;
+    } else {
+      record.dblBaseElev = CardValue(card, 5) * k;
+      record.dblHeight = CardValue(card, 6) * k;
+      record.dblTilt = CardValue(card, 7);
+    }
+  }
+  if (!list.problems.empty()) {
+    const ScatCardProblem& problem = list.problems.front();
+    throw std::runtime_error(problem.cut
+                                 ? std::string("Input past end of file")
+                                 : "line " + std::to_string(problem.line) + " " + problem.what);
+  }
 }
 
 bool StartsWith(const std::string& text, std::string_view head) {
   return text.compare(0, head.size(), head) == 0;
-}
-
-// Cards of three lines after the header; an empty first line ends the list. A card whose
-// first line names another kind is passed over.
-void ReadCards(LineCursor& lines, bool wires, OutlineReadResult& result,
-               const OutlineUnits& units) {
-  lines.Next();
-  while (!lines.AtEnd()) {
-    const std::string head = lines.Next();
-    if (TrimBlanks(head).empty())
-      return;
-    const bool wanted =
-        wires ? StartsWith(head, "SW") : StartsWith(head, "SP") || StartsWith(head, "SW");
-    udtScatOutline scratch;
-    if (wanted)
-      result.records.emplace_back();
-    udtScatOutline& record = wanted ? result.records.back() : scratch;
-    const double k = ReadCardParameters(lines.Next(), record, units);
-    const std::string values = lines.Next();
-    record.dblX1 = Item(values, 1) * k;
-    record.dblY1 = Item(values, 2) * k;
-    record.dblX2 = Item(values, 3) * k;
-    record.dblY2 = Item(values, 4) * k;
-    if (wires) {
-      record.dblHeight = Item(values, 5) * k;
-      record.dblHeight2 = Item(values, 6) * k;
-    } else {
-      record.dblBaseElev = Item(values, 5) * k;
-      record.dblHeight = Item(values, 6) * k;
-      record.dblTilt = Item(values, 7);
-    }
-  }
 }
 
 // A position given by range (display units) and azimuth (degrees from north) on the plan.
@@ -282,17 +264,19 @@ OutlineReadResult GetScttererPositions(const std::string& strPath, uint8_t bytSc
     if (!bytes)
       throw std::runtime_error("File not found");
     keep = !HasDamagedLineEnds(*bytes);
-    LineCursor lines(SplitTextLines(*bytes));
+    std::vector<std::string> file_lines = SplitTextLines(*bytes);
     switch (bytScatKind) {
     case kOutlineIlsPlate:
     case kOutlineIlsWire:
-      ReadCards(lines, bytScatKind == kOutlineIlsWire, result, units);
+      ReadCards(file_lines, bytScatKind == kOutlineIlsWire, result, units);
       break;
     case kOutlineVorPlate:
     case kOutlineVorCylinder:
-    case kOutlineVorWire:
+    case kOutlineVorWire: {
+      LineCursor lines(std::move(file_lines));
       ReadVorRecords(lines, bytScatKind, result, units);
       break;
+    }
     default:
       break;
     }

@@ -90,6 +90,35 @@ TEST_F(OutlineReaderTest, ReadingStopsAtAnEmptyLineForPlatesAndWires) {
   EXPECT_DOUBLE_EQ(wire_read.records[0].dblHeight2, 35);
 }
 
+TEST_F(OutlineReaderTest, CardLinesOfSingleBlanksReadAsTheScenarioWriterReadsThem) {
+  // Once split at runs of three blanks: such a file drew nothing and named a subscript.
+  struct Case {
+    const char* what;
+    std::string bytes;
+    uint8_t kind;
+    double x2, material, sign;
+  };
+  const Case cases[] = {
+      {"a plate", "CM  A.psc x\r\nSP wall\r\nf 0 1 3\r\n0 0 100 0 0 10 0\r\n", kOutlineIlsPlate,
+       100, 3, 0},
+      {"a wire", "CM  W.wsc x\nSW\nm 1 0 0\n0 0 10 0 0 10 0.1\n", kOutlineIlsWire,
+       32.80839895013123, 0, 1},
+      {"the importer's three items",
+       "CM  I.PSC      (none)\r\nSP  \r\n    F    0    0\r\n"
+       "     1.0      2.0      3.0      4.0      0.0      0.0      0.0\r\n",
+       kOutlineIlsPlate, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const OutlineReadResult read = GetScttererPositions(Write("odd.psc", c.bytes), c.kind, {});
+    EXPECT_EQ(read.error, "");
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_DOUBLE_EQ(read.records[0].dblX2, c.x2);
+    EXPECT_DOUBLE_EQ(read.records[0].dblMaterial, c.material);
+    EXPECT_DOUBLE_EQ(read.records[0].dblSignCode, c.sign);
+  }
+}
+
 TEST_F(OutlineReaderTest, AFileOfMoreThanAHundredPlatesIsReadWhole) {
   std::string bytes = "CM  MANY.psc       x\r\n";
   for (int i = 0; i < 130; ++i)

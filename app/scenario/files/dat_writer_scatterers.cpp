@@ -14,6 +14,7 @@
 #include "common/text_lines.h"
 #include "scenario/files/dat_writer_input.h"
 #include "scenario/files/dat_writer_lines.h"
+#include "scenario/files/scat_cards.h"
 #include "scenario/files/scatterer_centre.h"
 
 namespace tessaly {
@@ -220,42 +221,37 @@ private:
     if (!lines)
       throw ScenarioWriteFailure("the scatterer file " + path.string() + " cannot be opened");
     const std::string name = path.filename().string();
-    bool any_card = false;
-    std::size_t i = 0;
-    const auto next = [&]() -> std::string {
-      if (i >= lines->size())
+    const ScatCardList list = ReadScatCards(*lines);
+    // A card cut short would be written from made-up numbers; the write stops before it.
+    if (!list.problems.empty()) {
+      const ScatCardProblem& problem = list.problems.front();
+      if (problem.cut)
         throw ScenarioWriteFailure("the scatterer file " + name + " ends inside a card");
-      return (*lines)[i++];
-    };
-    while (i < lines->size()) {
-      std::string first = next();
-      const std::string word = GetField(first, 1, " ");
-      if (word != "SP" && word != "SW")
-        continue;
-      const bool plate = word == "SP";
-      AppendLine(context_.out, first); // GetField left it trimmed
-      std::string units = next();
-      const double k = CardUnitFeet(GetField(units, 1, " "), name, i);
-      const std::string sign = place.included ? GetField(units, 2, " ") : "2";
+      throw ScenarioWriteFailure("the scatterer file " + name + " line " +
+                                 std::to_string(problem.line) + " " + problem.what +
+                                 "; correct it in the scatterer editor or choose another file");
+    }
+    for (const ScatCard& card : list.cards) {
+      const bool plate = !card.wire;
+      AppendLine(context_.out, card.head);
+      const std::size_t i = card.line + 2; // the values line
+      const double k = CardUnitFeet(card.Units(), name, card.line + 1);
+      const std::string sign = place.included ? card.SignCode() : "2";
       if (plate) {
-        const std::string material = GetField(units, CountFields(units, " ") == 3 ? 3 : 4, " ");
-        AppendLine(context_.out, "    f    " + sign + "    1    " + material);
+        AppendLine(context_.out, "    f    " + sign + "    1    " + card.Material());
       } else {
-        AppendLine(context_.out, "    f    " + sign + "     0    " + GetField(units, 3, " "));
+        AppendLine(context_.out, "    f    " + sign + "     0    " + card.parameters[2]);
       }
-      std::string values = next();
       // A line cut short would have its missing numbers taken from its first ones again: the
       // plate would be written with a made-up size.
-      std::string counted = values;
-      if (const int16_t count = CountFields(counted, " "); count < kCardNumbers)
+      if (const auto count = static_cast<int16_t>(card.values.size()); count < kCardNumbers)
         throw ScenarioWriteFailure("the scatterer file " + name + " line " + std::to_string(i) +
                                    " holds " + std::to_string(count) + " of the " +
                                    std::to_string(kCardNumbers) +
                                    " numbers of a card; the file may be cut: correct it in "
                                    "the scatterer editor or choose another file");
-      any_card = true;
       const auto value = [&](int index) {
-        const std::string item = GetField(values, index, " ");
+        const std::string& item = card.values[static_cast<std::size_t>(index - 1)];
         try {
           return ReadLocaleNumber(item);
         } catch (const RunTimeError&) {
@@ -268,12 +264,12 @@ private:
       double x2 = value(3) * k + place.origin_x, y2 = value(4) * k + place.origin_y;
       RotateSegment(x1, y1, x2, y2, place.origin_x, place.origin_y, place.rotation_deg);
       // The library reads the card's numbers split at blanks, as the readers read the lines.
-      const std::string card =
+      const std::string where =
           "card at line " + std::to_string(i) + " of " + name + ", table row " + std::to_string(r);
       const auto after = [&](double number, std::string_view what, std::string_view mask) {
-        return ValueAfterBlank(number, mask, 10, what, card);
+        return ValueAfterBlank(number, mask, 10, what, where);
       };
-      std::string line = FirstValueIn(x1, "#####0.00", 13, "x1 (ft)", card) +
+      std::string line = FirstValueIn(x1, "#####0.00", 13, "x1 (ft)", where) +
                          after(y1, "y1 (ft)", "#####0.00") + after(x2, "x2 (ft)", "#####0.00") +
                          after(y2, "y2 (ft)", "#####0.00");
       if (plate)
@@ -287,7 +283,7 @@ private:
       AppendLine(context_.out, line);
     }
     // A file without one card would drop the scatterer from the scenario without a word.
-    if (!any_card)
+    if (list.cards.empty())
       throw ScenarioWriteFailure("the scatterer file " + name +
                                  " holds no plate or wire; the file may be empty or cut: "
                                  "correct it in the scatterer editor or choose another file");

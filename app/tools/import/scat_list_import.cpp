@@ -155,9 +155,10 @@ int16_t DetectListDelimiter(const std::vector<std::string>& lines) {
 }
 
 std::string ScatCardHeader(const std::string& name) {
+  // Readers take the description from behind the extension's dot and its three letters: a
+  // title cut inside ".PSC" would hand them part of "(none)". A longer title is kept whole,
+  // with a blank before the description.
   std::string title = name + ".PSC";
-  // A long name keeps its extension and a blank before the description, so that the
-  // editor reads the name and "(none)" back from the header.
   if (title.size() < 14)
     title.resize(14, ' ');
   else if (title.size() > 14)

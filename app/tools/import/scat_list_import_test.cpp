@@ -9,6 +9,7 @@
 
 #include "common/locale_seam.h"
 #include "common/text_lines.h"
+#include "scatterers/scat_file_format.h"
 
 namespace tessaly {
 namespace {
@@ -146,6 +147,18 @@ TEST_F(ScatListImportTest, FileNamesFollowTheTwoBoxes) {
     EXPECT_EQ(FilesIn(out_), c.files);
     EXPECT_EQ(Bytes(out_ / c.header_file).substr(0, Bytes(out_ / c.header_file).find('\r')),
               c.header);
+  }
+}
+
+TEST(ScatCardHeaderTest, EveryNameReadsBackWithTheDescriptionNone) {
+  // Names around the 14 columns of the title: a title cut inside ".PSC" once read back as
+  // the description "none)".
+  for (const std::string name :
+       {"A", "HANGAR", "hangarnort", "hangarnorth", "hangarnorth_12", "a hangar of many words"}) {
+    SCOPED_TRACE(name);
+    const ScatFileHeader header = ReadCardHeader(ScatCardHeader(name));
+    EXPECT_EQ(header.name, name);
+    EXPECT_EQ(header.description, "(none)");
   }
 }
 

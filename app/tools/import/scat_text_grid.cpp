@@ -72,8 +72,9 @@ std::string TextGridCard(const TextGridRow& row, char unit_letter, bool header) 
   const std::string name = TrimBlanks(row[0]);
   std::string card;
   if (header) {
+    // Never cut inside ".PSC": readers take the description from behind it.
     std::string title = name + ".PSC";
-    title.resize(12, ' ');
+    title.resize(std::max<std::size_t>(title.size(), 12), ' ');
     card += "CM  " + title + "  " + name + "\r\n";
   }
   std::string comment = row[8];
