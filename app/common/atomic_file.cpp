@@ -48,11 +48,19 @@ bool WriteNewFile(const std::filesystem::path& path, const std::filesystem::path
     writeError = errno;
   }
   if (!written)
-    errorText = Failure("cannot write", meant_for, SystemErrorText(writeError));
+    errorText = WriteFailureText(meant_for, writeError);
   return written;
 }
 
 } // namespace
+
+std::string ReadOnlyFileRefusal(const std::filesystem::path& path) {
+  return Failure("cannot replace", path, "the file is read-only");
+}
+
+std::string WriteFailureText(const std::filesystem::path& path, int system_error) {
+  return Failure("cannot write", path, SystemErrorText(system_error));
+}
 
 bool IsReadOnlyFile(const std::filesystem::path& path) {
   struct stat info {};
@@ -69,7 +77,7 @@ bool ReplaceFileWith(const std::filesystem::path& path, const std::filesystem::p
                      std::string& errorText) {
   std::error_code ignored;
   if (IsReadOnlyFile(path)) {
-    errorText = Failure("cannot replace", path, "the file is read-only");
+    errorText = ReadOnlyFileRefusal(path);
     std::filesystem::remove(temporary, ignored);
     return false;
   }
@@ -91,7 +99,7 @@ bool WriteFileThrough(const std::filesystem::path& path, const std::filesystem::
                       std::string_view bytes, std::string& errorText) {
   // Refused before anything is written: no temporary file is left for a read-only one.
   if (IsReadOnlyFile(path)) {
-    errorText = Failure("cannot replace", path, "the file is read-only");
+    errorText = ReadOnlyFileRefusal(path);
     return false;
   }
   if (!WriteNewFile(temporary, path, bytes, errorText)) {

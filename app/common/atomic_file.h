@@ -34,4 +34,10 @@ bool WriteFileThrough(const std::filesystem::path& path, const std::filesystem::
 bool ReplaceFileWith(const std::filesystem::path& path, const std::filesystem::path& temporary,
                      std::string& errorText);
 
+// The texts of the two failures above, for a writer that streams a file line by line
+// rather than replacing it whole: `cannot replace "<path>": the file is read-only` and
+// `cannot write "<path>": <the system's reason for errno value system_error>`.
+std::string ReadOnlyFileRefusal(const std::filesystem::path& path);
+std::string WriteFailureText(const std::filesystem::path& path, int system_error);
+
 } // namespace tessaly

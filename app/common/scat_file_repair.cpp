@@ -56,17 +56,18 @@ std::optional<std::string> OfferLineEndRepair(const std::filesystem::path& path,
                                               const std::string& file_kind) {
   if (!UserAgreesToRepair(question_first_line))
     return std::nullopt;
-  std::error_code error;
-  std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing,
-                             error);
-  if (error) {
-    ReportRepairFailure(path, file_kind,
-                        "its backup " + backup.string() + " could not be written (" +
-                            error.message() + ")");
+  std::string reason;
+  // A file the user marked read-only is refused before its backup is made; a backup marked
+  // so is refused as well.
+  if (IsReadOnlyFile(path)) {
+    ReportRepairFailure(path, file_kind, ReadOnlyFileRefusal(path));
+    return std::nullopt;
+  }
+  if (!WriteFileAtomically(backup, bytes, reason)) {
+    ReportRepairFailure(path, file_kind, "its backup could not be written: " + reason);
     return std::nullopt;
   }
   std::string repaired = RepairedLineEnds(bytes);
-  std::string reason;
   if (!WriteFileAtomically(path, repaired, reason)) {
     ReportRepairFailure(path, file_kind, reason);
     return std::nullopt;

@@ -73,6 +73,45 @@ TEST(RepairScatFile, OnYesKeepsTheOldBytesInABackupAndWritesCrLf) {
   EXPECT_TRUE(script.boxes.empty());
 }
 
+// A read-only file or backup is refused by name, like every save: the file, and the backup
+// when there is one, stay as they were.
+TEST(RepairScatFile, AReadOnlyFileOrBackupIsRefusedByName) {
+  struct Case {
+    const char* name;
+    bool file_read_only;
+    const char* reason; // % stands for the refused file
+  };
+  const Case cases[] = {
+      {"read-only file", true, "cannot replace \"%\": the file is read-only"},
+      {"read-only backup", false,
+       "its backup could not be written: cannot replace \"%\": the file is read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServiceDialogScript script;
+    script.answers = {"Y"};
+    const fs::path folder = FreshFolder("read_only");
+    const fs::path file = folder / "bent.psc";
+    const fs::path backup = folder / "bent.bak";
+    WriteBytes(file, "a\nb\n");
+    if (!c.file_read_only)
+      WriteBytes(backup, "an older backup");
+    fs::permissions(c.file_read_only ? file : backup, fs::perms::owner_read);
+    RepairScatFile(file);
+    std::string reason = c.reason;
+    reason.replace(reason.find('%'), 1, (c.file_read_only ? file : backup).string());
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].first, "Could not repair the scatterer file '" + file.string() +
+                                         "': " + reason + ". The file was left as it was.");
+    EXPECT_EQ(ReadBytes(file), "a\nb\n");
+    EXPECT_EQ(fs::exists(backup), !c.file_read_only);
+    if (!c.file_read_only) {
+      EXPECT_EQ(ReadBytes(backup), "an older backup");
+    }
+    fs::permissions(c.file_read_only ? file : backup, fs::perms::owner_all);
+  }
+}
+
 TEST(RepairScatFile, ChangesNothingUnlessTheAnswerIsYes) {
   for (const char* answer : {"N", "", "y", "C"}) {
     SCOPED_TRACE(answer);

@@ -100,7 +100,8 @@ std::string AdjustedFileName(const std::string& input_path) {
 }
 
 AdjustResult AdjustToStep(const std::string& strInFile, const std::string& strOutFile,
-                          const std::string& strDelimiter, float sngStep) {
+                          const std::string& strDelimiter, float sngStep,
+                          std::string* write_failure) {
   const std::optional<std::string> bytes = ReadWholeFile(ResolveCaseInsensitive(strInFile));
   if (!bytes)
     return AdjustResult::CannotReadInput;
@@ -143,9 +144,12 @@ AdjustResult AdjustToStep(const std::string& strInFile, const std::string& strOu
   } catch (const GridIndexTooLarge&) {
     return AdjustResult::GridIndexTooLarge;
   }
-  std::string ignored;
-  return WriteFileAtomically(strOutFile, writer.Text(), ignored) ? AdjustResult::Written
-                                                                 : AdjustResult::CannotWriteOutput;
+  std::string failure;
+  if (WriteFileAtomically(strOutFile, writer.Text(), failure))
+    return AdjustResult::Written;
+  if (write_failure != nullptr)
+    *write_failure = failure;
+  return AdjustResult::CannotWriteOutput;
 }
 
 } // namespace tessaly

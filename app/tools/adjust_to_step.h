@@ -20,8 +20,10 @@ std::string AdjustedFileName(const std::string& input_path);
 enum class AdjustResult { Written, CannotReadInput, CannotWriteOutput, GridIndexTooLarge };
 
 // Re-samples `strInFile` into `strOutFile`. Lines whose first two fields are no numbers
-// (a heading) are skipped. The output is complete or not written at all.
+// (a heading) are skipped. The output is complete or not written at all; when it cannot be
+// written, `write_failure` (when given) names the file and gives the system's reason.
 AdjustResult AdjustToStep(const std::string& strInFile, const std::string& strOutFile,
-                          const std::string& strDelimiter, float sngStep);
+                          const std::string& strDelimiter, float sngStep,
+                          std::string* write_failure = nullptr);
 
 } // namespace tessaly

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include <gtest/gtest.h>
 
+#include "common/file_size_limit_test_support.h"
 #include "common/locale_seam.h"
 
 namespace tessaly {
@@ -72,6 +74,47 @@ TEST_F(AdjustToStepTest, FailuresLeaveNoOutput) {
   EXPECT_EQ(AdjustToStep(Out("far.csv"), Out("far.adj"), ",", 0.00001f),
             AdjustResult::GridIndexTooLarge);
   EXPECT_FALSE(fs::exists(Out("far.adj")));
+}
+
+// An output the user marked read-only is refused by name, and a write the system stops
+// half-way gives the system's reason; either way the old output stays as it was.
+TEST_F(AdjustToStepTest, AnOutputThatCannotBeWrittenKeepsTheOldOneAndSaysWhy) {
+  struct Case {
+    const char* name;
+    fs::perms mode;
+    bool size_limited;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"read-only output", fs::perms::owner_read, false,
+       "cannot replace \"%\": the file is read-only"},
+      {"full disk", fs::perms::owner_read | fs::perms::owner_write, true,
+       "cannot write \"%\": File too large"},
+  };
+  // A thousand grid points: more than the size limit lets through.
+  std::ofstream(Out("long.csv"), std::ios::binary) << "0,0\r\n1000,1000\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string output = Out("long.adj");
+    std::ofstream(output, std::ios::binary) << "old\r\n";
+    fs::permissions(output, c.mode);
+    std::string failure;
+    AdjustResult result = AdjustResult::Written;
+    {
+      std::optional<testing::ScopedFileSizeLimit> limit;
+      if (c.size_limited)
+        limit.emplace(4096);
+      result = AdjustToStep(Out("long.csv"), output, ",", 1, &failure);
+    }
+    std::string expected = c.reason;
+    expected.replace(expected.find('%'), 1, output);
+    EXPECT_EQ(result, AdjustResult::CannotWriteOutput);
+    EXPECT_EQ(failure, expected);
+    EXPECT_EQ(ReadBytes(output), "old\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+    fs::permissions(output, fs::perms::owner_all);
+    fs::remove(output);
+  }
 }
 
 TEST(StepNumberFormat, ByStep) {

@@ -19,12 +19,14 @@
 namespace tessaly {
 namespace {
 
-std::string FailureText(AdjustResult result, const std::string& input, const std::string& output) {
+std::string FailureText(AdjustResult result, const std::string& input,
+                        const std::string& write_failure) {
   switch (result) {
   case AdjustResult::CannotReadInput:
     return "Cannot read " + input + ". Check that the file exists and is readable.";
   case AdjustResult::CannotWriteOutput:
-    return "Cannot write " + output + ". Check that the folder is writable.";
+    return "The aligned file was not written: " + write_failure +
+           ". Check that the folder is writable and the file is not read-only.";
   case AdjustResult::GridIndexTooLarge:
     return "The values of " + input + " are too large for this step. Choose a larger step.";
   case AdjustResult::Written:
@@ -118,9 +120,10 @@ void frmFileTools::cmdAlignStep_Click() {
     if (!chkMultiple[i]->isChecked() || input == "None")
       continue;
     const std::string output = AdjustedFileName(input);
-    const AdjustResult result = AdjustToStep(input, output, delimiter, step);
+    std::string write_failure;
+    const AdjustResult result = AdjustToStep(input, output, delimiter, step, &write_failure);
     if (result != AdjustResult::Written)
-      platform::ShowMessageBox(FailureText(result, input, output), "File Tools",
+      platform::ShowMessageBox(FailureText(result, input, write_failure), "File Tools",
                                platform::MessageBoxIcon::Exclamation);
   }
 }

@@ -1,6 +1,9 @@
 #include "scenario/files/dat_writer_arrays.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "common/text_basics.h"
 #include "scenario/files/dat_writer_element_step.h"
@@ -42,17 +45,51 @@ ArrayPlace ClearancePlace(const IlsWriteContext& context) {
           s.ClearanceArrayZ, steps.dblItFacT + s.ClearanceArrayRotationDeg};
 }
 
+// The position line of an array: the readers split it at blanks, so a number that fills its
+// field would join the one before it, and one wider than the first field would be cut. Such
+// a number is refused, naming the block, the field and the text.
+class PlaceLine {
+public:
+  PlaceLine(std::string first, const char* block, std::string_view mask)
+      : line_(std::move(first)), line_name_(std::string(block) + " array position line"),
+        mask_(mask) {}
+
+  PlaceLine& First(double value, int width, std::string_view what) {
+    line_ += FirstValueIn(value, mask_, width, what, line_name_);
+    return *this;
+  }
+  PlaceLine& Then(double value, int width, std::string_view what,
+                  std::optional<std::string_view> mask = std::nullopt) {
+    line_ += ValueAfterBlank(value, mask.value_or(mask_), width, what, line_name_);
+    return *this;
+  }
+  const std::string& Text() const { return line_; }
+
+private:
+  std::string line_;
+  std::string line_name_;
+  std::string_view mask_;
+};
+
 // Glide-slope position line; the clearance block writes its height in 13.
-std::string GlideSlopePlaceLine(const ArrayPlace& place, double f, int z_width) {
-  return NumberIn(place.x * f, "#####0.00#", 13) + NumberIn(place.y * f, "#####0.00#", 10) +
-         NumberIn(place.z * f, "#####0.00#", z_width) +
-         NumberIn(place.rotation_deg, "#####0.00#", 10);
+std::string GlideSlopePlaceLine(const ArrayPlace& place, double f, int z_width, const char* block) {
+  return PlaceLine("", block, "#####0.00#")
+      .First(place.x * f, 13, "X (ft)")
+      .Then(place.y * f, 10, "Y (ft)")
+      .Then(place.z * f, z_width, "Z (ft)")
+      .Then(place.rotation_deg, 10, "rotation (degrees)")
+      .Text();
 }
 
-std::string LocalizerPlaceLine(const ArrayPlace& place, double f, uint8_t random_du_errors) {
-  return "   " + NumberIn(place.x * f, "#####0.00", 10) + NumberIn(place.y * f, "#####0.00", 10) +
-         NumberIn(place.z * f, "#####0.00", 10) + NumberIn(place.rotation_deg, "#####0.00", 10) +
-         NumberIn(random_du_errors, "0", 5);
+std::string LocalizerPlaceLine(const ArrayPlace& place, double f, uint8_t random_du_errors,
+                               const char* block) {
+  return PlaceLine("   ", block, "#####0.00")
+      .First(place.x * f, 10, "X (ft)")
+      .Then(place.y * f, 10, "Y (ft)")
+      .Then(place.z * f, 10, "Z (ft)")
+      .Then(place.rotation_deg, 10, "rotation (degrees)")
+      .Then(random_du_errors, 5, "random error setting", "0")
+      .Text();
 }
 
 // Items 1 to 4 of a clearance count line: count, spacing, amplitude and phase units.
@@ -82,7 +119,7 @@ public:
     const std::string count_line = file.Next("its count line");
     const long count = file.WholeNumber(ParameterFile::Item(count_line, 1), 0, 255);
     AppendLine(Out(), "    " + TrimBlanks(count_line) + "    " + context_.array_name);
-    AppendLine(Out(), GlideSlopePlaceLine(CoursePlace(context_), f_, 10));
+    AppendLine(Out(), GlideSlopePlaceLine(CoursePlace(context_), f_, 10, "course"));
     std::optional<std::string> clearance_line;
     if (currents_stepped_)
       clearance_line = StepElements(file, ElementBlock::GlideSlopeCourse, count_line);
@@ -102,7 +139,7 @@ public:
     const long clearance_elements =
         file.WholeNumber(ParameterFile::Item(clearance_count, 1), 0, 255);
     AppendLine(Out(), ClearanceCountItems(clearance_count) + "    " + context_.array_name);
-    AppendLine(Out(), GlideSlopePlaceLine(ClearancePlace(context_), f_, 13));
+    AppendLine(Out(), GlideSlopePlaceLine(ClearancePlace(context_), f_, 13, "clearance"));
     if (currents_stepped_)
       StepElements(file, ElementBlock::Clearance, clearance_count);
     else
@@ -119,7 +156,8 @@ public:
     AppendLine(Out(), co_line);
     const std::string count_line = file.Next("its count line");
     AppendLine(Out(), count_line + "    " + context_.array_name);
-    AppendLine(Out(), LocalizerPlaceLine(CoursePlace(context_), f_, scenario_.RandomDuErrors));
+    AppendLine(Out(),
+               LocalizerPlaceLine(CoursePlace(context_), f_, scenario_.RandomDuErrors, "course"));
 
     const bool course_stepped =
         currents_stepped_ || (iter_.intScatRefBits & kStepLocalizerElementX) != 0;
@@ -152,7 +190,8 @@ public:
                           PadToWidth(TrimBlanks(panel.clearance_width), 10) +
                           PadToWidth(TrimBlanks(panel.clearance_separation), 10) + "    " +
                           context_.array_name);
-    AppendLine(Out(), LocalizerPlaceLine(ClearancePlace(context_), f_, scenario_.RandomDuErrors));
+    AppendLine(Out(), LocalizerPlaceLine(ClearancePlace(context_), f_, scenario_.RandomDuErrors,
+                                         "clearance"));
     if (currents_stepped_) {
       StepElements(file, ElementBlock::Clearance, clearance_count);
     } else {

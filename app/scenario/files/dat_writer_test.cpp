@@ -120,9 +120,10 @@ TEST(ComposeScenarioFile, StoresTheLengthFactorAndThePatternCounts) {
     // miles with them as they stand would not fit its fields and is refused.
     ScenarioRecord& s = shared.udtScenario;
     RunSettings& run = shared.udtRunSettings;
-    for (double* length : {&run.dblFlightStart, &run.dblFlightStop, &run.dblFlightLinearStep,
-                           &run.dblRangeAtIntercept, &s.RunwayLength, &s.CourseArrayX,
-                           &s.CourseArrayY, &s.CourseArrayZ})
+    for (double* length :
+         {&run.dblFlightStart, &run.dblFlightStop, &run.dblFlightLinearStep,
+          &run.dblRangeAtIntercept, &s.RunwayLength, &s.CourseArrayX, &s.CourseArrayY,
+          &s.CourseArrayZ, &s.ClearanceArrayX, &s.ClearanceArrayY, &s.ClearanceArrayZ})
       *length /= c.factor;
     WriterBench bench(shared, folder, "CAPT_EFF");
     const ComposedFile file = ComposeScenarioFile(bench.input);
@@ -212,6 +213,61 @@ TEST(ComposeScenarioFile, FailuresNameTheFileLineAndText) {
     SharedState shared =
         std::string(c.array) == "LOC_CE" ? LocalizerScenario() : GlideSlopeScenario(c.array, 3);
     WriterBench bench(shared, folder, c.array);
+    EXPECT_EQ(ComposeScenarioFile(bench.input).failure, c.failure);
+  }
+}
+
+// The readers split an array's position line at blanks: a number that fills its field would
+// join the one before it, and one wider than the first field would be cut. The save is
+// refused instead, naming the line, the field and the text.
+TEST(ComposeScenarioFile, ArrayPositionsTooWideForTheirFieldsAreRefused) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  struct Case {
+    const char* name;
+    bool glide_slope;
+    std::function<void(ScenarioRecord&)> spoil;
+    std::string failure; // empty: written
+  };
+  const auto refused = [](const char* what, const char* text, const char* block, int width) {
+    return std::string("The ") + what + " " + text +
+           " does not fit its field of the scenario file's " + block + " array position line (" +
+           std::to_string(width) + " characters)";
+  };
+  const Case cases[] = {
+      {"localizer X filling its first field", false,
+       [](ScenarioRecord& s) { s.ClearanceArrayX = 1000000; }, ""},
+      {"localizer X beyond its first field", false,
+       [](ScenarioRecord& s) { s.CourseArrayX = 10000000; },
+       refused("X (ft)", "10000000.00", "course", 10)},
+      {"localizer clearance Y filling its field", false,
+       [](ScenarioRecord& s) { s.ClearanceArrayY = -100000; },
+       refused("Y (ft)", "-100000.00", "clearance", 10)},
+      {"localizer Y just inside its field", false,
+       [](ScenarioRecord& s) { s.ClearanceArrayY = -99999.5; }, ""},
+      {"localizer rotation of a million degrees", false,
+       [](ScenarioRecord& s) { s.CourseArrayRotationDeg = 1000000; },
+       refused("rotation (degrees)", "1000000.00", "course", 10)},
+      {"glide-slope X filling its 13 characters", true,
+       [](ScenarioRecord& s) { s.ClearanceArrayX = 1000000000.5; }, ""},
+      {"glide-slope X beyond its 13 characters", true,
+       [](ScenarioRecord& s) { s.CourseArrayX = 10000000000.0; },
+       refused("X (ft)", "10000000000.00", "course", 13)},
+      {"glide-slope course Z of a million feet", true,
+       [](ScenarioRecord& s) { s.CourseArrayZ = 1000000; },
+       refused("Z (ft)", "1000000.00", "course", 10)},
+      {"glide-slope clearance Z has 13 characters", true,
+       [](ScenarioRecord& s) { s.ClearanceArrayZ = 1000000; }, ""},
+      // The third decimal the glide-slope mask keeps makes the number fill its field.
+      {"glide-slope clearance Y with its third decimal", true,
+       [](ScenarioRecord& s) { s.ClearanceArrayY = 999999.125; },
+       refused("Y (ft)", "999999.125", "clearance", 10)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramFolder folder;
+    SharedState shared = c.glide_slope ? GlideSlopeScenario("CAPT_EFF", 3) : LocalizerScenario();
+    c.spoil(shared.udtScenario);
+    WriterBench bench(shared, folder, c.glide_slope ? "CAPT_EFF" : "LOC_CE");
     EXPECT_EQ(ComposeScenarioFile(bench.input).failure, c.failure);
   }
 }

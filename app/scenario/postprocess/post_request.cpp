@@ -216,8 +216,9 @@ void WritePostParmsFile(SharedState& state, PostRequestFile& file, const std::st
   }
   if (file.Failed()) {
     state.udtIterSettings.bytErrorFlag = 1;
-    ShowPlatformMessageBox("The post-processing request " + file.Path().string() +
-                           " could not be written.");
+    ShowPlatformMessageBox("The post-processing request could not be written: " +
+                           (file.Failure().empty() ? "cannot write \"" + file.Path().string() + "\""
+                                                   : file.Failure()));
   }
   file.Close();
 }

@@ -7,15 +7,15 @@ namespace tessaly {
 bool PostRequestFile::Open(const std::filesystem::path& path) {
   Close();
   path_ = path;
-  out_.open(path, std::ios::binary | std::ios::trunc);
-  return out_.is_open();
+  failure_.clear();
+  return out_.Open(path.string(), StreamedFile::Start::Fresh, failure_);
 }
 
-void PostRequestFile::WriteLine(std::string_view line) { out_ << line << "\r\n"; }
-
-void PostRequestFile::Close() {
-  if (out_.is_open())
-    out_.close();
+void PostRequestFile::WriteLine(std::string_view line) {
+  // After the first failure the request is lost anyway; its reason is the one to tell.
+  std::string failure;
+  if (failure_.empty() && !out_.WriteLine(std::string(line), failure))
+    failure_ = failure;
 }
 
 std::filesystem::path PostRequestPath(const SharedState& state) {

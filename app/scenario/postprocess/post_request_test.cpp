@@ -1,5 +1,6 @@
 #include "scenario/postprocess/post_request.h"
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -215,13 +216,36 @@ TEST_F(PostRequestTest, AFailedFactorStopsTheRequestWithTheErrorFlag) {
   EXPECT_EQ(errors_, (std::vector<std::string>{"Error path Ang not found"}));
 }
 
+// A request that cannot be written leaves the error flag and says which file and why; one
+// the user marked read-only is left as it was.
 TEST_F(PostRequestTest, ARequestThatCannotBeWrittenLeavesTheErrorFlag) {
-  scenario_test::TwoElementLocalizer(state_, {0, 1}, {0, -1});
-  state_.udtScenario.ModDepth = 0.2;
-  PostRequestFile file;
-  EXPECT_FALSE(file.Open(folder_ / "no such folder" / "ilspost.tmp"));
-  WritePostParmsFile(state_, file);
-  EXPECT_EQ(state_.udtIterSettings.bytErrorFlag, 1);
+  const std::filesystem::path missing = folder_ / "no such folder" / "ilspost.tmp";
+  const std::filesystem::path read_only = folder_ / "ilspost.tmp";
+  std::ofstream(read_only, std::ios::binary) << "old request\r\n";
+  std::filesystem::permissions(read_only, std::filesystem::perms::owner_read);
+  struct Case {
+    std::filesystem::path path;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {missing, "cannot write \"" + missing.string() + "\": No such file or directory"},
+      {read_only, "cannot replace \"" + read_only.string() + "\": the file is read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    boxes_.clear();
+    state_.udtIterSettings.bytErrorFlag = 0;
+    scenario_test::TwoElementLocalizer(state_, {0, 1}, {0, -1});
+    state_.udtScenario.ModDepth = 0.2;
+    PostRequestFile file;
+    EXPECT_FALSE(file.Open(c.path));
+    WritePostParmsFile(state_, file);
+    EXPECT_EQ(state_.udtIterSettings.bytErrorFlag, 1);
+    EXPECT_EQ(boxes_, std::vector<std::string>{
+                          "The post-processing request could not be written: " + c.failure});
+  }
+  EXPECT_EQ(ReadWholeFile(read_only), "old request\r\n");
+  std::filesystem::permissions(read_only, std::filesystem::perms::owner_all);
 }
 
 // The clearance-to-course level of a trace is given in dB; the request carries its ratio,

@@ -66,7 +66,8 @@ void VOROutput(std::string& strFilename, uint8_t* bytErrFlag) {
 }
 
 void ConvertSciNotToStandNot(std::string& strFile) {
-  ConvertSciNotToStandNot(strFile, [](const std::string& line) {
+  std::string failure;
+  const auto report_error_line = [](const std::string& line) {
     frmMessage& form = MessageForm();
     form.hide();
     MainMailbox().lblTemp.SetCaption("Error from Output Data:");
@@ -74,7 +75,11 @@ void ConvertSciNotToStandNot(std::string& strFile) {
     form.Edit([&line](MessageDialogState& dialog) { dialog.lblmessage[2] = line; });
     ShowMessageModal();
     Shared().udtIterSettings.bytErrorFlag = 1;
-  });
+  };
+  if (!ConvertSciNotToStandNot(strFile, report_error_line, failure) && !failure.empty())
+    platform::ShowMessageBox("The listing was not rewritten in plain notation: " + failure +
+                                 ". The listing is unchanged.",
+                             "", platform::MessageBoxIcon::Exclamation);
 }
 
 } // namespace tessaly

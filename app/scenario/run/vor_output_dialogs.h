@@ -19,7 +19,8 @@ VorOutputPanel ReadVorOutputPanel();
 void VOROutput(std::string& strFilename, uint8_t* bytErrFlag = nullptr);
 
 // The listing rewrite in plain notation; an "ERR" line of the listing is shown as
-// "Error from Output Data:" with the line below it and sets the run error flag.
+// "Error from Output Data:" with the line below it and sets the run error flag; a listing
+// that cannot be read or rewritten is named in a message with the reason.
 void ConvertSciNotToStandNot(std::string& strFile);
 
 } // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "common/atomic_file.h"
@@ -87,16 +88,20 @@ void getSegsFromOutFile(const std::string& strFile, uint8_t& bytNumSegs,
 }
 
 bool ConvertSciNotToStandNot(std::string& strFile,
-                             const std::function<void(const std::string&)>& report_error_line) {
+                             const std::function<void(const std::string&)>& report_error_line,
+                             std::string& failure) {
   strFile = strFile.substr(0, strFile.size() >= 3 ? strFile.size() - 3 : 0) + "PRN";
   const std::filesystem::path listing = ResolveCaseInsensitive(strFile);
   std::error_code error;
   if (!std::filesystem::is_regular_file(listing, error))
     return false;
   try {
+    const std::optional<std::string> original_bytes = ReadWholeFile(listing);
     const auto lines = ReadTextLines(listing);
-    if (!lines)
+    if (!original_bytes || !lines) {
+      failure = "cannot read \"" + listing.string() + "\"";
       return false;
+    }
     std::string bytes;
     for (const std::string& line : *lines) {
       if (line.starts_with('"')) {
@@ -111,21 +116,14 @@ bool ConvertSciNotToStandNot(std::string& strFile,
     const std::filesystem::path folder = listing.parent_path();
     const std::filesystem::path temporary = folder / "VORCNVRT.TMP";
     const std::filesystem::path original = folder / (FileNameFromPath(strFile, 0) + ".org");
-    std::string failure;
-    if (!WriteFileAtomically(temporary, bytes, failure))
-      return false;
     // The original is copied, not moved, and the rewrite takes the listing's name by one
-    // rename: at every moment a complete listing stands under its name.
-    std::filesystem::copy_file(listing, original, std::filesystem::copy_options::overwrite_existing,
-                               error);
-    if (!error)
-      std::filesystem::rename(temporary, listing, error);
-    if (error) {
-      std::filesystem::remove(temporary, error);
+    // rename: at every moment a complete listing stands under its name. A listing the user
+    // marked read-only is refused before its copy is made.
+    if (!IsReadOnlyFile(listing) && !WriteFileAtomically(original, *original_bytes, failure))
       return false;
-    }
-    return true;
-  } catch (const std::exception&) {
+    return WriteFileThrough(listing, temporary, bytes, failure);
+  } catch (const std::exception& exception) {
+    failure = exception.what();
     return false;
   }
 }

@@ -20,8 +20,10 @@ void getSegsFromOutFile(const std::string& strFile, uint8_t& bytNumSegs,
 // replaced) with every E-notation value as a plain number with six decimals, keeping the
 // original as `<folder>/<base>.org`; the listing is replaced in one step, so it is never
 // lost. Each "ERR" line is left out and handed to `report_error_line` (trimmed). strFile
-// becomes the listing's path. Failures end the rewrite quietly; false then.
+// becomes the listing's path. False when the rewrite did not take place; `failure` then
+// names the file that could not be read or written and why (empty for a missing listing).
 bool ConvertSciNotToStandNot(std::string& strFile,
-                             const std::function<void(const std::string&)>& report_error_line);
+                             const std::function<void(const std::string&)>& report_error_line,
+                             std::string& failure);
 
 } // namespace tessaly

@@ -71,7 +71,7 @@ std::string MouseDigitizing::RecordPath() const {
 }
 
 void MouseDigitizing::Start(double scale_width, double scale_height, bool event_list_has_comma) {
-  record_.reset();
+  record_.Close();
   scale_width_ = scale_width;
   scale_height_ = scale_height;
   event_list_has_comma_ = event_list_has_comma;
@@ -169,11 +169,9 @@ void MouseDigitizing::TakeEventMark(float x, float y) {
 
 void MouseDigitizing::OpenRecord() {
   const std::string path = RecordPath();
-  record_ = std::make_unique<std::ofstream>(std::filesystem::path(path),
-                                            std::ios::binary | std::ios::trunc);
-  if (!*record_) {
-    record_.reset();
-    Stop("The record file " + path + " cannot be written");
+  std::string failure;
+  if (!record_.Open(path, StreamedFile::Start::Fresh, failure)) {
+    Stop("The record cannot be written: " + failure);
     return;
   }
   if (!WriteLine(SingleLimitLine(state_.sngLowLeftX, state_.sngLowLeftY, "  = lower left limit")) ||
@@ -188,15 +186,12 @@ void MouseDigitizing::OpenRecord() {
 }
 
 bool MouseDigitizing::WriteLine(const std::string& line) {
-  if (!record_)
+  if (!record_.IsOpen())
     return false;
-  // Each line reaches the disk at once, so an aborted run keeps what it took.
-  *record_ << line << "\r\n";
-  record_->flush();
-  if (*record_)
+  std::string failure;
+  if (record_.WriteLine(line, failure))
     return true;
-  record_.reset();
-  Stop("The record file " + RecordPath() + " cannot be written");
+  Stop("The record cannot be written: " + failure);
   return false;
 }
 
@@ -225,7 +220,7 @@ void MouseDigitizing::Finish() {
   state_.bytMouseStep = 8;
   if (!WriteLine(kMouseEndLine))
     return;
-  record_.reset();
+  record_.Close();
   host_.ShowStatus("Recording Finished... Adjusting Record");
   RecordCorners corners{state_.sngLowLeftX, state_.sngLowLeftY,  state_.sngUpLeftX,
                         state_.sngUpLeftY,  state_.sngLowRightX, state_.sngLowRightY,
@@ -302,7 +297,7 @@ void MouseDigitizing::DragLeft(float x, float y, bool no_reverse) {
 }
 
 void MouseDigitizing::Abort() {
-  record_.reset();
+  record_.Close();
   state_.bytMouseStep = 0;
 }
 

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "common/streamed_file.h"
 #include "tools/digitizer/ravelin_state.h"
 #include "tools/digitizer/record_chain.h"
 
@@ -109,7 +109,7 @@ private:
 
   RavelinState& state_;
   MouseDigitizingHost& host_;
-  std::unique_ptr<std::ofstream> record_;
+  StreamedFile record_;
   double scale_width_ = 0;
   double scale_height_ = 0;
   bool event_list_has_comma_ = false;

@@ -290,8 +290,9 @@ TEST_F(MouseRun, AbortKeepsThePartialRecordAndARecordThatCannotBeCreatedStopsThe
   run_.Release(MouseButton::Left, 0, 0);
   EXPECT_EQ(state_.bytMouseStep, 0);
   EXPECT_TRUE(host_.guides.empty());
-  EXPECT_EQ(host_.statuses.back(),
-            "The record file " + state_.strRecordDir + "scan.dat cannot be written");
+  EXPECT_EQ(host_.statuses.back(), "The record cannot be written: cannot write \"" +
+                                       state_.strRecordDir +
+                                       "scan.dat\": No such file or directory");
   EXPECT_EQ(host_.ended, 1);
 }
 

@@ -53,7 +53,7 @@ public:
     std::string error;
     if (WriteFileAtomically(std::filesystem::path(path_), bytes_, error))
       return true;
-    host.ShowStatus("The record file " + path_ + " cannot be written");
+    host.ShowStatus("The record cannot be written: " + error);
     return false;
   }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_size_limit_test_support.h"
 #include "common/locale_seam.h"
 #include "tools/digitizer/digitizer_test_support.h"
 #include "tools/digitizer/record_line.h"
@@ -209,6 +210,48 @@ TEST_F(RecordChain, CalibrationRecordBecomesAChartOfBaselineAndPoints) {
             Lines({" 2 ", " 5             50            80 ", " 4             50            60 ",
                    " 3             50            40 "}));
   EXPECT_EQ(host_.statuses.back(), "Cal chart saved as:" + folder_ + "c.CAL");
+}
+
+// An output the user marked read-only is refused by name, a write the system stops half-way
+// gives the system's reason; the old output stays and the steps after it do not run.
+TEST_F(RecordChain, AnOutputThatCannotBeWrittenIsNamedWithTheReason) {
+  struct Case {
+    const char* name;
+    fs::perms mode;
+    bool size_limited;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"read-only output", fs::perms::owner_read, false,
+       "cannot replace \"%\": the file is read-only"},
+      {"full disk", fs::perms::owner_read | fs::perms::owner_write, true,
+       "cannot write \"%\": File too large"},
+  };
+  std::string raw;
+  for (int i = 0; i < 400; ++i)
+    raw += " " + std::to_string(i) + " , " + std::to_string(i) + " \r\n";
+  WriteBytes(File("r.dat"), raw);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(File("r.out"), "old\r\n");
+    fs::permissions(File("r.out"), c.mode);
+    RecordCorners corners{0, 0, 0, 100, 100, 0, 100, 100};
+    EventArray x{}, y{};
+    double top_x = 0, top_y = 0;
+    bool untilted = true;
+    {
+      std::optional<testing::ScopedFileSizeLimit> limit;
+      if (c.size_limited)
+        limit.emplace(4096);
+      untilted = UntiltRecord(host_, folder_, "r", 1, x, y, 0, corners, top_x, top_y);
+    }
+    std::string failure = c.failure;
+    failure.replace(failure.find('%'), 1, File("r.out").string());
+    EXPECT_FALSE(untilted);
+    EXPECT_EQ(host_.statuses.back(), "The record cannot be written: " + failure);
+    EXPECT_EQ(ReadBytes(File("r.out")), "old\r\n");
+    fs::permissions(File("r.out"), fs::perms::owner_all);
+  }
 }
 
 class Calibration : public RecordChain {

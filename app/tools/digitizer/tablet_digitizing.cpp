@@ -2,9 +2,10 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
 
 #include "common/number_text.h"
+#include "common/streamed_file.h"
 #include "common/text_basics.h"
 #include "tools/digitizer/digitizer_parameters.h"
 
@@ -14,28 +15,26 @@ namespace {
 // A record file that cannot be created or written ends the digitizing with its message.
 class RecordFileError : public std::runtime_error {
 public:
-  explicit RecordFileError(const std::string& path)
-      : std::runtime_error("The record file " + path + " cannot be written") {}
+  explicit RecordFileError(const std::string& failure)
+      : std::runtime_error("The record cannot be written: " + failure) {}
 };
 
+// The raw record, each line on the disk at once so a stopped digitizing keeps what it took.
 class RecordFile {
 public:
-  RecordFile(const std::string& path, std::ios::openmode mode)
-      : path_(path), out_(std::filesystem::path(path), std::ios::binary | mode) {
-    if (!out_)
-      throw RecordFileError(path_);
+  RecordFile(const std::string& path, StreamedFile::Start start) {
+    std::string failure;
+    if (!stream_.Open(path, start, failure))
+      throw RecordFileError(failure);
   }
-  // Each line reaches the disk at once, so a stopped digitizing keeps what it took.
   void Write(const std::string& line) {
-    out_ << line << "\r\n";
-    out_.flush();
-    if (!out_)
-      throw RecordFileError(path_);
+    std::string failure;
+    if (!stream_.WriteLine(line, failure))
+      throw RecordFileError(failure);
   }
 
 private:
-  std::string path_;
-  std::ofstream out_;
+  StreamedFile stream_;
 };
 
 struct CornerStep {
@@ -93,7 +92,7 @@ StepEnd TakeLimits(TabletLine& line, TabletHost& host, const RavelinState& state
   if (!line.IsOpen())
     return StepEnd::Failed;
   SendTabletCommand(line, "C2");
-  RecordFile record(RawRecordPath(state), std::ios::trunc);
+  RecordFile record(RawRecordPath(state), StreamedFile::Start::Fresh);
   SendTabletCommand(line, "M1");
   host.Pause(600);
   SendTabletCommand(line, kDC1);
@@ -144,7 +143,7 @@ StepEnd TakeCalibrationPoints(TabletLine& line, TabletHost& host, const RavelinS
     host.ShowStatus("Tablet Error during Calibration");
     return StepEnd::Failed;
   }
-  RecordFile record(RawRecordPath(state), std::ios::trunc);
+  RecordFile record(RawRecordPath(state), StreamedFile::Start::Fresh);
   SendTabletCommand(line, "C2");
   SendTabletCommand(line, "M1");
   SendTabletCommand(line, kDC1);
@@ -167,7 +166,7 @@ StepEnd StreamTraces(TabletLine& line, TabletHost& host, RavelinState& state) {
     TabletHost& host;
     ~TimerOff() { host.EnableDataTimer(false); }
   } timer_off{host};
-  RecordFile record(RawRecordPath(state), std::ios::app);
+  RecordFile record(RawRecordPath(state), StreamedFile::Start::Append);
   SendTabletCommand(line, "C2");
   SendTabletCommand(line, kDC1);
   SendTabletCommand(line, "I025");

@@ -426,12 +426,30 @@ TEST_F(TabletDigitizingTest, AClosedLineEndsTheDigitizingBeforeTheTraces) {
   EXPECT_TRUE(tablet_.sent.empty());
 }
 
-TEST_F(TabletDigitizingTest, ARecordFolderThatCannotBeWrittenIsSaid) {
-  state_.strRecordDir = (folder_ / "missing").string() + "/";
-  PressCorners();
-  Run();
-  EXPECT_EQ(tablet_.statuses.back(),
-            "The record file " + state_.strRecordDir + "run7.dat cannot be written");
+// A record that cannot be written is named with the reason, and a read-only one is left as
+// the user marked it.
+TEST_F(TabletDigitizingTest, ARecordThatCannotBeWrittenIsSaid) {
+  const std::string folder = state_.strRecordDir;
+  const std::string missing = (folder_ / "missing").string() + "/";
+  std::ofstream(folder_ / "run7.dat", std::ios::binary) << "earlier record\r\n";
+  fs::permissions(folder_ / "run7.dat", fs::perms::owner_read);
+  struct Case {
+    std::string record_dir;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {missing, "cannot write \"" + missing + "run7.dat\": No such file or directory"},
+      {folder, "cannot replace \"" + folder + "run7.dat\": the file is read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record_dir);
+    state_.strRecordDir = c.record_dir;
+    PressCorners();
+    Run();
+    EXPECT_EQ(tablet_.statuses.back(), "The record cannot be written: " + c.failure);
+  }
+  EXPECT_EQ(Record(), "earlier record\r\n");
+  fs::permissions(folder_ / "run7.dat", fs::perms::owner_all);
 }
 
 TEST(RecordLinesTest, PrintedForm) {

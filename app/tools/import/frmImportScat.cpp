@@ -199,6 +199,10 @@ void frmImportScat::cmdGo_Click() {
   options.dist_units = Shared().udtRunSettings.bytDistUnits;
   const auto result = ImportScatList(dialog_file_, Dir1->Path().toStdString(), options);
   lblStatus->setText(platform::FromWindows1252(result.status));
+  if (!result.write_failure.empty())
+    platform::ShowMessageBox("The import stopped: " + result.write_failure +
+                                 ". The files written before it are kept.",
+                             "Results", platform::MessageBoxIcon::Exclamation);
   if (const std::string skipped = SkippedLinesMessage(result); !skipped.empty())
     platform::ShowMessageBox(skipped, "Results");
 }

@@ -225,13 +225,13 @@ ScatListImportResult ImportScatList(const fs::path& list, const fs::path& folder
       const auto old = ReadWholeFile(target);
       if (!old) {
         result.status = "File Creation Error";
+        result.write_failure = "cannot read \"" + target.string() + "\" to add the row";
         return result;
       }
       bytes = *old;
     }
     bytes += CardLines(row->values, row->comment, options.dist_units);
-    std::string error_text;
-    if (!WriteFileAtomically(target, bytes, error_text)) {
+    if (!WriteFileAtomically(target, bytes, result.write_failure)) {
       result.status = "File Creation Error";
       return result;
     }

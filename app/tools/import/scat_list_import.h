@@ -22,6 +22,7 @@ struct ScatListImportResult {
   int created = 0;            // files the import created (appended files not counted)
   int skipped_lines = 0;      // lines without a name and four numbers
   int first_skipped_line = 0; // 1-based number of the first of them, 0 when none
+  std::string write_failure;  // the file a row could not be written to and the system's reason
 };
 
 // Whether a name from a list can be a file name inside the chosen folder: not empty, not "."

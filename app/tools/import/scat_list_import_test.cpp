@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/file_size_limit_test_support.h"
 #include "common/locale_seam.h"
 #include "common/text_lines.h"
 #include "scatterers/scat_file_format.h"
@@ -324,6 +326,45 @@ TEST_F(ScatListImportTest, AFolderThatCannotBeWrittenEndsWithTheError) {
   const auto result = ImportScatList(root_ / "list.txt", root_ / "missing" / "folder", {});
   EXPECT_EQ(result.status, "File Creation Error");
   EXPECT_EQ(result.created, 0);
+}
+
+// A file the rows go into that cannot be written ends the import with the file named and
+// the system's reason; the file keeps what it held, and the rows before it stay written.
+TEST_F(ScatListImportTest, AFileThatCannotBeWrittenIsNamedWithTheReason) {
+  struct Case {
+    const char* name;
+    fs::perms mode;
+    bool size_limited;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"read-only file", fs::perms::owner_read, false, "the file is read-only"},
+      {"full disk", fs::perms::owner_read | fs::perms::owner_write, true, "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(out_);
+    fs::create_directories(out_);
+    // Longer than the size limit, so that its copy with one card more cannot be completed.
+    const std::string old = ScatCardHeader("SHED") + "\r\n" + std::string(5000, ' ') + "\r\n";
+    std::ofstream(out_ / "SHED.PSC", std::ios::binary) << old;
+    fs::permissions(out_ / "SHED.PSC", c.mode);
+    std::ofstream(root_ / "list.txt", std::ios::binary) << "A,1,2,3,4\nSHED,1,2,3,4\nB,1,2,3,4\n";
+    ScatListImportResult result;
+    {
+      std::optional<testing::ScopedFileSizeLimit> limit;
+      if (c.size_limited)
+        limit.emplace(4096);
+      result = ImportScatList(root_ / "list.txt", out_, {});
+    }
+    EXPECT_EQ(result.status, "File Creation Error");
+    EXPECT_EQ(result.write_failure,
+              std::string(c.size_limited ? "cannot write \"" : "cannot replace \"") +
+                  (out_ / "SHED.PSC").string() + "\": " + c.reason);
+    EXPECT_EQ(Bytes(out_ / "SHED.PSC"), old);
+    EXPECT_EQ(FilesIn(out_), (std::vector<std::string>{"A.PSC", "SHED.PSC"}));
+    fs::permissions(out_ / "SHED.PSC", fs::perms::owner_all);
+  }
 }
 
 } // namespace
