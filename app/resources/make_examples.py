@@ -12,12 +12,13 @@ from make_validation_sets import (CAPT_EFF, LOC_SYSTEM, LPD_ELEMENTS, flight, lo
                                   plate, trailer, wire, with_comma, write_lines)
 
 # Each scatterer file holds its plates in its own coordinates (feet, from the file's origin);
-# the scenario places the origin on the site. The plate's lit side lies to the left of its
-# bottom edge walked from corner 1 to corner 2.
+# the scenario places the origin on the site. The plate's lit side lies to the right of its
+# bottom edge walked from corner 1 to corner 2: each faces the localizer, or the library leaves
+# it out of the field.
 HANGAR_PLATES = [("west door", 0.0, 200.0, 0.0, 0.0, 55.0),
                  ("north wall", 0.0, 0.0, 300.0, 18.6, 55.0)]
-AIRCRAFT_PLATES = [("fuselage", 0.0, 0.0, 120.0, 0.0, 20.0),
-                   ("tail fin", 100.0, 0.0, 125.0, 0.0, 40.0)]
+AIRCRAFT_PLATES = [("fuselage", 120.0, 0.0, 0.0, 0.0, 20.0),
+                   ("tail fin", 125.0, 0.0, 100.0, 0.0, 40.0)]
 POWER_LINE = (0.0, 0.0, 0.0, 1600.0, 50.0, 0.05)  # end 1, end 2, height, diameter
 
 
