@@ -1,12 +1,17 @@
 #include "navaid/frmUserILS3.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "navaid/frmUserParms.h"
@@ -124,6 +129,25 @@ TEST_F(ProfileApproachTest, LoadsTheApproachAndTheDefaultProfile) {
   EXPECT_EQ(dialog.chkPoint[5]->checkState(), Qt::PartiallyChecked);
   EXPECT_TRUE(dialog.txtDelDist[5]->isEnabled());
   EXPECT_FALSE(dialog.txtDelDist[1]->isEnabled());
+
+  // The note beside box 8, on the same row after its unit, and painted on the screen.
+  const auto* note = dialog.findChild<QLabel*>("lblNote(8)");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text().toStdString(), "(Shifts entire flight)");
+  for (int wait = 0; wait < 100 && !dialog.windowHandle()->isExposed(); ++wait)
+    QApplication::processEvents();
+  for (int round = 0; round < 3; ++round)
+    QApplication::processEvents();
+  const QRect box(dialog.txtInData[8]->mapTo(&dialog, QPoint(0, 0)), dialog.txtInData[8]->size());
+  const QRect shown(note->mapTo(&dialog, QPoint(0, 0)), note->size());
+  EXPECT_GT(shown.left(), box.right());
+  EXPECT_LT(std::abs(shown.center().y() - box.center().y()), box.height());
+  const QImage screen = dialog.screen()->grabWindow(dialog.winId()).toImage().copy(shown);
+  int dark = 0;
+  for (int y = 0; y < screen.height(); ++y)
+    for (int x = 0; x < screen.width(); ++x)
+      dark += qGray(screen.pixel(x, y)) < 128 ? 1 : 0;
+  EXPECT_GT(dark, 20) << "the note is not on the screen";
 }
 
 TEST_F(ProfileApproachTest, FlightsIntoTheWaypointGrid) {

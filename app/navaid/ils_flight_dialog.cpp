@@ -55,6 +55,11 @@ void IlsFlightDialog::BuildControls() {
     unit->setVisible(!layout_box.hidden);
     txtInData.push_back(box);
     lblUnit.push_back(unit);
+    if (layout_box.note != nullptr) {
+      auto* note = new QLabel(Text(layout_box.note), this);
+      note->setObjectName(QString("lblNote(%1)").arg(row));
+      grid->addWidget(note, grid_row, 3);
+    }
     if (layout_box.kind == FlightBoxKind::Velocity) {
       lblVelocityAlt = new QLabel("(100 ft/sec)", this);
       lblVelocityAlt->setObjectName("lblVelocityAlt");

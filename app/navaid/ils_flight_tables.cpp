@@ -161,7 +161,8 @@ const FlightDialogLayout& ProfileApproachLayout() {
        {"Range at Intercept :", K::Length, U::Display, V::RangeAtIntercept, "###0.0"},
        {"Altitude at Threshold :", K::Height, U::Feet, V::AltAtThreshold, "###0.0"},
        {"Minimum Altitude :", K::Height, U::Feet, V::MinAltitude, "###0.0"},
-       {"Threshold Z Offset :", K::Length, U::Display, V::ZOffset, "0.00"}},
+       {"Threshold Z Offset :", K::Length, U::Display, V::ZOffset, "0.00", false,
+        "(Shifts entire flight)"}},
       Rules(false, false, {}, "####0.00", false),
       {1, 4, -1, -1, 5, 6, 7, 8, -1},
       false};

@@ -42,6 +42,7 @@ struct FlightBox {
   FlightValue value;
   const char* fill_pattern;
   bool hidden = false;
+  const char* note = nullptr; // shown beside the unit, telling what the value does
 };
 
 struct FlightDialogLayout {

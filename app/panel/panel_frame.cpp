@@ -103,6 +103,13 @@ QToolButton* EditorButton(QWidget* parent, const char* name, const char* tip) {
   return button;
 }
 
+// A label that only names the control key of the editor button beside it.
+QLabel* KeyName(QWidget* parent, const char* name, const char* key) {
+  QLabel* label = Caption(parent, name, key);
+  label->setToolTip(QString("Ctrl+%1").arg(QChar(key[2])));
+  return label;
+}
+
 } // namespace
 
 // The frame outlives the controls: the main window takes down its central widget first.
@@ -188,6 +195,9 @@ QWidget* PanelFrame::BuildFacilityFrames(QWidget* parent) {
             Caption(facility, Indexed("lblFacData", n), captions[static_cast<std::size_t>(n - 1)]),
             n - 1, extra);
   }
+  // The keys that open the array and element editors, named beside their buttons.
+  facility_grid->addWidget(KeyName(facility, "lblCtrlA", "C-A"), 2, 4);
+  facility_grid->addWidget(KeyName(facility, "lblCtrlE", "C-E"), 3, 4);
   auto* lda = Caption(facility, "lblLDA", "LDA");
   lda->setStyleSheet("color: rgb(255, 255, 0); font-weight: bold;");
   lda->setVisible(false);
@@ -204,6 +214,7 @@ QWidget* PanelFrame::BuildFacilityFrames(QWidget* parent) {
   connect(flight_editor, &QToolButton::clicked, this,
           [this] { TheFlightEditor().imgFlightType_Click(); });
   add_row(flight_grid, 0, Caption(flight, "Label14", "Flight Type :"), 9, flight_editor);
+  flight_grid->addWidget(KeyName(flight, "lblCtrlF", "C-F"), 0, 4);
   add_row(flight_grid, 1, Caption(flight, "Label10", "Approach :"), 10);
   add_row(flight_grid, 2, Caption(flight, "Label13", "Distance Units :"), 11);
   add_row(flight_grid, 3, Caption(flight, "Label12", "Velocity Units :"), 12);

@@ -108,7 +108,7 @@ void SetMenus(PlanBuilder& b, bool ils) {
 void IlsLayout(PlanBuilder& b, uint8_t bytFlag, SharedState& state) {
   FacilityCaptions(b, PanelLayoutKind::Ils);
   b.Enable(Field(ils_box::ElementType), true);
-  for (const char* name : {"imgDropList(3)", "imgElementType", "imgArrayType"})
+  for (const char* name : {"imgDropList(3)", "imgElementType", "imgArrayType", "lblCtrlA"})
     b.Show(name, true);
   b.Show("lblFacData(9)", true);
   b.Show(Field(ils_box::RunwayLength), true);
@@ -141,6 +141,8 @@ void IlsLayout(PlanBuilder& b, uint8_t bytFlag, SharedState& state) {
 
   b.Text(Field(Box::FlightType), FlightTypeText(state.udtRunSettings.bytRunType));
   const bool glide_slope = state.udtScenario.NavaidType == kNavaidGlideSlope;
+  // Ctrl+E opens the element editor of a localizer only.
+  b.Show("lblCtrlE", !glide_slope);
   b.Enable(Field(Box::FieldCalculation), !glide_slope);
   b.Enable(Arrow(Box::FieldCalculation), !glide_slope);
   if (glide_slope) {
@@ -158,6 +160,8 @@ void VorOrTacanLayout(PlanBuilder& b, bool tacan, const SharedState& state) {
   if (tacan)
     b.Show(Arrow(tacan_box::ArrayType), true);
   b.Show("imgArrayType", tacan);
+  b.Show("lblCtrlA", tacan);
+  b.Show("lblCtrlE", false);
   b.Show(Arrow(tacan_box::ElementType), tacan);
   b.Show("imgElementType", tacan);
   b.EnableFields({Box::Facility6, Box::Facility8}, true);

@@ -140,10 +140,15 @@ TEST_F(PanelWindowTest, NavaidKindsInTurnLeaveTheLastKindsLayout) {
         {"txtInData(8)", false, true},
         {"fraVORFlightType", true, true},
         {"lblData(2)", true, true},
-        {"cmdSysFlip", false, true}},
+        {"cmdSysFlip", false, true},
+        {"lblCtrlA", false, true},
+        {"lblCtrlE", false, true},
+        {"lblCtrlF", false, true}},
        {{9, "ILS 3/Approach"}}},
       {1,
-       {{"txtInData(6)", false, false},
+       {{"lblCtrlA", false, true},
+        {"lblCtrlE", true, true},
+        {"txtInData(6)", false, false},
         {"txtInData(8)", false, false},
         {"txtInData(13)", false, false},
         {"imgDropList(13)", false, false}},
@@ -158,7 +163,8 @@ TEST_F(PanelWindowTest, NavaidKindsInTurnLeaveTheLastKindsLayout) {
         {"lblModPara(1)", true, true},     {"Line2", true, true},
         {"cmdSysFlip", true, true},        {"txtInData(14)", false, true},
         {"imgDropList(14)", false, true},  {"txtInData(16)", false, true},
-        {"txtInData(19)", false, false},   {"Image4", false, true}},
+        {"txtInData(19)", false, false},   {"Image4", false, true},
+        {"lblCtrlA", true, true},          {"lblCtrlE", true, true}},
        {{9, "VOR"}}},
       {3,
        {{"txtInData(8)", true, true},
@@ -167,6 +173,8 @@ TEST_F(PanelWindowTest, NavaidKindsInTurnLeaveTheLastKindsLayout) {
         {"lblFacData(8)", false, true},
         {"imgDropList(3)", false, true},
         {"imgArrayType", false, true},
+        {"lblCtrlA", false, true},
+        {"lblCtrlE", true, true},
         {"Image4", true, true},
         {"txtInData(16)", false, false},
         {"txtInData(30)", true, true}},
@@ -181,7 +189,8 @@ TEST_F(PanelWindowTest, NavaidKindsInTurnLeaveTheLastKindsLayout) {
         {"fraOutputChoices", true, true}, {"fraVORFlightType", true, true},
         {"txtInData(13)", false, true},   {"txtInData(6)", false, true},
         {"txtInData(8)", false, true},    {"lblFacData(9)", false, true},
-        {"txtInData(16)", false, true},   {"txtInData(19)", false, false}},
+        {"txtInData(16)", false, true},   {"txtInData(19)", false, false},
+        {"lblCtrlA", false, true},        {"lblCtrlE", false, true}},
        {{9, "ILS 2/Level Run"}}},
   };
   shared().udtIterSettings.bytItParamMask = 16;
@@ -203,6 +212,10 @@ TEST_F(PanelWindowTest, NavaidKindsInTurnLeaveTheLastKindsLayout) {
   EXPECT_EQ(shared().udtIterSettings.bytFieldCalc, 3); // set by the glide slope
   EXPECT_EQ(Control("lblFacData(3)")->property("text").toString().toStdString(), "Array Type :");
   EXPECT_EQ(MainPanelFrame().chkIterate[1]->text().toStdString(), "Iterate Scatterer Y Location");
+  // The key names beside the editor buttons.
+  for (const auto& [name, key] :
+       {std::pair{"lblCtrlA", "C-A"}, {"lblCtrlE", "C-E"}, {"lblCtrlF", "C-F"}})
+    EXPECT_EQ(Control(name)->property("text").toString().toStdString(), key) << name;
 }
 
 // The one table of facility boxes, as the user sees it: each navaid kind shows a value in

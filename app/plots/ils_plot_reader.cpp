@@ -22,6 +22,13 @@ namespace {
 // Columns of the plot file are 12 characters wide after the first blank.
 constexpr int kColumnWidth = 12;
 
+// Units of a trace's column (bytTraceDataUnits).
+constexpr uint8_t kDataMicroamperes = 1;
+constexpr uint8_t kDataRelative = 2;
+constexpr uint8_t kDataDb = 3;
+constexpr uint8_t kDataDdm = 4;
+constexpr uint8_t kDataPercentModulation = 5;
+
 uint8_t KindOfWord(const std::string& word) {
   const std::string upper = UpperCase1252(word);
   if (upper == "CDI")
@@ -62,15 +69,56 @@ void ReadTraceDataUnits(PlotSettings& plot, int traces, const std::string& units
   for (int trace = 1; trace <= traces; ++trace) {
     const std::string code = UpperCase1252(FieldOf(units_line, trace + 1, "(").substr(0, 2));
     if (code == "UA")
-      plot.bytTraceDataUnits[trace] = 1;
+      plot.bytTraceDataUnits[trace] = kDataMicroamperes;
     else if (code == "NO" || code == "RE")
-      plot.bytTraceDataUnits[trace] = 2;
+      plot.bytTraceDataUnits[trace] = kDataRelative;
     else if (code == "DB")
-      plot.bytTraceDataUnits[trace] = 3;
+      plot.bytTraceDataUnits[trace] = kDataDb;
+    else if (code == "DD")
+      plot.bytTraceDataUnits[trace] = kDataDdm;
+    else if (code == "% ")
+      plot.bytTraceDataUnits[trace] = kDataPercentModulation;
   }
 }
 
-std::string YTitle(uint8_t kind, uint8_t units) {
+// Whether a trace of this kind is one that an axis of this family carries.
+bool KindOnAxis(uint8_t trace_kind, uint8_t axis_kind) {
+  return (axis_kind == 1 && trace_kind == kTraceKindCdi) ||
+         (axis_kind == 2 && trace_kind == kTraceKindFlag);
+}
+
+// The data units of the deviation and flag traces read onto one axis.
+struct AxisDataUnits {
+  bool microamperes = false;
+  bool ddm = false;
+  bool percent = false;
+};
+
+AxisDataUnits DataUnitsOnAxis(const PlotTraceModel& model, const PlotSettings& plot, int axis,
+                              uint8_t axis_kind) {
+  AxisDataUnits units;
+  for (int trace = 1; trace <= model.bytPlotTraces; ++trace) {
+    if ((plot.bytTraceAxis[trace] == 2 ? 2 : 1) != axis ||
+        !KindOnAxis(model.bytTraceKind[trace], axis_kind))
+      continue;
+    const uint8_t data = plot.bytTraceDataUnits[trace];
+    // The reader turns a flag in microamperes into percent when the plot asks for it.
+    const bool flag_in_percent = axis_kind == 2 && plot.bytFlagPercent == 1;
+    units.ddm = units.ddm || data == kDataDdm;
+    units.percent = units.percent || data == kDataPercentModulation ||
+                    (data == kDataMicroamperes && flag_in_percent);
+    units.microamperes = units.microamperes || (data == kDataMicroamperes && !flag_in_percent);
+  }
+  return units;
+}
+
+// The title of a Y axis names the unit of the traces it carries: a deviation in DDM or a
+// flag in percent of modulation is not shown under microamperes.
+std::string YTitle(uint8_t kind, uint8_t units, const AxisDataUnits& data) {
+  if (kind == 1 && data.ddm)
+    return data.microamperes ? "CDI (uA, DDM)" : "CDI (DDM)";
+  if (kind == 2 && data.percent)
+    return data.microamperes ? "Flag (uA, % mod)" : "Flag (% mod)";
   std::string title;
   if (kind == 1)
     title = "CDI";
@@ -89,20 +137,23 @@ std::string YTitle(uint8_t kind, uint8_t units) {
 
 void ComposeYTitles(PlotTraceModel& model, const PlotSettings& plot) {
   if (plot.bytYAxisCount >= 1)
-    model.udtY1Label.strText = YTitle(plot.bytY1Kind, plot.bytY1Units);
+    model.udtY1Label.strText =
+        YTitle(plot.bytY1Kind, plot.bytY1Units, DataUnitsOnAxis(model, plot, 1, plot.bytY1Kind));
   if (plot.bytYAxisCount > 1)
-    model.udtY2Label.strText = YTitle(plot.bytY2Kind, plot.bytY2Units);
+    model.udtY2Label.strText =
+        YTitle(plot.bytY2Kind, plot.bytY2Units, DataUnitsOnAxis(model, plot, 2, plot.bytY2Kind));
 }
 
 double ConvertValue(const PlotSettings& plot, int trace, uint8_t kind, double flag_factor,
                     double value) {
   const uint8_t axis_units = plot.bytTraceAxis[trace] == 2 ? plot.bytY2Units : plot.bytY1Units;
   const uint8_t data_units = plot.bytTraceDataUnits[trace];
-  if (data_units == 2 && axis_units == 3)
+  if (data_units == kDataRelative && axis_units == 3)
     value = 20 * Log10Safe(value);
-  else if (data_units == 3 && axis_units == 2)
+  else if (data_units == kDataDb && axis_units == 2)
     value = std::pow(10.0, value / 20);
-  if (kind == kTraceKindFlag)
+  // A flag already in percent of modulation is not converted again.
+  if (kind == kTraceKindFlag && data_units != kDataPercentModulation)
     value *= flag_factor;
   return value;
 }

@@ -125,6 +125,7 @@ TEST_F(IlsPlotReaderTest, PointCountIsCutToTheLargestTraceLength) {
   EXPECT_EQ(model_.sngXMax, 32766.0f);
 }
 
+// The values and the Y title of one trace: the title names the unit the values are in.
 TEST_F(IlsPlotReaderTest, ValuesFollowTheKindUnitAndAxisOfTheirTrace) {
   struct Case {
     const char* name;
@@ -135,27 +136,38 @@ TEST_F(IlsPlotReaderTest, ValuesFollowTheKindUnitAndAxisOfTheirTrace) {
     uint8_t axis_units;
     const char* value;
     float expected;
+    const char* y_title;
   };
   const Case cases[] = {
-      {"localizer flag in percent", 0, 1, "FLG", "(uA)", 0, "100", 10.333333f},
-      {"offset localizer flag", 4, 1, "FLG", "(uA)", 0, "100", 10.333333f},
-      {"glide-slope flag in percent", 1, 1, "FLG", "(uA)", 0, "100", 11.666667f},
-      {"flag in uA", 0, 0, "FLG", "(uA)", 0, "100", 100},
-      {"CDI stays", 0, 1, "CDI", "(uA)", 0, "100", 100},
-      {"relative amplitude on a dB axis", 0, 0, "CSB", "(rel amp)", 3, "10", 20},
-      {"zero amplitude on a dB axis", 0, 0, "CSB", "(rel amp)", 3, "0", -1980},
-      {"dB on a norm axis", 0, 0, "SBO", "(dB)", 2, "20", 10},
-      {"relative amplitude on a norm axis", 0, 0, "CSB", "(rel amp)", 2, "0.5", 0.5f},
+      {"localizer flag in percent", 0, 1, "FLG", "(uA)", 0, "100", 10.333333f, "Flag (% mod)"},
+      {"offset localizer flag", 4, 1, "FLG", "(uA)", 0, "100", 10.333333f, "Flag (% mod)"},
+      {"glide-slope flag in percent", 1, 1, "FLG", "(uA)", 0, "100", 11.666667f, "Flag (% mod)"},
+      {"flag in uA", 0, 0, "FLG", "(uA)", 0, "100", 100, "Flag Current (uA)"},
+      // The post-processor's own percent of modulation is not converted a second time.
+      {"flag in % mod", 0, 1, "FLG", "(% mod)", 0, "40.0000", 40, "Flag (% mod)"},
+      {"flag in % mod, plot in uA", 0, 0, "FLG", "(% mod)", 0, "40.0000", 40, "Flag (% mod)"},
+      {"CDI stays", 0, 1, "CDI", "(uA)", 0, "100", 100, "CDI (uA)"},
+      {"CDI in DDM", 0, 0, "CDI", "(ddm)", 0, "0.1550", 0.155f, "CDI (DDM)"},
+      {"relative amplitude on a dB axis", 0, 0, "CSB", "(rel amp)", 3, "10", 20,
+       "Signal Strength (dB)"},
+      {"zero amplitude on a dB axis", 0, 0, "CSB", "(rel amp)", 3, "0", -1980,
+       "Signal Strength (dB)"},
+      {"dB on a norm axis", 0, 0, "SBO", "(dB)", 2, "20", 10, "Signal Strength (norm)"},
+      {"relative amplitude on a norm axis", 0, 0, "CSB", "(rel amp)", 2, "0.5", 0.5f,
+       "Signal Strength (norm)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     state_.udtScenario.NavaidType = c.navaid;
     state_.udtPlotSettings.bytFlagPercent = c.flag_percent;
     state_.udtPlotSettings.bytY1Units = c.axis_units;
+    const std::string kind = c.kind;
+    state_.udtPlotSettings.bytY1Kind = kind == "CDI" ? 1 : (kind == "FLG" ? 2 : 3);
     IlsPlotFile file = OneTrace(c.kind, {{"0.0", c.value}, {"1.0", c.value}});
     file.trace_units = {c.trace_unit};
     ASSERT_TRUE(Read(file));
     EXPECT_NEAR(Y(1)[1], c.expected, 1e-4);
+    EXPECT_EQ(model_.udtY1Label.strText, c.y_title);
   }
 }
 
@@ -241,7 +253,8 @@ TEST_F(IlsPlotReaderTest, LegendsTitlesAndARepeatedRead) {
   file.trace_units = {"(uA)", "(ddm)", "(% mod)", "(dB)"};
   ASSERT_TRUE(Read(file));
   const PlotLabel first_y1 = model_.udtY1Label, first_y2 = model_.udtY2Label;
-  EXPECT_EQ(first_y1.strText, "CDI (uA)");
+  // The first axis carries the deviation traces in uA and in DDM.
+  EXPECT_EQ(first_y1.strText, "CDI (uA, DDM)");
   EXPECT_EQ(first_y2.strText, "Signal Strength (dB)");
   EXPECT_EQ(model_.udtTraces[1].strTraceLegend, "Trace1 (uA)");
   EXPECT_EQ(model_.udtTraces[2].strTraceLegend, "Trace2 (ddm)");

@@ -67,7 +67,7 @@ GS_APPROACH = flight("A", "     10000.00  -1000.00    400.00",
 GLIDE_SLOPE_LINE = (CAPT_EFF + GS_APPROACH +
                     wire("powerline.wsc", "Power line", 3000.0, -800.0, 3000.0, 800.0, 50.0,
                          0.05) +
-                    trailer([(0, "DDM"), (3, "CSB")], "Glide slope with a power line",
+                    trailer([(0, "CDI"), (3, "CSB")], "Glide slope with a power line",
                             "Example: power line across the approach", "27  ", "EXA ", "."))
 
 # The VOR form: site line (frequency, array, antenna height, counterpoise radius and height,
@@ -126,6 +126,10 @@ def as_the_program_writes(lines, replacements):
 # The plan view draws the runway, the direction line and the arrows, as on a new scenario.
 SHOW_RUNWAY = {'    0    0    0    0    0 "  "': '    0    1    0    1    1 "  "'}
 PS_DB_AXIS = {" 0        0.0        0.0        0.0   0": " 3     -110.0        0.0       10.0  11"}
+# The power line bends the glide path by a few tenths of a microampere: on the full +-150 uA
+# the deviation trace would lie flat on the zero axis, so its axis spans +-0.5 uA.
+GS_DEVIATION_AXIS = {" 0      150.0     -150.0       50.0  10       99999.000":
+                     " 0        0.5       -0.5        0.1  10       99999.000"}
 # The examples' iteration lists hold cases with all four columns, as the study window makes
 # of a word 0 (with the word 0 the first iterative run wrote batch lines that no study
 # could read); scratch files are kept.
@@ -145,7 +149,8 @@ LOCALIZER_HANGAR = as_the_program_writes(LOCALIZER_HANGAR, dict(
     PS_DB_AXIS, **SHOW_RUNWAY, **START_UP_OPTIONS, **course_width(LOCALIZER_COURSE_WIDTH_DEG),
     **{"     10000.00      0.00      0.00": "     10000.00 -11000.00      0.00"}))
 GLIDE_SLOPE_LINE = as_the_program_writes(GLIDE_SLOPE_LINE, dict(
-    PS_DB_AXIS, **SHOW_RUNWAY, **START_UP_OPTIONS, **course_width(GLIDE_SLOPE_COURSE_WIDTH_DEG),
+    PS_DB_AXIS, **GS_DEVIATION_AXIS, **SHOW_RUNWAY, **START_UP_OPTIONS,
+    **course_width(GLIDE_SLOPE_COURSE_WIDTH_DEG),
     **{"     gs    ce    auto    ground": "     gs    ce    near    ground"}))
 
 # A VOR scenario keeps its plot settings beside it, in the form the program writes them: the

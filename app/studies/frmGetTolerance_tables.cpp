@@ -55,6 +55,15 @@ void ShowProgress(const std::string& text) {
   platform::LetEventsRun();
 }
 
+// A step of a progress display already shown: the new text, painted at once.
+void ShowProgressStep(const std::string& text) {
+  MainMailbox().lblTemp.SetCaption(text);
+  frmMessage& form = MessageForm();
+  form.UpdateMessage();
+  form.repaint();
+  platform::LetEventsRun();
+}
+
 std::optional<std::string> AskTable(QWidget* owner, const char* filter, const std::string& name) {
   platform::FileDialogRequest request;
   request.filter = filter;
@@ -167,6 +176,9 @@ void frmGetTolerance::cmdCombine_Click() {
   request.category = shared.udtRunSettings.bytAnalysisCat;
   request.NavaidType = shared.udtScenario.NavaidType;
   request.delim = strDelim;
+  request.reading_table = [](int table) {
+    ShowProgressStep("Combining... File #" + std::to_string(table));
+  };
   // The frame's Plot then shows the composite just written.
   FinishTableCommand(CombineTables(request), start);
 }

@@ -142,9 +142,14 @@ CompositeRows ReadCompositeRows(const CombineRequest& request) {
     return result;
   }
   std::vector<TableRow> table1, table2;
+  if (request.reading_table)
+    request.reading_table(1);
   result.error = ReadTableRows(request.path1, request.delim, table1);
-  if (result.error.empty())
+  if (result.error.empty()) {
+    if (request.reading_table)
+      request.reading_table(2);
     result.error = ReadTableRows(request.path2, request.delim, table2);
+  }
   if (!result.error.empty())
     return result;
 

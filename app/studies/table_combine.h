@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct CombineRequest {
   uint8_t category = 0;     // the scenario's bytAnalysisCat
   uint8_t NavaidType = 0;
   std::string delim;
+  // Told the number (1 or 2) of the table about to be read, for the progress display.
+  std::function<void(int)> reading_table;
 };
 
 // One position of the composite: the largest percentage of each table there (0 where the

@@ -183,6 +183,32 @@ TEST_F(TableFiles, ALabelHoldingAFolderSeparatorIsRefusedByName) {
   EXPECT_EQ(fs::path(CombineTables(dots).written), folder_ / "..-x.cmb");
 }
 
+// The progress display names each table as its reading starts; a table refused before any
+// reading names none.
+TEST_F(TableFiles, ProgressNamesEachTableAsItsReadingStarts) {
+  struct Case {
+    const char* what;
+    std::string path1;
+    std::vector<int> told;
+  };
+  const Case cases[] = {
+      {"both tables", (folder_ / "near.cas").string(), {1, 2}},
+      {"table 1 with a bad number",
+       Write("bad1.cas", {"Cat2,Localizer,", "titles", "1.00,abc,0,0,5.0,0,0,6.0,0,0,7.0"}),
+       {1}},
+      {"table 1 missing", (folder_ / "gone.cas").string(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CombineRequest request = Request();
+    request.path1 = c.path1;
+    std::vector<int> told;
+    request.reading_table = [&told](int table) { told.push_back(table); };
+    CombineTables(request);
+    EXPECT_EQ(told, c.told);
+  }
+}
+
 TEST_F(TableFiles, CompositeReplacesAnEarlierOne) {
   const std::string path = Write("My_Area-Far_End.cmb", {"old"});
   ASSERT_EQ(CombineTables(Request()).written, path);

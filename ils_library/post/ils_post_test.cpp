@@ -108,9 +108,10 @@ TEST_F(IlsPostTest, InvalidRequestsReturn3WithTheirLogText) {
       {{{6, " 1  1  3  2  0  0  0"}}, "ERROR! Invalid array select code: 3\r\n"},
       {{{6, " 1  0  0  2  2  0  0"}}, "ERROR! Invalid CDI filter code: 2\r\n"},
       {{{6, " 1  0  0  2  0 -1  0"}}, "ERROR! Invalid flight corrections code: -1\r\n"},
+      // Code 2 reads its five values from the next line, here the course line.
       {{{6, " 1  0  0  2  0  2  0"}},
-       "ERROR! Flight corrections code 2 (linear reference) is not supported; use 0 (none) or 1 "
-       "(subtract the incident field).\r\n"},
+       "ERROR! P1 command requires 5 inputs on line 2.\r\nLast line read:\r\n\t      4.00      "
+       "0.000        0.0  1.000000\r\n"},
       {{{7, "      4.00      0.000        0.0"}},
        "ERROR! P1 command requires 4 inputs on line 2.\r\nLast line read:\r\n\t      4.00      "
        "0.000        0.0\r\n"},
@@ -349,11 +350,12 @@ TEST_F(IlsPostTest, LocalizerCourseGivesZeroOnTheCentrelineAndGrowsLinearlyEithe
   EXPECT_EQ(log_text(), "");
   const std::string plot = post_test::read_file(folder_.path() / "run.PTS");
   const std::string rows = plot.substr(plot.rfind("\r\n\r\n") + 4);
-  EXPECT_EQ(rows, "      5000.0     -0.1000\r\n"
-                  "      5000.0     -0.0500\r\n"
+  // SBO/CSB 0.0005 per foot on depths of 0.2: a DDM of 0.4 x 0.0005 per foot.
+  EXPECT_EQ(rows, "      5000.0     -0.0400\r\n"
+                  "      5000.0     -0.0200\r\n"
                   "      5000.0      0.0000\r\n"
-                  "      5000.0      0.0500\r\n"
-                  "      5000.0      0.1000\r\n");
+                  "      5000.0      0.0200\r\n"
+                  "      5000.0      0.0400\r\n");
 }
 
 TEST_F(IlsPostTest, RequestAndPlotFileUseTheUserDecimalSeparator) {

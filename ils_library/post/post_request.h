@@ -38,6 +38,14 @@ enum DistanceUnits {
   DISTANCE_DEGREES = 3
 };
 
+struct LinearReference {
+  double x_ft = 0.0;
+  double y_ft = 0.0;
+  double z_ft = 0.0;
+  double angle_deg = 0.0;
+  double sensitivity_deg = 0.0;
+};
+
 // One enabled trace. Index a of the two-element arrays: 0 course, 1 clearance. Values of
 // a parameter line the trace does not use stay zero.
 struct PostTrace {
@@ -45,7 +53,8 @@ struct PostTrace {
   int array_select = ARRAY_COURSE;
   int field_type = FIELD_TOTAL;
   int cdi_filter = 0;
-  int flight_corrections = 0; // 0 none, 1 subtract the incident-only value
+  // 0 none, 1 subtract the incident-only value, 2 subtract a linear reference
+  int flight_corrections = 0;
   int units = UNITS_MICROAMPERES;
   double output_scale = 1.0;
   std::array<double, 2> width{};
@@ -57,6 +66,10 @@ struct PostTrace {
   double clr_crs_separation = 0.0;
   double capture_angle = 0.0;
   double clearance_ratio = 0.0;
+  // The linear reference of flight corrections code 2, read from the line after the code
+  // line: reference x, y and height (feet), reference angle and angular sensitivity
+  // (degrees).
+  LinearReference linear_reference{};
 };
 
 struct PostRequest {

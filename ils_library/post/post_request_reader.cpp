@@ -6,6 +6,7 @@
 
 #include "constants.h"
 #include "line_scan.h"
+#include "output_scale.h"
 
 namespace lanvik {
 namespace {
@@ -17,24 +18,6 @@ constexpr std::size_t NUMBER_LINE_CHARS = 255;
 
 constexpr double NOMINAL_DEPTH_LOCALIZER = 0.2;
 constexpr double NOMINAL_DEPTH_GLIDE_SLOPE = 0.4;
-
-// A needle deflects 150 uA at 0.155 DDM (localizer) or 0.175 DDM (glide slope): the flag
-// scale is 150 uA over that DDM. The CDI value is a DDM divided by the nominal depth sum
-// (0.4 or 0.8), so its scale carries that sum back in.
-constexpr double FULL_SCALE_UA = 150.0;
-constexpr double FULL_SCALE_DDM_LOCALIZER = 0.155;
-constexpr double FULL_SCALE_DDM_GLIDE_SLOPE = 0.175;
-
-double output_scale_for(int output_type, int units, int ils_type) {
-  if (units == UNITS_DDM)
-    return 1.0;
-  const bool localizer = ils_type == ILS_LOCALIZER;
-  const double flag_scale =
-      FULL_SCALE_UA / (localizer ? FULL_SCALE_DDM_LOCALIZER : FULL_SCALE_DDM_GLIDE_SLOPE);
-  if (output_type == OUTPUT_FLAG)
-    return flag_scale;
-  return flag_scale * (localizer ? 2.0 * NOMINAL_DEPTH_LOCALIZER : 2.0 * NOMINAL_DEPTH_GLIDE_SLOPE);
-}
 
 double distance_factor_for(int distance_units) {
   switch (distance_units) {
@@ -175,6 +158,8 @@ private:
     trace.units = codes[6];
     if (check_codes(trace) != 0)
       return -1;
+    if (trace.flight_corrections == 2 && read_linear_reference(trace, label, line) != 0)
+      return -1;
 
     const std::string course_text = lines_.read_line(NUMBER_LINE_CHARS);
     ++line;
@@ -243,14 +228,28 @@ private:
       log_.printf("ERROR! Invalid flight corrections code: %d\n", trace.flight_corrections);
       return -1;
     }
-    // Code 2 subtracts a DDM line from a trace that may be in microamperes, and the main
-    // program never writes it: refuse it rather than compute a wrong trace.
-    if (trace.flight_corrections == 2) {
-      log_.write("ERROR! Flight corrections code 2 (linear reference) is not supported; "
-                 "use 0 (none) or 1 (subtract the incident field).\n");
+    trace.field_type = FIELD_TOTAL;
+    return 0;
+  }
+
+  // The five values of a linear reference stand on a line of their own directly after the
+  // code line of the trace that asks for them.
+  int read_linear_reference(PostTrace& trace, const std::string& label, int& line) {
+    const std::string text = lines_.read_line(NUMBER_LINE_CHARS);
+    ++line;
+    LinearReference& reference = trace.linear_reference;
+    if (scan_items(text, reference.x_ft, reference.y_ft, reference.z_ft, reference.angle_deg,
+                   reference.sensitivity_deg) < 5) {
+      post_input_error(log_, label, line, 5, text);
       return -1;
     }
-    trace.field_type = FIELD_TOTAL;
+    // The correction divides by the sensitivity: zero would write a trace of no numbers.
+    if (reference.sensitivity_deg == 0.0 || !std::isfinite(reference.sensitivity_deg)) {
+      log_.printf("ERROR! Invalid angular sensitivity of the linear reference: %g. Give the "
+                  "degrees off the reference angle that make 0.175 DDM.\n",
+                  reference.sensitivity_deg);
+      return -1;
+    }
     return 0;
   }
 

@@ -53,7 +53,7 @@ TEST(ReadPostRequest, ReadsTheHeaderAndNumbersEnabledBlocksInFileOrder) {
   EXPECT_EQ(cdi.output_type, OUTPUT_CDI_ANALOG);
   EXPECT_EQ(cdi.cdi_filter, 1);
   EXPECT_EQ(cdi.flight_corrections, 1);
-  EXPECT_EQ(cdi.output_scale, 1.0);
+  EXPECT_EQ(cdi.output_scale, 0.4); // (T1 - T0) / 0.4 x 0.4: the DDM itself
   EXPECT_DOUBLE_EQ(cdi.modulation_depth[0][0], 0.18);
   EXPECT_DOUBLE_EQ(cdi.modulation_depth[0][1], 0.22);
   EXPECT_NEAR(cdi.sbo_adjustment[0].real(), 0.5 * std::cos(10.0 * DEG_TO_RAD), 1e-15);
@@ -84,8 +84,14 @@ TEST(ReadPostRequest, OutputScaleByOutputTypeUnitsAndIlsType) {
       {1, 0, 0, 685.7142857142858}, // 4800/7
       {0, 2, 0, 967.741935483871},  // 30000/31
       {1, 2, 0, 857.1428571428572}, // 6000/7
-      {0, 1, 1, 1.0},
-      {1, 2, 1, 1.0},
+      // DDM units: type 1 gives T1 - T0, type 0 the DDM referred to the nominal depth
+      // sum; a flag in modulation units is in percent.
+      {0, 1, 1, 0.4},
+      {1, 1, 1, 0.4},
+      {0, 0, 1, 0.4},
+      {1, 0, 1, 0.8},
+      {0, 2, 1, 100.0},
+      {1, 2, 1, 100.0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message()
@@ -142,6 +148,64 @@ TEST(ReadPostRequest, ReadsLongFolderAndFileNamesWhole) {
   EXPECT_EQ(request.pts_name, pts_name);
   EXPECT_EQ(request.ILS_type, ILS_GLIDE_SLOPE);
   EXPECT_DOUBLE_EQ(request.runway_length, 10000.0);
+}
+
+TEST(ReadPostRequest, LinearReferenceValuesStandOnTheLineAfterTheCodeLine) {
+  const std::string course = "      4.00      0.000        0.0  1.000000\r\n";
+  // A flag trace takes no correction: its code 2 is cleared and no values line follows.
+  const std::string text = header(1) + " 1  1  0  2  0  2  1\r\n" +
+                           "  -1000.00    400.00     20.00      3.00      0.75\r\n" + course +
+                           kNoClearance + " 1  2  0  2  0  2  1\r\n" + course + kNoClearance +
+                           kDisabledBlock + kDisabledBlock;
+  PostRequest request;
+  PostLog log;
+  ASSERT_EQ(parse(text, request, log), 0) << log.text();
+  ASSERT_EQ(request.traces.size(), 2u);
+  const LinearReference& reference = request.traces[0].linear_reference;
+  EXPECT_EQ(request.traces[0].flight_corrections, 2);
+  EXPECT_EQ(reference.x_ft, -1000.0);
+  EXPECT_EQ(reference.y_ft, 400.0);
+  EXPECT_EQ(reference.z_ft, 20.0);
+  EXPECT_EQ(reference.angle_deg, 3.0);
+  EXPECT_EQ(reference.sensitivity_deg, 0.75);
+  EXPECT_DOUBLE_EQ(request.traces[0].width[0], 4.0);
+  EXPECT_EQ(request.traces[1].flight_corrections, 0);
+  EXPECT_EQ(request.traces[1].output_type, OUTPUT_FLAG);
+}
+
+TEST(ReadPostRequest, LinearReferenceLineIsCheckedAndCounted) {
+  struct Case {
+    const char* values_line;
+    const char* expected_log;
+  };
+  const Case kCases[] = {
+      {"  -1000.00    400.00     20.00      3.00\r\n",
+       "ERROR! P2 command requires 5 inputs on line 5.\nLast line read:\n\t  -1000.00    "
+       "400.00     20.00      3.00\n"},
+      {"  -1000.00    400.00     20.00      3.00      0.00\r\n",
+       "ERROR! Invalid angular sensitivity of the linear reference: 0. Give the degrees off the "
+       "reference angle that make 0.175 DDM.\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.values_line);
+    // Block 1 is disabled (lines 1-3); block 2's code line is line 4, its values line 5.
+    const std::string text = header(0) + kDisabledBlock + " 1  0  0  2  0  2  0\r\n" +
+                             c.values_line + "      4.00      0.000        0.0  1.000000\r\n" +
+                             kNoClearance + kDisabledBlock + kDisabledBlock;
+    PostRequest request;
+    PostLog log;
+    EXPECT_EQ(parse(text, request, log), -1);
+    EXPECT_EQ(log.text(), c.expected_log);
+  }
+  // The course line after the values line is the block's third line.
+  const std::string short_course = header(0) + " 1  0  0  2  0  2  0\r\n" +
+                                   "  0 0 0 0 2.5\r\n      4.00      0.000\r\n" + kNoClearance +
+                                   kDisabledBlock + kDisabledBlock + kDisabledBlock;
+  PostRequest request;
+  PostLog log;
+  EXPECT_EQ(parse(short_course, request, log), -1);
+  EXPECT_EQ(log.text(), "ERROR! P1 command requires 4 inputs on line 3.\nLast line read:\n\t     "
+                        " 4.00      0.000\n");
 }
 
 } // namespace

@@ -25,7 +25,7 @@ PostRequest layout_request() {
 TraceTable layout_table() {
   TraceTable table;
   table.position = {-1500.0, 0.0, 12345.67};
-  table.out_data = {{-12.3456, 0.0, 150.0}, {0.4, 0.38765, 0.41}, {1.0, 0.000123456, 0.5}};
+  table.out_data = {{-12.3456, 0.0, 150.0}, {40.0, 38.765, 41.0}, {1.0, 0.000123456, 0.5}};
   return table;
 }
 

@@ -7,6 +7,7 @@
 #include "cdi_filter.h"
 #include "constants.h"
 #include "field_file_reader.h"
+#include "output_scale.h"
 #include "receiver.h"
 
 namespace lanvik {
@@ -40,6 +41,26 @@ double level_value(const PostTrace& trace, const SignalBlock& signal) {
   return std::abs(level);
 }
 
+// A linear reference puts 0.175 DDM at one angular sensitivity off the reference angle.
+constexpr double LINEAR_REFERENCE_DDM = 0.175;
+
+// The linear reference's DDM at a point, in the trace's units: the angle from the
+// reference point (azimuth for a localizer, elevation for a glide slope) off the reference
+// angle, at 0.175 DDM per angular sensitivity.
+double linear_reference_value(const PostTrace& trace, int ils_type,
+                              const std::array<double, 3>& position_ft) {
+  const LinearReference& reference = trace.linear_reference;
+  const double dx = position_ft[0] - reference.x_ft;
+  const double dy = position_ft[1] - reference.y_ft;
+  const double angle_deg =
+      ils_type == ILS_LOCALIZER
+          ? std::atan2(dy, dx) / DEG_TO_RAD
+          : std::atan2(position_ft[2] - reference.z_ft, std::sqrt(dx * dx + dy * dy)) / DEG_TO_RAD;
+  const double ddm =
+      LINEAR_REFERENCE_DDM / reference.sensitivity_deg * (angle_deg - reference.angle_deg);
+  return ddm * ddm_to_trace_units(trace.output_type, trace.units, ils_type);
+}
+
 void sum_blocks(const PostTrace& trace, const FieldPointRecord& record, SignalBlock& signal) {
   clear_signal(signal);
   if (trace.field_type != FIELD_INCIDENT)
@@ -49,8 +70,8 @@ void sum_blocks(const PostTrace& trace, const FieldPointRecord& record, SignalBl
 }
 
 // Trace value at one point; `capture_factor` is the trace's own, kept between points.
-int trace_value(const PostTrace& trace, const FieldPointRecord& record, int point_index,
-                double& capture_factor, double& value, PostLog& log) {
+int trace_value(const PostTrace& trace, int ils_type, const FieldPointRecord& record,
+                int point_index, double& capture_factor, double& value, PostLog& log) {
   SignalBlock signal;
   sum_blocks(trace, record, signal);
   if (trace.output_type == OUTPUT_CSB_LEVEL || trace.output_type == OUTPUT_SBO_LEVEL) {
@@ -73,6 +94,8 @@ int trace_value(const PostTrace& trace, const FieldPointRecord& record, int poin
         result != 0)
       return result;
     value -= incident_value;
+  } else if (trace.flight_corrections == 2) {
+    value -= linear_reference_value(trace, ils_type, record.position_ft);
   }
   return 0;
 }
@@ -199,8 +222,8 @@ int process_fields(const PostRequest& request, const std::filesystem::path& fiel
     table.position[static_cast<std::size_t>(i)] = reference_value(request, p[0], p[1], p[2]);
     for (std::size_t k = 0; k < request.traces.size(); ++k) {
       double& value = table.out_data[k][static_cast<std::size_t>(i)];
-      if (const int result =
-              trace_value(request.traces[k], record, i, capture_factor[k], value, log);
+      if (const int result = trace_value(request.traces[k], request.ILS_type, record, i,
+                                         capture_factor[k], value, log);
           result != 0)
         return result;
     }

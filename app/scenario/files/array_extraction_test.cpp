@@ -14,8 +14,8 @@ namespace tessaly {
 namespace {
 
 using scenario_test::MatchesFixture;
-using testing::ProgramFolder;
 using scenario_test::Testdata;
+using testing::ProgramFolder;
 
 std::vector<std::string> Lines(const std::string& fixture) {
   return ReadTextLines(Testdata(fixture)).value();

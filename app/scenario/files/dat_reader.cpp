@@ -14,8 +14,8 @@
 #include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "common/units.h"
-#include "scenario/files/dat_reader_run.h"
 #include "panel/panel_link.h"
+#include "scenario/files/dat_reader_run.h"
 
 namespace tessaly {
 namespace {

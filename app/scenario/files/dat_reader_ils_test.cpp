@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "common/gs_array.h"
+#include "panel/panel_link.h"
 #include "scenario/files/dat_reader.h"
 #include "scenario/files/dat_reader_test_support.h"
 #include "scenario/files/other_params_block.h"
-#include "panel/panel_link.h"
 #include "scenario/files/plot_params_block.h"
 
 namespace tessaly {

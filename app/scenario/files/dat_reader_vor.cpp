@@ -12,11 +12,11 @@
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 #include "navaid/vor_segment_file.h"
+#include "panel/panel_link.h"
 #include "scenario/files/catalogue_lookup.h"
 #include "scenario/files/choice_texts.h"
 #include "scenario/files/dat_reader_folder.h"
 #include "scenario/files/dat_reader_run.h"
-#include "panel/panel_link.h"
 #include "scenario/files/plot_params_block.h"
 
 namespace tessaly {

@@ -156,20 +156,22 @@ private:
     const double u = Use(r);
     Placement place;
     place.included = steps_.bytWritingIterative != 0 || Use(r) == 1;
-    float x, y;
+    double x, y;
     if (step_mode_) {
-      x = static_cast<float>(GridNumber(Row(r).Offset1) * f);
-      y = static_cast<float>(GridNumber(Row(r).Offset2) * f);
+      x = GridNumber(Row(r).Offset1) * f;
+      y = GridNumber(Row(r).Offset2) * f;
       place.rotation_deg = -GridNumber(Row(r).Angle);
       place.z = GridNumber(Row(r).Z) * f;
     } else {
-      x = static_cast<float>(GridNumber(Row(r).Offset1) * f + u * steps_.dblItX);
-      y = static_cast<float>(GridNumber(Row(r).Offset2) * f + u * steps_.dblItY);
+      x = GridNumber(Row(r).Offset1) * f + u * steps_.dblItX;
+      y = GridNumber(Row(r).Offset2) * f + u * steps_.dblItY;
       place.rotation_deg = -GridNumber(Row(r).Angle) + u * steps_.dblItT;
       place.z = GridNumber(Row(r).Z) * f + u * steps_.dblItHeight;
     }
-    place.origin_x = x;
-    place.origin_y = y;
+    // A file's origin itself is held in single precision, as the site plan holds it; a
+    // reference point's offset is taken off in double (OriginOfShownOffset).
+    place.origin_x = static_cast<float>(x);
+    place.origin_y = static_cast<float>(y);
     const int code = ScattererReferenceCode(iter_.intScatRefBits);
     if (code != 0) {
       ScattererExtents extents;

@@ -1,11 +1,11 @@
 #include "scenario/files/dat_writer_window.h"
 
+#include "panel/panel_link.h"
 #include "panel/panel_link_stub.h"
 #include "platform/flex_grid.h"
 #include "scatterers/scat_grid.h"
-#include "scenario/files/dat_writer_window_test_support.h"
-#include "panel/panel_link.h"
 #include "scatterers/scatter_table_frame.h"
+#include "scenario/files/dat_writer_window_test_support.h"
 
 namespace tessaly {
 namespace {

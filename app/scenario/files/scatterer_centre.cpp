@@ -135,9 +135,7 @@ PlanPoint TurnedReferenceOffset(const PlanPoint& reference, double rotation_deg)
   return {distance * std::sin(turned_rad), distance * std::cos(turned_rad)};
 }
 
-double OriginOfShownOffset(double shown_ft, double offset_ft) {
-  return static_cast<float>(shown_ft) - offset_ft;
-}
+double OriginOfShownOffset(double shown_ft, double offset_ft) { return shown_ft - offset_ft; }
 
 std::string ReferenceOffsetCell(float shown, double origin_ft, double offset_ft,
                                 double feet_per_unit) {

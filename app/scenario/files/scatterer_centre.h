@@ -56,18 +56,20 @@ PlanPoint ReferencePointOf(int reference_code, const PlanExtent& extent);
 PlanPoint TurnedReferenceOffset(const PlanPoint& reference, double rotation_deg);
 
 // Where the scenario file puts a scatterer file's origin when the table places the
-// reference point at `shown_ft` and the turned reference offset is `offset_ft`: the table's
-// offset is held in single precision, as the site plan holds it, before the offset is
-// taken off. The writer and the reader both take it from here, so that the reader shows
-// the offset that writes the file's origin back.
+// reference point at `shown_ft` and the turned reference offset is `offset_ft`. The writer
+// and the reader both take it from here, so that the reader shows the offset that writes
+// the file's origin back. Both are taken in double precision: in single precision the
+// table's offset (about 0.00006 ft apart near 1000 ft) could step over the origin a cell
+// should write, and that origin then moved by 0.01 ft on the first save.
 double OriginOfShownOffset(double shown_ft, double offset_ft);
 
 // The table cell of a reference point's offset (display units, TableNumber's form) for a
 // file origin `origin_ft` and a turned reference offset `offset_ft`. The offset is not a
 // whole number of hundredths, so the nearest cell can write an origin one hundredth away
 // (a save would then move the scatterer by 0.01 on every save); among the nearest cell and
-// its two neighbours the first that writes the file's origin back is taken, the nearest
-// when none does.
+// its two neighbours the first that writes the file's origin back is taken. In feet one
+// always does; cells in metres lie 0.0328 ft apart, so there the nearest stands when none
+// does and the origin settles after one save.
 // `shown` is the nearest cell's value: the origin and the offset in display units.
 std::string ReferenceOffsetCell(float shown, double origin_ft, double offset_ft,
                                 double feet_per_unit);

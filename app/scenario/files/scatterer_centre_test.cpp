@@ -95,11 +95,11 @@ TEST(ReferenceOffsetCell, ShowsTheOffsetThatWritesTheOriginBack) {
       // Cells in metres lie 0.0328 ft apart: none of 34.23 to 34.25 writes 100.00 back, so
       // the nearest stands and the origin settles after one save.
       {"in metres", 100, 12.3456, 3.280839895013123, "34.24"},
-      // 958.60 would write 954.18: the drift of 0.01 ft a save.
-      {"the nearest writes a hundredth low", 954.19f, wall_y, 1, "958.61"},
-      // 958.61 writes 954.19 and 958.62 writes 954.21 (the writer holds the offset in single
-      // precision): the nearest stands, and the origin settles at 954.19 after one save.
-      {"no offset writes the origin back", 954.2f, wall_y, 1, "958.61"},
+      // Offsets in hundredths minus 4.41498.. write every origin in hundredths once: 958.60
+      // writes 954.19 and 958.61 writes 954.20. (Taken off in single precision, 958.61
+      // wrote 954.19 and 958.62 wrote 954.21, so 954.20 moved on the first save.)
+      {"just below half a hundredth", 954.19f, wall_y, 1, "958.60"},
+      {"the origin of the turned wall", 954.2f, wall_y, 1, "958.61"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -35,8 +35,7 @@ struct CaseSettings {
   std::string track_file;   // a file of testdata
   std::string element_pair; // with the element steps of the writer's fixtures
   // VOR and TACAN group lines hold the table's offsets in feet to 0.1 ft, so offsets in
-  // metres come back rounded to that once; from then on the file stays as it is. So does
-  // an ILS origin that no table offset in hundredths writes back.
+  // metres come back rounded to that once; from then on the file stays as it is.
   bool offsets_rounded_once = false;
 };
 
@@ -74,7 +73,7 @@ const RoundTripCase kCases[] = {
     // A turned scatterer placed by its centre, whose turned offset (4.41498..) lies so near
     // half a hundredth that the nearest table offset wrote an origin 0.01 ft lower on
     // every save.
-    {"ils_reference_offset_drift.dat", "ils_para", kPoint, {}, {0, 0, 0, 0, "", "", true}},
+    {"ils_reference_offset_drift.dat", "ils_para", kPoint, {}, {}},
     {"vor_site_feet.dat", "ils_para", kPoint, {}, {}},
     {"vor_site_metres.dat", "ils_para", kPoint, {}, kVorMetres},
     {"vor_segments_chosen.dat", "ils_para", kPoint, {}, {}},
@@ -222,6 +221,24 @@ TEST(ScenarioRoundTrip, ASaveThatWouldNotReadBackIsRefusedByName) {
     const RoundTripCase opened{c.fixture, "ils_para", kPoint, {}, {}};
     EXPECT_EQ(OpenAndCompose(opened, ScenarioWithFindableFolder(ReadFixture(c.fixture))).failure,
               c.failure);
+  }
+}
+
+// A scatterer turned by 179.33 degrees and placed by its centre, 4.41 ft off the file's
+// origin: opened and saved ten times, the file keeps every number.
+TEST(ScenarioRoundTrip, ATurnedScattererPlacedByItsCentreKeepsItsNumbersOverTenSaves) {
+  testing::StubPanel panel;
+  ScopedNumericLocale locale(kPoint);
+  const RoundTripCase drift{"ils_reference_offset_drift.dat", "ils_para", kPoint, {}, {}};
+  const std::string original = ScenarioWithFindableFolder(ReadFixture(drift.fixture));
+  ASSERT_NE(original.find("CM  1            0.00    954.20    179.33    -30.00        10"),
+            std::string::npos);
+  const std::string opened = AsOpenedGlideSlope(original);
+  std::string saved = original;
+  for (int save = 1; save <= 10; ++save) {
+    SCOPED_TRACE("save " + std::to_string(save));
+    saved = OpenAndSave(drift, saved);
+    EXPECT_EQ(saved, opened);
   }
 }
 

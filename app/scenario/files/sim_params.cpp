@@ -12,10 +12,10 @@
 #include "common/text_fields.h"
 #include "common/units.h"
 #include "scenario/files/array_definition.h"
-#include "scenario/postprocess/carrier_wave_numbers.h"
 #include "scenario/files/dat_reader_folder.h"
 #include "scenario/files/plot_params_block.h"
 #include "scenario/files/sim_params_file.h"
+#include "scenario/postprocess/carrier_wave_numbers.h"
 
 namespace tessaly {
 namespace {

@@ -185,13 +185,13 @@ TEST_F(WriterFixtureRequestTest, TheRunsFieldsGiveTheStandardDdmAtTheCourseEdge)
     ASSERT_TRUE(fields);
 
     CheckedTrace trace = request->traces[0];
-    trace.units = 1; // the ratio of the tone depths; DDM is 0.4 times it
+    trace.units = 1; // in DDM
     std::vector<double> angle, ddm;
     for (const FieldFilePoint& point : fields->points) {
       const std::optional<double> ratio = DirectCdi(point, trace, 0);
       ASSERT_TRUE(ratio);
       angle.push_back(std::atan2(point.position[1], point.position[0] + 11000) * 57.29577951308238);
-      ddm.push_back(0.4 * *ratio);
+      ddm.push_back(*ratio);
     }
     const auto at = [&](double a) {
       for (std::size_t i = 1; i < angle.size(); ++i)

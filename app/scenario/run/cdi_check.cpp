@@ -69,9 +69,11 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The post-processor's factor: microamperes, or the DDM itself (the analog CDI's depth
+// difference, the digital CDI's ratio referred to the nominal depth sum).
 double OutputScale(const CheckedTrace& trace, int ils_type) {
   if (trace.units != 0)
-    return 1;
+    return trace.output == 1 || ils_type == 0 ? 0.4 : 0.8;
   return ils_type == 0 ? 12000.0 / 31 : 4800.0 / 7;
 }
 
@@ -127,7 +129,8 @@ std::optional<PostRequestContents> ReadPostRequest(const std::filesystem::path& 
   if (!text)
     return std::nullopt;
   const std::vector<std::string> lines = SplitTextLines(*text);
-  if (lines.size() < 6 + 4 * 3)
+  std::size_t at = 6; // the first trace's code line, after the file names and the site
+  if (lines.size() < at)
     return std::nullopt;
   PostRequestContents request;
   request.output_dir = Trimmed(lines[0]);
@@ -138,9 +141,21 @@ std::optional<PostRequestContents> ReadPostRequest(const std::filesystem::path& 
     return std::nullopt;
   request.ils_type = static_cast<int>(type->front());
   for (std::size_t t = 0; t < 4; ++t) {
-    const std::optional<std::vector<double>> codes = Numbers(lines[6 + 3 * t]);
-    const std::optional<std::vector<double>> course = Numbers(lines[7 + 3 * t]);
-    if (!codes || codes->size() < 7 || !course || course->size() < 4)
+    if (at >= lines.size())
+      return std::nullopt;
+    const std::optional<std::vector<double>> codes = Numbers(lines[at++]);
+    if (!codes || codes->size() < 7)
+      return std::nullopt;
+    // An enabled CDI trace under the linear-reference correction has a line of its five
+    // values before its course line.
+    const bool cdi = (*codes)[1] == 0 || (*codes)[1] == 1;
+    if ((*codes)[0] == 1 && cdi && (*codes)[5] == 2)
+      ++at;
+    if (at + 1 >= lines.size())
+      return std::nullopt;
+    const std::optional<std::vector<double>> course = Numbers(lines[at]);
+    at += 2;
+    if (!course || course->size() < 4)
       return std::nullopt;
     CheckedTrace& trace = request.traces[t];
     trace.on = static_cast<int>((*codes)[0]);
