@@ -117,8 +117,7 @@ struct PlotSettings {
   uint8_t bytY1Scale = 0, bytY2Scale = 0;
   uint8_t bytY1Kind = 0, bytY2Kind = 0;
   TraceBytes bytTraceOutput;
-  // unit of the ILS plot file: 1 uA, 2 relative amplitude, 3 dB, 4 DDM, 5 percent modulation
-  TraceBytes bytTraceDataUnits;
+  TraceBytes bytTraceDataUnits; // unit of the ILS plot file: 1 uA, 2 relative amplitude, 3 dB
   TraceBytes bytTraceFilter;
   TraceBytes bytTraceComponent;
   TraceBytes bytTraceSignal;
