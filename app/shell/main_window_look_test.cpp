@@ -84,7 +84,8 @@ TEST_F(MainWindowLookTest, TheProgramFolderAndTheScenarioPathEachKeepALineOfThei
   EXPECT_GE(file_area.top(), start_area.bottom()) << "the scenario's path is below the folder";
   EXPECT_LE(file_area.right(), main_->width());
   EXPECT_EQ(main_->width(), width_before) << "the long path widened the window";
-  EXPECT_EQ(main_->minimumSizeHint().width(), minimum_width_before);
+  // The VOR panel hides the localizer's key labels, so the window may need less, never more.
+  EXPECT_LE(main_->minimumSizeHint().width(), minimum_width_before);
 
   // What is drawn: the start of the path and the file's name, the middle given way.
   const QString shown = file->ShownText();
