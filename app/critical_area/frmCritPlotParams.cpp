@@ -609,6 +609,10 @@ bool frmCritPlotParams::eventFilter(QObject* watched, QEvent* event) {
       continue;
     if (type == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
+      // Selecting and copying change nothing: the box does them, so that what is typed next
+      // replaces the selection.
+      if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy))
+        return false;
       return BoxKeyPress(i, key->key(), key->text());
     }
     if (type == QEvent::FocusIn)

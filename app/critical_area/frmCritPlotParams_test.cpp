@@ -150,6 +150,23 @@ TEST_F(CritPlotParamsTest, MetresTypedIntoAScaleBoxBecomeFeetAndManual) {
   EXPECT_EQ(In(5)->text(), "1") << "only digits and separators reach a scale box";
 }
 
+TEST_F(CritPlotParamsTest, CtrlASelectsTheWholeBoxSoThatTypingReplacesIt) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  // The two titles, the scale boxes of both axes.
+  for (int box : {0, 1, 4, 6, 7, 9}) {
+    SCOPED_TRACE(box);
+    In(box)->setFocus();
+    QCoreApplication::processEvents();
+    In(box)->end(false); // the caret after the old value, nothing selected
+    testing::PressKey(In(box), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(In(box)->selectedText(), In(box)->text());
+    testing::TypeText(In(box), "12");
+    EXPECT_EQ(In(box)->text(), "12");
+  }
+  EXPECT_EQ(In(13)->text(), "Manual");
+  EXPECT_EQ(In(14)->text(), "Manual");
+}
+
 TEST_F(CritPlotParamsTest, ALetterInTheScaleModeBoxGoesBackToDefault) {
   Type(13, "q");
   const PlotSettings& plot = Shared().udtPlotSettings;

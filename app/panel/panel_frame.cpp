@@ -301,7 +301,6 @@ void PanelFrame::BuildScatterRows(QWidget& scatter_frame, QVBoxLayout& panel_row
 
 QWidget* PanelFrame::BuildTraceFrame(QWidget* parent) {
   QGroupBox* traces = Frame(parent, "fraDefineTraces", "Define Traces");
-  traces->setMinimumWidth(470);
   auto* rows = new QVBoxLayout(traces);
   rows->setSpacing(3);
 
@@ -427,6 +426,11 @@ QWidget* PanelFrame::BuildTraceFrame(QWidget* parent) {
   flight_type->setVisible(false);
   rows->addWidget(flight_type);
   rows->addStretch(1);
+  // The frame likes 470 pixels, room to spare between the trace columns, but gives them up
+  // down to what its boxes need, so that the main window fits a screen 1280 pixels wide.
+  constexpr int kPreferredWidthPx = 470;
+  rows->addSpacerItem(
+      new QSpacerItem(kPreferredWidthPx, 0, QSizePolicy::Preferred, QSizePolicy::Fixed));
   return traces;
 }
 

@@ -1,5 +1,8 @@
 #include "panel/panel_typing.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -49,6 +52,24 @@ bool IsFieldMove(Qt::FocusReason reason) {
 
 uint8_t Navaid() { return Shared().udtScenario.NavaidType; }
 
+void MarkScenarioChanged() { Shared().udtSession.bytScenarioChanged = 1; }
+
+// Two texts of a field hold the same entry: equal once trimmed, or one number written two ways
+// ("0.0" and "0.00"), as a field accepted without a change is formatted again.
+bool SameEntry(const std::string& a, const std::string& b) {
+  const std::string left = TrimBlanks(a);
+  const std::string right = TrimBlanks(b);
+  if (left == right)
+    return true;
+  const std::optional<double> left_value = LocaleValue(left);
+  const std::optional<double> right_value = LocaleValue(right);
+  return left_value && right_value && *left_value == *right_value;
+}
+
+bool SameEntries(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameEntry);
+}
+
 } // namespace
 
 std::optional<double> LocaleValue(const std::string& text) {
@@ -67,7 +88,10 @@ PanelTyping::PanelTyping(QWidget& main) : QObject(&main), main_(main) {
     field->setMouseTracking(true);
     // The program's own writers of the array field set the capture effect themselves;
     // checking again on their writes would report a missing array file twice.
-    connect(field, &QLineEdit::textEdited, this, [this, i] { txtInData_Change(i); });
+    connect(field, &QLineEdit::textEdited, this, [this, i] {
+      MarkScenarioChanged();
+      txtInData_Change(i);
+    });
   }
   // The fields' place in the tab order; other controls stand between some of them.
   QWidget* previous = nullptr;
@@ -84,6 +108,13 @@ PanelTyping::PanelTyping(QWidget& main) : QObject(&main), main_(main) {
   chain(Box::Legend1, Box::CaptureAngle);
   chain(Box::TraceOutput1, Box::TraceOutput4);
   chain(Box::IteratedScatterer, Box::IteratedScatterer);
+}
+
+std::vector<std::string> PanelTyping::Texts() const {
+  std::vector<std::string> texts;
+  for (int i = 0; i < kFieldCount; ++i)
+    texts.push_back(Text(i));
+  return texts;
 }
 
 std::string PanelTyping::Text(int index) const {
@@ -147,9 +178,15 @@ bool PanelTyping::eventFilter(QObject* watched, QEvent* event) {
     return false;
   case QEvent::FocusOut:
     if (IsFieldMove(static_cast<QFocusEvent*>(event)->reason()) && !leaving_) {
+      entered_field_ = -1;
+      // A field disabled or hidden while it holds the cursor was not left by the user: the
+      // panel is being laid out for other content, and what the field and its neighbours
+      // still show must not be read back over the records that content came from.
+      const QLineEdit& field = *MainPanelFrame().txtInData[static_cast<std::size_t>(index)];
+      if (!field.isEnabled() || field.isHidden())
+        return false;
       // Validation, then leaving, before the next field gets the focus.
       leaving_ = true;
-      entered_field_ = -1;
       txtInData_Validate(index);
       txtInData_LostFocus(index);
       leaving_ = false;
@@ -185,6 +222,17 @@ void PanelTyping::txtInData_GotFocus(int index) {
 }
 
 bool PanelTyping::txtInData_KeyDown(int index, const QKeyEvent& key) {
+  const std::vector<std::string> before = Texts();
+  const bool taken = FieldKey(index, key);
+  // Only a key that changed what the panel holds changes the scenario: moving, selecting
+  // and the window's shortcuts leave it as it was opened or saved. The field's own editing
+  // keys (Backspace, Delete, pasting) mark it when they edit the text.
+  if (!SameEntries(before, Texts()) || (key.key() == Qt::Key_F3 && taken))
+    MarkScenarioChanged();
+  return taken;
+}
+
+bool PanelTyping::FieldKey(int index, const QKeyEvent& key) {
   if (key.modifiers() == Qt::AltModifier)
     return false;
   const int qt_key = key.key();
@@ -192,7 +240,6 @@ bool PanelTyping::txtInData_KeyDown(int index, const QKeyEvent& key) {
     return false;
   const uint8_t navaid = Navaid();
   dblPrevRunwayLength = Shared().udtScenario.RunwayLength;
-  Shared().udtSession.bytScenarioChanged = 1;
   const bool numeric = FieldGroup(index, navaid) == PanelFieldGroup::NumericEntry;
   if (qt_key == Qt::Key_Return || qt_key == Qt::Key_Enter) {
     AcceptField(index);
@@ -449,8 +496,13 @@ void PanelTyping::AskToMoveGlideSlopeAntennas(int index) {
 }
 
 void PanelTyping::TakeFocusValue() {
-  if (entered_field_ >= 0)
-    dblFocusValue = LocaleValue(Text(entered_field_)).value_or(0);
+  // The help line speaks of the field holding the cursor under the kind now in force; a
+  // sentence of the kind before would mislead, so a field without one leaves it empty.
+  ClearQuickHelp();
+  if (entered_field_ < 0)
+    return;
+  dblFocusValue = LocaleValue(Text(entered_field_)).value_or(0);
+  ShowQuickHelp(entered_field_, kQuickHelpPanel);
 }
 
 void PanelTyping::txtInData_Click(int index) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QObject>
 
@@ -37,7 +38,8 @@ public:
   void DecrementFocus(int intIndex);
   void ShowOffsetLocalizerFlag();
   // The panel was filled from the records (a scenario opened or made): the field being
-  // edited starts again from what it now shows, as if it had just got the focus.
+  // edited starts again from what it now shows, as if it had just got the focus, and the
+  // quick help shows its sentence for the navaid kind now in force.
   void TakeFocusValue();
 
   double dblFocusValue = 0;       // value of the field when it got the focus (0: none)
@@ -47,6 +49,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The key handling itself; txtInData_KeyDown adds the change mark.
+  bool FieldKey(int index, const QKeyEvent& key);
   void AcceptField(int index);
   void StoreRotations(int index);
   void AskToMoveGlideSlopeAntennas(int index);
@@ -57,6 +61,7 @@ private:
   bool Usable(int index) const;
   void SetText(int index, const std::string& text);
   std::string Text(int index) const;
+  std::vector<std::string> Texts() const; // every field's text, by index
   int IndexOf(QObject* watched) const;
 
   QWidget& main_;

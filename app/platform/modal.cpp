@@ -94,6 +94,26 @@ void ShowModal(QWidget& window) {
     guard->setWindowModality(Qt::NonModal);
 }
 
+QWidget* AskingWindow(const QWidget& dialog) {
+  QWidget* active = QApplication::activeWindow();
+  if (active == nullptr || active == &dialog || dialog.isAncestorOf(active) || !active->isVisible())
+    return nullptr;
+  return active;
+}
+
+void ShowModalOverAskingWindow(QWidget& dialog) {
+  QPointer<QWidget> owner = dialog.parentWidget();
+  QPointer<QWidget> asker = AskingWindow(dialog);
+  // A window manager raises a dialog's owner with it: shown over its usual owner, the
+  // dialog would bring that owner up over the window the user works in.
+  const bool borrowed = asker != nullptr && asker != owner;
+  if (borrowed)
+    dialog.setParent(asker, dialog.windowFlags());
+  ShowModal(dialog);
+  if (borrowed && dialog.parentWidget() == asker.data())
+    dialog.setParent(owner, dialog.windowFlags());
+}
+
 void ShowModeless(QWidget& window) {
   KeepInsideAvailableScreenWhenShown(window);
   window.show();

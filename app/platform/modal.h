@@ -48,6 +48,13 @@ ModalResponder* CurrentModalResponder();
 
 // Shows the window modally and returns when it has closed.
 void ShowModal(QWidget& window);
+// The same for a program-wide dialog that belongs to one window (the message dialog): for
+// the time it is shown it belongs to the window that asks, the active one, so that it comes
+// up over that window and leaves the others where they stand.
+void ShowModalOverAskingWindow(QWidget& dialog);
+// The window a question comes from: the active window, unless that is `dialog` itself or a
+// window of its own; null when there is none.
+QWidget* AskingWindow(const QWidget& dialog);
 // Shows the window and returns at once; the caller keeps working and polls.
 void ShowModeless(QWidget& window);
 // Lets pending window events run (clicks on a progress display's Stop, key presses).

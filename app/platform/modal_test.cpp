@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/test_application.h"
@@ -140,6 +141,61 @@ TEST(ShowModal, AMinimisedAndRestoredWindowLeavesTheOthersTakingClicksOnceClosed
             (std::vector<std::string>{"blocked: yes", "blocked: yes", "returned when closed"}));
   EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
   EXPECT_TRUE(testing::WindowSystemClickReaches(button));
+}
+
+// The program-wide message dialog belongs to the main window. Asked for from another window
+// (a critical-area plot, the iteration processing), it belongs to that window while it is
+// shown, so that the window manager raises that window with it and leaves the main window
+// where it stands; afterwards it belongs to the main window again.
+TEST(ShowModalOverAskingWindow, TheDialogBelongsToTheAskingWindowWhileShown) {
+  EnsureApplication();
+  QWidget main;
+  main.setWindowTitle("main");
+  main.resize(400, 300);
+  QWidget plot;
+  plot.setWindowTitle("plot");
+  plot.resize(300, 200);
+  auto* message = new QDialog(&main, Qt::Dialog);
+  message->resize(200, 80);
+  main.show();
+  plot.show();
+  struct Case {
+    const char* asking;
+    QWidget* active;
+    QWidget* owner_while_shown;
+  };
+  const Case cases[] = {
+      {"another window", &plot, &plot},
+      {"the owner itself", &main, &main},
+      {"nobody", nullptr, &main},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asking);
+    if (c.active != nullptr) {
+      c.active->activateWindow();
+      QApplication::setActiveWindow(c.active);
+    } else {
+      QApplication::setActiveWindow(nullptr);
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), c.active);
+    QWidget* owner_seen = nullptr;
+    QWindow* transient_seen = nullptr;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      if (!message->isVisible())
+        return;
+      owner_seen = message->parentWidget();
+      transient_seen = message->windowHandle()->transientParent();
+      message->close();
+    });
+    look.start(10);
+    ShowModalOverAskingWindow(*message);
+    EXPECT_EQ(owner_seen, c.owner_while_shown);
+    EXPECT_EQ(transient_seen, c.owner_while_shown->windowHandle());
+    EXPECT_EQ(message->parentWidget(), &main) << "the dialog is the main window's again";
+    EXPECT_FALSE(message->isVisible());
+  }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,15 +13,58 @@ namespace platform {
 
 namespace {
 
+QMargins MarginsAround(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+bool Framed(const QWidget& window) { return !MarginsAround(window).isNull(); }
+
+// The border and title bar the window manager puts around the window: its own once it has
+// them; before, those of another framed window of the program, which gets the same.
+QMargins FrameMargins(const QWidget& window) {
+  if (Framed(window) || (window.windowFlags() & Qt::FramelessWindowHint))
+    return MarginsAround(window);
+  for (const QWidget* other : QApplication::topLevelWidgets())
+    if (other != &window && other->isVisible() && Framed(*other))
+      return MarginsAround(*other);
+  return {};
+}
+
+// Fits the window when it is shown, and once more when the window manager has put its frame
+// around it: only then is its whole size known.
 class ShowPlacer : public QObject {
 public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show)
-      if (auto* window = qobject_cast<QWidget*>(watched))
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window == nullptr)
+      return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+      awaiting_frame_ = !Framed(*window) && !(window->windowFlags() & Qt::FramelessWindowHint);
+      KeepInsideAvailableScreen(*window);
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (awaiting_frame_ && Framed(*window)) {
+        awaiting_frame_ = false;
         KeepInsideAvailableScreen(*window);
+      }
+      break;
+    case QEvent::Hide:
+      awaiting_frame_ = false;
+      break;
+    default:
+      break;
+    }
     return QObject::eventFilter(watched, event);
   }
+
+private:
+  bool awaiting_frame_ = false;
 };
 
 } // namespace
@@ -38,7 +82,9 @@ QRect FitInside(const QRect& frame, const QRect& area) {
 void KeepInsideAvailableScreen(QWidget& window) {
   if (!window.isWindow())
     return;
-  const QRect frame = window.frameGeometry();
+  // The frame starts at the window's position: before the window manager has framed the
+  // window that is where the frame will go, not the inside's corner.
+  const QRect frame(window.pos(), window.size().grownBy(FrameMargins(window)));
   QScreen* screen = QGuiApplication::screenAt(frame.center());
   if (screen == nullptr)
     screen = QGuiApplication::primaryScreen();
@@ -48,7 +94,7 @@ void KeepInsideAvailableScreen(QWidget& window) {
   if (fitted.size() != frame.size())
     window.resize(window.size() - (frame.size() - fitted.size()));
   // A window's position is that of its frame.
-  if (fitted.topLeft() != window.frameGeometry().topLeft())
+  if (fitted.topLeft() != frame.topLeft())
     window.move(fitted.topLeft());
 }
 
@@ -89,8 +135,13 @@ void PlaceBeforeFirstShow(QWidget& window) {
 }
 
 void KeepInsideAvailableScreenWhenShown(QWidget& window) {
-  if (!window.isWindow() || window.findChild<ShowPlacer*>(QString(), Qt::FindDirectChildrenOnly))
+  if (!window.isWindow())
     return;
+  // Without a meta-object of its own a placer cannot be told from the window's other
+  // children by findChild, which would take any of them for one.
+  for (const QObject* child : window.children())
+    if (dynamic_cast<const ShowPlacer*>(child) != nullptr)
+      return;
   window.installEventFilter(new ShowPlacer(&window));
   if (window.isVisible())
     KeepInsideAvailableScreen(window);

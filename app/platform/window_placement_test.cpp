@@ -51,6 +51,15 @@ TEST(KeepInsideAvailableScreen, AWindowShownOffTheScreenOpensOnIt) {
   ShowModeless(huge);
   EXPECT_TRUE(area.contains(huge.frameGeometry()));
 
+  // A window holding controls and helpers of its own, as every real one does.
+  QWidget filled;
+  new QWidget(&filled);
+  new QObject(&filled);
+  filled.resize(area.width() / 2, area.height() / 2);
+  filled.move(area.right() - area.width() / 4, area.bottom() - area.height() / 4);
+  ShowModeless(filled);
+  EXPECT_TRUE(area.contains(filled.frameGeometry())) << filled.frameGeometry().x();
+
   QWidget parent;
   auto* child = new QWidget(&parent);
   child->move(-50, -50);

@@ -257,9 +257,11 @@ void frmPlotParams::ShowSettings() {
     chkTrace[t - 1]->setChecked(on);
     for (int i : {21 + t, 25 + t, 29 + t})
       txtInData[i]->setEnabled(on);
-    if (on)
-      show(21 + t, p.strLegend[t].Padded());
   }
+  // Every trace's legend, also of a trace that is off: OK stores the boxes back into the
+  // legends and the main window's legend boxes, and must not turn a kept one into "(none)".
+  for (int t = 1; t <= 4; ++t)
+    show(21 + t, p.strLegend[t].Padded());
   const bool other_on = p.bytOtherOn == 1;
   chkTrace[4]->setChecked(other_on);
   for (int i : {37, 38, 39})

@@ -292,6 +292,29 @@ TEST_F(PlotParamsDialogTest, OkInTacanWritesThePlotParameterFile) {
   }
 }
 
+// Two traces defined, the second one off: OK gives the main window back every legend it
+// had, the legends of the traces that are off or beyond the count included.
+TEST_F(PlotParamsDialogTest, OkKeepsTheLegendsOfTracesThatAreOff) {
+  PlotSettings& p = shared().udtPlotSettings;
+  p.bytTraceOn[2] = 0;
+  p.strLegend[3] = "Trace 3";
+  p.strLegend[4] = "Trace 4";
+  std::unique_ptr<QMainWindow> main = testing::MakeMainWindow(folder_.Path());
+  testing::StubPanel panel(&MainWindowPanel());
+  Open(main.get());
+  dialog_->cmdOK->click();
+  const std::pair<tessaly::Box, const char*> kExpected[] = {{tessaly::Box::Legend1, "Trace 1"},
+                                                            {tessaly::Box::Legend2, "Trace 2"},
+                                                            {tessaly::Box::Legend3, "Trace 3"},
+                                                            {tessaly::Box::Legend4, "Trace 4"}};
+  for (const auto& [box, legend] : kExpected) {
+    SCOPED_TRACE(legend);
+    EXPECT_EQ(testing::PanelBox(*main, box)->text().trimmed().toStdString(), legend);
+  }
+  for (int t = 1; t <= 4; ++t)
+    EXPECT_EQ(p.strLegend[t].Trimmed(), "Trace " + std::to_string(t));
+}
+
 TEST_F(PlotParamsDialogTest, AFailedPlotParameterFileIsReportedAndTheOldOneKept) {
   shared().udtScenario.NavaidType = kNavaidVor;
   const fs::path scenario = folder_.Path() / "vor.dat";

@@ -247,12 +247,14 @@ void frmResults::Form_Load() {
         SetResultLabelColor(Label(name), kCaptionCyan);
     }
   } else {
-    for (std::size_t index = 0; index <= 20; ++index)
-      lblResults[index]->show();
+    // Every caption of the five columns, "Zone1:" and "95%:" among them: a VOR layout hid
+    // them all.
     for (const PanelColumn& column : kIlsColumns)
       for (const PanelRow& cell : column.rows)
-        if (cell.value != nullptr)
+        if (cell.value != nullptr) {
+          lblResults[static_cast<std::size_t>(cell.caption_index)]->show();
           Label(cell.value)->show();
+        }
     frmVOR->hide();
     fraOrbitResults->hide();
     Label("lblTotalAlign")->hide();

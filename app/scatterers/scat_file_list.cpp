@@ -140,11 +140,32 @@ void ScatFileList::PlaceSelectedEntries() {
              strScatListComments[placement.entry + 1].Padded());
 }
 
+bool ScatFileList::OfferLoneOtherFamilyEntry() {
+  int chosen = -1;
+  for (int k = 0; k < lstScat->count(); ++k)
+    if (lstScat->item(k)->isSelected()) {
+      if (chosen >= 0)
+        return false;
+      chosen = k;
+    }
+  if (chosen < 0 || chosen >= static_cast<int>(codes_.size()))
+    return false;
+  std::string kind_code = codes_[static_cast<std::size_t>(chosen)];
+  if (KindFitsNavaid(kind_code, Shared().udtScenario.NavaidType))
+    return false;
+  std::string name;
+  std::string description;
+  if (CreateCompatibleCopy(chosen, kind_code, name, description))
+    WriteRow(TableFrame().grdSelect->Row(), kind_code, name, description);
+  return true;
+}
+
 bool ScatFileList::lstScat_KeyDown(int qt_key) {
   switch (qt_key) {
   case Qt::Key_Return:
   case Qt::Key_Enter: {
-    PlaceSelectedEntries();
+    if (!OfferLoneOtherFamilyEntry())
+      PlaceSelectedEntries();
     platform::FlexGrid& grid = *TableFrame().grdSelect;
     grid.SetCurrentCell(grid.Row(), kScatColDescription);
     CloseList();

@@ -55,6 +55,9 @@ private:
                 const std::string& description);
   // The selected entries that fit, from the table's current row on.
   void PlaceSelectedEntries();
+  // Enter on one selected entry of the other family offers its compatible copy for the
+  // current row, as a double-click does; false, with nothing done, for any other selection.
+  bool OfferLoneOtherFamilyEntry();
   // Offers the compatible copy of the entry at `entry`; true with the copy's code, name
   // and description when one was written.
   bool CreateCompatibleCopy(int entry, std::string& kind_code, std::string& name,

@@ -189,6 +189,38 @@ TEST_F(ScatFileListTest, DoubleClickOnTheOtherFamilyOffersACompatibleCopy) {
   EXPECT_TRUE(fs::exists(scat() / "ROOF.PSC"));
 }
 
+// Enter on the one file of the other family chosen offers the copy a double-click offers; the
+// copy goes into the current row, where Enter puts a file of the scenario's own family.
+TEST_F(ScatFileListTest, EnterOnOneFileOfTheOtherFamilyOffersACompatibleCopy) {
+  struct Case {
+    const char* name;
+    std::vector<platform::ScriptedAnswer> answers;
+    const char* row; // row 4 afterwards
+  };
+  const Case cases[] = {
+      {"Yes",
+       {MessageDialog("cmdOK"), FileDialog(scat() / "ROOF_VOR.PSC")},
+       "X|VP|ROOF_VOR|Hangar roof"},
+      {"No", {MessageDialog("cmdCancel")}, "|||"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScatterTableOf().ClearScatGrid();
+    fs::remove(scat() / "ROOF_VOR.PSC");
+    for (const platform::ScriptedAnswer& answer : c.answers)
+      responder_->Then(answer);
+    const std::size_t shown = responder_->Shown().size();
+    Show(4);
+    list().setCurrentRow(5);
+    testing::PressKey(&list(), Qt::Key_Return);
+    ASSERT_EQ(responder_->Shown().size(), shown + c.answers.size());
+    EXPECT_EQ(Text(shown, "lblmessage(1)"), "ILS Scatterer file not VOR Compatible");
+    EXPECT_EQ(Row(4), c.row);
+    EXPECT_EQ(Row(5), "|||");
+    EXPECT_FALSE(list().isVisible());
+  }
+}
+
 // On a localizer scenario SHED, a positional plate listed "P ", is the VOR family: its copy
 // is made from the VOR plate form.
 TEST_F(ScatFileListTest, PositionalPlainPlateIsCopiedAsAVorPlate) {

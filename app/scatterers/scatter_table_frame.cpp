@@ -6,6 +6,7 @@
 
 #include "common/records_scenario.h"
 #include "platform/flex_grid.h"
+#include "platform/path_label.h"
 #include "scatterers/scat_grid_layout.h"
 #include "services/interface_slot.h"
 
@@ -25,7 +26,8 @@ ScatterTableFrame::ScatterTableFrame(QWidget* parent) : QGroupBox("Scatterer Par
   rows->setSpacing(3);
 
   auto* files = new QHBoxLayout();
-  lblScatDir = new QLabel(this);
+  // A long folder gives way in its middle: it never widens the main window.
+  lblScatDir = new platform::PathLabel(this);
   lblScatDir->setObjectName("lblScatDir");
   lblScatRefPoint = new QLabel(this);
   lblScatRefPoint->setObjectName("lblScatRefPoint");

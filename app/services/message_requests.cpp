@@ -32,7 +32,7 @@ void ShowMessageModal() {
   frmMessage& form = MessageForm();
   if (form.isVisible())
     form.hide();
-  platform::ShowModal(form);
+  platform::ShowModalOverAskingWindow(form);
 }
 
 void ShowNoticeOK(std::string_view title, std::string_view line1, std::string_view line2) {

@@ -17,10 +17,13 @@ class QAction;
 class QLabel;
 class QMenu;
 
+namespace platform {
+class PathLabel;
+}
+
 namespace tessaly {
 
 class PanelFrame;
-class PathLabel;
 class PlanViewFrame;
 class ScatterTableFrame;
 
@@ -45,8 +48,8 @@ public:
   void ReadOtherINI();
   void WriteOtherINI() override;
 
-  PathLabel* lblStartDir; // the program folder
-  PathLabel* lblFilename; // the path of the current scenario file, below it
+  platform::PathLabel* lblStartDir; // the program folder
+  platform::PathLabel* lblFilename; // the path of the current scenario file, below it
 
   QMenu* mnuFile;
   QAction* mnuOpen;

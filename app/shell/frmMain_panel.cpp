@@ -13,12 +13,12 @@
 #include "panel/panel_command_links.h"
 #include "panel/panel_frame.h"
 #include "platform/flex_grid.h"
+#include "platform/path_label.h"
 #include "platform/picture_box.h"
 #include "scatterers/scatter_area_links.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scenario/files/scenario_files.h"
 #include "scenario/iteration/iteration_box_link.h"
-#include "shell/path_label.h"
 #include "views/plan_view_frame.h"
 
 namespace tessaly {
@@ -32,10 +32,10 @@ void frmMain::BuildControls() {
   // The program folder above the scenario's path: two paths side by side would read as one.
   auto* paths = new QVBoxLayout();
   paths->setSpacing(0);
-  lblStartDir = new PathLabel(central);
+  lblStartDir = new platform::PathLabel(central);
   lblStartDir->setObjectName("lblStartDir");
   paths->addWidget(lblStartDir);
-  lblFilename = new PathLabel(central);
+  lblFilename = new platform::PathLabel(central);
   lblFilename->setObjectName("lblFilename");
   paths->addWidget(lblFilename);
   header->addLayout(paths, 1);

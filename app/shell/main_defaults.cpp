@@ -8,8 +8,6 @@
 namespace tessaly {
 namespace {
 
-constexpr double kFeetPerMeter = 3.280839895013123;
-
 void ScenarioDefaults(ScenarioRecord& s, double unit) {
   s.GsAntennaRotationDeg = 0;
   s.NavaidType = 0;
@@ -25,41 +23,16 @@ void ScenarioDefaults(ScenarioRecord& s, double unit) {
 }
 
 void PlotDefaults(PlotSettings& p, uint8_t dist_units) {
-  const bool km = DefaultPlotXUnits(dist_units) == 4;
+  ResetScenarioPlotSettings(p, dist_units);
   p.bytOtherReload = 1;
   p.bytOtherRefThreshold = 0;
   p.bytOtherNoFlip = 0;
   p.bytOtherSort = 1;
   p.bytCritPlotRebuild = 1;
-  p.bytTraceCount = 1;
-  p.bytVorTraceCount = 1;
-  p.strRwyDesig = "";
   p.bytCritContour = 0;
-  p.bytShowCompass = 1;
   p.bytShowAxisLegend = 1;
   p.sngCritBasePct = 25;
-  p.bytScaleModeX = p.bytScaleModeY1 = p.bytScaleModeY2 = 2;
-  p.bytXUnits = p.bytXDataUnits = DefaultPlotXUnits(dist_units);
-  p.dblXUnitFactor = km ? 1 / kFeetPerMeter / 1000 : 1.0 / 6076;
-  p.bytY1Units = p.bytY2Units = 0;
-  p.bytSavedXUnits = p.bytXDataUnits;
-  for (int trace = 1; trace <= 4; ++trace) {
-    p.bytTraceOutput[trace] = 0;
-    p.bytTraceComponent[trace] = 2; // Total
-    p.bytTraceFilter[trace] = 1;    // Low Pass
-    p.bytTraceSignal[trace] = 0;    // Course
-  }
-  p.bytCurTrace = 1;
-  p.bytShowDirLine = p.bytShowArrows = p.bytShowRunway = 1;
   p.sngArrowSize = 1.0f;
-  constexpr int32_t kColors[] = {0xFF, 0xFF0000, 0xC000, 0xFF00FF, 0x80FF};
-  constexpr uint8_t kColorCodes[] = {0, 1, 2, 3, 8};
-  for (int trace = 1; trace <= 5; ++trace) {
-    p.lngTraceColor[trace] = kColors[trace - 1];
-    p.bytTraceColor[trace] = kColorCodes[trace - 1];
-    p.bytTraceStyle[trace] = 0; // Solid
-  }
-  ResetPlotTexts(p);
   p.strCritXTitle = p.strCritYTitle = "";
   p.strCritObjLabel = "Object";
   p.bytCritHoldLineSize = 25;

@@ -15,11 +15,11 @@
 #include "common/shared_state.h"
 #include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
+#include "platform/path_label.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
 #include "shell/end_to_end_test_support.h"
 #include "shell/main_window_test_support.h"
-#include "shell/path_label.h"
 
 namespace tessaly::end_to_end {
 namespace {
@@ -35,7 +35,9 @@ protected:
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
-  PathLabel* Path(const char* name) { return main_->centralWidget()->findChild<PathLabel*>(name); }
+  platform::PathLabel* Path(const char* name) {
+    return main_->centralWidget()->findChild<platform::PathLabel*>(name);
+  }
   std::string BoxText(Box box) { return testing::PanelBox(*main_, box)->text().toStdString(); }
   // The settings file of an installed program folder, with the given distance unit.
   void StoreDistanceUnit(int code) {
@@ -70,8 +72,8 @@ TEST_F(MainWindowLookTest, TheProgramFolderAndTheScenarioPathEachKeepALineOfThei
   OpenScenario(scenario);
   LetItDraw();
 
-  PathLabel* start = Path("lblStartDir");
-  PathLabel* file = Path("lblFilename");
+  platform::PathLabel* start = Path("lblStartDir");
+  platform::PathLabel* file = Path("lblFilename");
   ASSERT_NE(start, nullptr);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(start->text().toStdString(), folder_.string());

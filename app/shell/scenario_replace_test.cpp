@@ -194,7 +194,8 @@ TEST_F(ScenarioReplaceTest, EachScenarioShowsOnlyItsOwnPlanTableTracesAndTitles)
   EXPECT_TRUE(ListedScatterers().empty());
   EXPECT_TRUE(DrawnOutlines().empty()) << "the plan still draws the previous scenario";
   EXPECT_EQ(Panel(Box::NavaidType), "Localizer");
-  EXPECT_EQ(Shared().udtPlotSettings.strPlotTitle1.Trimmed(), "");
+  // A new localizer's own titles, not the VOR's.
+  EXPECT_EQ(Shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Localizer Low Approach");
   EXPECT_EQ(Shared().udtPlotSettings.strPlotTitle2.Trimmed(), "");
   for (int trace = 0; trace < 4; ++trace)
     EXPECT_NE(TrimBlanks(Panel(Next(kLegendBox, trace))), "Brg Error") << "legend " << trace + 1;

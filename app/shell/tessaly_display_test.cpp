@@ -37,14 +37,17 @@ TEST(TessalyOnADisplay, MainWindowShowsCaptionAndContent) {
   ::setenv("TESSALY_PROGRAM_FOLDER", folder.c_str(), 1);
   ::setenv("TESSALY_SCREENSHOT", picture.c_str(), 1);
   ::unsetenv("QT_QPA_PLATFORM");
-  const int exit_code =
-      platform::RunAndWait("timeout", {"60", "xvfb-run", "-a", TESSALY_EXECUTABLE});
+  // A screen 1280 pixels wide, as many laptops have: the window is sized to fit it.
+  const int exit_code = platform::RunAndWait(
+      "timeout", {"60", "xvfb-run", "-a", "-s", "-screen 0 1280x1000x24", TESSALY_EXECUTABLE});
   ASSERT_EQ(exit_code, 0);
 
   QImage image;
   ASSERT_TRUE(image.load(QString::fromStdString(picture.string())));
   EXPECT_EQ(image.text("Title").toStdString(), "Zeb Sarovan v062310a");
   EXPECT_GT(image.width(), 400);
+  EXPECT_LE(image.width(), 1280) << "wider than the screen";
+  EXPECT_LE(image.height(), 1000) << "taller than the screen";
   std::set<QRgb> colours;
   for (int y = 0; y < image.height(); y += 4)
     for (int x = 0; x < image.width(); x += 4)

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/message_box.h"
+#include "platform/window_placement.h"
 #include "shell/first_run.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
@@ -94,6 +95,8 @@ int main(int argc, char* argv[]) {
   const QString screenshot = QString::fromStdString(Environment("TESSALY_SCREENSHOT"));
   auto* splash = new tessaly::frmTitle(program_folder, [program_folder, command_line, screenshot] {
     auto* main_window = new tessaly::frmMain(program_folder, command_line);
+    // Its usual size is wider than some screens: there it opens sized to fit.
+    platform::KeepInsideAvailableScreenWhenShown(*main_window);
     main_window->show();
     if (!screenshot.isEmpty())
       SaveScreenshotAndQuit(*main_window, screenshot);

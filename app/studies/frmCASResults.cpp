@@ -17,6 +17,7 @@
 #include "platform/folder_lists.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
+#include "platform/window_placement.h"
 #include "services/main_frame.h"
 #include "studies/cas_tabulation.h"
 
@@ -184,6 +185,7 @@ void ShowCasResults() {
       return;
     }
   auto* window = new frmCASResults(&TheMainFrame().Window());
+  platform::KeepInsideAvailableScreenWhenShown(*window);
   window->show();
   window->raise();
   window->activateWindow();

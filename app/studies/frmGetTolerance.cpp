@@ -34,6 +34,7 @@
 #include "platform/loaded_windows.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
+#include "platform/window_placement.h"
 #include "platform/windows_colour.h"
 #include "plots/approach_plot_commands.h"
 #include "scenario/files/scenario_files.h"
@@ -290,7 +291,9 @@ void frmGetTolerance::BuildControls() {
   txtResults->setObjectName("txtResults");
   txtResults->setReadOnly(true);
   txtResults->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  txtResults->setMinimumHeight(100);
+  // A report of a dozen lines at a glance; the window is fitted to the screen when shown.
+  txtResults->setMinimumHeight(txtResults->fontMetrics().lineSpacing() * 12 +
+                               2 * txtResults->frameWidth());
   txtResults->viewport()->setMouseTracking(true);
   outer->addWidget(txtResults, 1);
 
@@ -714,6 +717,7 @@ void ShowIterationProcessing() {
     return;
   }
   auto* window = new frmGetTolerance(&TheMainFrame().Window());
+  platform::KeepInsideAvailableScreenWhenShown(*window);
   window->show();
   window->raise();
   window->activateWindow();

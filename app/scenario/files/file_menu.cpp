@@ -131,7 +131,7 @@ void AfterMenuOpen(QWidget& /*main*/) {
 
 } // namespace
 
-void GoOpenFile(QWidget& main, uint8_t bytNoDialog) {
+bool GoOpenFile(QWidget& main, uint8_t bytNoDialog) {
   SharedState& shared = Shared();
   try {
     // A new scenario, or none, has no file to re-open.
@@ -147,18 +147,18 @@ void GoOpenFile(QWidget& main, uint8_t bytNoDialog) {
       const std::optional<std::string> chosen =
           platform::AskFileName(&TheMainFrame().Window(), request);
       if (!chosen)
-        return;
+        return false;
       candidate = *chosen;
       shared.strDataDir = FolderFromPath(candidate);
     }
     if (candidate.empty() || candidate == "*.dat")
-      return;
+      return false;
     shared.udtSession.bytFileBeingOpened = 1;
     OpenFile(main, candidate);
     shared.udtSession.bytFileBeingOpened = 0;
     if (shared.strCurrentDatFile.empty()) {
       ShowPlainMessageOK("Error Opening File");
-      return;
+      return true;
     }
     UpdateRecentList(main, candidate);
     if (IsVorKind(shared.udtScenario.NavaidType))
@@ -168,6 +168,7 @@ void GoOpenFile(QWidget& main, uint8_t bytNoDialog) {
   } catch (const std::exception& failure) {
     ReportFailure(failure, "GoOpenFile");
   }
+  return true;
 }
 
 void OpenFile(QWidget& main, const std::string& strFilename) {
@@ -190,7 +191,11 @@ void OpenFile(QWidget& main, const std::string& strFilename) {
     ShowCurrentFile(main);
     shared.strScatDir = GetScattererDirectory(main);
     shared.strItlFile = ItlFileFor(strFilename);
-    ResetPlotTexts(shared.udtPlotSettings);
+    // What the file does not set is the new kind's own: its scales are worked out afresh
+    // unless the file's plot parameters bring them.
+    ResetScenarioPlotSettings(shared.udtPlotSettings, shared.udtRunSettings.bytDistUnits);
+    shared.udtSession.bytPrevRunType = 0;
+    shared.udtRunSettings.bytScaleUpdate |= 1;
     ReadScenario(main, strFilename);
     // The reader empties the path when it could not make sense of the file. The records
     // then hold a half-read scenario: it must never be saved silently over the file.
@@ -219,8 +224,10 @@ std::string GetScattererDirectory([[maybe_unused]] QWidget& main) {
 void mnuFileOpen_Click(QWidget& main) {
   if (!QuerySaveChanges(main))
     return;
-  GoOpenFile(main, 0);
-  AfterMenuOpen(main);
+  // A cancelled dialog leaves the scenario as it was: still changed if it was, and its
+  // antennas asked about once already.
+  if (GoOpenFile(main, 0))
+    AfterMenuOpen(main);
 }
 
 void mnuFileRecent_Click(QWidget& main, const std::string& path) {

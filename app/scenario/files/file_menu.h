@@ -14,7 +14,8 @@ class ScenarioFiles;
 class ScenarioWriter;
 
 // Opens a scenario through the Open dialog (bytNoDialog 0) or re-opens the current one.
-void GoOpenFile(QWidget& main, uint8_t bytNoDialog);
+// False when nothing was read: the dialog was cancelled or there was no file to re-open.
+bool GoOpenFile(QWidget& main, uint8_t bytNoDialog);
 
 // Loads one scenario file. On success strCurrentDatFile names it. A missing file leaves
 // it empty; a file that could not be read leaves it empty too and marks the scenario

@@ -21,6 +21,7 @@
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
+#include "plots/approach_plot_commands.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
@@ -78,11 +79,17 @@ void SetIlsModelOptions(SharedState& s, uint8_t field_calc) {
 
 std::string FirstCatalogueEntry(const NameCatalogue& catalogue) { return catalogue[1].Trimmed(); }
 
-// What the previous scenario left on the plot and the plan goes with it.
+// What the previous scenario left on the plot and the plan goes with it: the new one starts
+// from the plot settings of a program just started, in the distance unit in force.
 void ForgetPreviousScenario(SharedState& s) {
-  ResetPlotTexts(s.udtPlotSettings);
+  ResetScenarioPlotSettings(s.udtPlotSettings, s.udtRunSettings.bytDistUnits);
+  s.udtSession.bytPrevRunType = 0;
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
 }
+
+// The kind's own titles and scales, at once: a save before the first plot writes them, not
+// the previous scenario's.
+void SetNewScenarioScales() { TheApproachPlot().Run(TheMainFrame().Window(), PlotStep::SetScales); }
 
 void SelectFullZoom() { ThePlanView().Frame().optAutoZoom[1]->setChecked(true); }
 
@@ -135,6 +142,7 @@ void FinishNewIls(PanelLink& panel, uint8_t preserve_values) {
   SelectFullZoom();
   TheScatterTableReset().SetScatGridHeader();
   panel.SetFilling(false);
+  SetNewScenarioScales();
   ThePlanView().DrawAllCloseUp();
 }
 
@@ -238,6 +246,8 @@ void NewVORClick(uint8_t preserve_values) {
   s.udtScenario.NavaidType = kNavaidVor;
   s.udtRunSettings.bytDistUnits = dist_units;
   s.udtRunSettings.bytSpeedUnits = speed_units;
+  // The request to work the scales out again must outlive the reset of the run settings.
+  s.udtRunSettings.bytScaleUpdate = 1;
   UpdateFeetPerUnit(s.udtRunSettings);
   if (preserve_values == 1) {
     ScenarioRecord& scenario = s.udtScenario;
@@ -261,6 +271,7 @@ void NewVORClick(uint8_t preserve_values) {
   s.strItlFile.clear();
   TheMainFrame().ShowScenarioPath(s.strCurrentDatFile);
   panel.SetFilling(false);
+  SetNewScenarioScales();
   ThePlanView().DrawAllCloseUp();
 }
 

@@ -9,6 +9,7 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
+#include "common/units.h"
 #include "scenario/files/dat_writer_lines.h"
 
 namespace tessaly {
@@ -218,6 +219,57 @@ void ResetPlotTexts(PlotSettings& plot) {
   constexpr const char* kLegends[] = {"Trace 1", "Trace 2", "Trace 3", "Trace 4", "Other"};
   for (int trace = 1; trace <= 5; ++trace)
     plot.strLegend[trace] = kLegends[trace - 1];
+}
+
+void ResetScenarioPlotSettings(PlotSettings& plot, uint8_t dist_units) {
+  ResetPlotTexts(plot);
+  constexpr uint8_t kScaleDefault = 2;
+  plot.bytScaleModeX = plot.bytScaleModeY1 = plot.bytScaleModeY2 = kScaleDefault;
+  plot.bytXUnits = plot.bytXDataUnits = plot.bytSavedXUnits = DefaultPlotXUnits(dist_units);
+  plot.dblXUnitFactor = plot.bytXUnits == 4 ? 1 / kFeetPerMetre / 1000 : 1 / kFeetPerNauticalMile;
+  plot.dblXLeft = plot.dblXRight = plot.dblXInc = 0;
+  plot.bytXScale = 0;
+  for (int axis = 1; axis <= 2; ++axis)
+    plot.dblYTop[axis] = plot.dblYBottom[axis] = plot.dblYInc[axis] = 0;
+  plot.bytY1Units = plot.bytY2Units = 0;
+  plot.bytY1Scale = plot.bytY2Scale = 0;
+  plot.bytY1Kind = plot.bytY2Kind = 0;
+  plot.bytPlotKind = plot.bytPlotKind2 = 0;
+  plot.bytYAxisCount = 0;
+  plot.sngY1AxisX = 0;
+  plot.bytTraceCount = plot.bytVorTraceCount = 1;
+  plot.bytCurTrace = 1;
+  plot.bytUserAnalyzeAs = 0;
+  plot.bytVorFlightType = 0;
+  for (int trace = 1; trace <= kMaxTraces; ++trace) {
+    plot.bytTraceAxis[trace] = 0;
+    plot.bytTraceOn[trace] = 0;
+    plot.bytTraceOutput[trace] = 0;    // CDI Digital
+    plot.bytTraceComponent[trace] = 2; // Total
+    plot.bytTraceFilter[trace] = 1;    // Low Pass
+    plot.bytTraceSignal[trace] = 0;    // Course
+    plot.bytTracePathCorr[trace] = 0;
+    plot.bytTraceScaleCode[trace] = plot.bytTraceAuxCode[trace] = 0;
+    for (TraceDoubles* values :
+         {&plot.dblTraceCrsWidth, &plot.dblTraceCrsModBal, &plot.dblTraceCrsSBOPhase,
+          &plot.dblTraceClrWidth, &plot.dblTraceClrModBal, &plot.dblTraceClrSBOPhase,
+          &plot.dblTraceClrCrsSep, &plot.dblTraceCaptureAng})
+      (*values)[trace] = 0;
+  }
+  // Red, blue, green, magenta, and orange for the Other trace; all solid.
+  constexpr int32_t kColors[] = {0xFF, 0xFF0000, 0xC000, 0xFF00FF, 0x80FF};
+  constexpr uint8_t kColorCodes[] = {0, 1, 2, 3, 8};
+  for (int trace = 1; trace <= 5; ++trace) {
+    plot.lngTraceColor[trace] = kColors[trace - 1];
+    plot.bytTraceColor[trace] = kColorCodes[trace - 1];
+    plot.bytTraceStyle[trace] = 0;
+  }
+  for (int zone = 0; zone <= 5; ++zone)
+    plot.dblAlignBias[zone] = 0;
+  // The plan-view options the scenario file carries with its other parameters.
+  plot.bytDarkOnWhite = 0;
+  plot.bytShowDirLine = plot.bytShowCompass = plot.bytShowArrows = plot.bytShowRunway = 1;
+  plot.strRwyDesig = "";
 }
 
 std::string PlotParamsBlock(const PlotSettings& p) {

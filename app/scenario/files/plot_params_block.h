@@ -27,6 +27,15 @@ struct BlockCursor {
 // file without them shows none of the previous scenario's.
 void ResetPlotTexts(PlotSettings& plot);
 
+// Everything of the plot settings that a scenario brings, as a new scenario of a program just
+// started has it: the texts above, the scales in Default mode with no values yet, the X unit
+// of the distance unit, one trace of course deviation (Total, Low Pass) in the first colour,
+// no alignment biases, and the plan-view options the file carries (light on dark, direction
+// line, compass, arrows and runway shown, no runway letter). New and Open start from it, so
+// that nothing of the scenario before stays where the new one sets nothing. The program's
+// own choices (critical-area plot, arrow size, axis legend, the Other trace) are kept.
+void ResetScenarioPlotSettings(PlotSettings& plot, uint8_t dist_units);
+
 // The PS block: 8 lines and 4 per trace, each ending in CR LF.
 std::string PlotParamsBlock(const PlotSettings& plot);
 

@@ -238,12 +238,12 @@ bool frmNavdexData::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmNavdexData::closeEvent(QCloseEvent* event) {
-  // A query still waiting for its page owns the window until it ends.
-  if (searching_)
-    event->ignore();
-  else
-    QDialog::closeEvent(event);
+void frmNavdexData::reject() {
+  if (searching_) {
+    search_given_up_ = true;
+    WebBrowser1->Stop();
+  }
+  QDialog::reject();
 }
 
 void frmNavdexData::SetSearching(bool searching) {
@@ -263,6 +263,7 @@ void frmNavdexData::cmdSearch_Click(int index) {
   if (ident.empty())
     return;
   SetSearching(true);
+  search_given_up_ = false;
   WebBrowser1->show();
   const bool navdex = index != 3;
   lblNavdexNote->setText(
@@ -273,13 +274,17 @@ void frmNavdexData::cmdSearch_Click(int index) {
   state_.lngSearchKind = index;
   if (index == 1) {
     QueryNavaids(ident, false);
-    ShowILSData();
+    if (!search_given_up_)
+      ShowILSData();
   } else if (index == 2) {
     QueryNavaids(ident, true);
-    ShowVORData();
+    if (!search_given_up_)
+      ShowVORData();
   } else {
     QueryFixSite(ident);
   }
+  if (search_given_up_)
+    state_.lngNavaidDataOK = 0;
   fraNavdexNote->hide();
   WebBrowser1->hide();
   SetSearching(false);
@@ -293,14 +298,21 @@ std::optional<std::string> frmNavdexData::NavigateAndWait(const std::string& url
   waited.start();
   platform::LetEventsRun();
   while (WebBrowser1->Busy()) {
-    if (waited.elapsed() >= PageTimeout().count()) {
+    if (search_given_up_ || waited.elapsed() >= PageTimeout().count()) {
       WebBrowser1->Stop();
       return std::nullopt;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     platform::LetEventsRun();
   }
+  if (search_given_up_)
+    return std::nullopt;
   return WebBrowser1->OuterHtml();
+}
+
+void frmNavdexData::ReportNoPage() {
+  if (!search_given_up_)
+    ShowResult(kConnectionFailed);
 }
 
 void frmNavdexData::WriteScratchCopy(const char* name, const std::string& page) const {
@@ -319,7 +331,7 @@ void frmNavdexData::QueryNavaids(const std::string& ident, bool vor) {
   const auto page =
       NavigateAndWait(vor ? navdex::VorListUrl(host, ident) : navdex::LocGsListUrl(host, ident));
   if (!page) {
-    ShowResult(kConnectionFailed);
+    ReportNoPage();
     return;
   }
   WriteScratchCopy(vor ? "Navdex_VOR.txt" : "Navdex_Choose.txt", *page);
@@ -368,7 +380,7 @@ void frmNavdexData::QueryNavaids(const std::string& ident, bool vor) {
                    TrimBlanks(picked.runway), picked.link};
   const auto sheet = NavigateAndWait(navdex::SheetUrl(host, picked.link));
   if (!sheet) {
-    ShowResult(kConnectionFailed);
+    ReportNoPage();
     return;
   }
   if (vor) {
@@ -384,7 +396,7 @@ void frmNavdexData::QueryNavaids(const std::string& ident, bool vor) {
 void frmNavdexData::QueryFixSite(const std::string& ident) {
   const auto page = NavigateAndWait(navdex::FixPageUrl(hosts_.airnav, ident));
   if (!page) {
-    ShowResult(kConnectionFailed);
+    ReportNoPage();
     return;
   }
   if (!navdex::IsFixPage(*page)) {
@@ -428,7 +440,10 @@ void frmNavdexData::Command1_Click() {
   const navdex::KeepPlan plan = navdex::PlanExitAndKeep(state_, scenario);
   if (plan.failed) {
     // Checked before anything is stored: the scenario stays as it was.
-    platform::ShowMessageBox("An unhandled error occured", "");
+    std::string text = "The data sheet lacks what the scenario needs; nothing was applied.";
+    for (const std::string& line : plan.missing)
+      text += "\n" + line;
+    platform::ShowMessageBox(text, kResults, MessageBoxIcon::Exclamation);
     accept();
     return;
   }

@@ -51,15 +51,20 @@ public:
   platform::WebBrowser* WebBrowser1;
   platform::WebBrowser* WebBrowser2;
 
+  // Esc, the close box and "Exit and Discard": a page still awaited is given up at once, and
+  // the search ends without a message and without a value.
+  void reject() override;
+
 protected:
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void QueryNavaids(const std::string& ident, bool vor);
   void QueryFixSite(const std::string& ident);
-  // The page at `url`, or nothing when it did not arrive in time.
+  // The page at `url`, or nothing when it did not arrive in time or the user gave it up.
   std::optional<std::string> NavigateAndWait(const std::string& url);
+  // "Connection to Server Failed!", unless the user gave the page up.
+  void ReportNoPage();
   void WriteScratchCopy(const char* name, const std::string& page) const;
   void ShowILSData();
   void ShowVORData();
@@ -69,6 +74,7 @@ private:
   navdex::NavdexState state_;
   std::map<std::string, QLabel*> labels_;
   bool searching_ = false;
+  bool search_given_up_ = false;
 };
 
 } // namespace tessaly

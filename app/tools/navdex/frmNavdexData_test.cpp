@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +182,55 @@ TEST_F(NavdexWindowTest, AServerThatNeverAnswersEndsAfterTheTimeOut) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"Results: Connection to Server Failed!"});
 }
 
+// A page that does not come: Esc or the close box ends the wait at once, closes the window and
+// leaves no message behind and nothing applied.
+TEST_F(NavdexWindowTest, EscOrTheCloseBoxGivesUpAWaitingPageAtOnce) {
+  struct Case {
+    const char* name;
+    int kind;
+    void (*leave)(frmNavdexData&);
+  };
+  const Case cases[] = {
+      {"Esc, LOC/GS", 1, [](frmNavdexData& l) { testing::PressKey(&l, Qt::Key_Escape); }},
+      {"close box, VOR", 2, [](frmNavdexData& l) { l.close(); }},
+      {"close box, FIX/INT", 3, [](frmNavdexData& l) { l.close(); }},
+  };
+  server_.silent = true;
+  const ScenarioRecord before = shared().udtScenario;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool hidden_at_once = false;
+    qint64 waited_ms = -1;
+    OpenLookup([&](frmNavdexData& lookup) {
+      lookup.txtInData->setText("KSRV");
+      QTimer::singleShot(200, &lookup, [&] {
+        c.leave(lookup);
+        hidden_at_once = !lookup.isVisible();
+      });
+      QElapsedTimer clock;
+      clock.start();
+      lookup.cmdSearch[c.kind]->click();
+      waited_ms = clock.elapsed();
+      EXPECT_FALSE(lookup.isVisible());
+      EXPECT_EQ(lookup.result(), QDialog::Rejected);
+      EXPECT_EQ(lookup.State().lngNavaidDataOK, 0);
+      EXPECT_EQ(lookup.State().lngFixFound, 0);
+      EXPECT_EQ(lookup.ValueLabel("txtFacilityIdent")->text(), "(none)");
+      EXPECT_EQ(lookup.ValueLabel("txtVORIdent")->text(), "(none)");
+    });
+    EXPECT_TRUE(hidden_at_once);
+    EXPECT_LT(waited_ms, 5000) << "the search waited for its time-out of 30 s";
+    // A late answer of the event loop must not bring a message either.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+      QApplication::processEvents();
+  }
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(shared().udtScenario.NavaidType, before.NavaidType);
+  EXPECT_EQ(shared().udtScenario.CourseArrayX, before.CourseArrayX);
+}
+
 TEST_F(NavdexWindowTest, FixSearchShowsTheSignedPosition) {
   server_.pages = {{"/airspace/fix/KELDA", "fix.html"}};
   OpenLookup([&](frmNavdexData& lookup) {
@@ -233,8 +283,33 @@ TEST_F(NavdexWindowTest, ASheetWithoutRunwayBearingChangesNothing) {
     ASSERT_EQ(lookup.State().lngNavaidDataOK, 1);
     lookup.Command1->click();
   });
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Tessaly: An unhandled error occured"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "Results: The data sheet lacks what the scenario needs; nothing was "
+                            "applied.\nRunway section: Runway Brg missing\nLocalizer section: "
+                            "LOC Offset missing\nGlide slope section: Dist to Pt C missing"});
   EXPECT_EQ(shared().udtScenario.RunwayDesignator, before.RunwayDesignator);
+  EXPECT_EQ(shared().udtScenario.CourseArrayX, before.CourseArrayX);
+}
+
+// A glide-slope scenario kept from a sheet without a glide-slope section: the message names it.
+TEST_F(NavdexWindowTest, ASheetWithoutTheGlideSlopeSectionSaysSo) {
+  server_.pages = {{"/pls/datasheet_prd/pkg_reports.pro_dismantle", "list_one.html"},
+                   {"/pls/datasheet_prd/pkg_reports.sheet", "ils_no_glide_slope.html"}};
+  user_->chooser_clicks = {1};
+  user_->Then({"MsgBox", "", {}, "OK"});
+  shared().udtScenario.NavaidType = kNavaidGlideSlope;
+  const ScenarioRecord before = shared().udtScenario;
+  OpenLookup([&](frmNavdexData& lookup) {
+    Search(lookup, "KSRV", 1);
+    ASSERT_EQ(lookup.State().lngNavaidDataOK, 1);
+    lookup.Command1->click();
+  });
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "Results: The data sheet lacks what the scenario needs; nothing was "
+                            "applied.\nGlide slope section: GS Freq, GS Setback, GS Offset, "
+                            "Dist to Pt C missing"});
+  EXPECT_EQ(shared().udtScenario.NavaidType, kNavaidGlideSlope);
+  EXPECT_EQ(shared().udtScenario.NavaidFrequencyMHz, before.NavaidFrequencyMHz);
   EXPECT_EQ(shared().udtScenario.CourseArrayX, before.CourseArrayX);
 }
 

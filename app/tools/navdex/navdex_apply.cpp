@@ -41,6 +41,45 @@ std::optional<double> PageLongitude(const std::string& text) {
   return PageDegrees(longitude);
 }
 
+// The values of one section of an ILS sheet that a scenario needs, by their names in the sheet
+// values and the captions the window shows them under.
+using NeededValues = std::vector<std::pair<const char*, const char*>>;
+
+bool SheetHolds(const NavdexState& state, const std::string& name) {
+  // The runway's length and width come from one cell.
+  if (name == "RunwayLength")
+    return PageNumber(Value(state, "RunwayLength")) && PageNumber(Value(state, "RunwayWidth"));
+  return PageNumber(Value(state, name.c_str())).has_value();
+}
+
+// What the sheet lacks of the values the scenario needs, one line per section.
+std::vector<std::string> MissingSections(const NavdexState& state, bool localizer) {
+  const NeededValues runway = {{"txtRunwayBrg", "Runway Brg"}, {"RunwayLength", "Runway Len/Wid"}};
+  const NeededValues course = {
+      {"txtLOCFreq", "LOC Freq"}, {"txtLOCSB", "LOC Setback"}, {"txtLOCOS", "LOC Offset"}};
+  const NeededValues path = {{"txtGSFreq", "GS Freq"},
+                             {"txtGSSB", "GS Setback"},
+                             {"txtGSOS", "GS Offset"},
+                             {"txtDistPtC", "Dist to Pt C"}};
+  const NeededValues point_c = {{"txtDistPtC", "Dist to Pt C"}};
+  const std::pair<std::string, const NeededValues*> sections[] = {
+      {"Runway", &runway},
+      {"Localizer", localizer ? &course : nullptr},
+      {"Glide slope", localizer ? &point_c : &path}};
+  std::vector<std::string> lines;
+  for (const auto& [section, needed] : sections) {
+    if (needed == nullptr)
+      continue;
+    std::string captions;
+    for (const auto& [name, caption] : *needed)
+      if (!SheetHolds(state, name))
+        captions += (captions.empty() ? "" : ", ") + std::string(caption);
+    if (!captions.empty())
+      lines.push_back(section + " section: " + captions + " missing");
+  }
+  return lines;
+}
+
 void PlanLocGs(const NavdexState& state, KeepPlan& plan) {
   const auto single = [&](const char* name) -> std::optional<float> {
     const auto number = PageNumber(Value(state, name));
@@ -57,6 +96,7 @@ void PlanLocGs(const NavdexState& state, KeepPlan& plan) {
   // Every value is checked before any is stored, so a sheet with a gap changes nothing.
   if (!bearing || !length_ft || !point_c || !width_ft || !frequency || !setback_ft || !offset_ft) {
     plan.failed = true;
+    plan.missing = MissingSections(state, localizer);
     return;
   }
   ScenarioRecord& r = plan.record;

@@ -35,8 +35,11 @@ struct KeepPlan {
   std::optional<double> reference_lon;
   std::optional<double> magnetic_variation_deg;
   bool reference_message = false;
-  // A LOC/GS value that is not a number: nothing is applied.
+  // A LOC/GS value that is missing or not a number: nothing is applied.
   bool failed = false;
+  // When failed: the sheet's sections that lack a value, one line each ("Glide slope
+  // section: GS Freq, GS Setback, GS Offset, Dist to Pt C missing"), as the window names them.
+  std::vector<std::string> missing;
 };
 
 // `current` is the scenario record open in the main window; its NavaidType chooses between a

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -94,6 +96,40 @@ TEST(NavdexKeep, LocGsValueThatIsNotANumberAppliesNothing) {
     EXPECT_EQ(plan.new_scenario, NewScenario::None);
     EXPECT_EQ(plan.record.RunwayDesignator, before.RunwayDesignator);
     EXPECT_EQ(plan.record.CourseArrayX, before.CourseArrayX);
+  }
+}
+
+// What a sheet lacks is named by its section, for the kind of scenario open.
+TEST(NavdexKeep, AGapIsNamedBySectionForTheScenarioOpen) {
+  struct Case {
+    const char* what;
+    uint8_t navaid_type;
+    std::vector<const char*> erased;
+    std::vector<std::string> missing;
+  };
+  const Case cases[] = {
+      {"no glide slope section, glide slope",
+       1,
+       {"txtGSFreq", "txtGSSB", "txtGSOS", "txtDistPtC"},
+       {"Glide slope section: GS Freq, GS Setback, GS Offset, Dist to Pt C missing"}},
+      {"no glide slope section, localizer",
+       0,
+       {"txtGSFreq", "txtGSSB", "txtGSOS", "txtDistPtC"},
+       {"Glide slope section: Dist to Pt C missing"}},
+      {"a localizer without its offset and a runway without its width",
+       4,
+       {"txtLOCOS", "RunwayWidth"},
+       {"Runway section: Runway Len/Wid missing", "Localizer section: LOC Offset missing"}},
+      {"the glide slope's gaps only matter to a glide slope", 0, {"txtGSSB"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NavdexState state = LocGsPick();
+    for (const char* name : c.erased)
+      state.values.erase(name);
+    const KeepPlan plan = PlanExitAndKeep(state, Scenario(c.navaid_type, 1));
+    EXPECT_EQ(plan.failed, !c.missing.empty());
+    EXPECT_EQ(plan.missing, c.missing);
   }
 }
 

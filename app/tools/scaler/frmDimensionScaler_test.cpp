@@ -442,10 +442,12 @@ TEST_F(DimensionScalerTest, ThreeCirclePointsPickTheCentreAndPointsOnALineTakeNo
     EXPECT_FLOAT_EQ(window.State().sngDistY1, 100);
     EXPECT_TRUE(window.shpDistance[1]->isVisible());
 
+    // Along a row of screen pixels the points stay on one line whatever the picture's scale
+    // (the window is fitted to the screen, and the scale with it).
     window.State().sngDistX1 = 0;
     window.mnuUseCircleCenter3P->trigger();
-    PickAt(window, {10, 10});
-    PickAt(window, {20, 20});
+    PickAt(window, {10, 30});
+    PickAt(window, {20, 30});
     PickAt(window, {30, 30});
     EXPECT_EQ(window.State().bytCircleStep, 0);
     for (std::size_t i = 1; i <= 4; ++i)

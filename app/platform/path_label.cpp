@@ -1,9 +1,11 @@
-#include "shell/path_label.h"
+#include "platform/path_label.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
-namespace tessaly {
+namespace platform {
 
 PathLabel::PathLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
@@ -23,10 +25,18 @@ QString PathLabel::ShownText() const {
   return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
 }
 
+bool PathLabel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !text().isEmpty()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    return true;
+  }
+  return QLabel::event(event);
+}
+
 void PathLabel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
                         isEnabled(), ShownText(), foregroundRole());
 }
 
-} // namespace tessaly
+} // namespace platform
