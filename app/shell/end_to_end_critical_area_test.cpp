@@ -53,6 +53,9 @@ bool IsMarkerColour(QColor c) {
   return c.saturation() > 150 && c.value() > 100 && c != QColor(192, 0, 0);
 }
 
+// The not-computed symbol's magenta.
+bool IsNotComputedColour(QColor c) { return c == QColor(255, 0, 255); }
+
 class CriticalAreaStudyTest : public EndToEndTest {
 protected:
   // The plate study in Data, the scatterer folder the scenario names being Data itself; with
@@ -207,7 +210,7 @@ TEST_F(CriticalAreaStudyTest, AOneSidedPlateShowsItsComputedCasesAndMarksTheOthe
   const QImage screen = OnScreen(*plot);
   SaveScreenshot(*plot, "critical_area_one_sided");
   const int reach = static_cast<int>(plot->PlotArea().sngAreaWidth / 60);
-  auto magenta = [](QColor c) { return c == QColor(255, 0, 255); };
+  const auto magenta = IsNotComputedColour;
   // Every computed case above the base of 10 % has its marker where the table places it.
   const std::optional<std::vector<std::string>> table =
       ReadTextLines(folder_ / "Data" / "study_plate.cas");
@@ -246,10 +249,10 @@ TEST_F(CriticalAreaStudyTest, AOneSidedPlateShowsItsComputedCasesAndMarksTheOthe
 }
 
 // With both faces the plate scatters alike from either side of the centre line: the map is
-// its own mirror image about that line, within a marker. Waits for the study to tell a face
-// modelled on purpose as the back of another from a plate left facing away: today the back
-// face's listing warning marks every case not computed.
-TEST_F(CriticalAreaStudyTest, DISABLED_ATwoSidedPlateGivesAMapMirroredAboutTheCentreLine) {
+// its own mirror image about that line, within a marker. The face turned away at each place
+// lost nothing, since the other face was lit: those cases computed. On the centre line itself
+// the plate stands edge-on to the localizer, neither face is lit, and those cases stay marked.
+TEST_F(CriticalAreaStudyTest, ATwoSidedPlateGivesAMapMirroredAboutTheCentreLine) {
   frmPlotter* plot = RunTheStudy(true);
   ASSERT_NE(plot, nullptr);
   const QImage screen = OnScreen(*plot);
@@ -257,6 +260,20 @@ TEST_F(CriticalAreaStudyTest, DISABLED_ATwoSidedPlateGivesAMapMirroredAboutTheCe
   const CritPlotArea& area = plot->PlotArea();
   const int centre = PixelOf(*plot, -7000, 0).y();
   const int reach = static_cast<int>(area.sngAreaWidth / 60);
+  const std::optional<std::vector<std::string>> table =
+      ReadTextLines(folder_ / "Data" / "study_plate.cas");
+  ASSERT_TRUE(table.has_value());
+  int rows = 0;
+  for (std::size_t k = 2; k < table->size() && (*table)[k].rfind("END", 0) != 0; ++k, ++rows) {
+    const std::vector<std::string> f = Fields((*table)[k]);
+    ASSERT_GE(f.size(), 29u) << (*table)[k];
+    const bool edge_on = std::stod(f[1]) == 0;
+    EXPECT_EQ(std::find(f.begin(), f.end(), "NC") != f.end(), edge_on) << (*table)[k];
+    const int magenta = Around(screen, PixelOf(*plot, std::stod(f[0]), std::stod(f[1])), reach + 2,
+                               IsNotComputedColour);
+    EXPECT_EQ(magenta > 0, edge_on) << "the not-computed symbol at " << (*table)[k];
+  }
+  EXPECT_EQ(rows, 25);
   int above = 0, below = 0, unmatched = 0;
   for (int y = static_cast<int>(area.sngAreaTop) + 1; y < static_cast<int>(area.sngAreaBottom);
        ++y) {

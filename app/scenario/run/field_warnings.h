@@ -15,13 +15,26 @@ namespace tessaly {
 // joined by one blank, in the listing's words and order.
 std::vector<std::string> NotCalculatedWarnings(const std::vector<std::string>& listing_lines);
 
+// The warnings that still leave part of the field uncomputed once the plates modelled with
+// both faces are taken together. Such a plate is two one-sided cards, the second with the
+// first's corners in reverse order (same base and height, the tilt mirrored, same units and
+// sign code): one face is always turned away, and its warning lost nothing when the other
+// face faced the system throughout (no warning of its own). A face turned away only in part,
+// or both faces turned away (the plate edge-on to the system), keeps its warning.
+// `scenario_lines` are the computation input the listing came from; plates are numbered as
+// the library numbers them: the SP cards before "EN" that are not omitted (sign code 2).
+std::vector<std::string>
+WarningsNotCoveredByOtherFaces(const std::vector<std::string>& warnings,
+                               const std::vector<std::string>& scenario_lines);
+
 // The note beside a scenario's (or its plot file's) results: "<folder>/<base>.ncw".
 std::string NotComputedNotePath(const std::string& scenario_or_plot);
 
 // After the computation of `scenario`: reads its listing in the program folder's scratch
-// folder, writes the warnings into the note beside the scenario, or removes an earlier note
-// when there are none; returns the warnings. A note that cannot be written is reported in
-// `error` and the warnings are still returned.
+// folder, keeps the warnings the scenario's other plate faces do not cover, writes them into
+// the note beside the scenario, or removes an earlier note when there are none; returns the
+// warnings. A note that cannot be written is reported in `error` and the warnings are still
+// returned.
 std::vector<std::string> RecordFieldWarnings(const std::string& strAppPath,
                                              const std::string& scenario, std::string& error);
 

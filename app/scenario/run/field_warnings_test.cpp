@@ -39,6 +39,128 @@ TEST(FieldWarnings, TheListingsNotCalculatedWarningsInItsWords) {
   }
 }
 
+// A plate given both faces is two one-sided cards, the second the first run backwards. One
+// face is always turned away; that lost nothing while the other faced the system throughout.
+namespace faces {
+const std::vector<std::string> kFront = {"SP", "    f    0    1    0",
+                                         "   -10030.00   400.00  -9970.00   400.00   0.00  60.00  "
+                                         "0.00"};
+const std::vector<std::string> kBack = {"SP", "    f    0    1    0",
+                                        "    -9970.00   400.00 -10030.00   400.00   0.00  60.00  "
+                                        "0.00"};
+// The writer rounds each moved card to two decimals: one unit of the last may differ.
+const std::vector<std::string> kBackRounded = {"SP", "    f    0    1    0",
+                                               "    -9970.01   400.00 -10030.00   399.99   0.00  "
+                                               "60.00  0.00"};
+const std::vector<std::string> kBackTaller = {"SP", "    f    0    1    0",
+                                              "    -9970.00   400.00 -10030.00   400.00   0.00  "
+                                              "80.00  0.00"};
+const std::vector<std::string> kBackSubtracted = {"SP", "    f    1    1    0",
+                                                  "    -9970.00   400.00 -10030.00   400.00   "
+                                                  "0.00  60.00  0.00"};
+const std::vector<std::string> kFrontLeaning = {"SP", "    f    0    1    0",
+                                                "   -10030.00   400.00  -9970.00   400.00   0.00  "
+                                                "60.00 10.00"};
+// The same lean seen from the other side is the opposite tilt.
+const std::vector<std::string> kBackLeaning = {"SP", "    f    0    1    0",
+                                               "    -9970.00   400.00 -10030.00   400.00   0.00  "
+                                               "60.00 -10.00"};
+const std::vector<std::string> kBackLeaningAway = {"SP", "    f    0    1    0",
+                                                   "    -9970.00   400.00 -10030.00   400.00   "
+                                                   "0.00  60.00 10.00"};
+// Omitted cards and wires get no plate number.
+const std::vector<std::string> kOmitted = {"SP", "    f    2    1    0",
+                                           "     0.00  0.00  10.00  0.00  0.00  10.00  0.00"};
+const std::vector<std::string> kWire = {"SW", "    f    0    1",
+                                        "     0.00  0.00  10.00  0.00  0.00  10.00  0.10"};
+
+std::string Away(int plate, const char* percent) {
+  return std::string("WARNING! ") + percent + " % of reflective plate " + std::to_string(plate) +
+         " is not facing the system.  Part or all of the field is not calculated.";
+}
+std::string AwayWhileMoving(int plate) {
+  return "WARNING! Reflective plate " + std::to_string(plate) +
+         " is not facing the system 100.0 % of the time.  Part or all of the field is not "
+         "calculated.";
+}
+
+std::vector<std::string> Scenario(std::initializer_list<std::vector<std::string>> cards) {
+  std::vector<std::string> lines = {"SY  System Parameters", "    loc    sc    auto    ground",
+                                    "SG  0", "CM  tail60.psc   Vertical plate"};
+  for (const std::vector<std::string>& card : cards)
+    lines.insert(lines.end(), card.begin(), card.end());
+  lines.push_back("EN  End of Input");
+  return lines;
+}
+} // namespace faces
+
+TEST(FieldWarnings, AFaceTurnedAwayLosesNothingWhileItsOtherFaceFacesTheSystem) {
+  using namespace faces;
+  struct Case {
+    const char* name;
+    std::vector<std::string> scenario;
+    std::vector<std::string> warnings;
+    std::vector<std::string> left;
+  };
+  const Case kCases[] = {
+      {"the back face turned away, the front lit",
+       Scenario({kFront, kBack}),
+       {Away(2, "100.0")},
+       {}},
+      {"the front turned away, the back lit", Scenario({kFront, kBack}), {Away(1, "100.0")}, {}},
+      {"the twin rounded by the writer", Scenario({kFront, kBackRounded}), {Away(2, "100.0")}, {}},
+      {"a moving pair", Scenario({kFront, kBack}), {AwayWhileMoving(2)}, {}},
+      {"numbered past an omitted card and a wire",
+       Scenario({kFront, kOmitted, kWire, kBack}),
+       {Away(2, "100.0")},
+       {}},
+      {"a leaning plate's other face",
+       Scenario({kFrontLeaning, kBackLeaning}),
+       {Away(1, "100.0")},
+       {}},
+      {"a one-sided plate", Scenario({kFront}), {Away(1, "100.0")}, {Away(1, "100.0")}},
+      {"a reversed card of another height",
+       Scenario({kFront, kBackTaller}),
+       {Away(2, "100.0")},
+       {Away(2, "100.0")}},
+      {"a reversed card that subtracts",
+       Scenario({kFront, kBackSubtracted}),
+       {Away(2, "100.0")},
+       {Away(2, "100.0")}},
+      {"a reversed card leaning the other way",
+       Scenario({kFrontLeaning, kBackLeaningAway}),
+       {Away(2, "100.0")},
+       {Away(2, "100.0")}},
+      {"the omitted card counted would name another plate",
+       Scenario({kFront, kOmitted, kBack}),
+       {Away(3, "100.0")},
+       {Away(3, "100.0")}},
+      // Edge-on to the system neither face is lit: nothing of the plate was computed.
+      {"both faces turned away",
+       Scenario({kFront, kBack}),
+       {Away(1, "100.0"), Away(2, "100.0")},
+       {Away(1, "100.0"), Away(2, "100.0")}},
+      // Part of each face turned away: what each left out is not known to be covered.
+      {"a face turned away in part",
+       Scenario({kFront, kBack}),
+       {Away(2, "12.5")},
+       {Away(2, "12.5")}},
+      {"no scenario to read", {}, {Away(2, "100.0")}, {Away(2, "100.0")}},
+      {"the twin after the end of the input",
+       [] {
+         std::vector<std::string> lines = Scenario({kFront});
+         lines.insert(lines.end(), kBack.begin(), kBack.end());
+         return lines;
+       }(),
+       {Away(1, "100.0")},
+       {Away(1, "100.0")}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WarningsNotCoveredByOtherFaces(c.warnings, c.scenario), c.left);
+  }
+}
+
 // The note beside the case follows the latest run: written for a run that warned, removed by
 // a run that computed in full, whatever became of the listing in the scratch folder since.
 TEST(FieldWarnings, TheNoteBesideTheCaseFollowsItsLatestRun) {
@@ -66,6 +188,22 @@ TEST(FieldWarnings, TheNoteBesideTheCaseFollowsItsLatestRun) {
   EXPECT_TRUE(RecordFieldWarnings(folder.path().string(), scenario, error).empty());
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "data/cs_1.ncw"));
   EXPECT_TRUE(ReadNotComputedNote(plot).empty());
+}
+
+// The run's own scenario says which plates are the two faces of one.
+TEST(FieldWarnings, TheNoteLeavesOutAFaceWhoseOtherFaceWasLit) {
+  testing::TestFolder folder;
+  std::filesystem::create_directories(folder.path() / "Scratch");
+  std::filesystem::create_directories(folder.path() / "data");
+  const std::string scenario = (folder.path() / "data/cs_2.dat").string();
+  ASSERT_EQ(WriteTextLines(scenario, faces::Scenario({faces::kFront, faces::kBack})), "");
+  testing::WriteBytes(folder.path() / "Scratch/cs_2.out",
+                      "WARNING! 100.0 % of reflective plate 2 is not facing\r\nthe system.  Part "
+                      "or all of the field is not calculated.\r\n");
+  std::string error;
+  EXPECT_TRUE(RecordFieldWarnings(folder.path().string(), scenario, error).empty());
+  EXPECT_EQ(error, "");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "data/cs_2.ncw"));
 }
 
 } // namespace
