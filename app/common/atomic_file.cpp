@@ -52,6 +52,26 @@ bool WriteNewFile(const std::filesystem::path& path, const std::filesystem::path
   return written;
 }
 
+// The whole of the file `path`; the system's reason when it cannot be opened or read (a
+// folder opens like a file and fails only on the first read).
+bool ReadCopySource(const std::filesystem::path& path, std::string& bytes, std::string& errorText) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    errorText = Failure("cannot read", path, SystemErrorText(errno));
+    return false;
+  }
+  char buffer[65536];
+  std::size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    bytes.append(buffer, count);
+  const bool read = std::ferror(file) == 0;
+  const int readError = errno;
+  std::fclose(file);
+  if (!read)
+    errorText = Failure("cannot read", path, SystemErrorText(readError));
+  return read;
+}
+
 } // namespace
 
 std::string ReadOnlyFileRefusal(const std::filesystem::path& path) {
@@ -120,6 +140,17 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   std::filesystem::path temporary = path;
   temporary += ".tmp-" + std::to_string(::getpid());
   return WriteFileThrough(path, temporary, bytes, errorText);
+}
+
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& path,
+                        std::string& errorText) {
+  // Refused before the source is read: a read-only target is the answer whatever it holds.
+  if (IsReadOnlyFile(path)) {
+    errorText = ReadOnlyFileRefusal(path);
+    return false;
+  }
+  std::string bytes;
+  return ReadCopySource(from, bytes, errorText) && WriteFileAtomically(path, bytes, errorText);
 }
 
 } // namespace tessaly

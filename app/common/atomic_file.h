@@ -34,6 +34,12 @@ bool WriteFileThrough(const std::filesystem::path& path, const std::filesystem::
 bool ReplaceFileWith(const std::filesystem::path& path, const std::filesystem::path& temporary,
                      std::string& errorText);
 
+// Copies the file `from` over `path` with the rules of WriteFileAtomically, so that a copy
+// cut short never leaves half a file; a source that cannot be read fails with
+// `cannot read "<from>": <the system's reason>`.
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& path,
+                        std::string& errorText);
+
 // The texts of the two failures above, for a writer that streams a file line by line
 // rather than replacing it whole: `cannot replace "<path>": the file is read-only` and
 // `cannot write "<path>": <the system's reason for errno value system_error>`.

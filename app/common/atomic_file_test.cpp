@@ -113,5 +113,67 @@ TEST_F(AtomicFileTest, AFailedWriteGivesTheSystemsReason) {
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 
+// A copy is a write like any other: a read-only target is refused and kept, and what the
+// system said is passed on, naming the source when it is the source that failed.
+TEST_F(AtomicFileTest, ACopyRefusesAReadOnlyTargetAndGivesTheSystemsReason) {
+  const fs::path source = folder_ / "Normal.gdu";
+  const fs::path target = folder_ / "site.dat";
+  struct Case {
+    const char* name;
+    const char* source_bytes; // nullptr: no source file
+    fs::perms target_mode;    // fs::perms::none: no target file
+    bool copied;
+    std::string error;
+    const char* target_after; // nullptr: no target file
+  };
+  const Case cases[] = {
+      {"over a writable file", "new\r\n", fs::perms::owner_read | fs::perms::owner_write, true, "",
+       "new\r\n"},
+      {"into a new file", "0,5", fs::perms::none, true, "", "0,5"},
+      {"an empty file", "", fs::perms::owner_read | fs::perms::owner_write, true, "", ""},
+      {"over a read-only file", "new\r\n", fs::perms::owner_read, false,
+       "cannot replace \"" + target.string() + "\": the file is read-only", "old\r\n"},
+      {"from a missing source", nullptr, fs::perms::owner_read | fs::perms::owner_write, false,
+       "cannot read \"" + source.string() + "\": No such file or directory", "old\r\n"},
+      {"from a missing source, no target", nullptr, fs::perms::none, false,
+       "cannot read \"" + source.string() + "\": No such file or directory", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.source_bytes != nullptr)
+      std::ofstream(source, std::ios::binary) << c.source_bytes;
+    if (c.target_mode != fs::perms::none)
+      OldFile(c.target_mode);
+    std::string error;
+    EXPECT_EQ(CopyFileAtomically(source, target, error), c.copied);
+    EXPECT_EQ(error, c.error);
+    if (c.target_after != nullptr)
+      EXPECT_EQ(Bytes(target), c.target_after);
+    else
+      EXPECT_FALSE(fs::exists(target));
+    // Nothing but the source and the target: no temporary file is left behind.
+    EXPECT_EQ(FilesInFolder(), (c.source_bytes ? 1u : 0u) + (c.target_after ? 1u : 0u));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+}
+
+// A folder opens like a file and fails only when read; a folder in the way of the target
+// cannot be replaced by a file, whoever copies.
+TEST_F(AtomicFileTest, ACopyFromOrOntoAFolderFailsWithTheSystemsReason) {
+  const fs::path source = folder_ / "LPD.lel";
+  std::ofstream(source, std::ios::binary) << "x";
+  fs::create_directories(folder_ / "in_the_way");
+  std::string error;
+  EXPECT_FALSE(CopyFileAtomically(folder_ / "in_the_way", folder_ / "copy.lel", error));
+  EXPECT_EQ(error, "cannot read \"" + (folder_ / "in_the_way").string() + "\": Is a directory");
+  EXPECT_FALSE(fs::exists(folder_ / "copy.lel"));
+  error.clear();
+  EXPECT_FALSE(CopyFileAtomically(source, folder_ / "in_the_way", error));
+  EXPECT_EQ(error, "cannot replace \"" + (folder_ / "in_the_way").string() + "\": Is a directory");
+  EXPECT_TRUE(fs::is_directory(folder_ / "in_the_way"));
+  EXPECT_EQ(FilesInFolder(), 2u);
+}
+
 } // namespace
 } // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/atomic_file.h"
 #include "common/file_resolver.h"
 #include "common/text_basics.h"
 
@@ -68,9 +69,16 @@ std::string MissingSetMessage(const SetMessages& set, const fs::path& program_fo
   if (ListFolderFiles(backup, pattern).empty())
     return std::string(set.missing_from_backup ? set.missing_from_backup : set.missing) +
            "\r\nPlease Reinstall Software";
-  if (RestoreParaFiles(program_folder, decimal_is_point) > 0)
-    return std::string(set.copied) + "\r\nDirectory. Please Restart Software";
-  return std::string(set.missing) + "\r\nPlease Reinstall Software";
+  std::vector<std::string> failures;
+  std::string message = RestoreParaFiles(program_folder, decimal_is_point, failures) > 0
+                            ? std::string(set.copied) + "\r\nDirectory. Please Restart Software"
+                            : std::string(set.missing) + "\r\nPlease Reinstall Software";
+  if (!failures.empty()) {
+    message += "\r\n\r\nThese files could not be copied:";
+    for (const std::string& failure : failures)
+      message += "\r\n" + failure;
+  }
+  return message;
 }
 
 } // namespace
@@ -124,7 +132,8 @@ bool IsFactoryText(const std::string& file) {
 
 } // namespace
 
-int RestoreParaFiles(const fs::path& program_folder, bool decimal_is_point) {
+int RestoreParaFiles(const fs::path& program_folder, bool decimal_is_point,
+                     std::vector<std::string>& failures) {
   const fs::path para = ParaFolder(program_folder);
   // The glide-slope factory texts the window writes when it loads are no user files: a
   // folder holding only them still counts as empty.
@@ -134,8 +143,11 @@ int RestoreParaFiles(const fs::path& program_folder, bool decimal_is_point) {
   const fs::path backup = ResolveInFolder(para, decimal_is_point ? "Normal" : "Regional");
   int copied = 0;
   for (const std::string& file : ListFolderFiles(backup, "*")) {
-    fs::copy_file(backup / file, para / file, fs::copy_options::overwrite_existing);
-    ++copied;
+    std::string failure;
+    if (CopyFileAtomically(backup / file, para / file, failure))
+      ++copied;
+    else
+      failures.push_back(failure);
   }
   return copied;
 }

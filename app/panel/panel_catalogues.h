@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/shared_state.h"
 
@@ -18,13 +19,17 @@ namespace tessaly {
 // the built-in DIPOLE and GRN-27) and arrays for 1, the three VOR types for 2, TACAN
 // elements and arrays for 3. When a set has no file, the backup set is copied into an
 // empty parameter folder and the message to show before the program ends is returned
-// (two lines joined by CR LF); nothing when every set is there.
+// (two lines joined by CR LF, then each file that could not be copied and why); nothing
+// when every set is there.
 std::optional<std::string> RebuildCatalogues(SharedState& state, uint8_t navaid_type,
                                              const std::filesystem::path& program_folder,
                                              bool decimal_is_point);
 
 // Copies every file of the locale's backup set into the parameter folder, but only when
-// that folder holds no file at all; returns the number of files copied.
-int RestoreParaFiles(const std::filesystem::path& program_folder, bool decimal_is_point);
+// that folder holds no file at all; returns the number of files copied. Each file that
+// could not be copied (a read-only one is not replaced) adds a line naming it and giving
+// the system's reason to `failures`; the others are still copied.
+int RestoreParaFiles(const std::filesystem::path& program_folder, bool decimal_is_point,
+                     std::vector<std::string>& failures);
 
 } // namespace tessaly

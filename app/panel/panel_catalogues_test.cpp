@@ -178,5 +178,60 @@ TEST_F(CatalogueFolder, MissingSetsNameTheSetAndCopyOnlyIntoAnEmptyFolder) {
   EXPECT_EQ(RebuildCatalogues(state_, 2, folder_, true), std::nullopt); // VOR needs no file
 }
 
+// The refill is a write like any other: a file the user made read-only is kept, and each
+// file that could not be copied is named with the system's reason after the message, while
+// the rest of the set is still copied.
+TEST_F(CatalogueFolder, AFileTheRefillCannotCopyIsNamedWithTheReason) {
+  const fs::path para = folder_ / "para";
+  const std::string copied_message =
+      "Element and Array Files Were Copied From Backup\r\nDirectory. Please Restart Software";
+  const std::string cannot_copy = "\r\n\r\nThese files could not be copied:\r\n";
+  struct Case {
+    const char* name;
+    std::vector<const char*> backup_files; // of para/Normal, each holding "backup"
+    std::string message;
+    std::vector<const char*> copied;
+  };
+  const Case cases[] = {
+      {"a read-only factory text is kept",
+       {"lpd_8.ldu", "LPD.lel", "GS_DEFAULT.txt"},
+       copied_message + cannot_copy + "cannot replace \"" + (para / "GS_DEFAULT.txt").string() +
+           "\": the file is read-only",
+       {"lpd_8.ldu", "LPD.lel"}},
+      {"a folder in the way of one file",
+       {"lpd_8.ldu", "LPD.lel", "in_the_way.lel"},
+       copied_message + cannot_copy + "cannot replace \"" + (para / "in_the_way.lel").string() +
+           "\": Is a directory",
+       {"lpd_8.ldu", "LPD.lel"}},
+      {"nothing could be copied",
+       {"in_the_way.ldu"},
+       "Localizer Array Files Missing\r\nPlease Reinstall Software" + cannot_copy +
+           "cannot replace \"" + (para / "in_the_way.ldu").string() + "\": Is a directory",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(para);
+    fs::create_directories(para / "Normal");
+    fs::create_directories(para / "in_the_way.lel");
+    fs::create_directories(para / "in_the_way.ldu");
+    // A factory text counts as no file: the folder is still refilled around it.
+    std::ofstream(para / "GS_DEFAULT.txt", std::ios::binary) << "user's";
+    fs::permissions(para / "GS_DEFAULT.txt", fs::perms::owner_read | fs::perms::group_read);
+    for (const char* file : c.backup_files)
+      std::ofstream(para / "Normal" / file, std::ios::binary) << "backup";
+    EXPECT_EQ(RebuildCatalogues(state_, 0, folder_, true), c.message);
+    for (const char* file : c.copied) {
+      std::ifstream in(para / file, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "backup") << file;
+    }
+    std::ifstream kept(para / "GS_DEFAULT.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "user's");
+    EXPECT_TRUE(fs::is_directory(para / "in_the_way.lel"));
+    EXPECT_TRUE(fs::is_directory(para / "in_the_way.ldu"));
+    fs::permissions(para / "GS_DEFAULT.txt", fs::perms::owner_write, fs::perm_options::add);
+  }
+}
+
 } // namespace
 } // namespace tessaly

@@ -3,6 +3,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "common/atomic_file.h"
 #include "common/file_resolver.h"
 #include "common/number_text.h"
 
@@ -37,13 +38,11 @@ FileSetCopy CopyFileSet(const std::filesystem::path& program_folder, const std::
   std::error_code error;
   std::filesystem::create_directories(target_folder, error);
   for (const std::string& name : ListFolderFiles(copy.source_folder, "*")) {
-    std::error_code failure;
-    std::filesystem::copy_file(copy.source_folder / name, target_folder / name,
-                               std::filesystem::copy_options::overwrite_existing, failure);
-    if (failure)
-      copy.failed.push_back(name);
-    else
+    std::string reason;
+    if (CopyFileAtomically(copy.source_folder / name, target_folder / name, reason))
       ++copy.copied;
+    else
+      copy.failed.push_back({name, reason});
   }
   return copy;
 }
@@ -53,8 +52,8 @@ std::string FileSetCopyMessage(const FileSetCopy& copy, const std::string& kind)
                      copy.source_folder.string();
   if (!copy.failed.empty()) {
     text += "\n\nThese files could not be copied:";
-    for (const std::string& name : copy.failed)
-      text += "\n" + name;
+    for (const FailedCopy& failure : copy.failed)
+      text += "\n" + failure.name + " (" + failure.reason + ")";
   }
   return text;
 }

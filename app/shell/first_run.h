@@ -10,22 +10,29 @@
 
 namespace tessaly {
 
+// A file of a set that could not be copied.
+struct FailedCopy {
+  std::string name;   // as in the set
+  std::string reason; // names the file that failed and gives the system's reason
+};
+
 // One file set copied into a target folder.
 struct FileSetCopy {
   bool attempted = false;              // false: the target already held a file
   int copied = 0;                      // files copied whole
-  std::vector<std::string> failed;     // names of the files that could not be copied
+  std::vector<FailedCopy> failed;      // the files that could not be copied
   std::filesystem::path source_folder; // the set chosen by the decimal separator
 };
 
 // Copies every file of `<program folder>/<set>/Normal` (point locales) or `.../Regional`
 // into `<program folder>/<target>`, only when the target holds no file (subfolders do not
 // count). The target folder is created when missing. A missing or empty source copies 0.
+// A file the user made read-only is not replaced; the others are still copied.
 FileSetCopy CopyFileSet(const std::filesystem::path& program_folder, const std::string& set,
                         const std::string& target, bool decimal_is_point);
 
 // "  3 Para Files copied from\n<source>" (kind "Para" or "Validation"), followed by the
-// files that could not be copied.
+// files that could not be copied, each with the reason.
 std::string FileSetCopyMessage(const FileSetCopy& copy, const std::string& kind);
 
 // The sets of an installation: para/Normal, para/Regional, Validation/Normal,

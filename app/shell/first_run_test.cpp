@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,70 @@ TEST_F(ProgramFolderTest, AFileThatCannotBeCopiedIsNotCountedButNamed) {
   ASSERT_EQ(copy.failed.size(), 1u);
   EXPECT_NE(FileSetCopyMessage(copy, "Para").find("could not be copied:\nlocked.gdu"),
             std::string::npos);
+}
+
+// What the user is shown for a file that could not be copied: its name and what the
+// system said, while the rest of the set is still copied.
+TEST_F(ProgramFolderTest, AFileThatCannotBeCopiedIsShownWithTheSystemsReason) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> in_the_way; // made before the copy: "dir/" a folder, else a
+                                         // read-only file holding "user's"
+    bool attempted;
+    int copied;
+    std::vector<std::string> failure_lines; // the message's lines after the header
+  };
+  const fs::path para = folder_ / "para";
+  const std::string tmp = ".tmp-" + std::to_string(::getpid());
+  const Case cases[] = {
+      {"every file copied", {}, true, 2, {}},
+      {"a folder in the way of one file",
+       {"para/b.lel/"},
+       true,
+       1,
+       {"b.lel (cannot replace \"" + (para / "b.lel").string() + "\": Is a directory)"}},
+      {"a file where the target folder should be",
+       {"para"},
+       true,
+       0,
+       {"a.gdu (cannot create \"" + (para / "a.gdu").string() + tmp + "\": Not a directory)",
+        "b.lel (cannot create \"" + (para / "b.lel").string() + tmp + "\": Not a directory)"}},
+      // A folder that holds any file is never copied into: the user's file is kept.
+      {"a read-only file in the target", {"para/a.gdu"}, false, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_);
+    Write("set/Normal/a.gdu", "0.5");
+    Write("set/Normal/b.lel", "1.0");
+    for (const std::string& path : c.in_the_way) {
+      if (path.back() == '/') {
+        fs::create_directories(folder_ / path);
+      } else {
+        Write(path, "user's");
+        fs::permissions(folder_ / path, fs::perms::owner_read);
+      }
+    }
+    const FileSetCopy copy = CopyFileSet(folder_, "set", "para", true);
+    EXPECT_EQ(copy.attempted, c.attempted);
+    EXPECT_EQ(copy.copied, c.copied);
+    std::string expected = std::to_string(c.copied) + " Para Files copied from\n" +
+                           (folder_ / "set" / "Normal").string();
+    if (!c.failure_lines.empty())
+      expected += "\n\nThese files could not be copied:";
+    for (const std::string& line : c.failure_lines)
+      expected += "\n" + line;
+    EXPECT_EQ(FileSetCopyMessage(copy, "Para"), expected);
+    for (const std::string& path : c.in_the_way) {
+      if (path.back() != '/') {
+        EXPECT_EQ(Read(path), "user's") << path;
+      }
+    }
+    if (c.copied == 2) {
+      EXPECT_EQ(Read("para/a.gdu") + Read("para/b.lel"), "0.51.0");
+    }
+    EXPECT_FALSE(fs::exists(para / ("a.gdu" + tmp)));
+  }
 }
 
 TEST_F(ProgramFolderTest, ChoosesAndFillsTheProgramFolder) {

@@ -58,10 +58,6 @@ protected:
 
 private:
   std::filesystem::path ValidationFolder() const;
-  // Puts the case's stored scenario and reference in the validation folder, from the
-  // backup set of the locale when they are missing, and the working copy beside them.
-  enum class CaseFiles { Ready, Missing, NotCopied };
-  CaseFiles PrepareCaseFiles(const std::string& case_name);
   void ShowFilesMissing();
   void AppendLog(const std::string& text);
   void ShowVerdict(int failures, const std::string& tested);

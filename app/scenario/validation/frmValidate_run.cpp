@@ -9,7 +9,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "common/file_resolver.h"
 #include "common/gs_array.h"
 #include "common/number_helpers.h"
 #include "common/shared_state.h"
@@ -22,6 +21,7 @@
 #include "scenario/run/run_model.h"
 #include "scenario/validation/frmValidate.h"
 #include "scenario/validation/plot_comparison.h"
+#include "scenario/validation/validation_case_files.h"
 #include "services/message_requests.h"
 
 namespace tessaly {
@@ -52,11 +52,6 @@ const QColor kValidatedGreen(0, 192, 0);
 
 uint8_t& ErrorFlag() { return Shared().udtIterSettings.bytErrorFlag; }
 
-bool CopyOver(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error) && !error;
-}
-
 void CloseSplash() {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (widget->objectName() == QLatin1String("frmTitle") && widget->isVisible())
@@ -71,29 +66,6 @@ void frmValidate::AppendLog(const std::string& text) {
   cursor.insertText(QString::fromStdString(text));
   cursor.movePosition(QTextCursor::End);
   rtbValidation->setTextCursor(cursor);
-}
-
-frmValidate::CaseFiles frmValidate::PrepareCaseFiles(const std::string& case_name) {
-  const fs::path folder = ValidationFolder();
-  const std::string scenario = case_name + "_WIN.DAT";
-  const std::string reference = case_name + "_DOS.PTS";
-  std::error_code error;
-  if (!fs::is_regular_file(ResolveInFolder(folder, scenario), error)) {
-    const fs::path backup = folder / (DecimalIsPoint() ? "Normal" : "Regional");
-    const fs::path backup_scenario = ResolveInFolder(backup, scenario);
-    const fs::path backup_reference = ResolveInFolder(backup, reference);
-    if (!fs::is_regular_file(backup_scenario, error) ||
-        !fs::is_regular_file(backup_reference, error))
-      return CaseFiles::Missing;
-    if (!CopyOver(backup_scenario, folder / scenario) ||
-        !CopyOver(backup_reference, folder / reference))
-      return CaseFiles::NotCopied;
-  }
-  // A plot file of an earlier validation must never stand in for this run's.
-  fs::remove(ResolveInFolder(folder, case_name + ".pts"), error);
-  return CopyOver(ResolveInFolder(folder, scenario), folder / (case_name + ".dat"))
-             ? CaseFiles::Ready
-             : CaseFiles::NotCopied;
 }
 
 void frmValidate::ShowFilesMissing() {
@@ -130,18 +102,19 @@ void frmValidate::Form_Activate() {
 
     const std::string working = std::string(test.name) + ".dat";
     std::string reason;
-    const CaseFiles files = PrepareCaseFiles(test.name);
-    if (files == CaseFiles::Missing)
+    const CaseFiles files = PrepareCaseFiles(ValidationFolder(), test.name, DecimalIsPoint());
+    if (files.state == CaseFilesState::Missing)
       ShowFilesMissing();
     AppendLog("Testing " + working + "...   ");
-    if (files == CaseFiles::Ready) {
+    if (files.state == CaseFilesState::Ready) {
       shared.strCurrentDatFile = (ValidationFolder() / working).string();
       RunFullPlot();
       reason = ComparePlotFiles(working);
     } else {
       ErrorFlag() = 1;
-      reason = files == CaseFiles::Missing ? "Err: Validation files missing"
-                                           : "Err: Case files could not be copied";
+      reason = files.state == CaseFilesState::Missing
+                   ? "Err: Validation files missing"
+                   : "Err: Case files could not be copied (" + files.failure + ")";
     }
     ProgressBar1->setValue(number * 100 / kCaseCount);
     if (ErrorFlag() != 0) {

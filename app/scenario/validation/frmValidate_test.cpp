@@ -209,6 +209,27 @@ TEST_F(ValidationWindowTest, AGlideSlopeCaseThatDiffersFailsTheValidation) {
   }
 }
 
+// A working copy the user made read-only is kept: its case fails with the reason in the
+// log rather than running on whatever the file holds.
+TEST_F(ValidationWindowTest, AReadOnlyWorkingCopyFailsItsCaseAndSaysWhy) {
+  PlaceSet("Normal");
+  const fs::path working = folder_ / "Validation" / "03A.dat";
+  WriteTextLines(working, {"the user's"});
+  fs::permissions(working, fs::perms::owner_read | fs::perms::group_read);
+  Validate([&](frmValidate& window) {
+    EXPECT_EQ(window.lblStatus->text().toStdString(), "Validation Failed!");
+    EXPECT_EQ(window.lblFails->text().toStdString(), "GS, VOR Passed");
+    EXPECT_NE(Log(window).find("Testing 03A.dat...   FAILED!Err: Case files could not be "
+                               "copied (cannot replace \"" +
+                               working.string() + "\": the file is read-only)\n"),
+              std::string::npos)
+        << Log(window);
+    EXPECT_NE(Log(window).find("Testing 03B.dat...   Passed"), std::string::npos);
+  });
+  EXPECT_EQ(ReadWholeFile(working), "the user's\r\n");
+  EXPECT_TRUE(ValidationLine().starts_with("1,\"")) << ValidationLine();
+}
+
 TEST_F(ValidationWindowTest, TheRegionalSetPassesUnderACommaLocale) {
   ASSERT_TRUE(testing::LocaleInstalled("de_DE.UTF-8"));
   UseLocale(true);
