@@ -117,7 +117,7 @@ struct PlotSettings {
   uint8_t bytY1Scale = 0, bytY2Scale = 0;
   uint8_t bytY1Kind = 0, bytY2Kind = 0;
   TraceBytes bytTraceOutput;
-  TraceBytes bytTraceDataUnits; // unit of the ILS plot file: 1 uA, 2 relative amplitude, 3 dB
+  TraceBytes bytTraceDataUnits; // ILS plot file unit: 1 uA, 2 rel. amplitude, 3 dB, 4 DDM, 5 % mod
   TraceBytes bytTraceFilter;
   TraceBytes bytTraceComponent;
   TraceBytes bytTraceSignal;

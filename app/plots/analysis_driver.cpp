@@ -8,11 +8,13 @@
 #include "platform/window_placement.h"
 #include "plots/analysis_blocks.h"
 #include "plots/analysis_panel_texts.h"
+#include "plots/microampere_evaluation.h"
 #include "plots/results_panel.h"
 #include "plots/tolerance_95_percent.h"
 #include "plots/tolerance_array_masks.h"
 #include "plots/tolerance_course_structure.h"
 #include "plots/tolerance_marks.h"
+#include "plots/zone_biases.h"
 #include "plots/zone_marks.h"
 
 namespace tessaly {
@@ -86,7 +88,7 @@ void AnalyzeApproach(AnalysisHost& host, PlotTraceModel& model, SharedState& sta
   }
   // The panel and the block both show the alignment of the unshifted trace.
   if ((state.udtPlotSettings.bytPlotFlags & 2) != 0)
-    result.sngAlignment = static_cast<float>(state.udtPlotSettings.dblAlignBias[5]);
+    result.sngAlignment = static_cast<float>(RemovedAlignmentInMicroamperes(state));
   WriteApproachTexts(panel, result, state, Verdict95Text(applies, result));
   if (!panel.isMinimized())
     PlaceAndRefocus(host);
@@ -189,6 +191,8 @@ void AnalyzeTraces(AnalysisHost& host, PlotTraceModel& model, SharedState& state
   // the largest position down. The evaluations keep their marks within the data.
   model.SetPlotWindow(model.sngXLeft, model.udtTraces[slot].sngYBottom, model.sngXRight,
                       model.udtTraces[slot].sngYTop);
+  MicroampereEvaluation microamperes(model, state, bytTraceNo, host.sngResultY);
+  const std::vector<float>& y = microamperes.Values(sngY);
   const uint8_t navaid = state.udtScenario.NavaidType;
   const uint8_t run = state.udtRunSettings.bytRunType;
   const uint8_t category = state.udtRunSettings.bytAnalysisCat;
@@ -196,23 +200,23 @@ void AnalyzeTraces(AnalysisHost& host, PlotTraceModel& model, SharedState& state
     if (navaid == 2) {
       const uint8_t flight = state.udtPlotSettings.bytVorFlightType;
       if (flight <= 1)
-        AnalyzeVor(host, model, state, sngX, sngY, lngCount, udtResult, objPlot);
+        AnalyzeVor(host, model, state, sngX, y, lngCount, udtResult, objPlot);
       else if (frmResults* panel = LoadedResultsPanel())
         panel->hide();
     } else if (run == 1 || run == 4) {
-      AnalyzeApproach(host, model, state, sngX, sngY, lngCount, udtResult, objPlot, bytTraceNo);
+      AnalyzeApproach(host, model, state, sngX, y, lngCount, udtResult, objPlot, bytTraceNo);
     } else if (navaid == 1 && run == 2) {
-      if (!AnalyzeGlideSlopeLevelRun(sngX, sngY, lngCount, udtResult, objPlot))
+      if (!AnalyzeGlideSlopeLevelRun(sngX, y, lngCount, udtResult, objPlot))
         return;
       Annotate(host, model, state, udtResult, objPlot);
       WriteLevelRunTexts(ResultsPanel(state), udtResult);
       if (host.window != nullptr)
         PlaceResultsPanel(*host.window, host.bitmap);
     } else if (IsLocalizer(navaid) && run == 3 && IsArrayTolerance(category)) {
-      ListArrayTolerance(host, state, sngX, sngY, lngCount, objPlot, bytTraceNo);
+      ListArrayTolerance(host, state, sngX, y, lngCount, objPlot, bytTraceNo);
     } else if (IsLocalizer(navaid) && run == 3 && state.udtPlotSettings.bytTraceOutput[1] <= 1) {
-      if (!AnalyzeLocalizerOrbit(sngX, sngY, lngCount, udtResult, objPlot,
-                                 static_cast<uint8_t>(slot), state, model))
+      if (!AnalyzeLocalizerOrbit(sngX, y, lngCount, udtResult, objPlot, static_cast<uint8_t>(slot),
+                                 state, model))
         return;
       Annotate(host, model, state, udtResult, objPlot);
       WriteLocalizerOrbitTexts(ResultsPanel(state), udtResult);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include <QApplication>
 #include <QFrame>
@@ -30,20 +31,38 @@ using testing::ScratchFolder;
 
 constexpr QRgb kBlockFill = 0xEEEEEE;
 
-// An approach from 40000 ft to the threshold, every `step_ft`, with a bend of the course of
-// `bend_ua`.
-std::string ApproachFile(int step_ft = 250, double bend_ua = 3) {
+// An approach from 40000 ft to the threshold, every `step_ft`, with the deviation `ua_at` a
+// distance in feet. With `ua_per_ddm` the column is in DDM: each value as the microampere file
+// holds it, divided by the navaid's microamperes per DDM.
+std::string ApproachFileOf(const std::function<double(int)>& ua_at, int step_ft,
+                           double ua_per_ddm = 0) {
   IlsPlotFile file;
   file.parameter_lines.push_back("Tr 1 CDI CRS:     4.00    0.040      0.0");
-  file.trace_units.push_back("(uA)");
+  file.trace_units.push_back(ua_per_ddm == 0 ? "(uA)" : "(ddm)");
   for (int x = 40000; x >= 0; x -= step_ft) { // in flight order
-    const double y_ua = bend_ua * std::sin(x / 2500.0) + bend_ua / 3;
     char value[32];
-    std::snprintf(value, sizeof value, "%.3f", y_ua);
+    std::snprintf(value, sizeof value, "%.3f", ua_at(x));
+    if (ua_per_ddm != 0)
+      std::snprintf(value, sizeof value, "%.10g", std::stod(value) / ua_per_ddm);
     file.rows.push_back({std::to_string(x) + ".0", value});
   }
   file.point_count = static_cast<int>(file.rows.size());
   return file.Text();
+}
+
+// The approach with a bend of the course of `bend_ua`.
+std::string ApproachFile(int step_ft = 250, double bend_ua = 3) {
+  return ApproachFileOf([bend_ua](int x) { return bend_ua * std::sin(x / 2500.0) + bend_ua / 3; },
+                        step_ft);
+}
+
+// A bent approach with a sharp kink in each of the first two zones, so that no two points
+// are near rivals for a zone's worst.
+std::string KinkedApproachFile(double ua_per_ddm) {
+  const auto ua_at = [](int x) {
+    return 6 * std::sin(x / 2500.0) + 2 + (x == 36000 || x == 20000 ? 4 : 0);
+  };
+  return ApproachFileOf(ua_at, 50, ua_per_ddm);
 }
 
 class AnalysisDriverTest : public testing::WindowTest {
@@ -154,6 +173,98 @@ TEST_F(AnalysisDriverTest, GlideSlopeShowsNoVerdictAndThePathAngle) {
   const std::string angle = Caption("lblAngle");
   EXPECT_NE(angle.find("\xB0("), std::string::npos) << angle;
   EXPECT_EQ(angle.substr(angle.size() - 3), "uA)");
+}
+
+// The plot as the screen shows it once the window flushed: picPlot's part of the window.
+QImage FlushedPlot(frmOutput& window) {
+  window.repaint();
+  QApplication::processEvents();
+  const QImage shown =
+      window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint at = window.picPlot->mapTo(&window, QPoint(0, 0));
+  return shown.copy(QRect(at, window.picPlot->size()));
+}
+
+// The smallest rectangle holding every pixel in which two pictures of one size differ.
+QRect DifferingPixels(const QImage& a, const QImage& b) {
+  QRect differ;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y))
+        differ |= QRect(x, y, 1, 1);
+  return differ;
+}
+
+// The same field in microamperes and in DDM: the DDM plot is judged as the microamperes it
+// stands for, so every verdict and figure of the results panel is the same, and the zone
+// marks and the result block stand at the same places over the trace.
+TEST_F(AnalysisDriverTest, ADdmTraceGivesTheVerdictsAndFiguresOfTheSameFieldInMicroamperes) {
+  struct Case {
+    const char* name;
+    uint8_t navaid, output;
+    double ua_per_ddm;
+  };
+  const Case cases[] = {
+      {"localizer", 0, 0, 150 / 0.155},
+      {"glide slope, normalised difference", 1, 0, 150 / 0.175},
+      {"glide slope, plain difference", 1, 1, 150 / 0.0875},
+  };
+  const char* captions[] = {"lblZone1", "lblZone2", "lblZone3", "lblZone4",   "lblZone5",
+                            "lbl95",    "lblAngle", "lblRDH",   "lblARDH",    "lblAveAng",
+                            "lblTCH",   "lblBFSL",  "lblWidth", "lblSymmetry"};
+  PlotSettings& plot = shared().udtPlotSettings;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shared().udtScenario.NavaidType = c.navaid;
+    if (c.navaid == 1) {
+      shared().udtScenario.CourseArrayX = -1000;
+      shared().udtScenario.GlidePathAngleDeg = 3;
+    }
+    plot.bytTraceOutput[1] = c.output;
+    struct Shown {
+      std::vector<std::string> captions;
+      AnalysisResult result;
+      QImage screen;
+    };
+    std::vector<Shown> shown;
+    for (const double per_unit : {1.0, c.ua_per_ddm}) {
+      shared().udtRunSettings.bytAnalysisCat = 0;
+      plot.dblYTop[1] = 20 / per_unit;
+      plot.dblYBottom[1] = -20 / per_unit;
+      plot.dblYInc[1] = -4 / per_unit;
+      pts_ = folder_.Write("approach.pts", KinkedApproachFile(per_unit == 1 ? 0 : per_unit));
+      Open();
+      Type("3");
+      QApplication::processEvents();
+      Shown now;
+      for (const char* caption : captions)
+        now.captions.push_back(Caption(caption));
+      // With the alignment bias taken out of the drawn trace, the panel still shows the
+      // alignment of the trace as read.
+      window_->mnuRemoveBias->trigger();
+      QApplication::processEvents();
+      now.captions.push_back(Caption("lblAngle"));
+      window_->mnuRemoveBias->trigger();
+      QApplication::processEvents();
+      now.result = shared().udtAnalysisResult;
+      now.screen = FlushedPlot(*window_);
+      shown.push_back(now);
+      // The plot keeps its own unit once judged.
+      EXPECT_DOUBLE_EQ(plot.dblYTop[1], 20 / per_unit);
+      EXPECT_DOUBLE_EQ(plot.dblYBottom[1], -20 / per_unit);
+      EXPECT_FLOAT_EQ(window_->model.sngWindowBottom(), static_cast<float>(20 / per_unit));
+    }
+    EXPECT_EQ(shown[1].captions, shown[0].captions);
+    EXPECT_NE(shown[0].captions[0], "");
+    EXPECT_NEAR(shown[1].result.sngZone2Dev, shown[0].result.sngZone2Dev, 1e-3);
+    EXPECT_NEAR(shown[1].result.sngAlignment, shown[0].result.sngAlignment, 1e-3);
+    EXPECT_EQ(shown[1].result.bytPass95, shown[0].result.bytPass95);
+    // Only the Y axis's numbers and title in the left margin tell the two apart.
+    const QRect differ = DifferingPixels(shown[0].screen, shown[1].screen);
+    EXPECT_FALSE(differ.isEmpty());
+    EXPECT_LT(differ.right(), shown[0].screen.width() / 8)
+        << differ.x() << "," << differ.y() << " " << differ.width() << "x" << differ.height();
+  }
 }
 
 TEST_F(AnalysisDriverTest, ResultBlockAppearsAtFullDetailOnly) {

@@ -12,6 +12,7 @@
 #include "common/platform_hooks.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
+#include "plots/zone_biases.h"
 
 namespace tessaly {
 
@@ -161,7 +162,7 @@ void WriteApproachTexts(PanelLabels& panel, const AnalysisResult& result, const 
   const std::string unit = AnalysisUnitText(plot.bytXUnits);
   float alignment = result.sngAlignment;
   if ((plot.bytPlotFlags & kAlignmentBiasesRemoved) != 0)
-    alignment = static_cast<float>(plot.dblAlignBias[5]);
+    alignment = static_cast<float>(RemovedAlignmentInMicroamperes(state));
 
   panel.SetCaption("lbl95", verdict);
   const std::string alignment_ua = FormatWithPattern(alignment, "##0.0") + "uA";

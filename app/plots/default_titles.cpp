@@ -1,8 +1,10 @@
 #include "plots/default_titles.h"
 
+#include <optional>
 #include <string>
 
 #include "common/records_scenario.h"
+#include "plots/trace_data_units.h"
 
 namespace tessaly {
 namespace {
@@ -56,15 +58,64 @@ void SetIlsTitle(PlotSettings& plot, const char* title, float cross_x) {
   plot.sngY1AxisX = cross_x;
 }
 
-bool LocalizerYAxis(PlotSettings& plot, int axis, uint8_t family, ScaledRun run) {
-  if (run != ScaledRun::Approach && run != ScaledRun::Orbit)
+bool LocalizerHasDefault(ScaledRun run) {
+  return run == ScaledRun::Approach || run == ScaledRun::Orbit;
+}
+
+// The default window of a localizer's deviation or flag axis, in microamperes (flags in the
+// percent the plot may show them in).
+std::optional<YRow> LocalizerSignalRow(const PlotSettings& plot, uint8_t family, ScaledRun run) {
+  if (family == 1)
+    return run == ScaledRun::Approach ? YRow{100, -100, 10} : YRow{500, -500, 10};
+  if (family == 2)
+    return YRow{0, FlagFullScale(plot), 10};
+  return std::nullopt;
+}
+
+bool GlideSlopeHasDefault(ScaledRun run, bool user_flight) {
+  return run != ScaledRun::Other || user_flight;
+}
+
+std::optional<YRow> GlideSlopeSignalRow(const PlotSettings& plot, uint8_t family, ScaledRun run,
+                                        bool user_flight) {
+  const bool user_other = run == ScaledRun::Other && user_flight;
+  if (family == 1) {
+    constexpr double kHalfRange[] = {100, 250, 500, 400}; // by approach, level, orbit, other
+    const double half = kHalfRange[static_cast<int>(run)];
+    return YRow{half, -half, 10};
+  }
+  if (family == 2)
+    return YRow{0, user_other ? 500 : FlagFullScale(plot), 10};
+  return std::nullopt;
+}
+
+// The default window of an ILS deviation or flag axis in the unit of the traces it carries.
+std::optional<YRow> IlsSignalRow(const SharedState& state, int axis, uint8_t family) {
+  const PlotSettings& plot = state.udtPlotSettings;
+  const uint8_t navaid = state.udtScenario.NavaidType;
+  const uint8_t run_type = state.udtRunSettings.bytRunType;
+  const ScaledRun run = ScaledRunOf(run_type, plot.bytUserAnalyzeAs);
+  std::optional<YRow> row;
+  if (IsLocalizerKind(navaid) && LocalizerHasDefault(run))
+    row = LocalizerSignalRow(plot, family, run);
+  else if (navaid == kNavaidGlideSlope && GlideSlopeHasDefault(run, run_type == 4))
+    row = GlideSlopeSignalRow(plot, family, run, run_type == 4);
+  if (row) {
+    const double factor = DefaultWindowFactor(plot, navaid, axis, family);
+    row->top *= factor;
+    row->bottom *= factor;
+  }
+  return row;
+}
+
+bool LocalizerYAxis(SharedState& state, int axis, uint8_t family, ScaledRun run) {
+  PlotSettings& plot = state.udtPlotSettings;
+  if (!LocalizerHasDefault(run))
     return false;
   const bool approach = run == ScaledRun::Approach;
   YRow row;
-  if (family == 1)
-    row = approach ? YRow{100, -100, 10} : YRow{500, -500, 10};
-  else if (family == 2)
-    row = {0, FlagFullScale(plot), 10};
+  if (const std::optional<YRow> signal = IlsSignalRow(state, axis, family))
+    row = *signal;
   else if (family == 3)
     row = StrengthInDb(plot, axis) ? YRow{-110, 0, 11} : YRow{0, 1, 10};
   else
@@ -77,18 +128,15 @@ bool LocalizerYAxis(PlotSettings& plot, int axis, uint8_t family, ScaledRun run)
   return true;
 }
 
-bool GlideSlopeYAxis(PlotSettings& plot, int axis, uint8_t family, ScaledRun run,
+bool GlideSlopeYAxis(SharedState& state, int axis, uint8_t family, ScaledRun run,
                      bool user_flight) {
-  const bool user_other = run == ScaledRun::Other && user_flight;
-  if (run == ScaledRun::Other && !user_other)
+  PlotSettings& plot = state.udtPlotSettings;
+  if (!GlideSlopeHasDefault(run, user_flight))
     return false;
+  const bool user_other = run == ScaledRun::Other && user_flight;
   YRow row;
-  if (family == 1) {
-    constexpr double kHalfRange[] = {100, 250, 500, 400}; // by approach, level, orbit, other
-    const double half = kHalfRange[static_cast<int>(run)];
-    row = {half, -half, 10};
-  } else if (family == 2) {
-    row = {0, user_other ? 500 : FlagFullScale(plot), 10};
+  if (const std::optional<YRow> signal = IlsSignalRow(state, axis, family)) {
+    row = *signal;
   } else if (family == 3) {
     if (user_other) {
       row = {-100, 0, 10};
@@ -165,10 +213,18 @@ bool ApplyDefaultYAxis(SharedState& state, int axis, uint8_t family, bool streng
   const uint8_t run_type = state.udtRunSettings.bytRunType;
   const ScaledRun run = ScaledRunOf(run_type, plot.bytUserAnalyzeAs);
   if (IsLocalizerKind(navaid))
-    return LocalizerYAxis(plot, axis, family, run);
+    return LocalizerYAxis(state, axis, family, run);
   if (navaid == kNavaidGlideSlope)
-    return GlideSlopeYAxis(plot, axis, family, run, run_type == 4);
+    return GlideSlopeYAxis(state, axis, family, run, run_type == 4);
   return VorYAxis(plot, axis, family, strength_in_db);
+}
+
+bool FollowTraceUnitsOnDefaultAxis(SharedState& state, int axis, uint8_t family) {
+  const std::optional<YRow> row = IlsSignalRow(state, axis, family);
+  if (!row)
+    return false;
+  SetAxis(state.udtPlotSettings, axis, *row);
+  return true;
 }
 
 } // namespace tessaly

@@ -13,7 +13,9 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/text_lines.h"
+#include "plots/default_titles.h"
 #include "plots/plot_reader_steps.h"
+#include "plots/trace_data_units.h"
 
 namespace tessaly {
 
@@ -22,12 +24,7 @@ namespace {
 // Columns of the plot file are 12 characters wide after the first blank.
 constexpr int kColumnWidth = 12;
 
-// Units of a trace's column (bytTraceDataUnits).
-constexpr uint8_t kDataMicroamperes = 1;
-constexpr uint8_t kDataRelative = 2;
-constexpr uint8_t kDataDb = 3;
-constexpr uint8_t kDataDdm = 4;
-constexpr uint8_t kDataPercentModulation = 5;
+constexpr uint8_t kScaleModeDefault = 2;
 
 uint8_t KindOfWord(const std::string& word) {
   const std::string upper = UpperCase1252(word);
@@ -78,6 +75,34 @@ void ReadTraceDataUnits(PlotSettings& plot, int traces, const std::string& units
       plot.bytTraceDataUnits[trace] = kDataDdm;
     else if (code == "% ")
       plot.bytTraceDataUnits[trace] = kDataPercentModulation;
+  }
+}
+
+// The factors from the microampere defaults to the units of the traces on Y axes 1 and 2.
+struct DefaultWindowFactors {
+  double axis[3] = {1, 1, 1};
+};
+
+DefaultWindowFactors DefaultWindowFactorsOf(const SharedState& state) {
+  const PlotSettings& plot = state.udtPlotSettings;
+  const uint8_t navaid = state.udtScenario.NavaidType;
+  DefaultWindowFactors factors;
+  factors.axis[1] = DefaultWindowFactor(plot, navaid, 1, plot.bytY1Kind);
+  factors.axis[2] = DefaultWindowFactor(plot, navaid, 2, plot.bytY2Kind);
+  return factors;
+}
+
+// A default deviation or flag scale stands in the unit of the traces last read onto its axis:
+// a file in another unit than the one before gets the default in its own unit, not a window
+// a thousand times too wide or too narrow for it.
+void FollowTraceUnitsOnDefaultAxes(SharedState& state, const DefaultWindowFactors& before) {
+  const PlotSettings& plot = state.udtPlotSettings;
+  const DefaultWindowFactors after = DefaultWindowFactorsOf(state);
+  const uint8_t modes[3] = {0, plot.bytScaleModeY1, plot.bytScaleModeY2};
+  const uint8_t families[3] = {0, plot.bytY1Kind, plot.bytY2Kind};
+  for (int axis = 1; axis <= 2 && axis <= plot.bytYAxisCount; ++axis) {
+    if (modes[axis] == kScaleModeDefault && after.axis[axis] != before.axis[axis])
+      FollowTraceUnitsOnDefaultAxis(state, axis, families[axis]);
   }
 }
 
@@ -260,7 +285,9 @@ void ReadHeaderAndRows(PlotTraceModel& model, SharedState& state, LineCursor& cu
         TrimBlanks(MidText(units_line, kColumnWidth * trace + 1, kColumnWidth));
     model.udtTraces[trace].strTraceLegend = TraceLegend(plot, trace, unit);
   }
+  const DefaultWindowFactors factors_before = DefaultWindowFactorsOf(state);
   ReadTraceDataUnits(plot, model.bytPlotTraces, units_line);
+  FollowTraceUnitsOnDefaultAxes(state, factors_before);
   ComposeYTitles(model, plot);
 
   cursor.Required();

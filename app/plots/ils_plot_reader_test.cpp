@@ -1,12 +1,14 @@
 #include "plots/ils_plot_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
 #include "common/platform_hooks.h"
+#include "plots/default_titles.h"
 #include "plots/plot_test_files.h"
 
 namespace tessaly {
@@ -168,6 +170,75 @@ TEST_F(IlsPlotReaderTest, ValuesFollowTheKindUnitAndAxisOfTheirTrace) {
     ASSERT_TRUE(Read(file));
     EXPECT_NEAR(Y(1)[1], c.expected, 1e-4);
     EXPECT_EQ(model_.udtY1Label.strText, c.y_title);
+  }
+}
+
+// A default deviation or flag scale stands in the unit of the file read: a file in DDM after
+// one in microamperes gets the microampere default in DDM, and the next file in microamperes
+// gets the microampere default back exactly, however often the two alternate. The default
+// that the plot command sets while the last file was in DDM is in DDM already.
+TEST_F(IlsPlotReaderTest, DefaultScalesFollowTheUnitOfTheFileRead) {
+  struct Case {
+    const char* name;
+    uint8_t navaid, output, kind, mode, flag_percent;
+    const char* word;
+    const char* unit;   // of the second file
+    double top, bottom; // default of the first file (microamperes or percent)
+    double factor;      // from that default to the second file's unit
+  };
+  const double localizer = 0.155 / 150, glide = 0.175 / 150, glide_difference = 0.0875 / 150;
+  const Case cases[] = {
+      {"localizer deviation", 0, 0, 1, 2, 0, "CDI", "(ddm)", 100, -100, localizer},
+      {"offset localizer, plain difference", 4, 1, 1, 2, 0, "CDI", "(ddm)", 100, -100, localizer},
+      {"glide slope, normalised difference", 1, 0, 1, 2, 0, "CDI", "(ddm)", 100, -100, glide},
+      {"glide slope, plain difference", 1, 1, 1, 2, 0, "CDI", "(ddm)", 100, -100, glide_difference},
+      {"flag in % mod, plot in uA", 0, 2, 2, 2, 0, "FLG", "(% mod)", 0, 1000, 0.1},
+      {"flag in % mod, plot in percent", 1, 2, 2, 2, 1, "FLG", "(% mod)", 0, 100, 1},
+      {"a manual scale is the user's", 0, 0, 1, 1, 0, "CDI", "(ddm)", 20, -20, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::SetUpIlsApproach(state_, 1);
+    state_.udtScenario.NavaidType = c.navaid;
+    PlotSettings& plot = state_.udtPlotSettings;
+    plot.bytTraceOutput[1] = c.output;
+    plot.bytY1Kind = c.kind;
+    plot.bytScaleModeY1 = c.mode;
+    plot.bytFlagPercent = c.flag_percent;
+    if (c.mode == 2) {
+      ASSERT_TRUE(ApplyDefaultYAxis(state_, 1, c.kind, false));
+    } else {
+      plot.dblYTop[1] = c.top;
+      plot.dblYBottom[1] = c.bottom;
+      plot.dblYInc[1] = (c.bottom - c.top) / 10;
+    }
+    const double inc = plot.dblYInc[1];
+    ASSERT_EQ(plot.dblYTop[1], c.top);
+    ASSERT_EQ(plot.dblYBottom[1], c.bottom);
+
+    IlsPlotFile microamperes = OneTrace(c.word, {{"0.0", "1.0"}, {"1.0", "2.0"}});
+    IlsPlotFile other = microamperes;
+    other.trace_units = {c.unit};
+    for (int round = 1; round <= 3; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      ASSERT_TRUE(Read(other));
+      EXPECT_NEAR(plot.dblYTop[1], c.top * c.factor, 1e-12 * std::max(1.0, std::abs(c.top)));
+      EXPECT_NEAR(plot.dblYBottom[1], c.bottom * c.factor, 1e-12 * std::abs(c.bottom));
+      EXPECT_NEAR(plot.dblYInc[1], inc * c.factor, 1e-12 * std::abs(inc));
+      // The plot shows the window the settings hold (the lower edge first).
+      EXPECT_FLOAT_EQ(model_.udtTraces[1].sngYBottom, static_cast<float>(plot.dblYTop[1]));
+      EXPECT_FLOAT_EQ(model_.udtTraces[1].sngYTop, static_cast<float>(plot.dblYBottom[1]));
+      if (c.mode == 2) {
+        const double top = plot.dblYTop[1], bottom = plot.dblYBottom[1];
+        ASSERT_TRUE(ApplyDefaultYAxis(state_, 1, c.kind, false));
+        EXPECT_EQ(plot.dblYTop[1], top);
+        EXPECT_EQ(plot.dblYBottom[1], bottom);
+      }
+      ASSERT_TRUE(Read(microamperes));
+      EXPECT_EQ(plot.dblYTop[1], c.top);
+      EXPECT_EQ(plot.dblYBottom[1], c.bottom);
+      EXPECT_EQ(plot.dblYInc[1], inc);
+    }
   }
 }
 

@@ -27,6 +27,16 @@ double Directed(double increment, double from, double to) {
 
 double Fix(double value) { return std::trunc(value); }
 
+// The window's edges are Singles: an edge on a tick of a fine scale (a deviation in DDM) may
+// lie a hair beside the tick, which must still be drawn at either end.
+constexpr double kEdgeTicks = 1e-4;
+
+// Ticks from start to end: a count of increments within a hair of a whole number is that one.
+double SnappedTicks(double ticks) {
+  const double whole = std::nearbyint(ticks);
+  return std::fabs(ticks - whole) < kEdgeTicks ? whole : ticks;
+}
+
 // A zoomed window can be narrower than the stored increment, which would leave the axis
 // without a single number: such a window steps by the largest 1/2, 1/5, 1/10 ... of the
 // increment that puts at least two ticks in it. A window wide enough keeps the increment.
@@ -126,9 +136,10 @@ void ApproachPlot::DrawAxis(platform::DrawingSurface* objTarget, uint8_t bytAxis
     const double shown_increment = ShownIncrement(sngInc, extent);
     if (blnTicksOn && shown_increment != 0 && std::fabs(shown_increment) < std::fabs(extent)) {
       const double increment = Directed(shown_increment, start, end);
-      double at = increment * Fix(start / increment);
-      for (int step = 0; step < kMaxSteps && (increment > 0 ? at <= end : at >= end); ++step) {
-        const QString label = QString::fromStdString(TickLabelText(at));
+      double at = increment * Fix(SnappedTicks(start / increment));
+      const double last = end + increment * kEdgeTicks;
+      for (int step = 0; step < kMaxSteps && (increment > 0 ? at <= last : at >= last); ++step) {
+        const QString label = QString::fromStdString(TickLabelText(at, increment));
         const double label_width = TextWidthUnits(objTarget, label);
         const double label_height = TextHeightUnits(objTarget, label);
         const auto tick = static_cast<float>(at);

@@ -8,4 +8,8 @@ namespace tessaly {
 
 std::string TickLabelText(double value);
 
+// The same for a tick of an axis whose ticks lie `increment` apart: ticks closer than a
+// hundredth (a deviation in DDM) get the decimals that tell them apart.
+std::string TickLabelText(double value, double increment);
+
 } // namespace tessaly

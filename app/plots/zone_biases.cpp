@@ -1,5 +1,6 @@
 #include "plots/zone_biases.h"
 
+#include "plots/trace_data_units.h"
 #include "plots/zone_geometry.h"
 
 namespace tessaly {
@@ -141,6 +142,11 @@ void RestoreAlignmentBiases(std::vector<float>& X, std::vector<float>& Y, int32_
     if (restored)
       Y[i] = static_cast<float>(Y[i] + bias[index]);
   }
+}
+
+double RemovedAlignmentInMicroamperes(const SharedState& state) {
+  const PlotSettings& plot = state.udtPlotSettings;
+  return plot.dblAlignBias[5] * MicroamperesPerTraceUnit(plot, state.udtScenario.NavaidType, 1);
 }
 
 } // namespace tessaly

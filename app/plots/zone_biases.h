@@ -19,4 +19,8 @@ void RemoveAlignmentBiases(std::vector<float>& X, std::vector<float>& Y, int32_t
 void RestoreAlignmentBiases(std::vector<float>& X, std::vector<float>& Y, int32_t lngCount,
                             SharedState& state);
 
+// The alignment bias taken out of trace 1 (dblAlignBias(5), in the trace's own unit) in the
+// microamperes the analysis gives its figures in.
+double RemovedAlignmentInMicroamperes(const SharedState& state);
+
 } // namespace tessaly
