@@ -128,24 +128,6 @@ constexpr std::array<TraceValueField, 8> kTraceValueFields = {{
     {Box::CaptureAngle, &PlotSettings::dblTraceCaptureAng, 0, "0.00"},
 }};
 
-struct IterationTriple {
-  Box start_box; // the stop and the increment follow it
-  double IterSettings::*start;
-  double IterSettings::*stop;
-  double IterSettings::*increment;
-};
-
-constexpr std::array<IterationTriple, 4> kIterationTriples = {{
-    {Box::IterateXStart, &IterSettings::dblItScatXStart, &IterSettings::dblItScatXStop,
-     &IterSettings::dblItScatXInc},
-    {Box::IterateYStart, &IterSettings::dblItScatYStart, &IterSettings::dblItScatYStop,
-     &IterSettings::dblItScatYInc},
-    {Box::IterateZStart, &IterSettings::dblItScatZStart, &IterSettings::dblItScatZStop,
-     &IterSettings::dblItScatZInc},
-    {Box::IterateAngleStart, &IterSettings::dblItScatAngleStart, &IterSettings::dblItScatAngleStop,
-     &IterSettings::dblItScatAngleInc},
-}};
-
 // The increment runs from start towards stop; a step of 0 would never end the study.
 double DirectedIncrement(double start, double stop, double increment) {
   const double sign = stop > start ? 1 : (stop < start ? -1 : 0);

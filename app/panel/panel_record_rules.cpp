@@ -1,7 +1,9 @@
 #include "panel/panel_record_rules.h"
 
 #include "common/number_helpers.h"
+#include "common/number_text.h"
 #include "common/units.h"
+#include "panel/panel_link.h"
 
 namespace tessaly {
 
@@ -15,6 +17,14 @@ void SetListDelimiters(SharedState& shared, std::string& window_delimiter) {
   shared.udtIterSettings.strPrimaryDelimiter = delimiter;
   shared.udtIterSettings.strSecondaryDelimiter = delimiter;
   window_delimiter = delimiter;
+}
+
+void ShowIterationRanges(PanelLink& panel, const IterSettings& iteration) {
+  for (const IterationTriple& triple : kIterationTriples) {
+    panel.SetField(triple.start_box, WriteGeneralNumber(iteration.*triple.start));
+    panel.SetField(Next(triple.start_box, 1), WriteGeneralNumber(iteration.*triple.stop));
+    panel.SetField(Next(triple.start_box, 2), WriteGeneralNumber(iteration.*triple.increment));
+  }
 }
 
 } // namespace tessaly

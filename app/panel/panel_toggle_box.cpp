@@ -12,6 +12,7 @@
 #include "navaid/loc_placement.h"
 #include "panel/navaid_defaults.h"
 #include "panel/panel_frame.h"
+#include "panel/panel_record_rules.h"
 #include "panel/panel_window.h"
 #include "platform/message_box.h"
 #include "plots/plot_scales.h"
@@ -247,6 +248,11 @@ void ParameterPanel::UncheckIterateBoxes() {
       continue;
     box->setChecked(false);
     TheIterationBoxes().chkIterate_Click(main_, static_cast<int>(i));
+    // The click handler leaves the range's boxes as they were: open, they would take a range
+    // that is no longer iterated.
+    if (i < kIterationTriples.size())
+      for (int k = 0; k < 3; ++k)
+        EnableField(Next(kIterationTriples[i].start_box, k), false);
   }
   mailbox.SetCaption("");
 }

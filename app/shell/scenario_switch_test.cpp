@@ -1,7 +1,7 @@
 // Moving from one scenario to another through File > New and File > Open with the program's
-// real windows: what the new scenario saves and what the quick help line says of the field
-// holding the cursor are its own, whatever was open and run before; the results panel of an
-// ILS analysis shows every caption after a VOR analysis.
+// real windows: what the new scenario saves (its file and its iteration ranges) and what the
+// quick help line says of the field holding the cursor are its own, whatever was open, run or
+// typed before; the results panel of an ILS analysis shows every caption after a VOR analysis.
 #include <string>
 #include <vector>
 
@@ -30,7 +30,10 @@ constexpr Box kHeightField = Box::Facility6;
 struct Outcome {
   std::string dat;  // the scenario file saved
   std::string ppp;  // the plot-parameter file beside it (VOR)
+  std::string itp;  // the iteration ranges beside it
   std::string help; // the quick help line
+  // Per iteration range: whether it is ticked, and whether its boxes take typing.
+  std::string ranges_open;
 };
 
 // File > New of a kind (its menu caption), or File > Open of an example.
@@ -60,9 +63,10 @@ protected:
     QApplication::processEvents();
   }
 
-  // The program started afresh; `before`, when named, opened and run (F4); the cursor put
-  // into the height field; then `command`, and what it made saved as out.dat.
-  Outcome Switch(const char* before, const SwitchCommand& command) {
+  // The program started afresh; `before`, when named, opened and run (F4); with
+  // `type_range`, an X iteration range ticked and typed, its scenario left unsaved; the
+  // cursor put into the height field; then `command`, and what it made saved as out.dat.
+  Outcome Switch(const char* before, const SwitchCommand& command, bool type_range = false) {
     StartProgram();
     if (before != nullptr) {
       OpenScenario(Example(before));
@@ -72,6 +76,13 @@ protected:
         plot->close();
     }
     main_->activateWindow();
+    if (type_range) {
+      testing::IterateBox(*main_, 0)->click();
+      TypeIntoPanel(Box::IterateXStart, "100");
+      TypeIntoPanel(Box::IterateXStop, "500");
+      TypeIntoPanel(Box::IterateXIncrement, "50");
+      responder_->Then({"MsgBox", "", {}, "No"}); // "Save changes to the current scenario?"
+    }
     testing::PanelBox(*main_, kHeightField)->setFocus();
     Settle();
     if (command.new_kind != nullptr)
@@ -81,11 +92,17 @@ protected:
     Settle();
     Outcome outcome;
     outcome.help = main_->findChild<QLabel*>("lblTip")->text().toStdString();
+    for (int range = 0; range < 4; ++range) {
+      const Box first = range == 3 ? Box::IterateAngleStart : Next(Box::IterateXStart, 3 * range);
+      outcome.ranges_open += testing::IterateBox(*main_, range)->isChecked() ? "ticked " : "- ";
+      outcome.ranges_open += testing::PanelBox(*main_, first)->isEnabled() ? "open; " : "shut; ";
+    }
     AnswerSaveAs(Out(".dat"));
     main_->mnuSave->trigger();
     outcome.dat = WithoutScattererFolder(Bytes(Out(".dat")));
     if (fs::exists(Out(".ppp")))
       outcome.ppp = Bytes(Out(".ppp"));
+    outcome.itp = Bytes(Out(".itp"));
     CloseProgram();
     fs::remove(Out(".dat"));
     fs::remove(Out(".ppp"));
@@ -126,8 +143,24 @@ TEST_F(ScenarioSwitchTest, NewAndOpenGiveEachKindItsOwnDefaultsWhateverRanBefore
       const Outcome after = Switch(before, command);
       EXPECT_TRUE(SameBytes(fresh.dat, after.dat)) << "the scenario file";
       EXPECT_TRUE(SameBytes(fresh.ppp, after.ppp)) << "the plot-parameter file";
+      EXPECT_TRUE(SameBytes(fresh.itp, after.itp)) << "the iteration ranges";
       EXPECT_EQ(after.help, fresh.help) << "the quick help line";
     }
+  }
+}
+
+// A range typed into the scenario replaced once stayed in its boxes after New, and the first
+// save kept it for the new scenario.
+TEST_F(ScenarioSwitchTest, NewAndOpenShowTheirOwnIterationRangesAfterOneWasTyped) {
+  for (const SwitchCommand& command : kCommands) {
+    SCOPED_TRACE(command.new_kind != nullptr ? std::string("New ") + command.new_kind
+                                             : std::string("Open ") + command.example);
+    const Outcome fresh = Switch(nullptr, command);
+    const Outcome after = Switch(nullptr, command, true);
+    EXPECT_FALSE(fresh.itp.empty());
+    EXPECT_TRUE(SameBytes(fresh.itp, after.itp)) << "the iteration ranges";
+    EXPECT_TRUE(SameBytes(fresh.dat, after.dat)) << "the scenario file";
+    EXPECT_EQ(after.ranges_open, fresh.ranges_open) << "the range boxes";
   }
 }
 

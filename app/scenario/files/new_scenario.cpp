@@ -118,6 +118,8 @@ void StartNewIls(bool preserve_values, const NewIlsKind& kind) {
   s.udtRunSettings.bytRunType = 1;
   NumberScatGridRows(*TheScatterTable().Frame().grdSelect);
   SetIlsModelOptions(s, kind.field_calc);
+  // Before the initialisers read the panel back into the records.
+  ShowIterationRanges(ThePanel(), s.udtIterSettings);
 }
 
 // The panel and the table for the new kind, before its initialiser runs. Only a localizer
@@ -243,6 +245,7 @@ void NewVORClick(uint8_t preserve_values) {
   s.udtScenario = ScenarioRecord{};
   s.udtRunSettings = RunSettings{};
   s.udtIterSettings = IterSettings{};
+  ShowIterationRanges(panel, s.udtIterSettings);
   s.udtScenario.NavaidType = kNavaidVor;
   s.udtRunSettings.bytDistUnits = dist_units;
   s.udtRunSettings.bytSpeedUnits = speed_units;
