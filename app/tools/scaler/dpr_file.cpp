@@ -240,10 +240,13 @@ std::optional<DprContent> ReadDprLines(const std::vector<std::string>& lines,
   s.lngPlotterPixW = whole(pixW);
   s.lngPlotterPixH = whole(pixH);
   // A set scale is the length between its two stored points: a file that counted the line
-  // inclusively, one pixel long or short, measures true again.
+  // inclusively, one pixel long or short, measures true again. Points farther apart than a
+  // size can be are no scale; the next save would write a length no reader takes back.
   s.sngScalePixels = s.bytScaleStep == 4
                          ? PixelDistance(s.sngScaleX1, s.sngScaleY1, s.sngScaleX2, s.sngScaleY2)
                          : scalePixels;
+  if (!fits(s.sngScalePixels))
+    return std::nullopt;
   LineReader scale(lines[22]);
   if (!scale.Holds(5) || !ReadFloat(scale, 1, s.sngAspect) ||
       !ReadFloat(scale, 2, s.sngAxisAngle) || !ReadFloat(scale, 3, content.controls.feet) ||

@@ -37,7 +37,8 @@ struct DprContent {
 };
 
 // Reads the lines over a copy of `current`; nothing when any line or field is missing or not
-// a number, a byte field is above 255 or a colour is not within 0 to 0xFFFFFF.
+// a number, a byte field is above 255, a colour is not within 0 to 0xFFFFFF, or a size or the
+// set scale's length is beyond a whole number.
 std::optional<DprContent> ReadDprLines(const std::vector<std::string>& lines,
                                        const DimensionScalerState& current);
 

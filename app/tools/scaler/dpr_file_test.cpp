@@ -208,6 +208,11 @@ TEST(DprFileTest, AnIncompleteOrBrokenFileChangesNothing) {
       {"a negative colour", 22, "1.3333334,-90.0000000,10,-55,65280"},
       {"a colour above 0xFFFFFF", 22, "1.3333334,-90.0000000,10,65280,16777216"},
       {"a view width beyond a whole number", 14, "6477777777777777777770,480,90"},
+      // The scale read is the distance between its points (the scale is set), which must
+      // meet the whole-number bound of the stored length, or the next save is unreadable.
+      {"scale points farther apart than a whole number", 5, "2155555555555555555555555550,10"},
+      {"scale points whose distance is beyond a float", 4,
+       "-300000000000000000000000000000000000000,-300000000000000000000000000000000000000"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
