@@ -1,6 +1,7 @@
 #include "navaid/profile_file.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/locale_seam.h"
 #include "common/number_text.h"
@@ -105,46 +106,70 @@ uint8_t CodeDigit(char c) {
   return static_cast<uint8_t>(c - '0');
 }
 
-// Appends a column to a line. Readers split the line at blanks and at signs, so a column
-// that fills its width may only touch its left neighbour when it starts with a sign; any
-// other touching value (a step of 1e6 after the count) is refused with the overflow error
-// rather than written as one number.
-void AppendColumn(std::string& line, const std::string& column) {
-  if (!line.empty() && !column.empty() && !IsBlank(line.back()) && !IsBlank(column.front()) &&
-      !IsSign(column.front()))
-    RaiseRunTimeError(kErrOverflow);
-  line += column;
-}
+// A line built column by column. Readers split it at blanks and at signs, so a value
+// longer than its column is refused rather than cut (cut, a count of -16600 would read
+// back as -166), and a value that fills its column may only touch its left neighbour
+// when it starts with a sign (a step of 1e6 right after the count would join it).
+class ColumnLine {
+public:
+  ColumnLine& Right(const std::string& text, int width) { return Add(text, width, false); }
+  ColumnLine& Left(const std::string& text, int width) { return Add(text, width, true); }
+  const std::string& Text() const { return line_; }
+
+private:
+  ColumnLine& Add(const std::string& text, int width, bool text_first) {
+    ++column_;
+    const bool too_long = text.size() > static_cast<std::size_t>(width);
+    const std::string padded = text_first ? PadLeftToWidth(text, width) : PadToWidth(text, width);
+    const bool joins = !line_.empty() && !padded.empty() && !IsBlank(line_.back()) &&
+                       !IsBlank(padded.front()) && !IsSign(padded.front());
+    if (too_long || joins) {
+      ProgramError().Number = kErrOverflow;
+      ProgramError().Description = RunTimeErrorDescription(kErrOverflow);
+      throw ProfileColumnRefused(column_, text);
+    }
+    line_ += padded;
+    return *this;
+  }
+
+  std::string line_;
+  int column_ = 0;
+};
 
 } // namespace
 
+ProfileColumnRefused::ProfileColumnRefused(int column, std::string text)
+    : RunTimeError(kErrOverflow), column_(column), text_(std::move(text)) {}
+
 std::string FormatProfileHeader(int point_count, uint8_t coord_sys, uint8_t ref_var) {
-  std::string line = PadToWidth(FormatWithPattern(point_count, "#####0"), 4);
-  AppendColumn(line,
-               PadToWidth(FormatWithPattern(coord_sys, "0") + FormatWithPattern(ref_var, "0"), 6));
-  return line;
+  return ColumnLine()
+      .Right(FormatWithPattern(point_count, "#####0"), 4)
+      .Right(FormatWithPattern(coord_sys, "0") + FormatWithPattern(ref_var, "0"), 6)
+      .Text();
 }
 
 std::string FormatProfilePoint(const UserProfilePoint& point) {
-  std::string line = PadLeftToWidth(Value(point.x_ft), kValueWidth);
+  ColumnLine line;
+  line.Left(Value(point.x_ft), kValueWidth);
   for (const double value :
        {point.y_ft, point.z_ft, point.vx_ft_per_s, point.vy_ft_per_s, point.vz_ft_per_s})
-    AppendColumn(line, PadToWidth(Value(value), kValueWidth));
-  return line;
+    line.Right(Value(value), kValueWidth);
+  return line.Text();
 }
 
 std::string FormatProfileCountLine(int parameter_count, double step, double speed_ft_per_s) {
-  std::string line = PadToWidth(FormatWithPattern(parameter_count, "###0"), 4);
-  AppendColumn(line, PadToWidth(Value(step), kValueWidth));
-  AppendColumn(line, PadToWidth(Value(speed_ft_per_s), kValueWidth));
-  return line;
+  return ColumnLine()
+      .Right(FormatWithPattern(parameter_count, "###0"), 4)
+      .Right(Value(step), kValueWidth)
+      .Right(Value(speed_ft_per_s), kValueWidth)
+      .Text();
 }
 
 std::string FormatProfileParameter(const UserProfileWaypoint& waypoint) {
-  std::string line;
+  ColumnLine line;
   for (const double value : waypoint)
-    AppendColumn(line, PadToWidth(Value(value), kValueWidth));
-  return line;
+    line.Right(Value(value), kValueWidth);
+  return line.Text();
 }
 
 std::string JoinProfileLines(const std::vector<std::string>& lines) {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/run_time_error.h"
+
 namespace tessaly {
 
 struct UserProfileHeader {
@@ -41,7 +43,23 @@ struct UserProfileFile {
   std::vector<UserProfileWaypoint> waypoints;
 };
 
-// The lines of the file, without their line ends.
+// The overflow error of a value that its column cannot hold: longer than the column (it
+// would be cut to another number) or filling it right after another value without a sign
+// (it would read as one number with its neighbour). Names the value's column on its line
+// (1-based) and its text, so that the editor can say which value to change.
+class ProfileColumnRefused : public RunTimeError {
+public:
+  ProfileColumnRefused(int column, std::string text);
+  int Column() const { return column_; }
+  const std::string& Text() const { return text_; }
+
+private:
+  int column_;
+  std::string text_;
+};
+
+// The lines of the file, without their line ends; a value its column cannot hold raises
+// ProfileColumnRefused and nothing of the line is kept.
 std::string FormatProfileHeader(int point_count, uint8_t coord_sys, uint8_t ref_var);
 std::string FormatProfilePoint(const UserProfilePoint& point);
 std::string FormatProfileCountLine(int parameter_count, double step, double speed_ft_per_s);

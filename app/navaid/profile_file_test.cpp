@@ -29,40 +29,71 @@ TEST(ProfileFile, LinesKeepTheirColumns) {
        "-123456.789      0.000    100.000    199.750      0.000      9.988"},
       {FormatProfilePoint({-123456.789, -123456.789, 0, 0, 0, 0}),
        "-123456.789-123456.789      0.000      0.000      0.000      0.000"},
-      // A value longer than its column is cut to the column.
-      {FormatProfilePoint({1, 12345678.9012, 0, 0, 0, 0}),
-       "1.000      12345678.90      0.000      0.000      0.000      0.000"},
+      // A count as wide as its column, and a negative one that fills it.
+      {FormatProfileHeader(9999, 2, 1), "9999    21"},
+      {FormatProfileCountLine(-999, 1, 2), "-999      1.000      2.000"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.line, c.expected);
 }
 
-TEST(ProfileFile, AValueThatWouldJoinItsNeighbourIsRefused) {
+TEST(ProfileFile, AValueItsColumnCannotHoldIsRefusedByColumnAndText) {
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   struct Case {
     const char* what;
     std::function<std::string()> format;
+    int column;
+    const char* text;
   };
   const Case cases[] = {
-      {"a step of a million after the count", [] { return FormatProfileCountLine(3, 1e6, 200); }},
+      {"a step of a million after the count", [] { return FormatProfileCountLine(3, 1e6, 200); }, 2,
+       "1000000.000"},
       {"a speed after a step as wide as its column",
-       [] { return FormatProfileCountLine(3, -100000, 1e6); }},
+       [] { return FormatProfileCountLine(3, -100000, 1e6); }, 3, "1000000.000"},
       {"a waypoint value after a full one",
        [] {
          return FormatProfileParameter({-123456.789, 1234567, 0});
-       }},
+       },
+       2, "1234567.000"},
       {"a point's y after an x as wide as its column",
        [] {
          return FormatProfilePoint({-123456.789, 1e7, 0, 0, 0, 0});
-       }},
+       },
+       2, "10000000.000"},
+      // Longer than the column: cut, these would read back as other numbers.
+      {"a parameter count cut to -166", [] { return FormatProfileCountLine(-16600, -1, 0); }, 1,
+       "-16600"},
+      {"a point count cut to -123", [] { return FormatProfileHeader(-12345, 0, 0); }, 1, "-12345"},
+      {"a point's y cut to its first decimal",
+       [] {
+         return FormatProfilePoint({1, 12345678.9012, 0, 0, 0, 0});
+       },
+       2, "12345678.901"},
+      {"a negative waypoint value cut to a hundredth of itself",
+       [] {
+         return FormatProfileParameter({0, -123456789012.0, 0});
+       },
+       2, "-123456789012.000"},
+      {"a first value with nothing before it",
+       [] {
+         return FormatProfileParameter({123456789012.0, 0, 0});
+       },
+       1, "123456789012.000"},
+      {"a point's x, which stands left",
+       [] {
+         return FormatProfilePoint({-12345678.5, 0, 0, 0, 0, 0});
+       },
+       1, "-12345678.500"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     try {
       const std::string line = c.format();
       ADD_FAILURE() << "written as " << line;
-    } catch (const RunTimeError& error) {
+    } catch (const ProfileColumnRefused& error) {
       EXPECT_EQ(error.Number(), kErrOverflow);
+      EXPECT_EQ(error.Column(), c.column);
+      EXPECT_EQ(error.Text(), c.text);
     }
   }
   ProgramError().Clear();

@@ -13,14 +13,20 @@ namespace {
 
 constexpr const char* kFlightCut = "Flight cut to 500 points - its last waypoints are not flown";
 
-// The parameter block, or nothing after a collected cell that is no number.
-std::optional<std::string> ParameterBlock(const UserFlightGrid& rows, const RunSettings& run) {
+// The parameter block, or nothing after saying why: a value too wide for the file is
+// named; a collected cell that is no number gets the general error unless it is shown.
+std::optional<std::string> ParameterBlock(const UserFlightGrid& rows, const RunSettings& run,
+                                          bool general_error_shown) {
   try {
     return WriteProfileParameters(rows, run);
   } catch (const RunTimeError&) {
     ProgramError().Clear();
-    return std::nullopt;
+    if (!general_error_shown)
+      ShowUserFlightMessage(kCheckAllParameters);
+  } catch (const ProfileParametersRefused& refused) {
+    ShowUserFlightMessage(refused.message);
   }
+  return std::nullopt;
 }
 
 bool WriteProfile(const std::filesystem::path& path, const std::string& bytes) {
@@ -55,11 +61,9 @@ bool GenerateUserFlight(const std::filesystem::path& path, const UserFlightGrid&
     ShowUserFlightMessage(kCheckAllParameters);
     return false;
   }
-  const std::optional<std::string> parameters = ParameterBlock(rows, run);
-  if (!parameters) {
-    ShowUserFlightMessage(kCheckAllParameters);
+  const std::optional<std::string> parameters = ParameterBlock(rows, run, false);
+  if (!parameters)
     return false;
-  }
   if (!WriteProfile(path, generated.block + *parameters))
     return false;
   if (generated.cut)
@@ -74,12 +78,10 @@ bool SaveUserFlight(const std::filesystem::path& path, const UserFlightGrid& row
   const GenerationOutcome outcome = GenerateProfile(rows, run).outcome;
   if (outcome == GenerationOutcome::Failed)
     ShowUserFlightMessage(kCheckAllParameters);
-  const std::optional<std::string> parameters = ParameterBlock(rows, run);
-  if (!parameters) {
-    if (outcome != GenerationOutcome::Failed)
-      ShowUserFlightMessage(kCheckAllParameters);
+  const std::optional<std::string> parameters =
+      ParameterBlock(rows, run, outcome == GenerationOutcome::Failed);
+  if (!parameters)
     return false;
-  }
   if (parameters->empty() || !WriteProfile(path, *parameters))
     return false;
   if (outcome == GenerationOutcome::Generated)

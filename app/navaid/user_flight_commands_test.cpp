@@ -104,6 +104,28 @@ TEST_F(UserFlightCommandsTest, RefusedGenerationKeepsTheOldFile) {
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"approach.flt", "para"}));
 }
 
+TEST_F(UserFlightCommandsTest, AValueTooWideForTheFileIsNamedAndTheOldFileStays) {
+  const std::string old_bytes = testing::ProfileFixture("profile_cartesian_x.flt");
+  std::ofstream(path_, std::ios::binary) << old_bytes;
+  // Cut to its column, this x would have been written as -1234567890.
+  const UserFlightGrid far_x = FlightGrid({{"0", "0", "100"}, {"-123456789012", "0", "150"}});
+  const std::string far_x_named = "Row 2, column 1: the flight file would hold "
+                                  "\"-123456789012.000\", which does not fit its column. "
+                                  "Enter a smaller value, then try again.";
+  // Such waypoints do not generate; Save says so, then names the value it cannot write.
+  RunSettings run = FlightSettings(0, 0, 50);
+  EXPECT_FALSE(GenerateUserFlight(path_, far_x, run));
+  EXPECT_FALSE(SaveUserFlight(path_, far_x, run));
+  run.sngVelocity = 1e8F;
+  EXPECT_FALSE(SaveUserFlight(path_, testing::ExampleGrid(), run));
+  EXPECT_EQ(FileBytes(), old_bytes);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{
+                         kCheckAllParameters, kCheckAllParameters, far_x_named, kCheckAllParameters,
+                         "Speed: the flight file would hold \"100000000.000\", which does not "
+                         "fit its column. Enter a smaller value, then try again."}));
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"approach.flt", "para"}));
+}
+
 TEST_F(UserFlightCommandsTest, SaveWritesTheParametersAnewWhateverTheGeneration) {
   std::ofstream(path_, std::ios::binary) << testing::ProfileFixture("profile_cartesian_x.flt");
   RunSettings run = FlightSettings(0, 0, 50);
