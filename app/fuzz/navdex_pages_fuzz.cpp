@@ -2,7 +2,8 @@
 // text: the two navaid lists, the ILS and VOR sheets, the fix location and the conversions
 // of what they cut out. The pages are only read, so besides the sanitizers' findings it
 // aborts only when a list holds more rows than the chooser or than it found, or a sheet
-// link keeps an "&amp;".
+// link keeps an "&amp;" that the page did not write as "&amp;amp;" (an ampersand followed by
+// the letters "amp;", which must stay).
 #include <cstdint>
 #include <string>
 
@@ -18,7 +19,8 @@ void CheckList(const tessaly::navdex::ListScan& scan) {
     tessaly::fuzzing::Finding("navdex_pages", std::to_string(scan.rows.size()) +
                                                   " rows listed of " + std::to_string(scan.found));
   for (const ListRow& row : scan.rows) {
-    if (SheetUrl("https://host", row.link).find("&amp;") != std::string::npos)
+    if (row.link.find("&amp;amp;") == std::string::npos &&
+        SheetUrl("https://host", row.link).find("&amp;") != std::string::npos)
       tessaly::fuzzing::Finding("navdex_pages", "a sheet link keeps &amp;", row.link);
     (void)CountLine(row.navaid, scan.found);
     (void)PercentEncode(row.navaid);

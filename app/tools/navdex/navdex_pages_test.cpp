@@ -62,6 +62,8 @@ TEST(NavdexListScan, RowsKeepTheirCellsAndLinks) {
   EXPECT_EQ(loc.rows[1].link, "/pls/datasheet_prd/pkg_reports.sheet?id=IKLM&amp;rwy=27");
   EXPECT_EQ(SheetUrl("http://h", loc.rows[1].link),
             "http://h/pls/datasheet_prd/pkg_reports.sheet?id=IKLM&rwy=27");
+  // An ampersand the page escaped twice is the text "&amp;" itself, decoded once only.
+  EXPECT_EQ(SheetUrl("http://h", "/s?a=1&amp;amp;b=2&c=3"), "http://h/s?a=1&amp;b=2&c=3");
 
   const ListScan vor = ScanVorList(Page("vor_list.html"));
   ASSERT_EQ(vor.rows.size(), 2u);
