@@ -55,10 +55,17 @@ QLineEdit* Box(QWidget* parent, const QString& name) {
   return box;
 }
 
+const QColor kUnusableBoxColour(118, 116, 138);
+const QColor kUnusableTextColour(200, 200, 200);
+
 void SetBoxColour(QLineEdit* box, const QColor& colour) {
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, colour);
   palette.setColor(QPalette::Text, Qt::white);
+  // A scale box that Default mode takes out of use must look so, or a click on it seems to
+  // fail and the typing goes to the box that kept the cursor.
+  palette.setColor(QPalette::Disabled, QPalette::Base, kUnusableBoxColour);
+  palette.setColor(QPalette::Disabled, QPalette::Text, kUnusableTextColour);
   box->setPalette(palette);
 }
 

@@ -6,10 +6,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QToolButton>
 
@@ -185,6 +187,25 @@ TEST_F(CritPlotParamsTest, ALetterInTheScaleModeBoxGoesBackToDefault) {
   Type(13, "q");
   EXPECT_EQ(In(3)->text(), "Distance From Runway Centerline(Ft)")
       << "the titles follow the set-up when the mode steps back only";
+}
+
+// The ground colour of a box near its right end, past its text, as the screen shows it.
+QColor ShownGround(QDialog& dialog, QLineEdit& box) {
+  dialog.repaint();
+  QCoreApplication::processEvents();
+  const QImage shown =
+      dialog.screen()->grabWindow(dialog.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint at = box.mapTo(&dialog, QPoint(box.width() - 6, box.height() / 2));
+  return shown.pixelColor(at);
+}
+
+TEST_F(CritPlotParamsTest, ScaleBoxesOutOfUseInDefaultModeLookSo) {
+  const QColor enabled = ShownGround(*dialog_, *In(4));
+  Type(13, "q"); // the X scale back to Default: its three boxes are out of use
+  ASSERT_FALSE(In(4)->isEnabled());
+  ASSERT_TRUE(In(7)->isEnabled());
+  EXPECT_NE(ShownGround(*dialog_, *In(4)), enabled);
+  EXPECT_EQ(ShownGround(*dialog_, *In(7)), enabled) << "the Y scale stays Manual and usable";
 }
 
 TEST_F(CritPlotParamsTest, PreviousZoomTwiceRestoresAndMemoryRecallsSixBoxes) {
