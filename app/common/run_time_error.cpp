@@ -32,9 +32,13 @@ std::string RunTimeErrorDescription(int32_t number) {
 RunTimeError::RunTimeError(int32_t number)
     : std::runtime_error(RunTimeErrorDescription(number)), number_(number) {}
 
-void RaiseRunTimeError(int32_t number) {
+void SetProgramError(int32_t number) {
   ProgramError().Number = number;
   ProgramError().Description = RunTimeErrorDescription(number);
+}
+
+void RaiseRunTimeError(int32_t number) {
+  SetProgramError(number);
   throw RunTimeError(number);
 }
 

@@ -40,6 +40,10 @@ private:
   int32_t number_;
 };
 
+// Sets the program-wide error state, for an error about to be thrown as a RunTimeError or a
+// kind of it that carries more.
+void SetProgramError(int32_t number);
+
 // Sets the program-wide error state and throws.
 [[noreturn]] void RaiseRunTimeError(int32_t number);
 

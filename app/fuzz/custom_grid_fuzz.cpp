@@ -42,13 +42,7 @@ Table Loaded(const CustomGridFile& file) {
   const std::array<std::string, 7> headers = GridHeaders(file.checked);
   for (int column = 1; column <= 7; ++column)
     cells.write(0, column, headers[static_cast<std::size_t>(column - 1)]);
-  for (std::size_t k = 0; k < kGridParameters.size(); ++k) {
-    const std::optional<int> column = ColumnOfParameter(cells, static_cast<int>(k));
-    if (!column)
-      continue;
-    for (std::size_t row = 0; row < file.rows.size(); ++row)
-      cells.write(static_cast<int>(row) + 1, *column, file.rows[row][k]);
-  }
+  WriteCustomGridRows(file, cells);
   return table;
 }
 

@@ -124,8 +124,7 @@ private:
     const bool joins = !line_.empty() && !padded.empty() && !IsBlank(line_.back()) &&
                        !IsBlank(padded.front()) && !IsSign(padded.front());
     if (too_long || joins) {
-      ProgramError().Number = kErrOverflow;
-      ProgramError().Description = RunTimeErrorDescription(kErrOverflow);
+      SetProgramError(kErrOverflow);
       throw ProfileColumnRefused(column_, text);
     }
     line_ += padded;

@@ -12,6 +12,7 @@
 #include "common/locale_seam.h"
 #include "common/text_lines.h"
 #include "scatterers/scat_file_format.h"
+#include "scenario/files/scat_cards.h"
 
 namespace tessaly {
 namespace {
@@ -165,14 +166,14 @@ TEST_F(BreakOutTest, VorLengthsAreConvertedToFeetAndWideValuesStaySeparated) {
   EXPECT_EQ(plan.files[0].path.filename(), "Field_001.PSC");
   EXPECT_EQ(plan.files[0].lines[1], " 1  1  1  001");
   EXPECT_EQ(
-      LineItems(plan.files[0].lines[2]),
+      CardItems(plan.files[0].lines[2]),
       (std::vector<std::string>{"50.0", "0.0", "10.0", "2.0", "100.0", "30.0", "180.0", "7.5"}));
 
   const BreakOutPlan wide = ComposeBreakOut(
       Request(BreakOutForm::Vor, {{"add", "steel", "-1234567", "0", "-1234567", "-20000000", "yes",
                                    "-123456", "-1234567", "123456", "0", "Far"}}));
   ASSERT_EQ(wide.files.size(), 1u);
-  EXPECT_EQ(LineItems(wide.files[0].lines[2]),
+  EXPECT_EQ(CardItems(wide.files[0].lines[2]),
             (std::vector<std::string>{"10075919.6", "187.0", "-123456.0", "-1234567.0",
                                       "20000000.0", "123456.0", "0.0", "0"}));
 }

@@ -7,6 +7,7 @@
 #include "common/text_basics.h"
 #include "common/text_fields.h"
 #include "common/units.h"
+#include "scenario/files/scat_cards.h"
 #include "scenario/files/scatterer_centre.h"
 
 namespace tessaly {
@@ -123,22 +124,8 @@ ScatFileHeader ReadVorHeader(std::string_view line) {
           dot + 4 >= line.size() ? std::string("(none)") : description};
 }
 
-std::vector<std::string> LineItems(std::string_view line) {
-  std::vector<std::string> items;
-  std::size_t position = 0;
-  while (position < line.size()) {
-    const std::size_t start = line.find_first_not_of(' ', position);
-    if (start == std::string_view::npos)
-      break;
-    const std::size_t end = std::min(line.find(' ', start), line.size());
-    items.emplace_back(line.substr(start, end - start));
-    position = end;
-  }
-  return items;
-}
-
 std::optional<CardParameters> ReadCardParameters(std::string_view line) {
-  const std::vector<std::string> items = LineItems(line);
+  const std::vector<std::string> items = CardItems(line);
   if (items.size() < 3)
     return std::nullopt;
   return CardParameters{items[0], items[1], items.back()};
@@ -150,7 +137,7 @@ std::string CardComment(std::string_view line) {
 
 VorTypeLine ReadVorTypeLine(std::string_view line) {
   VorTypeLine type;
-  type.items = LineItems(line.substr(0, std::min<std::size_t>(line.size(), 8)));
+  type.items = CardItems(line.substr(0, std::min<std::size_t>(line.size(), 8)));
   if (line.size() > 8)
     type.comment = TrimBlanks(line.substr(8));
   return type;

@@ -67,9 +67,6 @@ std::string VorFixedHeaderLine(std::string_view name, std::string_view extension
 // one names the whole line with ".PSC".
 ScatFileHeader ReadVorHeader(std::string_view line);
 
-// Blank-separated items of a line.
-std::vector<std::string> LineItems(std::string_view line);
-
 // Card line 2: units letter first, sign code second, material code last; nothing when the
 // line holds fewer than three items.
 struct CardParameters {

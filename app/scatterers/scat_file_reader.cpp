@@ -6,6 +6,7 @@
 #include "common/run_time_error.h"
 #include "common/text_basics.h"
 #include "scatterers/scat_editor_modes.h"
+#include "scenario/files/scat_cards.h"
 
 namespace tessaly {
 namespace {
@@ -31,7 +32,7 @@ bool StartsWith(std::string_view text, std::string_view head) {
 class LineValues {
 public:
   LineValues(const std::string& line, std::size_t number)
-      : items_(LineItems(line)), number_(number) {}
+      : items_(CardItems(line)), number_(number) {}
 
   std::size_t Count() const { return items_.size(); }
 

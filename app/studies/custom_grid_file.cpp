@@ -128,4 +128,14 @@ CustomGridFile ParseCustomGridFile(const std::string& bytes, double feet_per_uni
   return file;
 }
 
+void WriteCustomGridRows(const CustomGridFile& file, const GridCellAccess& cells) {
+  for (std::size_t k = 0; k < kGridParameters.size(); ++k) {
+    const std::optional<int> column = ColumnOfParameter(cells, static_cast<int>(k));
+    if (!column)
+      continue;
+    for (std::size_t row = 0; row < file.rows.size(); ++row)
+      cells.write(static_cast<int>(row) + 1, *column, file.rows[row][k]);
+  }
+}
+
 } // namespace tessaly

@@ -28,4 +28,8 @@ struct CustomGridFile {
 
 CustomGridFile ParseCustomGridFile(const std::string& bytes, double feet_per_unit);
 
+// Writes the file's rows, from row 1, into the columns whose headers (row 0 of `cells`, already
+// laid out) name their parameters; a parameter without a column is left out.
+void WriteCustomGridRows(const CustomGridFile& file, const GridCellAccess& cells);
+
 } // namespace tessaly

@@ -884,13 +884,7 @@ void frmIteration::cmdLoad_Click() {
   grdCust->clearContents();
   BuildGridHeaders(*this);
   const GridCellAccess cells = CellsOf(*grdCust);
-  for (std::size_t k = 0; k < kGridParameters.size(); ++k) {
-    const std::optional<int> column = ColumnOfParameter(cells, static_cast<int>(k));
-    if (!column)
-      continue;
-    for (std::size_t row = 0; row < file.rows.size(); ++row)
-      cells.write(static_cast<int>(row) + 1, *column, file.rows[row][k]);
-  }
+  WriteCustomGridRows(file, cells);
   grdCust->SetRedraw(true);
 }
 
