@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target (<library>/fuzz/<name>_fuzz.cpp, and the main program's
-# readers in app/fuzz/<name>_fuzz.cpp) with clang under AddressSanitizer and UBSan in
-# build/fuzz, runs each for a bounded time on a copy of its seed folder (fuzz/<name>_seeds/
-# beside the source) and prints the seconds it ran and the number of executions. Exits non-zero on a finding; the input that caused it is kept under
-# build/fuzz/run/<name>/findings/ and belongs in the seed folder and a table test once
+# readers in app/fuzz/<name>_fuzz.cpp) in the sanitize build (clang, AddressSanitizer and
+# UBSan, build/sanitize), runs each for a bounded time on a copy of its seed folder
+# (fuzz/<name>_seeds/ beside the source) and prints the seconds it ran and the number of
+# executions. Exits non-zero on a finding; the input that caused it is kept under
+# build/sanitize/run/<name>/findings/ and belongs in the seed folder and a table test once
 # the fault is mended.
 # Usage: tools/fuzz.sh [seconds per library target, default 60] [seconds per program
 # target, default 30] [name filter, a grep pattern on the target names]
@@ -13,12 +14,6 @@ root="$PWD"
 seconds="${1:-60}"
 app_seconds="${2:-30}"
 filter="${3:-.}"
-
-if ! command -v clang >/dev/null 2>&1 || ! command -v clang++ >/dev/null 2>&1; then
-  echo "fuzz.sh: clang is not installed; the fuzz targets need clang's libFuzzer" \
-    "(apt-get install clang libclang-rt-14-dev)." >&2
-  exit 1
-fi
 
 mapfile -t sources < <(find ils_library vor_library app -path '*/fuzz/*_fuzz.cpp' 2>/dev/null |
   sort | grep -E -- "$filter")
@@ -31,14 +26,9 @@ for source in "${sources[@]}"; do
   targets+=("$(basename "$source" .cpp)")
 done
 
-# The main program is configured (it needs Qt to configure) but only the Qt-free logic that
-# the targets link is built.
-# At -O1 with line tables only, like the sanitizer pass: the third compile of the logic must
-# stay quick on two cores, and a finding still names its file and line.
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-  -DSAROVAN_FUZZ=ON -DSAROVAN_BUILD_APP=ON -DSAROVAN_BUILD_BENCH=OFF >/dev/null
-cmake --build build/fuzz -j "${FUZZ_BUILD_JOBS:-3}" --target "${targets[@]}"
+# The sanitize build (tools/build.sh) instruments everything once for the sanitized tests and
+# these targets; only the targets and what they link are built here.
+bash tools/build.sh sanitize "${targets[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -60,7 +50,7 @@ status=0
 for source in "${sources[@]}"; do
   target="$(basename "$source" .cpp)"
   seeds="$(dirname "$source")/${target%_fuzz}_seeds"
-  work="$root/build/fuzz/run/$target"
+  work="$root/build/sanitize/run/$target"
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/findings"
   if [ -d "$seeds" ]; then
@@ -71,7 +61,7 @@ for source in "${sources[@]}"; do
   scratch="$(mktemp -d "${TMPDIR:-/tmp}/${target}_run.XXXXXX")"
   started=$(date +%s)
   # The target runs in its own folder, so relative paths of mutated inputs land there.
-  if (cd "$work" && TMPDIR="$scratch" "$root/build/fuzz/bin/$target" -max_total_time="$limit" \
+  if (cd "$work" && TMPDIR="$scratch" "$root/build/sanitize/bin/$target" -max_total_time="$limit" \
       -timeout=30 -print_final_stats=1 -artifact_prefix="$work/findings/" corpus) \
       >"$work/fuzz.log" 2>&1; then
     outcome="no finding"
