@@ -19,8 +19,11 @@ public:
       window_ = new frmPlotter(owner);
       window_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    // While the window is open the new table and kind wait for its next drawing.
+    // While the window is open the new table and kind wait for its next drawing. The axes
+    // follow the study's selection then too: a window left open from another study would
+    // otherwise draw this table on that study's columns.
     window_->strCRTFile = strCRTFile;
+    window_->TakeAxisSelection();
     if (FormSwitch == 1) {
       window_->SetDefaultTitlesValues();
     }

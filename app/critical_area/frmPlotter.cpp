@@ -244,11 +244,15 @@ void frmPlotter::Form_Load() {
     shared.udtIterSettings.strSecondaryDelimiter = ",";
   }
   strDelimiter_ = shared.udtIterSettings.strSecondaryDelimiter.Trimmed();
-  axis_ = AxisParamsFromSelection(IterationConditionsChecked() ? IterationParamSelection()
-                                                               : std::string());
+  TakeAxisSelection();
   SetupForm();
   Last = RangesOf(shared.udtPlotSettings);
   sngLineEndX_ = 99999;
+}
+
+void frmPlotter::TakeAxisSelection() {
+  axis_ = AxisParamsFromSelection(IterationConditionsChecked() ? IterationParamSelection()
+                                                               : std::string());
 }
 
 void frmPlotter::showEvent(QShowEvent* event) {

@@ -94,6 +94,9 @@ public:
 
   // Lays out the axes for the table and keeps its ranges as the previous ones.
   void Form_Load();
+  // The two study parameters of the axes: the Iteration Processing window's selection while
+  // its "Iteration Conditions" is ticked, else the scatterer's setback and offset.
+  void TakeAxisSelection();
   void SetupForm();
   void SetupForm2();
   // Redraws the plot of strCRTFile; a redraw asked for while one runs follows once after it.

@@ -3,21 +3,17 @@
 // evaluated in the Iteration Processing window and shown as the result plot. What the plot
 // window puts on the screen is what the user trusts.
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include "common/text_lines.h"
 #include "critical_area/frmPlotter.h"
-#include "critical_area/plot_geometry.h"
 #include "critical_area/plot_markers.h"
+#include "critical_area/plot_screen_test_support.h"
 #include "platform/picture_box.h"
 #include "shell/end_to_end_test_support.h"
 #include "shell/main_window_test_support.h"
@@ -47,11 +43,10 @@ std::vector<std::string> Fields(const std::string& row) {
   return fields;
 }
 
-bool IsMarkerColour(QColor c) {
-  // The tolerance markers' and the not-computed symbol's colours; grid grey, black text and
-  // the white ground are none of them.
-  return c.saturation() > 150 && c.value() > 100 && c != QColor(192, 0, 0);
-}
+using testing::IsMarkerColour;
+using testing::PixelsAround;
+using testing::PlotOnScreen;
+using testing::PlotPixelOf;
 
 // The not-computed symbol's magenta.
 bool IsNotComputedColour(QColor c) { return c == QColor(255, 0, 255); }
@@ -131,12 +126,7 @@ protected:
     if (entry == nullptr)
       return nullptr;
     entry->trigger();
-    for (int round = 0; round < 5; ++round)
-      QApplication::processEvents();
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* plot = qobject_cast<frmPlotter*>(top); plot && plot->isVisible())
-        return plot;
-    return nullptr;
+    return testing::ShownPlotWindow();
   }
 
   // Options: the marker bands by 10 % (the study's cases lie between 10 and 25 %); then two
@@ -148,37 +138,6 @@ protected:
     testing::PressKey(&plot, Qt::Key_Comma);
     testing::PressKey(&plot, Qt::Key_Comma);
     plot.cmdRedraw->click();
-  }
-
-  // The plot as the screen shows it, cut to the plot picture.
-  static QImage OnScreen(frmPlotter& plot) {
-    for (int round = 0; round < 5; ++round) {
-      QApplication::processEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    const QImage shown =
-        plot.screen()->grabWindow(plot.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    return shown.copy(QRect(plot.Plotter->mapTo(&plot, QPoint(0, 0)), plot.Plotter->size()));
-  }
-
-  // Pixel of a plot point on the plot picture.
-  static QPoint PixelOf(const frmPlotter& plot, double x, double y) {
-    float px = 0, py = 0;
-    PlotToArea(Shared().udtPlotSettings, plot.PlotArea(), static_cast<float>(x),
-               static_cast<float>(y), px, py, false);
-    return {static_cast<int>(px), static_cast<int>(py)};
-  }
-
-  // Pixels passing `test` within `reach` of the point.
-  static int Around(const QImage& picture, QPoint at, int reach,
-                    const std::function<bool(QColor)>& test) {
-    int n = 0;
-    for (int dy = -reach; dy <= reach; ++dy)
-      for (int dx = -reach; dx <= reach; ++dx) {
-        const QPoint p(at.x() + dx, at.y() + dy);
-        n += picture.rect().contains(p) && test(picture.pixelColor(p));
-      }
-    return n;
   }
 
   // The whole study through the menus, up to the plot on the screen.
@@ -207,7 +166,7 @@ protected:
 TEST_F(CriticalAreaStudyTest, AOneSidedPlateShowsItsComputedCasesAndMarksTheOthers) {
   frmPlotter* plot = RunTheStudy(false);
   ASSERT_NE(plot, nullptr);
-  const QImage screen = OnScreen(*plot);
+  const QImage screen = PlotOnScreen(*plot);
   SaveScreenshot(*plot, "critical_area_one_sided");
   const int reach = static_cast<int>(plot->PlotArea().sngAreaWidth / 60);
   const auto magenta = IsNotComputedColour;
@@ -223,12 +182,12 @@ TEST_F(CriticalAreaStudyTest, AOneSidedPlateShowsItsComputedCasesAndMarksTheOthe
       continue;
     const int zone = std::stoi(f[14]);
     const double value = std::stod(f[static_cast<std::size_t>(3 * zone - 2)]);
-    const QPoint at = PixelOf(*plot, std::stod(f[0]), std::stod(f[1]));
+    const QPoint at = PlotPixelOf(*plot, std::stod(f[0]), std::stod(f[1]));
     if (value > 10) {
-      EXPECT_GT(Around(screen, at, reach, IsMarkerColour), 0) << (*table)[k];
+      EXPECT_GT(PixelsAround(screen, at, reach, IsMarkerColour), 0) << (*table)[k];
       ++marked;
     }
-    EXPECT_EQ(Around(screen, at, reach, magenta), 0) << "a computed case: " << (*table)[k];
+    EXPECT_EQ(PixelsAround(screen, at, reach, magenta), 0) << "a computed case: " << (*table)[k];
   }
   EXPECT_GT(marked, 0) << "markers where the plate faced the system";
   // The cases the plate turned its back on were not computed: the not-computed symbol at every
@@ -236,7 +195,7 @@ TEST_F(CriticalAreaStudyTest, AOneSidedPlateShowsItsComputedCasesAndMarksTheOthe
   // writes the mark into their rows.)
   for (double x : kSetbacks)
     for (double y : {-800.0, -400.0, 0.0})
-      EXPECT_GT(Around(screen, PixelOf(*plot, x, y), reach + 2, magenta), 0)
+      EXPECT_GT(PixelsAround(screen, PlotPixelOf(*plot, x, y), reach + 2, magenta), 0)
           << "not computed at (" << x << ", " << y << ")";
   const QRect legend(0, static_cast<int>(plot->PlotArea().sngAreaBottom) + 8, screen.width(),
                      screen.height() - static_cast<int>(plot->PlotArea().sngAreaBottom) - 8);
@@ -255,10 +214,10 @@ TEST_F(CriticalAreaStudyTest, AOneSidedPlateShowsItsComputedCasesAndMarksTheOthe
 TEST_F(CriticalAreaStudyTest, ATwoSidedPlateGivesAMapMirroredAboutTheCentreLine) {
   frmPlotter* plot = RunTheStudy(true);
   ASSERT_NE(plot, nullptr);
-  const QImage screen = OnScreen(*plot);
+  const QImage screen = PlotOnScreen(*plot);
   SaveScreenshot(*plot, "critical_area_two_sided");
   const CritPlotArea& area = plot->PlotArea();
-  const int centre = PixelOf(*plot, -7000, 0).y();
+  const int centre = PlotPixelOf(*plot, -7000, 0).y();
   const int reach = static_cast<int>(area.sngAreaWidth / 60);
   const std::optional<std::vector<std::string>> table =
       ReadTextLines(folder_ / "Data" / "study_plate.cas");
@@ -269,8 +228,8 @@ TEST_F(CriticalAreaStudyTest, ATwoSidedPlateGivesAMapMirroredAboutTheCentreLine)
     ASSERT_GE(f.size(), 29u) << (*table)[k];
     const bool edge_on = std::stod(f[1]) == 0;
     EXPECT_EQ(std::find(f.begin(), f.end(), "NC") != f.end(), edge_on) << (*table)[k];
-    const int magenta = Around(screen, PixelOf(*plot, std::stod(f[0]), std::stod(f[1])), reach + 2,
-                               IsNotComputedColour);
+    const int magenta = PixelsAround(screen, PlotPixelOf(*plot, std::stod(f[0]), std::stod(f[1])),
+                                     reach + 2, IsNotComputedColour);
     EXPECT_EQ(magenta > 0, edge_on) << "the not-computed symbol at " << (*table)[k];
   }
   EXPECT_EQ(rows, 25);
@@ -286,7 +245,8 @@ TEST_F(CriticalAreaStudyTest, ATwoSidedPlateGivesAMapMirroredAboutTheCentreLine)
         continue;
       (y < centre ? above : below) += 1;
       const QColor colour = screen.pixelColor(x, y);
-      if (Around(screen, QPoint(x, mirrored), reach, [&](QColor c) { return c == colour; }) == 0)
+      if (PixelsAround(screen, QPoint(x, mirrored), reach, [&](QColor c) { return c == colour; }) ==
+          0)
         ++unmatched;
     }
   }

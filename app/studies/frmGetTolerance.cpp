@@ -723,22 +723,24 @@ void ShowIterationProcessing() {
   window->activateWindow();
 }
 
-StudyPlotParameters IterationProcessingPlotParameters() {
-  const frmGetTolerance* window = LoadedToleranceWindow();
-  if (window == nullptr)
-    return {};
-  return ParseStudyPlotParameters(window->Check1->isChecked(),
-                                  Bytes(window->lblParamSelect->text()));
-}
-
 } // namespace tessaly
 
 namespace tessaly {
 namespace {
 
+// The critical-area plot reads the tick and the selection here when it opens, so that a study
+// is drawn against the parameters it iterated.
 class ResultsWindow final : public IterationResultsLink {
 public:
   void ShowIterationResults() override { ShowIterationProcessing(); }
+  bool IterationConditionsChecked() const override {
+    const frmGetTolerance* window = LoadedToleranceWindow();
+    return window != nullptr && window->Check1->isChecked();
+  }
+  std::string ParamSelection() const override {
+    const frmGetTolerance* window = LoadedToleranceWindow();
+    return window == nullptr ? std::string() : Bytes(window->lblParamSelect->text());
+  }
 };
 
 } // namespace

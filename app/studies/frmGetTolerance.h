@@ -182,8 +182,4 @@ private:
 // Shows the window modeless on strItlFile, loading it when it is not loaded.
 void ShowIterationProcessing();
 
-// The window's choices as the critical-area plotter reads them when it loads; the defaults
-// when the window is not loaded.
-StudyPlotParameters IterationProcessingPlotParameters();
-
 } // namespace tessaly

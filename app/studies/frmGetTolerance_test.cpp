@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include "common/text_lines.h"
+#include "scenario/iteration/iteration_link.h"
 #include "services/window_test_support.h"
 #include "studies/get_tolerance_test_support.h"
 
@@ -160,7 +161,8 @@ TEST_F(IterationProcessingTest, PlotParameterPairAndTheCategoryBox) {
   Begin(window);
   EXPECT_EQ(window.lblParamSelect->text(), "1;9");
   EXPECT_FALSE(window.chkItParam[7]->isChecked());
-  EXPECT_EQ(IterationProcessingPlotParameters().second, 9);
+  EXPECT_TRUE(IterationConditionsChecked()) << "the plot reads the window's own tick";
+  EXPECT_EQ(IterationParamSelection(), "1;9");
   window.chkItParam_MouseUp(13);
   Begin(window);
   EXPECT_EQ(window.lblParamSelect->text(), "0;13");

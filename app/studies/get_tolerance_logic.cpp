@@ -105,21 +105,6 @@ std::vector<int> ChoosePlotParam(PlotParamPair& pair, int i) {
   return cleared;
 }
 
-StudyPlotParameters ParseStudyPlotParameters(bool conditions_on, const std::string& param_select) {
-  StudyPlotParameters parameters;
-  parameters.conditions_on = conditions_on;
-  const std::size_t split = param_select.find(';');
-  if (split == std::string::npos)
-    return parameters;
-  const auto number = [](const std::string& text, int fallback) {
-    const std::optional<double> value = ReadPointNumber(TrimBlanks(text));
-    return value ? static_cast<int>(*value) : fallback;
-  };
-  parameters.first = number(param_select.substr(0, split), parameters.first);
-  parameters.second = number(param_select.substr(split + 1), parameters.second);
-  return parameters;
-}
-
 std::size_t FirstCaseLine(const std::vector<std::string>& lines) {
   return !lines.empty() && !lines[0].empty() && lines[0][0] == '"' ? 2 : 1;
 }

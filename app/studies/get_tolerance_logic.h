@@ -40,14 +40,6 @@ std::string ParamSelectText(const PlotParamPair& pair);
 // except a VOR preset (13, 14), which keeps the state its click gave it.
 std::vector<int> ChoosePlotParam(PlotParamPair& pair, int i);
 
-// The plot parameters as the critical-area plotter reads them when it loads: whether
-// "Iteration Conditions" is ticked and the two parameter numbers of lblParamSelect.
-struct StudyPlotParameters {
-  bool conditions_on = false;
-  int first = 1, second = 2;
-};
-StudyPlotParameters ParseStudyPlotParameters(bool conditions_on, const std::string& param_select);
-
 // The thirteen condition lists as the frame shows them: entries and the selected row (-1
 // for none).
 struct ConditionLists {

@@ -86,12 +86,6 @@ TEST(PlotParams, PairHoldsTheTwoBoxesChosenLast) {
   // After a preset the next box replaces the preset.
   EXPECT_EQ(ChoosePlotParam(pair, 5), std::vector<int>{13});
   EXPECT_EQ(ParamSelectText(pair), "0;5");
-
-  const StudyPlotParameters read = ParseStudyPlotParameters(true, "1;9");
-  EXPECT_TRUE(read.conditions_on);
-  EXPECT_EQ(read.first, 1);
-  EXPECT_EQ(read.second, 9);
-  EXPECT_EQ(ParseStudyPlotParameters(false, "").second, 2);
 }
 
 TEST(ScanListConditions, MetresListsFirstMetOrderOnceWithCycle) {
