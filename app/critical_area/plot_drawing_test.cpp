@@ -293,6 +293,24 @@ TEST_F(PlotDrawingTest, TitlesAreWindows1252Texts) {
   EXPECT_EQ(with_degree, canvas_.Image());
 }
 
+// The Options store "(none)" for a title box left empty: the plot draws no title there.
+TEST_F(PlotDrawingTest, ATitleLeftEmptyInTheOptionsIsDrawnAsNone) {
+  PlotSettings& plot = Shared().udtPlotSettings;
+  plot.dblCritXInc = 500;
+  plot.dblCritYInc = 100;
+  plot.strPlotTitle1 = "ILS Critical Area";
+  for (auto* title : {&plot.strPlotTitle2, &plot.strCritXTitle, &plot.strCritYTitle})
+    *title = "";
+  canvas_.Cls();
+  DrawCAPlotFrame(canvas_, false, {1, {0, 1, 2}, nullptr}, Shared());
+  const QImage without = canvas_.Image().copy();
+  for (auto* title : {&plot.strPlotTitle2, &plot.strCritXTitle, &plot.strCritYTitle})
+    *title = "(none)";
+  canvas_.Cls();
+  DrawCAPlotFrame(canvas_, false, {1, {0, 1, 2}, nullptr}, Shared());
+  EXPECT_EQ(without, canvas_.Image());
+}
+
 TEST_F(PlotDrawingTest, FilledMarkersTakeTheBandOfTheBaseAndABlackBorder) {
   struct Case {
     float value;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/text_basics.h"
 #include "critical_area/plot_legend.h"
 #include "critical_area/study_rows.h"
 #include "platform/drawing_surface.h"
@@ -118,18 +119,30 @@ std::string EvaluationText(double dblRestrictNear, double dblRestrictFar, int by
          FormatWithPattern(dblRestrictNear / u, "##0.00") + unit;
 }
 
+namespace {
+
+// The Options store "(none)" for a title left empty; the plot shows no title there.
+std::string ShownTitle(const std::string& stored) {
+  const std::string trimmed = TrimBlanks(stored);
+  return trimmed == "(none)" ? std::string() : trimmed;
+}
+
+} // namespace
+
 CritPlotArea DrawCAPlotFrame(platform::DrawingSurface& t, bool bytNoClear,
                              const CritFrameInput& input, SharedState& shared) {
   PlotSettings& plot = shared.udtPlotSettings;
-  std::string x_title = plot.strCritXTitle.Trimmed();
-  std::string y_title = plot.strCritYTitle.Trimmed();
+  std::string x_title = ShownTitle(plot.strCritXTitle.Trimmed());
+  std::string y_title = ShownTitle(plot.strCritYTitle.Trimmed());
   if (!bytNoClear) {
     t.Cls();
   }
   const CritPlotArea a = PlotAreaOf(t.ScaleLeft(), t.ScaleTop(), t.ScaleWidth(), t.ScaleHeight());
   const float w = a.sngAreaWidth, h = a.sngAreaHeight;
-  Text(t, plot.strPlotTitle1.Trimmed(), a.sngAreaLeft + w / 2, a.sngAreaTop / 3, 4, 12, true);
-  Text(t, plot.strPlotTitle2.Trimmed(), a.sngAreaLeft + w / 2, 2 * a.sngAreaTop / 3, 4, 10, true);
+  Text(t, ShownTitle(plot.strPlotTitle1.Trimmed()), a.sngAreaLeft + w / 2, a.sngAreaTop / 3, 4, 12,
+       true);
+  Text(t, ShownTitle(plot.strPlotTitle2.Trimmed()), a.sngAreaLeft + w / 2, 2 * a.sngAreaTop / 3, 4,
+       10, true);
   DrawOverlayItems(t, plot, a, input.overlay);
 
   const int xp = input.bytAxisParam[1];

@@ -28,6 +28,7 @@ public:
     Line(x1, y2, x1, y1, kBlack, 1);
   }
   void Sample(const CritLegendSample& sample) { layout_.samples.push_back(sample); }
+  static constexpr int kLeftMiddle = 1; // anchor: left edge, vertical middle
   // The not-computed sample at (x, y) with its words starting `gap` to its right.
   void NotComputed(float x, float y, float gap) {
     CritLegendSample sample;
@@ -35,7 +36,8 @@ public:
     sample.y = y;
     sample.notComputed = true;
     Sample(sample);
-    Text(kNotComputedLegend, x + gap, y, 3, 8);
+    // Left-aligned and level with the ring: centred on the gap, the words ran back over it.
+    Text(kNotComputedLegend, x + gap, y, kLeftMiddle, 8);
   }
 
 private:

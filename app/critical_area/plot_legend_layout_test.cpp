@@ -209,6 +209,13 @@ TEST_F(LegendLayoutTest, CasesWithoutAValueAreExplainedInsideTheBox) {
     EXPECT_LT(sample->y, bottom);
     EXPECT_GT(sample->x, left);
     EXPECT_LT(sample->x, right);
+    // The words start right of the ring, level with it, so that the ring never covers them.
+    const auto words = std::ranges::find_if(
+        with.texts, [](const auto& text) { return text.text == kNotComputedLegend; });
+    ASSERT_NE(words, with.texts.end());
+    EXPECT_EQ(words->anchor, 1) << "left edge, vertical middle";
+    EXPECT_EQ(words->y, sample->y);
+    EXPECT_GT(words->x, sample->x);
   }
 }
 

@@ -37,6 +37,16 @@ void ShowMessageBox(const std::string& text, const std::string& title, MessageBo
   ShowModal(box);
 }
 
+void ShowMessageBoxModeless(const std::string& text, const std::string& title,
+                            const std::string& name) {
+  auto* box = new QMessageBox(QMessageBox::Information,
+                              FromWindows1252(title.empty() ? kProgramTitle : title),
+                              FromWindows1252(text), QMessageBox::Ok, QApplication::activeWindow());
+  box->setObjectName(QString::fromStdString(name));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  ShowModeless(*box);
+}
+
 namespace {
 
 // A question box with its buttons named as the test responder presses them; the last

@@ -18,6 +18,12 @@ inline constexpr const char* kProgramTitle = "Tessaly";
 void ShowMessageBox(const std::string& text, const std::string& title,
                     MessageBoxIcon icon = MessageBoxIcon::None);
 
+// A notice with an OK button that does not wait: what a command just wrote, while the
+// windows behind stay usable. It closes itself when the user closes it. Named `name` for the
+// test responder.
+void ShowMessageBoxModeless(const std::string& text, const std::string& title,
+                            const std::string& name);
+
 // A question with Yes and No buttons (texts in Windows-1252); true for Yes. Closing the box
 // answers No. Its window is named "MsgBox" for the test responder; the buttons "Yes", "No".
 bool ShowYesNoMessageBox(const std::string& text, const std::string& title);

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaProperty>
@@ -40,6 +42,15 @@ void ClickWidget(QWidget& widget) {
   QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QCoreApplication::sendEvent(&widget, &release);
+}
+
+// The key goes where a user's key goes: to the control with the focus, else the window.
+void PressKeyOn(QWidget& window, int key) {
+  QWidget* target = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
 }
 
 } // namespace
@@ -90,6 +101,11 @@ bool ScriptedResponder::ApplyNext(QWidget& window, std::size_t record) {
     }
     control->setFocus();
     property.write(control, FromWindows1252(value));
+  }
+  if (answer.key != 0) {
+    shown_[record].pressed.push_back("key " + QKeySequence(answer.key).toString().toStdString());
+    PressKeyOn(window, answer.key);
+    return true;
   }
   shown_[record].pressed.push_back(answer.button);
   if (answer.button.empty()) {

@@ -26,6 +26,9 @@ struct ScriptedAnswer {
   std::vector<std::pair<std::string, std::string>> inputs;
   std::string button; // the control to press; empty closes the window by its close box
   int at_poll = 0;    // a window shown without waiting: act at this poll after the show
+  // A key (Qt::Key) pressed on the control that holds the focus, in place of a button: what
+  // a user's Return or Escape does to the window. The button is then not pressed.
+  int key = 0;
 };
 
 // What one show put on the screen.

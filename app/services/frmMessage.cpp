@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -239,17 +240,24 @@ bool frmMessage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape) {
-      PressEscape(shared_);
+      if (IsPrompt())
+        close(); // as the close box: the question is not answered
+      else
+        PressEscape(shared_);
       return true;
     }
     if (box != MessageControl::None &&
         (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-      // Enter never reaches the text: it moves the focus on, and the box is left.
+      // Enter never reaches the text: it moves the focus on, and the box is left. Moved on to
+      // the one button there is, it presses it: the entry is complete.
       leavingByEnter_ = true;
       BoxLeft(box);
-      if (QWidget* next = ControlWidget(FocusAfterEnter(state_, box)))
+      QWidget* next = ControlWidget(FocusAfterEnter(state_, box));
+      if (next != nullptr)
         next->setFocus(Qt::TabFocusReason);
       leavingByEnter_ = false;
+      if (QPushButton* only = OnlyButton(); only != nullptr && next == only)
+        only->click();
       return true;
     }
   } else if (box != MessageControl::None && event->type() == QEvent::FocusIn) {
@@ -280,19 +288,31 @@ void frmMessage::showEvent(QShowEvent* event) {
     txtInput2->setFocus();
 }
 
-void frmMessage::reject() {}
+void frmMessage::reject() {
+  if (IsPrompt())
+    close();
+}
+
+bool frmMessage::IsPrompt() const {
+  const bool typing = txtInput->isVisible() || txtInput2->isVisible() || txtInput3->isVisible();
+  return typing && !ProgressBar1->isVisible();
+}
+
+QPushButton* frmMessage::OnlyButton() const {
+  QPushButton* only = nullptr;
+  int shown = 0;
+  for (QPushButton* button : {cmdOK, cmdOKMid, cmdCancel, cmdFarLeftOK})
+    if (button->isVisible()) {
+      only = button;
+      ++shown;
+    }
+  return shown == 1 ? only : nullptr;
+}
 
 void frmMessage::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     const bool typing = txtInput->isVisible() || txtInput2->isVisible() || txtInput3->isVisible();
-    QPushButton* only = nullptr;
-    int shown = 0;
-    for (QPushButton* button : {cmdOK, cmdOKMid, cmdCancel, cmdFarLeftOK})
-      if (button->isVisible()) {
-        only = button;
-        ++shown;
-      }
-    if (!typing && shown == 1) {
+    if (QPushButton* only = OnlyButton(); !typing && only != nullptr) {
       only->click();
       return;
     }

@@ -82,11 +82,15 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void reject() override; // Esc keeps the dialog open
+  // Esc keeps a notice or a progress display open (there it asks the run to stop); a prompt
+  // with a box to type in closes as by its close box.
+  void reject() override;
   // Return presses the one button of a notice that shows no box to type in.
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  bool IsPrompt() const;
+  QPushButton* OnlyButton() const; // the one button shown, or null
   MessageDialogContext Context() { return {state_, mailbox_, shared_}; }
   void BuildControls();
   void ConnectControls();

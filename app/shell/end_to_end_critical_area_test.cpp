@@ -14,7 +14,11 @@
 #include "critical_area/frmPlotter.h"
 #include "critical_area/plot_markers.h"
 #include "critical_area/plot_screen_test_support.h"
+#include "platform/flex_grid.h"
 #include "platform/picture_box.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
+#include "scatterers/scatterer_row.h"
 #include "shell/end_to_end_test_support.h"
 #include "shell/main_window_test_support.h"
 #include "studies/frmGetTolerance.h"
@@ -159,6 +163,53 @@ protected:
     return plot;
   }
 };
+
+// Save Iterative under a new name writes the scenario itself there, beside its study: the
+// title names a file that exists, Show Result Plot finds the study's table beside it, and the
+// file reopens with the scatterers the study was made of.
+TEST_F(CriticalAreaStudyTest, SaveIterativeUnderANewNameSavesTheScenarioOfItsStudy) {
+  const fs::path original = PrepareStudy(false);
+  const std::string original_bytes = Bytes(original);
+  StartProgram();
+  OpenScenario(original);
+  // The study's plate, turned by 10 degrees in the table before the save.
+  TypeScattererRow(1, "tail60", {"0", "0", "0", "10"});
+  const fs::path renamed = folder_ / "Data" / "renamed.dat";
+  responder_->Then({"FileDialog", "Save", {{"FileName", renamed.string()}}, "OK"});
+  QAction* save = testing::MainMenuEntry(*main_, {"File", "Save Iterative"});
+  ASSERT_NE(save, nullptr);
+  save->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(fs::exists(renamed)) << "the scenario itself under the chosen name";
+  EXPECT_TRUE(fs::exists(folder_ / "Data" / "renamed.itl"));
+  EXPECT_EQ(main_->ScenarioPathShown().toStdString(), renamed.string());
+  EXPECT_EQ(Bytes(original), original_bytes) << "the scenario opened stays as it was";
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "WrittenSet")
+      top->close();
+
+  frmGetTolerance* processing = RunIterationFile();
+  ASSERT_NE(processing, nullptr) << "the Iteration Processing window";
+  Begin(*processing);
+  ASSERT_TRUE(fs::exists(folder_ / "Data" / "renamed.cas"));
+  processing->close();
+  frmPlotter* plot = ShowResultPlot();
+  ASSERT_NE(plot, nullptr) << "the Critical Area Plot of the study";
+  plot->close();
+  QApplication::processEvents();
+
+  // Reopened, the file shows the study's scene: the plate as turned before the save.
+  OpenScenario(original);
+  EXPECT_EQ(TheScatterTable().Frame().grdSelect->TextMatrix(1, kScatColAngle).find("10"),
+            std::string::npos)
+      << "the original keeps its own scene";
+  OpenScenario(renamed);
+  const platform::FlexGrid& table = *TheScatterTable().Frame().grdSelect;
+  EXPECT_EQ(table.TextMatrix(1, kScatColName), "TAIL60");
+  EXPECT_EQ(std::stod(table.TextMatrix(1, kScatColAngle)), 10.0);
+  EXPECT_EQ(main_->ScenarioPathShown().toStdString(), renamed.string());
+  CloseProgram();
+}
 
 // The plate faces the positive offsets only: there the cases computed and their markers
 // stand; the cases behind the plate were not computed and carry their own symbol, never the

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QApplication>
+
 #include "common/text_lines.h"
 #include "shell/end_to_end_test_support.h"
+#include "shell/main_window_test_support.h"
 
 namespace tessaly::end_to_end {
 namespace {
@@ -80,6 +84,30 @@ TEST_F(EndToEndTest, AWallBesideTheApproachGivesTheSmallCdiItsFieldsAllow) {
   EXPECT_GT(largest_cdi, 0.0) << "the wall has no effect at all";
   EXPECT_LT(largest_cdi, 15.0) << "microamperes";
   EXPECT_LT(magnitudes[magnitudes.size() / 2], 1.0) << "median, microamperes";
+}
+
+// Iterate / Run to Fields on a scenario never saved: the study's files are named after the
+// scenario, so its name is asked for first. Cancel writes nothing anywhere and runs nothing.
+TEST_F(EndToEndTest, IterateOnANewScenarioAsksForItsNameFirst) {
+  fs::copy_file(fs::path(SHELL_TESTDATA) / "cases" / "plate_localizer" / "hangar2.PSC",
+                folder_ / "para" / "hangar2.PSC");
+  StartProgram();
+  NewScenario("Localizer");
+  TypeScattererRow(1, "hangar2", {"0", "0", "0", "0"});
+  responder_->Then({"FileDialog", "Save", {}, "Cancel"});
+  QAction* iterate =
+      testing::MainMenuEntry(*main_, {"Run", "Iterative Analysis", "Iterate / Run to Fields"});
+  ASSERT_NE(iterate, nullptr);
+  iterate->trigger();
+  QApplication::processEvents();
+  ASSERT_FALSE(responder_->Shown().empty());
+  EXPECT_EQ(responder_->Shown().back().window, "FileDialog");
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_FALSE(name.starts_with("temp.") || name.starts_with("temp_")) << entry.path();
+  }
+  EXPECT_EQ(Shared().strCurrentDatFile, "");
+  CloseProgram();
 }
 
 } // namespace

@@ -170,7 +170,8 @@ private:
   // The end of Combine and Append: the progress display goes, then the written table becomes
   // the current one, or the user is told why nothing was written.
   void FinishTableCommand(const TableFileResult& result,
-                          std::chrono::steady_clock::time_point start);
+                          std::chrono::steady_clock::time_point start, const char* command);
+  std::string StudyFolder() const;
 
   int run_generation_ = 0;
   bool close_after_run_ = false;

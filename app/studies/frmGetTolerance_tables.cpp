@@ -180,24 +180,41 @@ void frmGetTolerance::cmdCombine_Click() {
     ShowProgressStep("Combining... File #" + std::to_string(table));
   };
   // The frame's Plot then shows the composite just written.
-  FinishTableCommand(CombineTables(request), start);
+  FinishTableCommand(CombineTables(request), start, "Combine");
 }
 
+// A refusal names paths and labels of any length: a box that wraps its text shows it whole.
+// The composite goes beside table 1 under a name made of the labels, so the user is told where.
 void frmGetTolerance::FinishTableCommand(const TableFileResult& result,
-                                         std::chrono::steady_clock::time_point start) {
+                                         std::chrono::steady_clock::time_point start,
+                                         const char* command) {
   MessageForm().Unload();
   if (!result.error.empty()) {
-    ShowPlainMessage(result.error);
+    platform::ShowMessageBox(result.error, command, MessageBoxIcon::Exclamation);
     return;
   }
   strTableFile = result.written;
   ShowElapsed(start);
+  if (bytTableKind == 3)
+    platform::ShowMessageBoxModeless("Wrote the composite " + result.written +
+                                         ".\n\nPlot shows it; Plot Max Cmb asks for it.",
+                                     command, "WrittenComposite");
+}
+
+// Where a table of the study is kept: beside table 1 when one is named, else beside the list.
+std::string frmGetTolerance::StudyFolder() const {
+  const std::string table1 = Bytes(txtInData[3]->text().trimmed());
+  if (IsFile(table1))
+    return FolderFromPath(table1);
+  const SharedState& shared = Shared();
+  return FolderFromPath(shared.strItlFile.empty() ? shared.strCurrentDatFile : shared.strItlFile);
 }
 
 void frmGetTolerance::Command2_Click() {
   platform::FileDialogRequest request;
   request.filter = "*.cas";
   request.file_name = "*.cas";
+  request.initial_folder = StudyFolder();
   request.save = true;
   const std::optional<std::string> output =
       platform::AskFileName(&TheMainFrame().Window(), request);
@@ -209,7 +226,7 @@ void frmGetTolerance::Command2_Click() {
   const auto start = std::chrono::steady_clock::now();
   FinishTableCommand(AppendTables(Bytes(txtInData[3]->text().trimmed()),
                                   Bytes(txtInData[4]->text().trimmed()), *output),
-                     start);
+                     start, "Append");
 }
 
 void frmGetTolerance::cmdCMBPlot_Click() {

@@ -133,6 +133,12 @@ TEST_F(TableCommandsTest, FindCombineAndTheFramePlotsShowTheComposite) {
   EXPECT_EQ(window.bytTableKind, 3);
   EXPECT_TRUE(window.lblTimeStatus->text().startsWith("Last command executed in "));
   EXPECT_EQ(TopLevel("frmMessage"), nullptr) << "the progress display goes with the command";
+  // The user is told where the composite went.
+  const platform::ShownWindow* notice = LastShown("WrittenComposite");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_NE(notice->texts.at("qt_msgbox_label").find(composite.string()), std::string::npos);
+  if (QWidget* box = TopLevel("WrittenComposite"))
+    box->close();
 
   window.cmdCMBPlot->click();
   responder_->Then({"FileDialog", "", {{"FileName", composite.string()}}, "OK"});
@@ -148,10 +154,20 @@ TEST_F(TableCommandsTest, FindCombineAndTheFramePlotsShowTheComposite) {
   fs::remove(composite);
   const std::string gone = (data_ / "gone.cas").string();
   window.txtInData[4]->setText(QString::fromStdString(gone));
-  // The answer waits past the progress display for the message.
-  responder_->Then({"frmMessage", "", {}, "cmdOKMid", 1000});
+  responder_->Then({"MsgBox", "", {}, "OK"});
   window.cmdCombine->click();
-  EXPECT_EQ(MessageShown(), "File #2 not found: " + gone);
+  EXPECT_TRUE(BoxSaid("File #2 not found: " + gone));
+
+  // A label that would lead the composite out of the folder is refused in a box that shows the
+  // whole refusal, from the label to the step that mends it.
+  window.txtInData[5]->setText("../../escape");
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  window.cmdCombine->click();
+  const platform::ShownWindow* refusal = LastShown("MsgBox");
+  ASSERT_NE(refusal, nullptr);
+  const std::string said = refusal->texts.at("qt_msgbox_label");
+  EXPECT_NE(said.find("../../escape"), std::string::npos) << said;
+  EXPECT_NE(said.find("Type a label without them and combine again."), std::string::npos) << said;
   EXPECT_FALSE(fs::exists(composite));
   EXPECT_EQ(window.strTableFile, composite.string());
 
@@ -184,6 +200,7 @@ TEST_F(TableCommandsTest, AppendWritesBothTablesRowsAndTheFramePlotShowsTheResul
   const platform::ShownWindow* asked = LastShown("FileDialog");
   EXPECT_EQ(asked->texts.at("Filter"), "*.cas");
   EXPECT_EQ(asked->texts.at("FileName"), "*.cas");
+  EXPECT_EQ(asked->texts.at("Folder"), data_.string()) << "the study's folder, table 1's";
   EXPECT_EQ(window.bytTableKind, 3);
   EXPECT_EQ(window.strTableFile, "");
 

@@ -383,6 +383,9 @@ void frmIteration::Form_Load() {
     optItMethod[0]->setChecked(true);
   }
   grdCust->setEnabled(false);
+  Command1->setEnabled(false);
+  Command1->setToolTip("Writes one case per row of the custom grid (Bind/Cycle or Custom). For "
+                       "the Open method press OK and use File > Save Iterative.");
   for (QPushButton* button : cmdFill)
     button->setVisible(false);
   for (QListWidget* list : {lstBindX, lstBindY}) {
@@ -576,6 +579,9 @@ void frmIteration::optItMethod_Click(int index) {
   IterSettings& settings = Shared().udtIterSettings;
   ChangeBit(settings.intItOptions, 9, 0);
   ChangeBit(settings.intItOptions, 10, 0);
+  // "Iterate" writes the custom grid's rows, which the Open method does not use: its study
+  // comes from the Start, Stop and Increment boxes through File > Save Iterative.
+  Command1->setEnabled(index != 0 && Shared().udtScenario.NavaidType != kNavaidVor);
   if (index == 0) {
     grdCust->setEnabled(false);
     for (QPushButton* button : cmdFill)

@@ -700,6 +700,25 @@ TEST_F(CustomGridTest, ACommaLocaleSavesAndLoadsTheSameGrid) {
   EXPECT_EQ(dialog.grdCust->TextMatrix(1, 2), "-3,25");
 }
 
+// "Iterate" writes the grid's rows; under "Open", which uses no grid, it cannot be pressed,
+// so it never answers that the grid holds no case.
+TEST_F(CustomGridTest, IterateIsForTheGridMethodsOnly) {
+  frmIteration& dialog = Custom({5});
+  EXPECT_TRUE(dialog.Command1->isEnabled());
+  dialog.optItMethod[0]->click();
+  EXPECT_FALSE(dialog.Command1->isEnabled());
+  EXPECT_FALSE(dialog.Command1->toolTip().isEmpty());
+  dialog.optItMethod[1]->click();
+  EXPECT_TRUE(dialog.Command1->isEnabled());
+  dialog.optItMethod[0]->click();
+  Ok(dialog);
+  QApplication::processEvents();
+  // Opened again in the Open method, the button stays out of use.
+  frmIteration& again = More();
+  EXPECT_TRUE(again.optItMethod[0]->isChecked());
+  EXPECT_FALSE(again.Command1->isEnabled());
+}
+
 TEST_F(CustomGridTest, IterateWritesACaseFilePerRowAndTheListBesideTheStudy) {
   const ScopedNumericLocale point(ScopedNumericLocale::Point());
   frmIteration& dialog = Custom({1});

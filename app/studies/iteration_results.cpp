@@ -234,8 +234,10 @@ IterationPassOutcome IterationPass::Run() {
     row_colour_ = row_colour_ == kReportBlack ? kReportAlternate : kReportBlack;
   }
 
+  // A list without a case line gives no table: a file of the headers alone would stand for a
+  // study that has none.
   const bool keep_rows =
-      outcome_.end == IterationPassEnd::Completed ||
+      (outcome_.end == IterationPassEnd::Completed && outcome_.lngCaseLines > 0) ||
       (outcome_.end == IterationPassEnd::Stopped && outcome_.lngCasesEvaluated > 0);
   std::string error;
   if (keep_rows && !WriteFiles(error)) {
@@ -244,7 +246,7 @@ IterationPassOutcome IterationPass::Run() {
   }
   if (outcome_.end == IterationPassEnd::Failed)
     Append((line_open_ ? kLineEnd : "") + outcome_.strFailure + kLineEnd, kReportFailing);
-  else if (outcome_.end == IterationPassEnd::Completed)
+  else if (outcome_.end == IterationPassEnd::Completed && keep_rows)
     outcome_.bytTableReady = true;
   report_.SetEnabled(true);
   return outcome_;

@@ -366,6 +366,19 @@ TEST_F(IterationPass, AListWithoutItsScenarioLine) {
   EXPECT_EQ(list_scenario_, "earlier.dat");
 }
 
+// A list of its header lines alone evaluates nothing and writes no table of headers only.
+TEST_F(IterationPass, AListWithoutACaseWritesNoTable) {
+  CopySet("loc");
+  const std::string list = ReadBytes(folder_.Path("loc.itl"));
+  const std::size_t second_end = list.find("\r\n", list.find("\r\n") + 2);
+  WriteBytes("empty.itl", list.substr(0, second_end + 2));
+  const IterationPassOutcome outcome = Run("empty.itl");
+  EXPECT_EQ(outcome.end, IterationPassEnd::Completed);
+  EXPECT_EQ(outcome.lngCaseLines, 0);
+  EXPECT_FALSE(outcome.bytTableReady);
+  EXPECT_FALSE(fs::exists(folder_.Path("study.cas")));
+}
+
 TEST_F(IterationPass, AThresholdThatIsNoNumberWritesNothing) {
   CopySet("loc");
   options_.strThreshold = "lots";

@@ -3,8 +3,6 @@
 #include <exception>
 #include <filesystem>
 
-#include <QMessageBox>
-
 #include "common/atomic_file.h"
 #include "common/file_resolver.h"
 #include "common/paths.h"
@@ -100,8 +98,14 @@ bool OtherStudiesAgree(const IterationSet& set) {
   const CaseFileOwners owners = FindCaseFileOwners(paths, set.list_path);
   if (owners.cases.empty())
     return true;
-  return platform::ShowYesNoMessageBox(CaseFileOwnersQuestion(owners, set.list_path),
-                                       "Save Iterative");
+  // The progress box would stand empty behind the question: it steps aside until answered.
+  const bool progress_shown = MessageForm().isVisible();
+  MessageForm().hide();
+  const bool agreed = platform::ShowYesNoMessageBox(CaseFileOwnersQuestion(owners, set.list_path),
+                                                    "Save Iterative");
+  if (progress_shown && agreed)
+    ShowMessageModeless();
+  return agreed;
 }
 
 // Save Iterative says what it wrote; the box closes by itself when the user closes it, so
@@ -110,12 +114,8 @@ void ShowWrittenSet(const IterationSet& set) {
   std::vector<std::string> paths;
   for (const IterationCase& item : set.cases)
     paths.push_back(item.path);
-  auto* box = new QMessageBox(QMessageBox::Information, "Save Iterative",
-                              platform::FromWindows1252(WrittenSetSummary(paths, set.list_path)),
-                              QMessageBox::Ok, &TheMainFrame().Window());
-  box->setObjectName("WrittenSet");
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  platform::ShowModeless(*box);
+  platform::ShowMessageBoxModeless(WrittenSetSummary(paths, set.list_path), "Save Iterative",
+                                   "WrittenSet");
 }
 
 bool WriteSet(std::string& strPath, uint8_t bytMode) {

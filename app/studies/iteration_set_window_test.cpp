@@ -1,5 +1,6 @@
 // Save Iterative and the iterative run through the program's real main window, from a
 // fresh program folder: the set's files as a user finds them on disk.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
 #include "platform/message_box.h"
+#include "services/main_frame.h"
 #include "services/window_test_support.h"
 #include "shell/first_run.h"
 #include "shell/main_window_test_support.h"
@@ -30,6 +33,24 @@ namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The names of the other dialogs on the screen each time a window of the name is shown.
+class WindowsShownWith : public QObject {
+public:
+  explicit WindowsShownWith(const char* name) : name_(name) { qApp->installEventFilter(this); }
+  ~WindowsShownWith() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == name_)
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != watched && top->isVisible() && qobject_cast<QDialog*>(top) != nullptr)
+          others.push_back(top->objectName().toStdString());
+    return false;
+  }
+  std::vector<std::string> others;
+
+private:
+  QString name_;
+};
 
 // The options tests' fresh program folder and main window, with the set's own steps.
 class IterationSetWindowTest : public testing::OptionsWindowTest {
@@ -103,8 +124,15 @@ TEST_F(IterationSetWindowTest, SaveIterativeWritesTheCasesAndTheRunLoopRunsThem)
   const std::optional<std::string> first_case = ReadWholeFile(data_ / "RUNWAY_1.dat");
   responder_->Then({"FileDialog", "Save", {{"FileName", (data_ / "RUNWAY0B.dat").string()}}, "OK"});
   responder_->Then({"MsgBox", "", {}, "No"});
+  // The progress box does not stand empty on the screen beside the question.
+  WindowsShownWith behind("MsgBox");
   Choose({"File", "Save Iterative"});
   EXPECT_EQ(responder_->Pending(), 0u);
+  EXPECT_EQ(std::ranges::count(behind.others, "frmMessage"), 0);
+  // No keeps the title and the scenario it had: nothing is written under the new name.
+  EXPECT_EQ(TheMainFrame().ScenarioPathShown().toStdString(), (data_ / "RUNWAY09.dat").string());
+  EXPECT_EQ(shared().strCurrentDatFile, (data_ / "RUNWAY09.dat").string());
+  EXPECT_FALSE(fs::exists(data_ / "RUNWAY0B.dat"));
   bool asked = false;
   for (const auto& [control, text] : responder_->Shown().back().texts)
     asked = asked || text.find("belong to the study list RUNWAY09.itl") != std::string::npos;

@@ -9,6 +9,7 @@
 #include "common/shared_state.h"
 #include "panel/panel_link.h"
 #include "platform/file_dialog.h"
+#include "platform/message_box.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
@@ -42,6 +43,24 @@ void TakeStudyList() {
     shared.strItlFile = list;
 }
 
+// Run Iteration File runs the list that Save Iterative leaves beside the scenario.
+std::string NoListText(const std::string& scenario, const std::string& list) {
+  if (scenario.empty())
+    return "No scenario is saved, so there is no iteration list to run.\n\nSave the study with "
+           "File > Save Iterative, then choose Run > Run Iteration File again.";
+  return "No iteration list " + list + " is saved beside the scenario " + scenario +
+         ".\n\nWrite it with File > Save Iterative, then choose Run > Run Iteration File again.";
+}
+
+// The case to start from, asked for; false when the user closed the box (or pressed Escape)
+// instead of OK: nothing is run then.
+bool StartNumberGiven() {
+  MainMailbox().lblTemp.SetRequest(msgStartNumber);
+  MessageForm().UpdateMessage();
+  ShowMessageModal();
+  return MainMailbox().lblTemp.Caption() != ansNo;
+}
+
 class RunMenuStudyCommands final : public StudyMenuCommands {
 public:
   void RunStudy(QWidget& main) override { mnuRunCritStudy_Click(main); }
@@ -62,13 +81,9 @@ void mnuRunItFile_Click(QWidget& main) {
   const std::string scenario = shared.strCurrentDatFile;
   const std::string list = scenario.empty() ? "" : ScenarioSibling(scenario, ".itl");
   if (!ExistingFile(list)) {
-    MainMailbox().lblTemp.SetCaption("ITL File Not Found");
-    MessageForm().UpdateMessage();
-    ShowMessageModal();
-  } else {
-    MainMailbox().lblTemp.SetRequest(msgStartNumber);
-    MessageForm().UpdateMessage();
-    ShowMessageModal();
+    platform::ShowMessageBox(NoListText(scenario, list), "ITL File Not Found",
+                             MessageBoxIcon::Information);
+  } else if (StartNumberGiven()) {
     shared.strDataDir = FolderFromPath(list);
     PanelGetValues(0);
     rd_sim_params(shared, shared.strCurrentDatFile);

@@ -117,13 +117,47 @@ TEST_F(StudyMenuTest, RunStudyOpensOnTheScenariosListOrKeepsThePreviousOne) {
   EXPECT_EQ(shared().strItlFile, runway.string());
 }
 
+// The box says what to do and answers the keys: Return presses its OK, Escape closes it.
 TEST_F(StudyMenuTest, RunIterationFileWithoutAListOnlySaysSo) {
   const fs::path scenario = OpenExample("localizer_hangar.dat", "Runway.dat");
-  responder_->Then({"frmMessage", "", {}, ""});
+  for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+    SCOPED_TRACE(key);
+    responder_->Then({"MsgBox", "", {}, "", 0, key});
+    Choose({"Run", "Run Iteration File"});
+    const platform::ShownWindow& shown = responder_->Shown().back();
+    EXPECT_EQ(shown.window, "MsgBox");
+    EXPECT_EQ(shown.caption, "ITL File Not Found");
+    const std::string text = shown.texts.at("qt_msgbox_label");
+    EXPECT_NE(text.find((data_ / "Runway.itl").string()), std::string::npos) << text;
+    EXPECT_NE(text.find("File > Save Iterative"), std::string::npos) << text;
+    EXPECT_EQ(shared().strCurrentDatFile, scenario.string());
+    EXPECT_EQ(ResultsWindow(), nullptr);
+  }
+}
+
+// The start number's box takes Return and keypad Enter as OK; Escape calls the run off.
+TEST_F(StudyMenuTest, TheStartNumberAnswersReturnEnterAndEscape) {
+  const fs::path scenario = SaveEightCases();
+  responder_->Then({"frmMessage", "", {}, "", 0, Qt::Key_Escape});
   Choose({"Run", "Run Iteration File"});
-  EXPECT_TRUE(LastMessageSaid("ITL File Not Found"));
-  EXPECT_EQ(shared().strCurrentDatFile, scenario.string());
+  for (int n = 1; n <= 8; ++n)
+    EXPECT_FALSE(fs::exists(data_ / ("Runway_" + std::to_string(n) + ".PTS"))) << n;
   EXPECT_EQ(ResultsWindow(), nullptr);
+  EXPECT_EQ(shared().strCurrentDatFile, scenario.string());
+
+  for (const int key : {int(Qt::Key_Enter), int(Qt::Key_Return)}) {
+    SCOPED_TRACE(key);
+    responder_->Then({"frmMessage", "", {{"txtInput", "8"}}, "", 0, key});
+    Choose({"Run", "Run Iteration File"});
+    EXPECT_EQ(shared().udtIterSettings.bytErrorFlag, 0);
+    for (int n = 1; n <= 8; ++n)
+      EXPECT_EQ(fs::exists(data_ / ("Runway_" + std::to_string(n) + ".PTS")), n == 8) << n;
+    frmGetTolerance* window = ResultsWindow();
+    ASSERT_NE(window, nullptr);
+    window->close();
+    QApplication::processEvents();
+    fs::remove(data_ / "Runway_8.PTS");
+  }
 }
 
 // The cases are computed by the real libraries: a start number of 5 leaves the first four

@@ -263,26 +263,39 @@ TEST_F(FileMenuWindowTest, SaveIterativeNeedsTheIterationStudies) {
   EXPECT_EQ(Shown(2).texts.at("lblmessage(0)"), "Writing Iterative Files...");
   EXPECT_TRUE(written_.empty());
 
-  // A set writer names the list it wrote; the scenario stays current under its own name.
+  // A set writer names the list it wrote; the scenario itself is written under its own
+  // name beside the set, and stays current.
   std::vector<std::string> sets;
   const IterationSetWriter writer = [&](std::string& path, uint8_t) {
     sets.push_back(path);
-    path = (folder_ / "current.itl").string();
+    path = fs::path(path).replace_extension(".itl").string();
     return true;
   };
   EXPECT_EQ(SaveFile(*main_, 1, 0, 1, 0, writer), 1);
   EXPECT_EQ(sets, std::vector<std::string>{current});
   EXPECT_EQ(shared().strCurrentDatFile, (folder_ / "current.dat").string());
-  EXPECT_TRUE(written_.empty());
+  EXPECT_EQ(written_, std::vector<std::string>{current});
 
-  // A writer that could not form the scatterer groups empties the path: the scenario shown
-  // stays current and nothing counts as saved.
-  const IterationSetWriter no_groups = [](std::string& path, uint8_t) {
+  // Under a new name: the scenario is written there and the title names it.
+  const std::string renamed = (folder_ / "renamed.dat").string();
+  responder_->Then(FileDialog(renamed));
+  EXPECT_EQ(SaveFile(*main_, 1, 0, 0, 0, writer), 1);
+  EXPECT_EQ(written_, (std::vector<std::string>{current, renamed}));
+  EXPECT_EQ(shared().strCurrentDatFile, renamed);
+  EXPECT_EQ(TheMainFrame().ScenarioPathShown().toStdString(), renamed);
+
+  // A writer that could not form the scatterer groups, or whose question the user answered
+  // No, empties the path: no scenario is written under the new name, the scenario and the
+  // title stay as they were and nothing counts as saved.
+  const IterationSetWriter refused = [](std::string& path, uint8_t) {
     path.clear();
     return false;
   };
-  EXPECT_EQ(SaveFile(*main_, 1, 0, 1, 0, no_groups), 0);
-  EXPECT_EQ(shared().strCurrentDatFile, current);
+  responder_->Then(FileDialog((folder_ / "other.dat").string()));
+  EXPECT_EQ(SaveFile(*main_, 1, 0, 0, 0, refused), 0);
+  EXPECT_EQ(shared().strCurrentDatFile, renamed);
+  EXPECT_EQ(TheMainFrame().ScenarioPathShown().toStdString(), renamed);
+  EXPECT_EQ(written_.size(), 2u);
 }
 
 TEST_F(FileMenuWindowTest, FailedReadIsNeverSavedSilentlyOverTheFile) {

@@ -13,7 +13,6 @@
 #include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
-#include "platform/text_1252.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
@@ -90,22 +89,33 @@ bool EnsureSegmentChosen([[maybe_unused]] QWidget& main, const std::string& path
   return false;
 }
 
+// The scenario file itself, written through the scenario writer with the table's use marks.
+bool WriteScenarioItself(QWidget& main, const std::string& path) {
+  SharedState& shared = Shared();
+  const std::vector<uint8_t> use = GetScatUseFlags(*TheScatterTable().Frame().grdSelect);
+  if (TheScenarioWriter().Write(main, path, shared.udtScenario.ArrayCode, use))
+    return true;
+  shared.udtIterSettings.bytErrorFlag = 0;
+  return false;
+}
+
+// The study's case files and list, then the scenario itself under the chosen name, so that
+// the name the title shows afterwards is a file that reopens the study's scene. A set the
+// user refused (or that could not be written) leaves the scenario and the title as they were.
 bool WriteIterative(QWidget& main, const std::string& path, const IterationSetWriter& write_set) {
   SharedState& shared = Shared();
+  const std::string previous = shared.strCurrentDatFile;
   ShowWritingProgress(msgWritingIterativeFiles);
   shared.strCurrentDatFile = path;
-  ShowCurrentFile(main);
   PanelGetValues(0);
-  const bool written = write_set(shared.strCurrentDatFile, 0);
-  if (shared.strCurrentDatFile.empty()) {
-    shared.strCurrentDatFile =
-        TrimBlanks(platform::ToWindows1252(TheMainFrame().ScenarioPathShown()));
+  std::string list = path;
+  const bool set_written = write_set(list, 0);
+  if (!set_written || list.empty() || !WriteScenarioItself(main, path)) {
+    shared.strCurrentDatFile = previous;
     return false;
   }
-  std::string& current = shared.strCurrentDatFile;
-  if (current.size() >= 3 && EqualsIgnoringCase(current.substr(current.size() - 3), "ITL"))
-    current.replace(current.size() - 3, 3, "dat");
-  return written;
+  ShowCurrentFile(main);
+  return true;
 }
 
 bool WritePlain(QWidget& main, const std::string& path) {
@@ -114,11 +124,7 @@ bool WritePlain(QWidget& main, const std::string& path) {
   shared.strCurrentDatFile = path;
   ShowCurrentFile(main);
   PanelGetValues(0);
-  const std::vector<uint8_t> use = GetScatUseFlags(*TheScatterTable().Frame().grdSelect);
-  if (TheScenarioWriter().Write(main, path, shared.udtScenario.ArrayCode, use))
-    return true;
-  shared.udtIterSettings.bytErrorFlag = 0;
-  return false;
+  return WriteScenarioItself(main, path);
 }
 
 int32_t SaveChosen(QWidget& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,

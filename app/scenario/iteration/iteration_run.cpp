@@ -352,6 +352,11 @@ void ItRunResults(QWidget& main, const IterationSetWriter& write_set) {
 void mnuIterateExecute_Click(QWidget& main, const IterationSetWriter& write_set) {
   if (ComputationRunning() || VerifyEssentialParams(main) != 0)
     return;
+  // The study's files are named after the scenario and lie beside it: a scenario never saved
+  // is given its name first, as Save Iterative asks for one. Cancel writes and runs nothing.
+  if (Shared().strCurrentDatFile.empty() &&
+      SaveFile(main, 0, VorKind() ? 1 : 0, 0, 0, write_set) != 1)
+    return;
   PanelGetValues(0);
   RunIterationSetOfKind(main, Shared().strCurrentDatFile, write_set);
 }
