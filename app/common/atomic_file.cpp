@@ -30,7 +30,7 @@ bool WriteNewFile(const std::filesystem::path& path, const std::filesystem::path
                   std::string_view bytes, std::string& errorText) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
-    errorText = Failure("cannot create", path, SystemErrorText(errno));
+    errorText = Failure("cannot create", meant_for, SystemErrorText(errno));
     return false;
   }
   bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

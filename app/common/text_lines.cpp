@@ -52,15 +52,19 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
   return SplitTextLines(*bytes);
 }
 
-std::string WriteTextLines(const std::filesystem::path& path,
-                           const std::vector<std::string>& lines) {
+std::string LinesText(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) {
     text += line;
     text += "\r\n";
   }
+  return text;
+}
+
+std::string WriteTextLines(const std::filesystem::path& path,
+                           const std::vector<std::string>& lines) {
   std::string failure;
-  return WriteFileAtomically(path, text, failure) ? std::string() : failure;
+  return WriteFileAtomically(path, LinesText(lines), failure) ? std::string() : failure;
 }
 
 } // namespace tessaly

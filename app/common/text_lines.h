@@ -19,6 +19,9 @@ std::vector<std::string> SplitTextLines(std::string_view bytes);
 // The lines of a text file; nothing when it cannot be opened or read (a folder, say).
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
 
+// The lines as a text file holds them: each followed by CR LF.
+std::string LinesText(const std::vector<std::string>& lines);
+
 // Writes the lines, each followed by CR LF, through a temporary file renamed over `path`,
 // so a failed write leaves the old file untouched. Returns an empty text on success, else
 // what went wrong.

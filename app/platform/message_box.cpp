@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/platform_hooks.h"
+#include "platform/answer_keys.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
 
@@ -34,6 +35,9 @@ void ShowMessageBox(const std::string& text, const std::string& title, MessageBo
   box.setObjectName("MsgBox");
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   ok->setObjectName("OK");
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  InstallAnswerKeys(box, [ok] { return AnswerButtons{ok, ok}; });
   ShowModal(box);
 }
 
@@ -49,8 +53,8 @@ void ShowMessageBoxModeless(const std::string& text, const std::string& title,
 
 namespace {
 
-// A question box with its buttons named as the test responder presses them; the last
-// button also answers Esc and the window's close.
+// A question box with its buttons named as the test responder presses them; Return answers
+// Yes, the last button answers Esc and the window's close.
 YesNoCancel AskQuestion(const std::string& text, const std::string& title, bool with_cancel) {
   QMessageBox box(QMessageBox::Question, FromWindows1252(title.empty() ? kProgramTitle : title),
                   FromWindows1252(text), QMessageBox::NoButton, QApplication::activeWindow());
@@ -59,12 +63,14 @@ YesNoCancel AskQuestion(const std::string& text, const std::string& title, bool 
   yes->setObjectName("Yes");
   QPushButton* no = box.addButton(QMessageBox::No);
   no->setObjectName("No");
-  box.setEscapeButton(no);
+  QPushButton* last = no;
   if (with_cancel) {
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    cancel->setObjectName("Cancel");
-    box.setEscapeButton(cancel);
+    last = box.addButton(QMessageBox::Cancel);
+    last->setObjectName("Cancel");
   }
+  box.setDefaultButton(yes);
+  box.setEscapeButton(last);
+  InstallAnswerKeys(box, [yes, last] { return AnswerButtons{yes, last}; });
   ShowModal(box);
   if (box.clickedButton() == yes)
     return YesNoCancel::Yes;

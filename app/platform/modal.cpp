@@ -67,9 +67,32 @@ ModalResponder* InstallModalResponder(ModalResponder* responder) {
 
 ModalResponder* CurrentModalResponder() { return Responder(); }
 
+namespace {
+
+// Marks the window as waiting for its answer while it is shown modally: its answer keys
+// (answer_keys.h) act only then.
+class WaitingForAnswer {
+public:
+  explicit WaitingForAnswer(QWidget& window) : window_(&window) {
+    window.setProperty("waitsForAnswer", true);
+  }
+  WaitingForAnswer(const WaitingForAnswer&) = delete;
+  WaitingForAnswer& operator=(const WaitingForAnswer&) = delete;
+  ~WaitingForAnswer() {
+    if (window_)
+      window_->setProperty("waitsForAnswer", false);
+  }
+
+private:
+  QPointer<QWidget> window_;
+};
+
+} // namespace
+
 void ShowModal(QWidget& window) {
   PlaceBeforeFirstShow(window);
   KeepInsideAvailableScreenWhenShown(window);
+  const WaitingForAnswer waiting(window);
   if (ModalResponder* responder = Responder()) {
     responder->AnswerModal(window);
     return;

@@ -12,7 +12,16 @@ namespace tessaly {
 // window frmOutput shown modeless on strPtsFile. PlotTitles: Parameters > "Plot Titles /
 // Parameters". CloseStalePlot: after a failed run, closes the plot window whose plot file
 // the run removed, so that an older picture cannot pass for the new result.
-enum class PlotStep { SetScales, PlotClick, ShowPlotWindow, PlotTitles, CloseStalePlot };
+// ClosePlotOfReplacedScenario: another scenario is opened or started; the plot window of the
+// one it replaces closes, since its titles, scales and analysis read the scenario's records.
+enum class PlotStep {
+  SetScales,
+  PlotClick,
+  ShowPlotWindow,
+  PlotTitles,
+  CloseStalePlot,
+  ClosePlotOfReplacedScenario
+};
 
 class ApproachPlotCommands {
 public:

@@ -357,6 +357,7 @@ void frmOutput::Form_Load() {
 }
 
 void frmOutput::ReadPlotFile() {
+  strShownPtsFile = state_.strPtsFile;
   if (IsVorOrTacan(state_.udtScenario.NavaidType))
     ReadVORPlotFile(model, state_, state_.strPtsFile);
   else

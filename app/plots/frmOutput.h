@@ -117,6 +117,9 @@ public:
   uint8_t bytOtherMessagePending = 0;
   std::string strListDelimiter;
   std::string strSaveName;
+  // The plot-point file the window last read: what it shows, and the name Save gives the
+  // picture, whatever scenario the program has opened since.
+  std::string strShownPtsFile;
   uint8_t bytZoomMode = 0;
   bool blnShiftDown = false, blnCtrlDown = false;
   bool blnDragging = false;

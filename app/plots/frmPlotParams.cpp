@@ -229,9 +229,6 @@ void frmPlotParams::MakeOptionControls() {
 
 void frmPlotParams::ShowSettings() {
   PlotSettings& p = state_.udtPlotSettings;
-  for (FixedText<101>* text : {&p.strPlotTitle1, &p.strPlotTitle2, &p.strPlotRemarks})
-    if (text->Trimmed().empty())
-      *text = "(none)";
   if (p.strPlotDate.Trimmed().empty())
     p.strPlotDate = DefaultPlotDate();
   if (p.strPlotRunway.Trimmed().empty())
@@ -241,9 +238,14 @@ void frmPlotParams::ShowSettings() {
   const auto show = [this](int i, const std::string& text) {
     txtInData[i]->setText(platform::FromWindows1252(text));
   };
-  ShowBoxText(0, platform::FromWindows1252(Shown(p.strPlotTitle1, 100)));
-  ShowBoxText(1, platform::FromWindows1252(Shown(p.strPlotTitle2, 100)));
-  ShowBoxText(5, platform::FromWindows1252(Shown(p.strPlotRemarks, 100)));
+  // An empty title shows as "(none)" in its box but stays empty in the scenario.
+  const auto show_title = [this](int i, const FixedText<101>& title) {
+    const std::string text = Shown(title, 100);
+    ShowBoxText(i, platform::FromWindows1252(text.empty() ? kNoTitle : text));
+  };
+  show_title(0, p.strPlotTitle1);
+  show_title(1, p.strPlotTitle2);
+  show_title(5, p.strPlotRemarks);
   // A date of nine characters ("16-Dec-26") is shown whole, so that OK does not cut it.
   show(2, Shown(p.strPlotDate, 9));
   show(3, Shown(p.strPlotRunway, 3));

@@ -29,6 +29,9 @@ namespace tessaly {
 // Y axes 1 and 2.
 inline constexpr std::array<int, 9> kAxisNumberBoxes = {8, 9, 10, 13, 14, 15, 18, 19, 20};
 
+// What a title or remarks box shows for an empty one.
+inline constexpr const char* kNoTitle = "(none)";
+
 class frmPlotParams : public QDialog {
   Q_OBJECT
 

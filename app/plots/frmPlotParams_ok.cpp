@@ -73,9 +73,14 @@ bool frmPlotParams::ReadDialog() {
     const std::string value = text(i);
     return value.empty() ? fallback : value;
   };
-  p.strPlotTitle1 = or_default(0, "(none)");
-  p.strPlotTitle2 = or_default(1, "(none)");
-  p.strPlotRemarks = or_default(5, "(none)");
+  // "(none)" is how the box shows an empty title; the scenario keeps it empty.
+  const auto title = [&](int i) {
+    const std::string value = text(i);
+    return value == kNoTitle ? std::string() : value;
+  };
+  p.strPlotTitle1 = title(0);
+  p.strPlotTitle2 = title(1);
+  p.strPlotRemarks = title(5);
   p.strPlotDate = or_default(2, DefaultPlotDate());
   p.strPlotRunway = or_default(3, "---");
   p.strPlotAirport = or_default(4, "---");

@@ -60,11 +60,11 @@ protected:
   ScratchFolder folder_;
 };
 
-TEST_F(PlotParamsDialogTest, OpeningFillsEmptyTitlesAndDate) {
+TEST_F(PlotParamsDialogTest, OpeningShowsEmptyTitlesAsNoneAndFillsTheDate) {
   shared().udtPlotSettings.strPlotTitle1 = "";
   shared().udtPlotSettings.strPlotDate = "";
   Open();
-  EXPECT_EQ(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "(none)");
+  EXPECT_EQ(shared().udtPlotSettings.strPlotTitle1.Trimmed(), "");
   EXPECT_EQ(Text(0), "(none)");
   const std::string date = shared().udtPlotSettings.strPlotDate.Trimmed();
   EXPECT_FALSE(date.empty());

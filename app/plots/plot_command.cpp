@@ -110,6 +110,11 @@ void CloseStalePlot() {
     plot->close();
 }
 
+void ClosePlotOfReplacedScenario() {
+  if (QWidget* plot = LoadedWindow("frmOutput"))
+    plot->close();
+}
+
 void ShowPlotParametersDialog() {
   ShowPlotParamsDialog(&TheMainFrame().Window(), &TheMainFrame().Window());
 }
@@ -170,6 +175,9 @@ public:
       break;
     case PlotStep::CloseStalePlot:
       CloseStalePlot();
+      break;
+    case PlotStep::ClosePlotOfReplacedScenario:
+      ClosePlotOfReplacedScenario();
       break;
     }
   }

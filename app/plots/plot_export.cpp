@@ -8,8 +8,6 @@
 #include <QTemporaryFile>
 
 #include "common/file_resolver.h"
-#include "render/dib_qimage.h"
-#include "render/picture_export.h"
 #include "common/imaging/bmp_file.h"
 #include "common/imaging/cDib.h"
 #include "platform/clipboard_image.h"
@@ -21,6 +19,8 @@
 #include "platform/text_1252.h"
 #include "plots/frmOutput.h"
 #include "plots/frmOutputProperties.h"
+#include "render/dib_qimage.h"
+#include "render/picture_export.h"
 
 namespace tessaly {
 
@@ -140,7 +140,7 @@ void frmOutput::mnuPlotCopy_Click() {
 }
 
 void frmOutput::mnuPlotSave_Click() {
-  const std::filesystem::path gif_path = GifBeside(state_.strCurrentDatFile);
+  const std::filesystem::path gif_path = GifBeside(strShownPtsFile);
   const std::optional<QImage> picture = PlotPictureOrReport();
   if (picture && SaveImageAsGif(*picture, gif_path, state_.strAppPath))
     strSaveName = gif_path.string();
@@ -148,7 +148,7 @@ void frmOutput::mnuPlotSave_Click() {
 
 void frmOutput::mnuPlotSaveAs_Click() {
   if (strSaveName.empty()) {
-    const std::string name = std::filesystem::path(state_.strCurrentDatFile).filename().string();
+    const std::string name = std::filesystem::path(strShownPtsFile).filename().string();
     strSaveName = name.substr(0, name.find('.'));
   }
   platform::FileDialogRequest request;

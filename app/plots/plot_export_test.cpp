@@ -120,7 +120,7 @@ TEST_F(PlotExportTest, SaveAsKeepsABitmapUnderTheChosenNameUnlessItIsTheGif) {
 TEST_F(PlotExportTest, ASaveIntoAReadOnlyFolderSaysWhyAndLeavesNoTemporaryFile) {
   fs::permissions(runs_, fs::perms::owner_read | fs::perms::owner_exec);
   if (access(runs_.c_str(), W_OK) == 0) // the super-user writes anyway
-    shared().strCurrentDatFile = "/proc/sarovan_missing/site.a.dat";
+    window_->strShownPtsFile = "/proc/sarovan_missing/site.a.PTS";
   responder_->Then({"MsgBox", "", {}, "OK"});
   window_->mnuPlotSave->trigger();
   fs::permissions(runs_, fs::perms::owner_all);

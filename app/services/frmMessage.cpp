@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "platform/answer_keys.h"
 #include "platform/file_dialog.h"
 #include "platform/folder_lists.h"
 #include "platform/library_loader.h"
@@ -42,7 +43,26 @@ frmMessage::frmMessage(Mailbox& mailbox, SharedState& shared, QWidget* parent)
   };
   BuildControls();
   ConnectControls();
+  platform::InstallAnswerKeys(*this, [this] { return AnswerButtonsShown(); });
   Render();
+}
+
+// Return gives the first answer shown: the middle OK that closes a dialog, else the
+// left-hand OK or Yes; Escape gives Cancel, or the only answer of a notice.
+platform::AnswerButtons frmMessage::AnswerButtonsShown() const {
+  std::vector<QPushButton*> shown;
+  for (QPushButton* button : {cmdOKMid, cmdOK, cmdFarLeftOK, cmdCancel})
+    if (button->isVisibleTo(this))
+      shown.push_back(button);
+  platform::AnswerButtons buttons;
+  if (shown.empty())
+    return buttons;
+  buttons.default_button = shown.front();
+  if (cmdCancel->isVisibleTo(this))
+    buttons.cancel_button = cmdCancel;
+  else if (shown.size() == 1)
+    buttons.cancel_button = shown.front();
+  return buttons;
 }
 
 void frmMessage::ConnectControls() {

@@ -21,6 +21,7 @@ class QRadioButton;
 class QSlider;
 
 namespace platform {
+struct AnswerButtons;
 class DirListBox;
 class DriveListBox;
 } // namespace platform
@@ -92,6 +93,7 @@ private:
   bool IsPrompt() const;
   QPushButton* OnlyButton() const; // the one button shown, or null
   MessageDialogContext Context() { return {state_, mailbox_, shared_}; }
+  platform::AnswerButtons AnswerButtonsShown() const;
   void BuildControls();
   void ConnectControls();
   void Render();

@@ -18,6 +18,7 @@
 #include <QStyle>
 
 #include "common/locale_seam.h"
+#include "platform/key_answer_test_support.h"
 #include "services/aircraft_outline.h"
 #include "services/message_requests.h"
 #include "services/window_test_support.h"
@@ -316,6 +317,48 @@ TEST_F(MessageDialogWindowTest, StopPressedAtAPollEndsTheLoopThere) {
   EXPECT_FALSE(MessageForm().isVisible());
   EXPECT_EQ(LastShown().texts.at("lblmessage(1)"), "approach.dat");
   EXPECT_EQ(LastShown().texts.at("cmdOKMid"), "Stop");
+}
+
+// The user meets "Glide Slope Moved" with the keyboard: OK shows as the default with the
+// focus, Return answers it and Escape cancels; a notice with one button takes either key.
+TEST_F(MessageDialogWindowTest, ReturnAndEscapeAnswerTheQuestionsAndNotices) {
+  struct Case {
+    const char* request;
+    int key;
+    const char* focused;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"25", Qt::Key_Return, "cmdOK", "Y"},
+      {"25", Qt::Key_Enter, "cmdOK", "Y"},
+      {"25", Qt::Key_Escape, "cmdOK", "N"},
+      {"Save", Qt::Key_Escape, "cmdOK", "C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.request) + " key " + std::to_string(c.key));
+    platform::testing::KeyAnswerResponder user(c.key);
+    Ask(c.request, [](frmMessage& form) {
+      if (!form.cmdCancel->isVisibleTo(&form))
+        form.Edit([](MessageDialogState& dialog) {
+          dialog.cmdOK.visible = true;
+          dialog.cmdCancel.visible = true;
+        });
+    });
+    EXPECT_EQ(user.shown, 1);
+    EXPECT_EQ(user.focused_button, c.focused);
+    EXPECT_TRUE(user.focused_is_default);
+    EXPECT_FALSE(user.still_open);
+    EXPECT_EQ(mailbox().lblTemp.Caption(), c.answer);
+    EXPECT_FALSE(ProgressStopPolled()) << "answering a question asks no run to stop";
+  }
+  for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    platform::testing::KeyAnswerResponder user(key);
+    Ask("Flight Step Cannot Be Zero!", [](frmMessage& form) {
+      form.Edit([](MessageDialogState& d) { d.cmdOKMid.visible = true; });
+    });
+    EXPECT_EQ(user.focused_button, "cmdOKMid");
+    EXPECT_FALSE(user.still_open) << "the notice closes on key " << key;
+  }
 }
 
 TEST_F(MessageDialogWindowTest, EscapeDuringAProgressDisplayOnlyAsksToStop) {

@@ -253,11 +253,8 @@ DistanceToggle ToggleDistanceUnit(const std::filesystem::path& program_folder) {
     toggle.old_code = *old_code;
     copy[dist_line].assign(1, *old_code != 0 ? '0' : '1');
   }
-  const std::filesystem::path temporary = program_folder / "ini.tmp";
-  toggle.error = WriteTextLines(temporary, copy);
-  if (!toggle.error.empty())
-    return toggle;
-  ReplaceFileWith(settings, temporary, toggle.error);
+  // A failure names the settings file the user knows, not the temporary one.
+  WriteFileThrough(settings, program_folder / "ini.tmp", LinesText(copy), toggle.error);
   return toggle;
 }
 
@@ -321,11 +318,8 @@ std::string WriteValidationLine(const std::filesystem::path& program_folder, int
   const std::filesystem::path settings = SettingsFilePath(program_folder);
   std::vector<std::string> lines = KeptSettingsLines(ReadTextLines(settings));
   lines.push_back(FormatValidationLine(flag, program_time, library_time));
-  const std::filesystem::path temporary = program_folder / "Veltrane.tmp";
-  std::string failure = WriteTextLines(temporary, lines);
-  if (!failure.empty())
-    return failure;
-  ReplaceFileWith(settings, temporary, failure);
+  std::string failure;
+  WriteFileThrough(settings, program_folder / "Veltrane.tmp", LinesText(lines), failure);
   return failure;
 }
 

@@ -1,6 +1,7 @@
 #include "services/settings_file.h"
 
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -270,6 +271,31 @@ TEST_F(SettingsFileTest, F12TogglesOnlyTheDistanceLine) {
   EXPECT_EQ(DistanceToggleMessage(toggle.old_code), "");
   fs::remove(folder_ / "Veltrane.ini");
   EXPECT_NE(ToggleDistanceUnit(folder_).error, "");
+}
+
+// A settings write that cannot go through (here its temporary file cannot be made, as on a
+// full disk) names the settings file the user knows and leaves it as it was.
+TEST_F(SettingsFileTest, AFailedSettingsWriteNamesTheSettingsFile) {
+  const std::string settings = "1\r\n\"/a.dat\"\r\n/a.dat\r\n 1 \r\n 2 \r\n1,\"a\",\"b\"\r\n";
+  struct Case {
+    const char* what;
+    const char* temporary;
+    std::function<std::string()> write;
+  };
+  const Case cases[] = {
+      {"F12", "ini.tmp", [this] { return ToggleDistanceUnit(folder_).error; }},
+      {"validation line", "Veltrane.tmp", [this] { return WriteValidationLine(folder_, 0, 0, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteRaw("Veltrane.ini", settings);
+    fs::create_directory(folder_ / c.temporary); // what stands in the way of the temporary
+    const std::string error = c.write();
+    fs::remove(folder_ / c.temporary);
+    EXPECT_NE(error.find("Veltrane.ini"), std::string::npos) << error;
+    EXPECT_EQ(error.find(".tmp"), std::string::npos) << error;
+    EXPECT_EQ(ReadRaw("Veltrane.ini"), settings);
+  }
 }
 
 TEST_F(SettingsFileTest, ValidationNeededFromTheLastLineAndTheFileDays) {

@@ -24,25 +24,6 @@ QRgb ScreenColour(int32_t stored) {
               static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-// Lets the event loop run until the plot window is on the screen, painted and flushed.
-void Settle(QWidget& window) {
-  for (int wait = 0; wait < 100 && !window.windowHandle()->isExposed(); ++wait) {
-    QApplication::processEvents();
-    QThread::msleep(5);
-  }
-  for (int round = 0; round < 5; ++round) {
-    QApplication::processEvents();
-    QThread::msleep(5);
-  }
-}
-
-// The plot as the screen shows it: what the window last flushed, cut to picPlot.
-QImage OnScreen(frmOutput& plot) {
-  const QImage shown =
-      plot.screen()->grabWindow(plot.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-  return shown.copy(QRect(plot.picPlot->mapTo(&plot, QPoint(0, 0)), plot.picPlot->size()));
-}
-
 // Where the trace's colour shows in the pixel columns over the distances flown.
 struct TraceOnScreen {
   int columns = 0;       // columns over the flight

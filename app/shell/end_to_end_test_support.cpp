@@ -12,11 +12,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QThread>
 #include <QToolButton>
+#include <QWindow>
 
 #include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
+#include "platform/picture_box.h"
 #include "plots/frmOutput.h"
 #include "scatterers/scat_cell_editor.h"
 #include "scatterers/scatter_table_area.h"
@@ -239,6 +243,23 @@ std::string LineAt(const std::string& text, std::size_t offset) {
 }
 
 } // namespace
+
+void Settle(QWidget& window) {
+  for (int wait = 0; wait < 100 && !window.windowHandle()->isExposed(); ++wait) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+  for (int round = 0; round < 5; ++round) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+}
+
+QImage OnScreen(frmOutput& plot) {
+  const QImage shown =
+      plot.screen()->grabWindow(plot.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  return shown.copy(QRect(plot.picPlot->mapTo(&plot, QPoint(0, 0)), plot.picPlot->size()));
+}
 
 ::testing::AssertionResult SameBytes(const std::string& reference, const std::string& produced) {
   if (reference == produced)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -82,6 +83,11 @@ protected:
   fs::path folder_;
   std::unique_ptr<frmMain> main_;
 };
+
+// Lets the event loop run until the window is on the screen, painted and flushed.
+void Settle(QWidget& window);
+// The plot as the screen shows it: what the window last flushed, cut to picPlot.
+QImage OnScreen(frmOutput& plot);
 
 // Passes when the produced bytes are the reference's; otherwise says where they first part:
 // the byte offset, the line number and both lines (or which file ends first).

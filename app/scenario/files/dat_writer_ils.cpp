@@ -85,6 +85,8 @@ ComposedFile ComposeIlsScenario(DatWriterInput& input) {
                             context.feet_per_unit, context.out);
     WriteScattererEntries(context);
     WriteEndOfInput(context);
+  } catch (const UserMessageFailure& failure) {
+    return {{}, failure.what(), true};
   } catch (const ScenarioWriteFailure& failure) {
     return {{}, failure.what()};
   } catch (const RunTimeError& error) {

@@ -17,11 +17,17 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// A named row of the scatterer table whose scatterer file does not exist; the text is the
-// message the user sees.
-class MissingScattererFailure : public ScenarioWriteFailure {
+// A save refused for something the user can mend; the text is the message the user sees,
+// shown as it stands rather than as a description of a fault.
+class UserMessageFailure : public ScenarioWriteFailure {
 public:
   using ScenarioWriteFailure::ScenarioWriteFailure;
+};
+
+// A named row of the scatterer table whose scatterer file does not exist.
+class MissingScattererFailure : public UserMessageFailure {
+public:
+  using UserMessageFailure::UserMessageFailure;
 };
 
 // The file `file_name` of the para folder of the program folder, both found ignoring case

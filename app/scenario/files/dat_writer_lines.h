@@ -35,9 +35,10 @@ inline std::string NumberIn(double value, std::string_view mask, int width) {
 // line and the field's width, and the old file stays.
 [[noreturn]] inline void RefuseValue(const std::string& text, int width, std::string_view what,
                                      std::string_view line_name) {
-  throw ScenarioWriteFailure(
-      "The " + std::string(what) + " " + text + " does not fit its field of the scenario file's " +
-      std::string(line_name) + " (" + std::to_string(width) + " characters)");
+  throw UserMessageFailure("The " + std::string(what) + " " + text +
+                           " does not fit its field of the scenario file's " +
+                           std::string(line_name) + " (" + std::to_string(width) +
+                           " characters). Enter a smaller value, then save again.");
 }
 
 // A number after the first on a line: the readers split at blanks, so a number that fills

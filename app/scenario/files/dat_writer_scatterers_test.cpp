@@ -263,23 +263,23 @@ TEST(WriteScattererEntries, NumbersTooWideForTheirFieldsAreRefused) {
       {"Y offset of 1000000 ft",
        [](std::vector<ScatGridRow>& rows) { rows[2].Offset2 = "1000000"; },
        "The Y offset (ft) 1000000.00 does not fit its field of the scenario file's placement "
-       "line of table row 3 (10 characters)"},
+       "line of table row 3 (10 characters). Enter a smaller value, then save again."},
       {"X offset beyond 13 characters",
        [](std::vector<ScatGridRow>& rows) { rows[0].Offset1 = "10000000000"; },
        "The X offset (ft) 10000000000.00 does not fit its field of the scenario file's "
-       "placement line of table row 1 (13 characters)"},
+       "placement line of table row 1 (13 characters). Enter a smaller value, then save again."},
       {"angle of a million degrees",
        [](std::vector<ScatGridRow>& rows) { rows[1].Angle = "1000000"; },
        "The rotation (degrees) -1000000.00 does not fit its field of the scenario file's "
-       "placement line of table row 2 (10 characters)"},
+       "placement line of table row 2 (10 characters). Enter a smaller value, then save again."},
       {"Z offset of a million feet", [](std::vector<ScatGridRow>& rows) { rows[0].Z = "1000000"; },
        "The Z offset (ft) 1000000.00 does not fit its field of the scenario file's placement "
-       "line of table row 1 (10 characters)"},
+       "line of table row 1 (10 characters). Enter a smaller value, then save again."},
       // The placement fits; the far end of the card lands a million feet out.
       {"card end beyond its field",
        [](std::vector<ScatGridRow>& rows) { rows[0].Offset1 = "999950"; },
        "The x2 (ft) 1000050.00 does not fit its field of the scenario file's card at line 4 of "
-       "wall.psc, table row 1 (10 characters)"},
+       "wall.psc, table row 1 (10 characters). Enter a smaller value, then save again."},
   };
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   ProgramFolder folder;
@@ -291,7 +291,10 @@ TEST(WriteScattererEntries, NumbersTooWideForTheirFieldsAreRefused) {
     bench.input.scatter_rows[0].Angle = "0";
     bench.input.steps.bytUse = {0, 1, 1, 1};
     c.spoil(bench.input.scatter_rows);
-    EXPECT_EQ(ComposeScenarioFile(bench.input).failure, c.failure);
+    const ComposedFile composed = ComposeScenarioFile(bench.input);
+    EXPECT_EQ(composed.failure, c.failure);
+    // The refusal is the user's message as it stands, not a fault quoted with its procedure.
+    EXPECT_EQ(composed.failure_is_message, !c.failure.empty());
   }
 }
 

@@ -231,7 +231,7 @@ TEST(ComposeScenarioFile, ArrayPositionsTooWideForTheirFieldsAreRefused) {
   const auto refused = [](const char* what, const char* text, const char* block, int width) {
     return std::string("The ") + what + " " + text +
            " does not fit its field of the scenario file's " + block + " array position line (" +
-           std::to_string(width) + " characters)";
+           std::to_string(width) + " characters). Enter a smaller value, then save again.";
   };
   const Case cases[] = {
       {"localizer X filling its first field", false,

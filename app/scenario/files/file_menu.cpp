@@ -17,6 +17,7 @@
 #include "platform/loaded_windows.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
+#include "plots/approach_plot_commands.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
@@ -174,6 +175,7 @@ bool GoOpenFile(QWidget& main, uint8_t bytNoDialog) {
 void OpenFile(QWidget& main, const std::string& strFilename) {
   SharedState& shared = Shared();
   try {
+    TheApproachPlot().Run(main, PlotStep::ClosePlotOfReplacedScenario);
     PanelResetFlightInitState();
     // The plan's outlines belong to the scenario being replaced; the redraw reads anew.
     ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;

@@ -82,6 +82,7 @@ std::string FirstCatalogueEntry(const NameCatalogue& catalogue) { return catalog
 // What the previous scenario left on the plot and the plan goes with it: the new one starts
 // from the plot settings of a program just started, in the distance unit in force.
 void ForgetPreviousScenario(SharedState& s) {
+  TheApproachPlot().Run(TheMainFrame().Window(), PlotStep::ClosePlotOfReplacedScenario);
   ResetScenarioPlotSettings(s.udtPlotSettings, s.udtRunSettings.bytDistUnits);
   s.udtSession.bytPrevRunType = 0;
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;

@@ -212,7 +212,7 @@ TEST(ScenarioRoundTrip, ASaveThatWouldNotReadBackIsRefusedByName) {
   const Case cases[] = {
       {"ils_placement_fills_its_field.dat",
        "The Y offset (ft) 1000000.00 does not fit its field of the scenario file's placement "
-       "line of table row 1 (10 characters)"},
+       "line of table row 1 (10 characters). Enter a smaller value, then save again."},
   };
   testing::StubPanel panel;
   ScopedNumericLocale locale(kPoint);

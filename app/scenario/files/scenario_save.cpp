@@ -99,21 +99,47 @@ bool WriteScenarioItself(QWidget& main, const std::string& path) {
   return false;
 }
 
+// A save that did not happen, refused or failed, leaves the scenario where it was: its
+// name in the title, the folder the next dialog opens on and its change mark.
+class ScenarioNameGuard {
+public:
+  explicit ScenarioNameGuard(QWidget& main)
+      : main_(main), file_(Shared().strCurrentDatFile), folder_(Shared().strDataDir),
+        changed_(Shared().udtSession.bytScenarioChanged) {}
+  ScenarioNameGuard(const ScenarioNameGuard&) = delete;
+  ScenarioNameGuard& operator=(const ScenarioNameGuard&) = delete;
+  ~ScenarioNameGuard() {
+    if (kept_)
+      return;
+    SharedState& shared = Shared();
+    shared.strCurrentDatFile = file_;
+    shared.strDataDir = folder_;
+    shared.udtSession.bytScenarioChanged = changed_;
+    ShowCurrentFile(main_);
+  }
+  void Keep() { kept_ = true; }
+
+private:
+  QWidget& main_;
+  std::string file_;
+  std::string folder_;
+  uint8_t changed_;
+  bool kept_ = false;
+};
+
 // The study's case files and list, then the scenario itself under the chosen name, so that
 // the name the title shows afterwards is a file that reopens the study's scene. A set the
-// user refused (or that could not be written) leaves the scenario and the title as they were.
+// user refused (or that could not be written) leaves the scenario and the title as they were
+// (ScenarioNameGuard).
 bool WriteIterative(QWidget& main, const std::string& path, const IterationSetWriter& write_set) {
   SharedState& shared = Shared();
-  const std::string previous = shared.strCurrentDatFile;
   ShowWritingProgress(msgWritingIterativeFiles);
   shared.strCurrentDatFile = path;
   PanelGetValues(0);
   std::string list = path;
   const bool set_written = write_set(list, 0);
-  if (!set_written || list.empty() || !WriteScenarioItself(main, path)) {
-    shared.strCurrentDatFile = previous;
+  if (!set_written || list.empty() || !WriteScenarioItself(main, path))
     return false;
-  }
   ShowCurrentFile(main);
   return true;
 }
@@ -140,9 +166,11 @@ int32_t SaveChosen(QWidget& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNo
   const bool vor_kind = IsVorKind(shared.udtScenario.NavaidType);
   if (vor_kind && !EnsureSegmentChosen(main, *path))
     return 0;
+  ScenarioNameGuard unsaved(main);
   shared.strDataDir = FolderFromPath(*path);
   if (!(bytMode == 1 ? WriteIterative(main, *path, write_set) : WritePlain(main, *path)))
     return 0;
+  unsaved.Keep();
   WriteItParamsForDataFile(shared.strCurrentDatFile);
   UpdateRecentList(main, shared.strCurrentDatFile);
   if (vor_kind && bytVOR == 0 && bytMode != 2)

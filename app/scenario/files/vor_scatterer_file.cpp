@@ -115,7 +115,7 @@ ComposedFile ComposeOrExplain(const std::function<void(std::string& bytes)>& com
   ComposedFile file;
   try {
     compose(file.bytes);
-  } catch (const MissingScattererFailure& failure) {
+  } catch (const UserMessageFailure& failure) {
     file.failure = failure.what();
     file.failure_is_message = true;
   } catch (const ScenarioWriteFailure& failure) {

@@ -167,6 +167,44 @@ void RunMenu::Run(QWidget& main, RunCommand command) {
   }
 }
 
+// The user's scenario as the validation finds it: the records and folders, the panel's
+// boxes and choices, and the scatterer folder shown over the table.
+struct KeptScenario {
+  SharedState records;
+  std::array<std::string, kBoxCount> boxes;
+  std::array<bool, 4> flight_types{};
+  std::array<bool, 3> units{};
+  QString scatterer_folder;
+};
+
+KeptScenario KeepScenario() {
+  const PanelLink& panel = ThePanel();
+  KeptScenario kept{Shared(), {}, {}, {}, TheScatterTable().Frame().lblScatDir->text()};
+  for (int i = 0; i < kBoxCount; ++i)
+    kept.boxes[static_cast<std::size_t>(i)] = panel.FieldText(static_cast<Box>(i));
+  for (int i = 0; i < 4; ++i)
+    kept.flight_types[static_cast<std::size_t>(i)] = panel.FlightTypeOption(i);
+  for (int i = 1; i <= 2; ++i)
+    kept.units[static_cast<std::size_t>(i)] = panel.UnitsOption(i);
+  return kept;
+}
+
+void RestoreScenario(const KeptScenario& kept) {
+  SharedState& shared = Shared();
+  shared = kept.records;
+  PanelLink& panel = ThePanel();
+  panel.GetLELandLDU();
+  panel.MainScreenSetup(shared.udtScenario.NavaidType);
+  for (int i = 0; i < 4; ++i)
+    panel.SetFlightTypeOption(i, kept.flight_types[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= 2; ++i)
+    panel.SetUnitsOption(i, kept.units[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kBoxCount; ++i)
+    panel.SetField(static_cast<Box>(i), kept.boxes[static_cast<std::size_t>(i)]);
+  TheScatterTable().Frame().lblScatDir->setText(kept.scatterer_folder);
+  shared = kept.records; // laying the panel out may touch the records
+}
+
 } // namespace
 
 std::string ScenarioSibling(const std::string& scenario, const std::string& extension) {
@@ -211,17 +249,19 @@ void mnuTest_Click(QWidget& main) {
 
 void RunValidation(QWidget& /*main*/) {
   SharedState& shared = Shared();
+  // The cases run through the records, the panel and the folders of the user's scenario;
+  // afterwards the user's scenario is back as it was, so that a save writes it unchanged.
+  const KeptScenario kept = KeepScenario();
   TheSelfValidation().Show();
-  if (shared.udtIterSettings.bytErrorFlag == 1) {
+  const bool program_ends = shared.udtIterSettings.bytErrorFlag == 1;
+  RestoreScenario(kept);
+  if (program_ends) {
+    shared.udtIterSettings.bytErrorFlag = 1;
     TheMainFrame().Window().close(); // the validation window told why; the program ends
     return;
   }
   std::error_code ignored;
-  const fs::path& program_folder = TheMainFrame().ProgramFolder();
-  fs::current_path(program_folder, ignored);
-  shared.strAppPath = program_folder.string();
-  shared.strScatDir = (program_folder / "para").string();
-  TheScatterTable().Frame().lblScatDir->setText(QString::fromStdString(shared.strScatDir));
+  fs::current_path(TheMainFrame().ProgramFolder(), ignored);
   shared.lngStateBits &= ~kStateComputing;
 }
 

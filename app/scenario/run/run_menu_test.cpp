@@ -421,8 +421,11 @@ TEST_F(RunMenuTest, TheViewersShowTheRunsFiles) {
   EXPECT_EQ(reader.shown[1], "   Flight Segments:  1\n");
 }
 
-TEST_F(RunMenuTest, ValidationFromTheMenuRestoresTheProgramFolder) {
+TEST_F(RunMenuTest, ValidationFromTheMenuRestoresTheProgramFolderAndTheUsersScenario) {
   const fs::path before = fs::current_path();
+  shared().strScatDir = "/user/scatterers";
+  shared().udtSession.bytScenarioChanged = 1;
+  const QString shown_folder = TableFrame().lblScatDir->text();
   int32_t validating = 0;
   testing::SelfValidationStandIn validation([&validating] {
     validating = Shared().lngValidateFromMenu;
@@ -437,8 +440,10 @@ TEST_F(RunMenuTest, ValidationFromTheMenuRestoresTheProgramFolder) {
   EXPECT_EQ(validating, 1);
   EXPECT_EQ(shared().lngValidateFromMenu, 0);
   EXPECT_EQ(after, folder_);
-  EXPECT_EQ(shared().strScatDir, (folder_ / "para").string());
-  EXPECT_EQ(TableFrame().lblScatDir->text().toStdString(), shared().strScatDir);
+  // The user's scatterer folder and change mark come back, not the validation's.
+  EXPECT_EQ(shared().strScatDir, "/user/scatterers");
+  EXPECT_EQ(TableFrame().lblScatDir->text(), shown_folder);
+  EXPECT_EQ(shared().udtSession.bytScenarioChanged, 1);
   EXPECT_EQ(shared().lngStateBits & kStateComputing, 0);
 }
 
