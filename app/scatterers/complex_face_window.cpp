@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 
 #include "common/shared_state.h"
@@ -336,9 +337,30 @@ void ComplexFacePanel::ShowModeControls(bool face) {
   e.cmdLoad->show();
 }
 
+void ComplexFacePanel::SwapScaleBoxes(std::array<QString, 4>& keep,
+                                      const std::array<QString, 4>& restore) {
+  for (std::size_t i = 0; i < keep.size(); ++i) {
+    QLineEdit* box = editor_.txtInData[10 + i];
+    keep[i] = box->text();
+    if (!restore[i].isEmpty())
+      box->setText(restore[i]);
+  }
+}
+
+std::array<std::string, 4> ComplexFacePanel::TableScaleTexts() const {
+  std::array<std::string, 4> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    texts[i] =
+        platform::ToWindows1252(editor_.ComplexFaceMode != 0 && !normal_scale_texts_[i].isEmpty()
+                                    ? normal_scale_texts_[i]
+                                    : editor_.txtInData[10 + i]->text());
+  return texts;
+}
+
 void ComplexFacePanel::EnterMode() {
   frmPlateScatCreate& e = editor_;
   e.ComplexFaceMode = 1;
+  SwapScaleBoxes(normal_scale_texts_, face_scale_texts_);
   normal_mode_height_ = e.height();
   e.cmdAircraft->setText("Normal Mode");
   e.cmdImport->setText("Tutorial");
@@ -384,6 +406,7 @@ void ComplexFacePanel::EnterMode() {
 void ComplexFacePanel::LeaveMode() {
   frmPlateScatCreate& e = editor_;
   e.ComplexFaceMode = 0;
+  SwapScaleBoxes(face_scale_texts_, normal_scale_texts_);
   e.cmdAircraft->setText("Complex Face");
   e.cmdImport->setText("Import .txt");
   ShowModeControls(false);
@@ -408,6 +431,15 @@ void ComplexFacePanel::LeaveMode() {
   e.lblTitle->repaint();
   e.Plotter->setFixedSize(collapsed_size_);
   e.SidePlot->setFixedSize(collapsed_size_);
+  // The table mode shows its plan collapsed, the table and the import with it.
+  if (plot_expanded_) {
+    plot_expanded_ = false;
+    Label28->setText("Expand Plot");
+    e.grdScat->show();
+    e.cmdImport->show();
+    if (size_before_expand_.isValid())
+      e.resize(size_before_expand_.width(), e.height());
+  }
   // The face panel made the window taller; the table mode comes back at its own height.
   e.resize(e.width(), std::max(normal_mode_height_, e.minimumSizeHint().height()));
   // The plan starts from its load window again, not from the photograph's units.
@@ -836,26 +868,73 @@ void ComplexFacePanel::cmdReset_Click() {
   platform::ShowMessageBox("Resetting Complex-Face Procedure", "");
 }
 
+// The expanded plot is as large as the screen leaves room for: the window, frame included,
+// stays on the screen it stands on.
+void ComplexFacePanel::FitExpandedPlotOnScreen() {
+  frmPlateScatCreate& e = editor_;
+  platform::PictureBox& plot = *e.Plotter;
+  const QScreen* screen = e.screen();
+  if (screen == nullptr)
+    return;
+  const QRect room = screen->availableGeometry();
+  const double aspect = kCollapsedHeightTwips / kCollapsedTwips;
+  // The frame and the layout settle only once the window has taken its new size: the plot
+  // is made smaller by what still stands out until the window fits, or the plot is back at
+  // its collapsed size.
+  for (int pass = 0; pass < 3; ++pass) {
+    e.layout()->activate();
+    const QSize frame = e.frameGeometry().size() - e.size();
+    const QSize wanted = e.size().expandedTo(e.minimumSizeHint());
+    e.resize(std::min(wanted.width(), room.width() - frame.width()),
+             std::min(wanted.height(), room.height() - frame.height()));
+    QCoreApplication::processEvents();
+    const int over_x = e.frameGeometry().width() - room.width();
+    const int over_y = e.frameGeometry().height() - room.height();
+    if ((over_x <= 0 && over_y <= 0) || plot.width() <= collapsed_size_.width())
+      break;
+    const int by_width = plot.width() - std::max(over_x, 0);
+    const int by_height =
+        static_cast<int>(std::lround((plot.height() - std::max(over_y, 0)) / aspect));
+    const int width = std::max(collapsed_size_.width(), std::min(by_width, by_height));
+    plot.setFixedSize(width, static_cast<int>(std::lround(width * aspect)));
+    e.SidePlot->setFixedSize(plot.size());
+  }
+  QRect placed = e.frameGeometry();
+  placed.moveLeft(
+      std::max(room.left(), std::min(placed.left(), room.right() - placed.width() + 1)));
+  placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() - placed.height() + 1)));
+  e.move(placed.topLeft());
+}
+
 void ComplexFacePanel::Label28_Click() {
   frmPlateScatCreate& e = editor_;
   platform::PictureBox& plot = *e.Plotter;
   e.Plotter->Cls();
   e.SidePlot->Cls();
-  if (plot.width() == collapsed_size_.width()) {
+  plot_expanded_ = !plot_expanded_;
+  if (plot_expanded_) {
     Label28->setText("Collapse Plot");
+    size_before_expand_ = e.size();
     const int width = static_cast<int>(std::lround(e.width() * 0.732));
     plot.setFixedSize(
         width, static_cast<int>(std::lround(width * kCollapsedHeightTwips / kCollapsedTwips)));
     e.grdScat->hide();
     e.cmdImport->hide();
+    e.SidePlot->setFixedSize(plot.size());
+    FitExpandedPlotOnScreen();
   } else {
     Label28->setText("Expand Plot");
     plot.setFixedSize(collapsed_size_);
     e.grdScat->show();
     e.cmdImport->show();
+    e.SidePlot->setFixedSize(plot.size());
   }
-  e.SidePlot->setFixedSize(plot.size());
   QCoreApplication::processEvents();
+  if (!plot_expanded_ && size_before_expand_.isValid()) {
+    e.layout()->activate();
+    e.resize(size_before_expand_.expandedTo(e.minimumSizeHint()));
+    QCoreApplication::processEvents();
+  }
   if (!e.SidePlot->isVisible() && e.ComplexFaceMode != 0) {
     // The photograph is drawn again at the new size with the zoom the user chose. The origin,
     // the scales and the boxes are held in the photograph's own units, so they stay on the

@@ -60,6 +60,9 @@ public:
 
   // The "Complex Face" / "Normal Mode" switch.
   void cmdAircraft_Click();
+  // Boxes 10 to 13 as the table mode has them, also while the photograph's scale stands in
+  // them: what the editor keeps for the next opening and the program's unit scale.
+  std::array<std::string, 4> TableScaleTexts() const;
   void cmdLoadPic_Click();
   void cmdReset_Click();
   void cmdPull_Click();
@@ -149,12 +152,20 @@ private:
   frmPlateScatCreate& editor_;
   QImage photo_; // picTemp: one pixel per photograph pixel
   std::array<QString, 4> normal_box_labels_;
+  // The scale boxes 10 to 13 of each mode: the photograph's scale belongs to the face it
+  // measures, the table's scale to the table, so each mode gets its own back.
+  std::array<QString, 4> normal_scale_texts_;
+  std::array<QString, 4> face_scale_texts_;
+  void SwapScaleBoxes(std::array<QString, 4>& keep, const std::array<QString, 4>& restore);
   std::array<FaceBox, 101> boxes_{}; // 1 to 100 used, in plot units
   // The rows the table held when the box numbering last started again: box n writes the row
   // after them, never over them.
   int row_base_ = 0;
   bool box_started_ = false; // the last press started a box
   QSize collapsed_size_;
+  bool plot_expanded_ = false;
+  QSize size_before_expand_; // the window's size before "Expand Plot", for "Collapse Plot"
+  void FitExpandedPlotOnScreen();
   int normal_mode_height_ = 0; // the window's height when the mode was entered, in pixels
 };
 

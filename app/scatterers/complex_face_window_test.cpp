@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 
 #include "platform/flex_grid.h"
@@ -255,6 +256,86 @@ TEST_F(ComplexFaceWindowTest, SwitchingTheModeThereAndBackKeepsTheWindowHeight) 
     ASSERT_EQ(editor.ComplexFaceMode, 0);
     EXPECT_EQ(editor.height(), normal_height) << "round " << round;
   }
+}
+
+// The photograph's scale belongs to complex-face mode: back in the table mode the boxes hold
+// the table's scale again, the photograph's comes back with the mode, and closing the editor
+// in either mode keeps the table's scale for the next opening and the program.
+TEST_F(ComplexFaceWindowTest, ThePhotographsScaleStaysWithItsMode) {
+  frmPlateScatCreate& editor = OpenFace();
+  editor.txtInData[10]->setText("100");
+  editor.txtInData[11]->setText("0.20041");
+  editor.cmdAircraft->click();
+  QApplication::processEvents();
+  ASSERT_EQ(editor.ComplexFaceMode, 0);
+  EXPECT_EQ(editor.txtInData[10]->text(), "1");
+  EXPECT_EQ(editor.txtInData[11]->text(), "1.00");
+  editor.cmdAircraft->click();
+  QApplication::processEvents();
+  EXPECT_EQ(editor.txtInData[11]->text(), "0.20041");
+
+  editor.DataChanged = 0;
+  editor.close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(shared().udtIterSettings.dblUserUnitScale, 1);
+  frmPlateScatCreate& again = Open("IP");
+  EXPECT_EQ(again.txtInData[10]->text(), "1");
+  EXPECT_EQ(again.txtInData[11]->text(), "1.00");
+}
+
+// Locked, the Y length follows the X length and takes no typing of its own: a Y typed there
+// never overwrites the X length.
+TEST_F(ComplexFaceWindowTest, LockedScalesKeepTheXLengthTyped) {
+  frmPlateScatCreate& editor = OpenFace();
+  editor.show();
+  ASSERT_TRUE(editor.chkLock->isChecked());
+  QLineEdit* x_length = editor.txtInData[11];
+  QLineEdit* y_length = editor.txtInData[13];
+  x_length->setFocus();
+  x_length->selectAll();
+  testing::TypeText(x_length, "100");
+  testing::PressKey(x_length, Qt::Key_Return);
+  const QString x_typed = x_length->text();
+  EXPECT_TRUE(x_typed.startsWith("100")) << x_typed.toStdString();
+  EXPECT_EQ(y_length->text(), x_typed);
+  EXPECT_TRUE(y_length->isReadOnly());
+
+  y_length->setFocus();
+  y_length->selectAll();
+  testing::TypeText(y_length, "30");
+  testing::PressKey(y_length, Qt::Key_Return);
+  EXPECT_EQ(x_length->text(), x_typed);
+  EXPECT_EQ(y_length->text(), x_typed);
+
+  editor.chkLock->click();
+  EXPECT_FALSE(y_length->isReadOnly());
+}
+
+// Expanded, the plot leaves the window on its screen; collapsed, the window has its size back.
+TEST_F(ComplexFaceWindowTest, ExpandKeepsTheWindowOnTheScreenAndCollapseGivesItsSizeBack) {
+  frmPlateScatCreate& editor = OpenFace();
+  editor.show();
+  QApplication::processEvents();
+  const QRect room = editor.screen()->availableGeometry();
+  editor.move(room.topLeft());
+  QApplication::processEvents();
+  const QSize before = editor.size();
+  const QRect framed = editor.frameGeometry();
+  const int collapsed_plot = editor.Plotter->width();
+  editor.face_panel->Label28_Click();
+  QApplication::processEvents();
+  EXPECT_EQ(editor.face_panel->Label28->text(), "Collapse Plot");
+  EXPECT_GE(editor.Plotter->width(), collapsed_plot);
+  // On the screen where the window fits; where even the collapsed window is larger than the
+  // screen, the expanded one grows no further beyond it.
+  const QRect expanded = editor.frameGeometry();
+  EXPECT_LE(expanded.width(), std::max(room.width(), framed.width()));
+  EXPECT_LE(expanded.height(), std::max(room.height(), framed.height()));
+  EXPECT_GE(expanded.left(), room.left());
+  EXPECT_GE(expanded.top(), room.top());
+  editor.face_panel->Label28_Click();
+  QApplication::processEvents();
+  EXPECT_EQ(editor.size(), before);
 }
 
 TEST_F(ComplexFaceWindowTest, OriginClickThenScaleDragsCalibrateThePlot) {

@@ -229,6 +229,28 @@ void HorizontalCylinder(const EllipseValues& v, RowWriter& writer) {
 
 } // namespace
 
+int PresetStartRow(const PresetTable& table, int current_row, int rows_needed) {
+  const bool vor = table.navaid_type == 2 || table.navaid_type == 3;
+  const int last_plate_col = vor ? 11 : 10;
+  const auto filled = [&](int row) {
+    for (int col = 1; col <= last_plate_col; ++col)
+      if (!IsBlank(table.cells.read(row, col)))
+        return true;
+    return false;
+  };
+  const int first = FirstPresetRow(current_row);
+  bool clear = true;
+  for (int row = first; row < first + rows_needed && row <= kLastPresetRow && clear; ++row)
+    clear = !filled(row);
+  if (clear)
+    return first;
+  int last_filled = 0;
+  for (int row = 1; row <= kLastPresetRow; ++row)
+    if (filled(row))
+      last_filled = row;
+  return last_filled + 1;
+}
+
 bool AppendPlateRow(const PresetTable& table, int row, const PresetPlate& plate,
                     PlateNumberForm form) {
   if (row > kLastPresetRow)

@@ -34,6 +34,12 @@ struct PresetPlate {
   std::optional<std::string> name;
 };
 
+// The row a preset of `rows_needed` plates starts on: FirstPresetRow(`current_row`) when the
+// rows from there on hold nothing, else the row after the last filled one, so the preset never
+// writes over rows, nor between rows, it did not write. A row is filled when a cell of its
+// plate (every cell but the name) holds text; a name alone is kept under the new plate.
+int PresetStartRow(const PresetTable& table, int current_row, int rows_needed);
+
 // Writes one plate row; cells it does not own (the comment without a name) keep their text.
 // A row beyond kLastPresetRow writes nothing and answers false (the plate is dropped).
 bool AppendPlateRow(const PresetTable& table, int row, const PresetPlate& plate,

@@ -76,6 +76,44 @@ TEST_F(EllipsePresetTest, OutsideExchangesTheEndsAndRotationTurnsClockwise) {
   EXPECT_EQ(table.Plate(1)[3], "-100.00");
 }
 
+// The start row keeps the preset off rows it did not write: the current row when the rows
+// the shape needs are empty from there on, else the row after the last filled one. A name
+// alone does not fill a row; the VOR layout's plate runs one column further.
+TEST_F(EllipsePresetTest, ThePresetStartsWhereItMixesWithNoRow) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> filled; // row, column
+    int navaid;
+    int current_row;
+    int needed;
+    int start;
+  };
+  std::vector<std::pair<int, int>> octagon;
+  for (int row = 1; row <= 8; ++row)
+    octagon.push_back({row, 4});
+  auto with = [](std::vector<std::pair<int, int>> cells, std::pair<int, int> more) {
+    cells.push_back(more);
+    return cells;
+  };
+  const Case cases[] = {
+      {"an empty table, no current row", {}, 0, 0, 4, 1},
+      {"over the octagon", octagon, 0, 1, 4, 9},
+      {"into the octagon's last rows", octagon, 0, 6, 4, 9},
+      {"empty rows below it", octagon, 0, 20, 4, 20},
+      {"running into a row further down", with(octagon, {12, 1}), 0, 9, 4, 13},
+      {"a name alone is kept under a plate", with(octagon, {10, 11}), 0, 9, 4, 9},
+      {"a VOR tilt fills its row", with(octagon, {10, 11}), 2, 9, 4, 11},
+      {"a VOR name alone does not", with(octagon, {10, 12}), 2, 9, 4, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlainTable fresh;
+    for (const auto& [row, col] : c.filled)
+      fresh.cells[static_cast<size_t>(row)][static_cast<size_t>(col)] = "5";
+    EXPECT_EQ(PresetStartRow(fresh.Target(c.navaid), c.current_row, c.needed), c.start);
+  }
+}
+
 TEST_F(EllipsePresetTest, RefusalsWriteNothing) {
   struct Case {
     std::vector<std::pair<int, const char*>> changes;

@@ -1,6 +1,7 @@
 #include "scatterers/frmEllipseScat.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include <QCheckBox>
@@ -562,16 +563,16 @@ void frmEllipseScat::cmdGo_Click() {
   if (!editor_)
     return;
   const SharedState& shared = Shared();
-  const PresetTable table{editor_->Cells(), shared.udtScenario.NavaidType,
-                          shared.udtRunSettings.bytDistUnits};
-  PresetRun run;
+  std::function<PresetRun(const PresetTable&, int)> run_from;
   if (optEllipse->isChecked()) {
     EllipseRequest request;
     for (size_t i = 0; i < request.boxes.size(); ++i)
       request.boxes[i] = BoxText(static_cast<int>(i));
     request.horizontal_cylinder = Check1->isChecked();
     request.illuminate_outside = chkOutside->isChecked();
-    run = RunEllipsePreset(request, table, editor_->grdScat->Row());
+    run_from = [request](const PresetTable& table, int row) {
+      return RunEllipsePreset(request, table, row);
+    };
   } else {
     WindTurbineRequest request;
     for (size_t i = 0; i < request.boxes.size(); ++i)
@@ -580,7 +581,27 @@ void frmEllipseScat::cmdGo_Click() {
     request.facing_array = chkOutside->isChecked();
     request.cylindrical_base = chkCylBase->isChecked();
     request.both_sides = chkUseBothSides->isChecked();
-    run = AppendWindTurbinePlates(request, table, editor_->grdScat->Row());
+    run_from = [request](const PresetTable& table, int row) {
+      return AppendWindTurbinePlates(request, table, row);
+    };
+  }
+  // A run into a table of its own first: its refusal, and the rows the shape takes, before a
+  // cell of the editor's table changes.
+  const PresetTable scratch{
+      {[](int, int) { return std::string(); }, [](int, int, const std::string&) {}},
+      shared.udtScenario.NavaidType,
+      shared.udtRunSettings.bytDistUnits};
+  PresetRun run = run_from(scratch, 1);
+  if (run.refusal.empty()) {
+    const PresetTable table{editor_->Cells(), shared.udtScenario.NavaidType,
+                            shared.udtRunSettings.bytDistUnits};
+    const int rows_needed = run.written + run.dropped;
+    const int start = PresetStartRow(table, editor_->grdScat->Row(), rows_needed);
+    if (start > kLastPresetRow)
+      run.refusal = "Rows 1 to " + std::to_string(kLastPresetRow) +
+                    " are in use: there is no row left for the plates. Nothing was written.";
+    else
+      run = run_from(table, start);
   }
   if (!run.refusal.empty()) {
     platform::ShowMessageBox(run.refusal, kCaption, platform::MessageBoxIcon::Exclamation);

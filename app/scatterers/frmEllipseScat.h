@@ -1,6 +1,7 @@
 // frmEllipseScat: the preset generator window. It turns a few numbers into flat plates (an
 // ellipse, two circles joined by tangents, a horizontal cylinder, or a wind turbine) and
-// writes them as plate rows into the scatterer editor's table from its current row on.
+// writes them as plate rows into the scatterer editor's table: from its current row on when
+// the rows there are empty, else after its last filled row.
 #pragma once
 
 #include <array>

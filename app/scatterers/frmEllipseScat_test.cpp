@@ -71,6 +71,100 @@ TEST_F(EllipseScatTest, GoWritesTheEllipseFromTheCurrentRowAndTheViewsCount) {
   EXPECT_FALSE(EllipseScatLoaded());
 }
 
+// A preset into a table that holds rows adds its plates after them: the octagon and the
+// typed row are kept whole, and the new shape is not mixed into them. Started on an empty
+// row with room below it, the preset writes there.
+TEST_F(EllipseScatTest, APresetIntoATableHoldingRowsKeepsEveryOne) {
+  frmPlateScatCreate& editor = Open("IP");
+  const auto row_texts = [&](int row) {
+    Texts texts;
+    for (int col = 1; col <= 11; ++col)
+      texts.push_back(editor.grdScat->TextMatrix(row, col));
+    return texts;
+  };
+  for (int row = 1; row <= 8; ++row) {
+    const Texts plate{"add",
+                      "ft",
+                      "steel",
+                      std::to_string(row * 10),
+                      "0",
+                      std::to_string(row * 10 + 5),
+                      "5",
+                      "0",
+                      "20",
+                      "0",
+                      "octagon " + std::to_string(row)};
+    for (std::size_t col = 0; col < plate.size(); ++col)
+      editor.grdScat->SetTextMatrix(row, static_cast<int>(col) + 1, plate[col]);
+  }
+  std::vector<Texts> before;
+  for (int row = 1; row <= 8; ++row)
+    before.push_back(row_texts(row));
+  editor.grdScat->SetCurrentCell(1, 1);
+  Presets(editor, {"frmEllipseScat",
+                   "",
+                   {{"txtInData(2)", "100"},
+                    {"txtInData(3)", "50"},
+                    {"txtInData(7)", "4"},
+                    {"txtInData(9)", "20"}},
+                   "cmdGo"});
+  for (int row = 1; row <= 8; ++row)
+    EXPECT_EQ(row_texts(row), before[static_cast<std::size_t>(row - 1)]) << "row " << row;
+  // The diamond, whole, after the octagon.
+  for (int row = 9; row <= 12; ++row)
+    EXPECT_EQ(editor.grdScat->TextMatrix(row, 1), "add") << row;
+  EXPECT_EQ(editor.grdScat->TextMatrix(9, 11), "");
+  EXPECT_EQ(editor.grdScat->TextMatrix(13, 1), "");
+  EXPECT_EQ(editor.CheckPlateScatterer(), 12);
+
+  // The current row on empty rows with room for the shape: it starts there.
+  editor.grdScat->SetCurrentCell(20, 1);
+  Presets(editor, {"frmEllipseScat", "", {}, "cmdGo"});
+  EXPECT_EQ(editor.grdScat->TextMatrix(20, 1), "add");
+  EXPECT_EQ(editor.grdScat->TextMatrix(23, 1), "add");
+  EXPECT_EQ(editor.grdScat->TextMatrix(13, 1), "");
+
+  // A wind turbine on a table with one typed row keeps the row and follows the last one.
+  editor.grdScat->SetCurrentCell(1, 1);
+  EllipseScatWindow().optWindmill->click();
+  Presets(editor, {"frmEllipseScat", "", {}, "cmdGo"});
+  for (int row = 1; row <= 8; ++row)
+    EXPECT_EQ(row_texts(row), before[static_cast<std::size_t>(row - 1)]) << "row " << row;
+  EXPECT_EQ(editor.grdScat->TextMatrix(24, 11), "BaseTop1");
+}
+
+// Entries that make no turbine are refused through the window, each with a message naming
+// its box and what the box takes; the table stays as it was and the window stays open.
+TEST_F(EllipseScatTest, TurbineEntriesThatMakeNoPlateAreRefusedByName) {
+  frmPlateScatCreate& editor = Open("IP");
+  struct Case {
+    const char* box;
+    const char* typed;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"txtInData(0)", "-100", "Height takes a length greater than 0, not \"-100\"."},
+      {"txtInData(0)", "0", "Height takes a length greater than 0, not \"0\"."},
+      // Emptied, the box reads "0.0" once it is left.
+      {"txtInData(0)", "", "Height takes a length greater than 0, not \"0.0\"."},
+      {"txtInData(0)", "abc", "Height is not a number: \"abc\"."},
+      {"txtInData(2)", "-22.6", "Base Width takes a length greater than 0, not \"-22.6\"."},
+      {"txtInData(9)", "0", "Blade Width takes a length greater than 0, not \"0\"."},
+      {"txtInData(12)", "x", "Rot. Ang is not a number: \"x\"."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    EllipseScatWindow().optWindmill->click();
+    Presets(editor, {"frmEllipseScat", "", {{c.box, c.typed}}, "cmdGo"},
+            {{"MsgBox", "", {}, "OK"}, {"frmEllipseScat", "", {}, "Command1"}});
+    const Texts said = Said("MsgBox", "qt_msgbox_label");
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), c.said);
+    EXPECT_EQ(editor.grdScat->TextMatrix(1, 1), "");
+    EXPECT_EQ(editor.CheckPlateScatterer(), 0);
+  }
+}
+
 TEST_F(EllipseScatTest, ARefusedRunKeepsTheWindowOpenAndWritesNothing) {
   frmPlateScatCreate& editor = Open("IP");
   Presets(editor, {"frmEllipseScat", "", {{"txtInData(2)", "50"}}, "cmdGo"},

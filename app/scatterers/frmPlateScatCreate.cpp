@@ -181,6 +181,12 @@ void frmPlateScatCreate::BuildControls() {
   chkLock = new QCheckBox("Lock", this);
   chkLock->setObjectName("chkLock");
   chkLock->hide();
+  // Locked scales share the X length: the Y length box shows it and takes no typing.
+  connect(chkLock, &QCheckBox::toggled, this, [this](bool locked) {
+    txtInData[13]->setReadOnly(locked);
+    if (locked)
+      txtInData[13]->setText(txtInData[11]->text());
+  });
   chkShowRunway = new QCheckBox("Show Runway / Localizer", this);
   chkShowRunway->setObjectName("chkShowRunway");
   lblSnap = new QLabel("Snap Sensitivity:", this);
@@ -536,11 +542,11 @@ void frmPlateScatCreate::AskToSave(const char* second_line) {
 
 bool frmPlateScatCreate::CloseScatEditor() {
   IterSettings& iter = Shared().udtIterSettings;
-  iter.dblUserUnitScale =
-      UserUnitScaleFromBoxes(BoxText(txtInData[10]), BoxText(txtInData[11]), iter.dblUserUnitScale);
+  const std::array<std::string, 4> scale = face_panel->TableScaleTexts();
+  iter.dblUserUnitScale = UserUnitScaleFromBoxes(scale[0], scale[1], iter.dblUserUnitScale);
   std::array<std::string, 12> site;
   for (int i = 0; i < 12; ++i)
-    site[i] = BoxText(txtInData[i + 2]);
+    site[i] = i < 8 ? BoxText(txtInData[i + 2]) : scale[static_cast<std::size_t>(i - 8)];
   WriteSiteFile(ScratchFolder(), site, optRelMode[0]->isChecked());
 
   const bool answer_due = DataChanged == 1 || FileSaved == 1;
@@ -693,6 +699,9 @@ void frmPlateScatCreate::cmdNew_Click() {
   if (!MayDropTableRows())
     return;
   InitScatGrid();
+  // A new table is no longer the file it was loaded from or saved as: Save asks for a name.
+  txtInData[0]->clear();
+  txtInData[1]->clear();
   face_panel->ForgetBoxes();
   View.pending_photo_reference[0] = 999999;
   View.pending_photo_reference[1] = 999999;

@@ -282,6 +282,33 @@ TEST_F(ScatEditorWindowTest, NewAsksForUnsavedRowsAndStartsOnTheFirstRow) {
   EXPECT_EQ(editor.grdScat->TextMatrix(1, 1), "");
 }
 
+// After "New" the table is no longer the file it was loaded from: its name and description
+// go with its rows, so Save asks for a new name instead of proposing the old file.
+TEST_F(ScatEditorWindowTest, NewForgetsTheNameAndDescriptionOfTheFileBefore) {
+  frmPlateScatCreate& editor = Open("IP");
+  editor.txtInData[0]->setText("wall1");
+  editor.txtInData[1]->setText("north hangar");
+  editor.grdScat->SetTextMatrix(1, 1, "add");
+  editor.DataChanged = 0;
+  editor.cmdNew->click();
+  QApplication::processEvents();
+  EXPECT_EQ(editor.txtInData[0]->text(), "");
+  EXPECT_EQ(editor.txtInData[1]->text(), "");
+
+  const std::vector<std::string> plate{"add", "ft", "steel", "0", "0", "100", "0", "0", "20", "0"};
+  for (std::size_t col = 0; col < plate.size(); ++col)
+    editor.grdScat->SetTextMatrix(1, static_cast<int>(col) + 1, plate[col]);
+  responder_->Then({"FileDialog", "", {}, "Cancel"});
+  editor.cmdSave->click();
+  QApplication::processEvents();
+  ASSERT_FALSE(responder_->Shown().empty());
+  const platform::ShownWindow& asked = responder_->Shown().back();
+  ASSERT_EQ(asked.window, "FileDialog");
+  ASSERT_EQ(asked.texts.count("FileName"), 1u);
+  EXPECT_EQ(asked.texts.at("FileName").find("wall1"), std::string::npos)
+      << asked.texts.at("FileName");
+}
+
 TEST_F(ScatEditorWindowTest, VorControlsHideTheRunwayAndSelectRunwayAxes) {
   frmPlateScatCreate& editor = Open("VC");
   EXPECT_EQ(editor.txtInData[8]->isVisible(), false);

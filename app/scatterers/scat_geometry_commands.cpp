@@ -10,6 +10,8 @@
 #include <QRadioButton>
 
 #include "common/shared_state.h"
+#include "common/text_basics.h"
+#include "common/units.h"
 #include "panel/panel_link.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
@@ -85,6 +87,26 @@ std::optional<std::string> AskAnswer(frmPlateScatCreate& editor, MessageCode cod
   if (mailbox.Request() || mailbox.Caption() == ansNo)
     return std::nullopt;
   return mailbox.Caption();
+}
+
+// "OK" over a box of the relative-distance dialog that holds no number closes it with the
+// request standing and the box's name and text behind it: the user is told which box, and
+// what it takes, instead of nothing.
+void TellUnreadRelativeBox(MessageCode code, const char* command) {
+  const MailboxLabel& mailbox = MainMailbox().lblTemp;
+  if (mailbox.Request() != code)
+    return; // the close box: a cancel
+  const std::string& caption = mailbox.Caption();
+  const std::size_t name_at = caption.find('\t');
+  const std::size_t text_at = caption.find('\t', name_at == std::string::npos ? 0 : name_at + 1);
+  if (name_at == std::string::npos || text_at == std::string::npos)
+    return;
+  const std::string name = caption.substr(name_at + 1, text_at - name_at - 1);
+  const std::string unit = DistanceUnitAbbreviation(Shared().udtRunSettings.bytDistUnits);
+  const std::string takes = name == "Rotate" ? "an angle in degrees" : "a distance in " + unit;
+  Tell(name + " takes a number, " + takes + "; \"" + caption.substr(text_at + 1) +
+           "\" is none. Nothing was moved.",
+       command);
 }
 
 // The value typed for codes "12" to "15": their "OK" leaves the request in the mailbox and
@@ -226,6 +248,8 @@ void mnuWidth_Click(frmPlateScatCreate& editor) {
     Tell(result.refusal, "Add Width");
     return;
   }
+  if (result.edit.changed)
+    editor.RedrawCompleteRows();
   Finish(editor, result.edit, "Add Width");
 }
 
@@ -282,9 +306,19 @@ void MoveAndRotateScatterers(frmPlateScatCreate& editor) {
   if (!columns)
     return;
   const std::optional<std::string> answer = AskAnswer(editor, msgRelativeXYRotate);
-  const auto values = answer ? ReadRelativeValues(*answer, '|') : std::nullopt;
-  if (!values || ((*values)[0] == 0 && (*values)[1] == 0 && (*values)[2] == 0))
+  if (!answer) {
+    TellUnreadRelativeBox(msgRelativeXYRotate, "Move and Rotate");
     return;
+  }
+  const auto values = ReadRelativeValues(*answer, '|');
+  if (!values)
+    return;
+  if ((*values)[0] == 0 && (*values)[1] == 0 && (*values)[2] == 0) {
+    Tell("Delta X, Delta Y and Rotate are all 0: nothing was moved. Enter a distance or an "
+         "angle.",
+         "Move and Rotate");
+    return;
+  }
   const RowEdit edit =
       WalkMarkedRows(editor, columns->y2, [&](const GridCellAccess& cells, ScatRowRange range) {
         return MoveAndRotatePlateRows(cells, range, *columns, (*values)[0], (*values)[1],

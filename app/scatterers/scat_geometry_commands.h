@@ -37,7 +37,8 @@ void MoveAndRotateScatterers(frmPlateScatCreate& editor);
 void TranslateScatterers(frmPlateScatCreate& editor, int kind);
 
 // The preset window, shown modally over the editor; "Go" writes its plates into the
-// editor's table from the current row on.
+// editor's table from the current row on, or after the last filled row when rows from the
+// current one on are in use.
 void ShowEllipseScat(frmPlateScatCreate& editor);
 // The same window laid out for a wind turbine, `boxes` written over its defaults.
 void ShowWindTurbinePreset(frmPlateScatCreate& editor, const std::vector<PresetBoxText>& boxes);

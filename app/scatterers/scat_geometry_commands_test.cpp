@@ -1,11 +1,13 @@
 #include "scatterers/scat_geometry_commands.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
@@ -14,6 +16,7 @@
 #include "panel/panel_boxes.h"
 #include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
+#include "platform/picture_box.h"
 #include "scatterers/scat_editor_window_fixture.h"
 
 namespace tessaly {
@@ -271,6 +274,111 @@ TEST_F(ScatGeometryTest, TranslateAndAddWidthAskForOneValue) {
   EXPECT_EQ(Row(editor, 3, 11, 11), Texts{"WallSide1"});
   EXPECT_EQ(Row(editor, 4, 11, 11), Texts{"WallSide2"});
   EXPECT_EQ(editor.DataChanged, 1);
+}
+
+// Add Width on a plate drawn in each of the four directions: the box stands behind the
+// plate's reflecting face (the right of its run from end 1 to end 2), every face of the box
+// looks out of it, and the plan shows the box at once.
+TEST_F(ScatGeometryTest, AddWidthBuildsTheBoxBehindThePlateWithEveryFaceLookingOut) {
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
+  struct Direction {
+    const char* what;
+    Texts ends; // X1, Y1, X2, Y2
+  };
+  const Direction directions[] = {{"toward +x", {"10", "20", "110", "20"}},
+                                  {"toward -x", {"110", "20", "10", "20"}},
+                                  {"toward +y", {"10", "20", "10", "120"}},
+                                  {"toward -y", {"10", "120", "10", "20"}}};
+  frmPlateScatCreate& editor = OpenPlates(0);
+  editor.show();
+  for (const Direction& d : directions) {
+    SCOPED_TRACE(d.what);
+    for (int row = 1; row <= 4; ++row)
+      SetRow(editor, row, Texts(11, ""));
+    SetRow(
+        editor, 1,
+        {"add", "ft", "steel", d.ends[0], d.ends[1], d.ends[2], d.ends[3], "0", "20", "0", "Wall"});
+    editor.RedrawCompleteRows();
+    QApplication::processEvents();
+    const QImage plan_before = editor.Plotter->grab().toImage();
+    Mark(editor, 1, 4, 1, 4);
+    responder_->Then(OneValue("12", "10"));
+    Choose(editor, "mnuWidth");
+    QApplication::processEvents();
+    EXPECT_NE(editor.Plotter->grab().toImage(), plan_before) << "the plan was not redrawn";
+
+    struct Face {
+      double x1, y1, x2, y2;
+    };
+    // Round the box: the plate, "Side1", "Back", "Side2" (rows 1, 3, 2, 4).
+    std::vector<Face> faces;
+    for (int row : {1, 3, 2, 4}) {
+      const Texts cells = Row(editor, row);
+      faces.push_back(
+          {std::stod(cells[0]), std::stod(cells[1]), std::stod(cells[2]), std::stod(cells[3])});
+    }
+    EXPECT_EQ(Row(editor, 2, 11, 11), Texts{"WallBack"});
+    EXPECT_TRUE(Row(editor, 5, 1, 1)[0].empty());
+    double centre_x = 0, centre_y = 0;
+    for (const Face& f : faces) {
+      centre_x += (f.x1 + f.x2) / 8;
+      centre_y += (f.y1 + f.y2) / 8;
+    }
+    // The right of a run: positive when the point lies to its right.
+    const auto right_of = [](const Face& f, double x, double y) {
+      return (f.x2 - f.x1) * (y - f.y1) - (f.y2 - f.y1) * (x - f.x1) < 0;
+    };
+    EXPECT_FALSE(right_of(faces[0], centre_x, centre_y)) << "the box is on the lit side";
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      SCOPED_TRACE("face " + std::to_string(i + 1));
+      const Face& f = faces[i];
+      EXPECT_NEAR(std::hypot(f.x2 - f.x1, f.y2 - f.y1), i % 2 == 0 ? 100 : 10, 1e-4);
+      EXPECT_FALSE(right_of(f, centre_x, centre_y)) << "the face looks into the box";
+      // Each face begins where the one before it ends: one closed box.
+      const Face& next = faces[(i + 1) % faces.size()];
+      EXPECT_NEAR(f.x2, next.x1, 1e-4);
+      EXPECT_NEAR(f.y2, next.y1, 1e-4);
+    }
+  }
+}
+
+// Add Width takes a width of 0 or more; Move and Rotate takes numbers. A box holding what
+// they cannot take is refused by its name, with what it takes, and nothing is moved.
+TEST_F(ScatGeometryTest, BadEntriesInAddWidthAndMoveAndRotateAreRefusedByName) {
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
+  frmPlateScatCreate& editor = OpenPlates(1);
+  const Texts row_before = Row(editor, 1, 1, 11);
+  struct Case {
+    const char* what;
+    platform::ScriptedAnswer answer;
+    const char* command;
+    const char* said; // empty: nothing to say
+  };
+  const Case cases[] = {
+      {"letters in Delta X", MoveAndTurn("abc", "0", "0"), "mnuMoveAndRotate",
+       "Delta X takes a number, a distance in ft; \"abc\" is none. Nothing was moved."},
+      {"letters in Delta Y", MoveAndTurn("0", "north", "0"), "mnuMoveAndRotate",
+       "Delta Y takes a number, a distance in ft; \"north\" is none. Nothing was moved."},
+      {"letters in Rotate", MoveAndTurn("", "", "ten"), "mnuMoveAndRotate",
+       "Rotate takes a number, an angle in degrees; \"ten\" is none. Nothing was moved."},
+      {"all empty", MoveAndTurn("", "", ""), "mnuMoveAndRotate",
+       "Delta X, Delta Y and Rotate are all 0: nothing was moved. Enter a distance or an angle."},
+      {"all zero", MoveAndTurn("0", "0", "0"), "mnuMoveAndRotate",
+       "Delta X, Delta Y and Rotate are all 0: nothing was moved. Enter a distance or an angle."},
+      {"a negative width", OneValue("12", "-5"), "mnuWidth",
+       "Enter Scatterer Width takes a width of 0 or more (the depth of the box behind each "
+       "plate). Nothing was written."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t told = MessageBoxTexts().size();
+    responder_->Then(c.answer).Then(MessageBoxOK());
+    Choose(editor, c.command);
+    ASSERT_EQ(MessageBoxTexts().size(), told + 1);
+    EXPECT_EQ(MessageBoxTexts().back(), c.said);
+    EXPECT_EQ(Row(editor, 1, 1, 11), row_before);
+    EXPECT_TRUE(Row(editor, 2, 1, 1)[0].empty());
+  }
 }
 
 TEST_F(ScatGeometryTest, RevSideWritesTheBackSidesAndKeepsTheirComments) {

@@ -366,16 +366,16 @@ RowEdit RotatePlateRows(const GridCellAccess& cells, ScatRowRange range, EndPoin
   const auto without_noise = [](double value, double scale) {
     return static_cast<float>(std::fabs(value) <= 1e-6 * scale ? 0.0 : value);
   };
+  // The angle and the distance stay in double precision up to the written single: held as
+  // singles they leave rounding in the last digit (6 turned about the threshold came back
+  // 6.000001, -10 as -9.999999).
   const auto turn = [&](float x, float y, float& x_out, float& y_out) {
-    const float dx = x - centre.x;
-    const float dy = y - centre.y;
-    const auto a = static_cast<float>(AngleOfVector(dy, dx) * kDegreesPerRadian - angle_deg);
-    const auto r =
-        static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
-    x_out = without_noise(static_cast<float>(r * std::cos(a * kRadiansPerDegree) + centre.x),
-                          r + std::fabs(centre.x));
-    y_out = without_noise(static_cast<float>(centre.y + r * std::sin(a * kRadiansPerDegree)),
-                          r + std::fabs(centre.y));
+    const double dx = static_cast<double>(x) - centre.x;
+    const double dy = static_cast<double>(y) - centre.y;
+    const double a = AngleOfVector(dy, dx) * kDegreesPerRadian - angle_deg;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    x_out = without_noise(r * std::cos(a * kRadiansPerDegree) + centre.x, r + std::fabs(centre.x));
+    y_out = without_noise(centre.y + r * std::sin(a * kRadiansPerDegree), r + std::fabs(centre.y));
   };
   for (const auto& [row, p] : read.rows) {
     EndPoints<float> turned{};
@@ -470,9 +470,30 @@ RowEdit TranslatePlateRows(const GridCellAccess& cells, ScatRowRange range, EndP
   return edit;
 }
 
+namespace {
+
+// The shift from a plate to its back face: `width` to the left of its run from end 1 to
+// end 2. Nothing for a plate whose two ends coincide, which has no side.
+std::optional<std::pair<float, float>> BehindPlate(const EndPoints<float>& p, float width) {
+  const double along_x = static_cast<double>(p.x2) - p.x1;
+  const double along_y = static_cast<double>(p.y2) - p.y1;
+  const double length = std::sqrt(along_x * along_x + along_y * along_y);
+  if (length == 0)
+    return std::nullopt;
+  return std::pair{static_cast<float>(-along_y / length * width),
+                   static_cast<float>(along_x / length * width)};
+}
+
+} // namespace
+
 AddWidthEdit AddPlateWidth(const GridCellAccess& cells, ScatRowRange range, int complete,
                            float width, int last_col) {
   AddWidthEdit result;
+  if (!(width >= 0)) {
+    result.refusal = "Enter Scatterer Width takes a width of 0 or more (the depth of the box "
+                     "behind each plate). Nothing was written.";
+    return result;
+  }
   const int per_row = width != 0 ? 3 : 1;
   const int needed_last = complete + per_row * (range.last - range.first + 1);
   const auto refuse = [&](const std::string& why) {
@@ -502,17 +523,27 @@ AddWidthEdit AddPlateWidth(const GridCellAccess& cells, ScatRowRange range, int 
   };
   for (int row = range.first; row <= range.last; ++row) {
     const auto p = ReadSingles(cells, row, c);
-    if (!p) {
+    const auto behind = p ? BehindPlate(*p, width) : std::nullopt;
+    if (!behind) {
       result.edit.unchanged.push_back(row);
       continue;
     }
-    add(row, {p->x2, p->y1 + width, p->x1, p->y2 + width}, "Back");
+    // The plate reflects on the right of its run from end 1 to end 2: the box stands on its
+    // left, and each new face runs on round the box in the plate's own sense, so that it too
+    // reflects outward.
+    const float bx1 = p->x1 + behind->first;
+    const float by1 = p->y1 + behind->second;
+    const float bx2 = p->x2 + behind->first;
+    const float by2 = p->y2 + behind->second;
+    add(row, {bx2, by2, bx1, by1}, "Back");
     if (width != 0) {
-      add(row, {p->x2, p->y1, p->x2, p->y2 + width}, "Side1");
-      add(row, {p->x1, p->y1 + width, p->x1, p->y2}, "Side2");
+      add(row, {p->x2, p->y2, bx2, by2}, "Side1");
+      add(row, {bx1, by1, p->x1, p->y1}, "Side2");
     }
     result.edit.changed = true;
   }
+  if (!result.edit.unchanged.empty())
+    result.edit.reason = "a coordinate cell is empty or not a number, or the plate has no length";
   return result;
 }
 

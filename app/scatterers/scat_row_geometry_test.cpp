@@ -216,6 +216,11 @@ TEST_F(RowGeometry, RotateTurnsClockwiseAboutTheCentreOrTheThreshold) {
       {{"1000", "0", "0", "1000"}, 180, true, {"-1000", "0", "0", "-1000"}},
       {{"0", "0", "0", "20"}, 90, false, {"-10", "10", "10", "10"}},
       {{"100", "50", "100", "250"}, 270, false, {"200", "150", "0", "150"}},
+      // Off the axes the angle and distance carry no single-precision rounding either.
+      {{"3", "4", "6", "8"}, -90, true, {"-4", "3", "-8", "6"}},
+      {{"3", "4", "6", "8"}, 270, true, {"-4", "3", "-8", "6"}},
+      {{"3", "4", "6", "8"}, -180, true, {"-3", "-4", "-6", "-8"}},
+      {{"6", "8", "12", "16"}, 90, true, {"8", "-6", "16", "-12"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before[0] + "," + c.before[3] + " by " + std::to_string(c.angle));
@@ -355,8 +360,9 @@ TEST_F(RowGeometry, AddWidthZeroAddsTheBackAlone) {
   table_.Row(1, Plate("0", "0", "100", "5", "ft", "A"));
   table_.Row(2, Plate("7", "1", "9", "3", "ft", "B"));
   AddPlateWidth(table_.Access(), {1, 2}, 2, 0, 11);
-  EXPECT_EQ(Cells(table_, 3, 4, 11), (Texts{"100", "0", "0", "5", "0", "20", "0", "ABack"}));
-  EXPECT_EQ(Cells(table_, 4, 4, 11), (Texts{"9", "1", "7", "3", "0", "20", "0", "BBack"}));
+  // The back is the plate run the other way, for a slanted plate too.
+  EXPECT_EQ(Cells(table_, 3, 4, 11), (Texts{"100", "5", "0", "0", "0", "20", "0", "ABack"}));
+  EXPECT_EQ(Cells(table_, 4, 4, 11), (Texts{"9", "3", "7", "1", "0", "20", "0", "BBack"}));
   EXPECT_TRUE(table_.Cell(5, 1).empty());
 }
 

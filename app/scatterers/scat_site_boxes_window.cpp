@@ -68,13 +68,11 @@ double FeetPerUnit() {
   return FeetPerDisplayUnit(shared.udtRunSettings.bytDistUnits).value_or(1.0);
 }
 
+// While the scales are locked, the Y length follows the X length; its own box takes no
+// typing then, so a Y typed over never replaces the X length without a word.
 void CopyLockedScale(frmPlateScatCreate& editor, int box) {
-  if (!editor.chkLock->isChecked())
-    return;
-  if (box == site_boxes::kImageLengthBox)
+  if (editor.chkLock->isChecked() && box == site_boxes::kImageLengthBox)
     SetBoxText(editor, site_boxes::kYImageLengthBox, BoxText(editor, box));
-  else if (box == site_boxes::kYImageLengthBox)
-    SetBoxText(editor, site_boxes::kImageLengthBox, BoxText(editor, box));
 }
 
 // Step 1 of a handled key: the box's text converted. False when the handling ends here.

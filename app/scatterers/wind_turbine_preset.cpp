@@ -8,6 +8,7 @@
 #include "common/geometry.h"
 #include "common/number_helpers.h"
 #include "common/number_text.h"
+#include "common/text_basics.h"
 #include "common/vector_intersections.h"
 #include "services/entry_numbers.h"
 
@@ -80,6 +81,18 @@ std::string ReadBoxes(const WindTurbineRequest& request, TurbineValues& values) 
   if (values.blade_count < 0 || RoundHalfEven(values.blade_count, 0) > kMostBlades)
     return std::string(kBoxNames[7]) + " must be between 0 and " + std::to_string(kMostBlades) +
            ".";
+  // A size of 0 or less makes plates of no extent, or plates turned inside out (a negative
+  // height puts the tower under its foot): each is refused before a row is written.
+  std::vector<int> sizes{0, 2, 4, 6, 11};
+  if (RoundHalfEven(values.blade_count, 0) >= 1)
+    sizes.insert(sizes.end(), {8, 9});
+  for (const int size : sizes) {
+    if (box[static_cast<size_t>(size)] > 0)
+      continue;
+    const std::string typed = TrimBlanks(request.boxes[static_cast<size_t>(size)]);
+    return std::string(kBoxNames[size]) + " takes a length greater than 0" +
+           (typed.empty() ? "; the box is empty." : ", not \"" + typed + "\".");
+  }
   return {};
 }
 

@@ -295,6 +295,16 @@ TEST_F(WindTurbinePresetTest, RefusedBoxesWriteNothing) {
       {{{7, "254.6"}}, "# of Blades must be between 0 and 254."},
       {{{2, "1-2"}}, "Base Width is not a number: \"1-2\"."},
       {{{12, "/"}}, "Rot. Ang is not a number: \"/\"."},
+      // Sizes that make no plate.
+      {{{0, "-100"}}, "Height takes a length greater than 0, not \"-100\"."},
+      {{{0, "0"}}, "Height takes a length greater than 0, not \"0\"."},
+      {{{0, ""}}, "Height takes a length greater than 0; the box is empty."},
+      {{{2, "0.0"}}, "Base Width takes a length greater than 0, not \"0.0\"."},
+      {{{4, "-3"}}, "Top Width takes a length greater than 0, not \"-3\"."},
+      {{{6, "0"}}, "Nacelle-Radius takes a length greater than 0, not \"0\"."},
+      {{{11, "-41.3"}}, "Nac. Len takes a length greater than 0, not \"-41.3\"."},
+      {{{8, "0"}}, "Blade Length takes a length greater than 0, not \"0\"."},
+      {{{9, "-1"}}, "Blade Width takes a length greater than 0, not \"-1\"."},
   };
   for (const Case& c : cases) {
     PlainTable fresh;
@@ -304,6 +314,11 @@ TEST_F(WindTurbinePresetTest, RefusedBoxesWriteNothing) {
   }
   const PresetRun most = AppendWindTurbine(FeetDefaults({{7, "254"}}), site, table.Target(), 1);
   EXPECT_EQ(most.refusal, "");
+  // Without blades their sizes take no part.
+  PlainTable bare;
+  EXPECT_EQ(AppendWindTurbine(FeetDefaults({{7, "0"}, {8, "0"}, {9, ""}}), site, bare.Target(), 1)
+                .refusal,
+            "");
 }
 
 } // namespace

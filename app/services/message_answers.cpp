@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "common/file_resolver.h"
 #include "common/number_helpers.h"
@@ -112,6 +113,19 @@ void AnswerNumberCode(MessageDialogContext& c, double code, OverlayRow* overlay_
     c.shared.udtScenario.RunwayLength = length;
     c.shared.udtScenario.RunwayWidth = static_cast<float>(width);
   } else if (is(msgRelativeXYZ) || is(msgRelativeXYRotate)) {
+    if (is(msgRelativeXYRotate)) {
+      // A box that holds no number leaves the request standing with the box's name and its
+      // text behind it, so that Move and Rotate can say which box it could not take.
+      const std::pair<const DialogTextBox*, const char*> boxes[] = {
+          {&d.txtInput2, "Delta X"}, {&d.txtInput, "Delta Y"}, {&d.txtInput3, "Rotate"}};
+      for (const auto& [box, name] : boxes) {
+        const std::string text = TrimBlanks(box->text);
+        if (!text.empty() && !TryReadLocaleNumber(text)) {
+          mailbox.SetRequest(msgRelativeXYRotate, std::string("\t") + name + "\t" + text);
+          return;
+        }
+      }
+    }
     const std::string join = is(msgRelativeXYZ) ? "," : "|";
     const std::string x = RelativeValueText(d.txtInput2);
     const std::string y = RelativeValueText(d.txtInput);

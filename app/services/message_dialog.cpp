@@ -251,7 +251,7 @@ void ApplyLayout(MessageDialogContext& c, const MessageRequest& request,
     SingleOkButtons(d);
     break;
   case msgRelativeXYRotate:
-    RelativeValuesLayout(c, overlay_editor_shown, "Rotate =" + Blanks(24) + "dg");
+    RelativeValuesLayout(c, overlay_editor_shown, "Rotate =" + Blanks(24) + "deg");
     break;
   case msgGlideSlopeMoved:
     HideAllButtons(d);

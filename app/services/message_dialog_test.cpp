@@ -113,7 +113,7 @@ TEST_F(MessageLayoutTest, EachCodeShowsItsTitleLinesButtonsAndInputs) {
       {"22", "Enter Start Number", "", "Enter Start Num:", "", "cmdOKMid=OK", "txtInput=1"},
       {"23", "Enter Airport Ident", "", "Enter Airport Ident:", "", "cmdOKMid=OK", "txtInput="},
       {"24", "Enter Relative Distances", "Delta X =" + delta + "ft", "Delta Y =" + delta + "ft",
-       "Rotate =" + delta + "dg", "cmdOKMid=OK", "txtInput=0 txtInput2=0 txtInput3=0"},
+       "Rotate =" + delta + "deg", "cmdOKMid=OK", "txtInput=0 txtInput2=0 txtInput3=0"},
       {"25", "Glide Slope Moved", "Automatically adjusting the", "antenna offsets/heights. Click",
        "Cancel to skip this step.", "cmdOK=OK cmdCancel=Cancel", ""},
       {"26", "Select type of new GS:", "", "", "", "cmdOKMid=OK", "frmStartOver=2"},

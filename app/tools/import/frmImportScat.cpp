@@ -26,6 +26,7 @@
 #include "tools/import/import_windows.h"
 #include "tools/import/radar_los_import.h"
 #include "tools/import/scat_list_import.h"
+#include "tools/import/scat_text_grid.h"
 
 namespace tessaly {
 namespace {
@@ -197,7 +198,15 @@ void frmImportScat::cmdGo_Click() {
   options.combine = chkCombine->isChecked();
   options.shorten = chkShorten->isChecked();
   options.dist_units = Shared().udtRunSettings.bytDistUnits;
-  const auto result = ImportScatList(dialog_file_, Dir1->Path().toStdString(), options);
+  const std::string folder = Dir1->Path().toStdString();
+  // A list imported again would add each plate a second time to the files it wrote before.
+  const std::vector<std::string> existing = ExistingScatListFiles(dialog_file_, folder, options);
+  if (!existing.empty()) {
+    if (!platform::ShowYesNoMessageBox(ReplaceFilesQuestion(folder, existing), "Replace Files"))
+      return;
+    options.replace_existing = true;
+  }
+  const auto result = ImportScatList(dialog_file_, folder, options);
   lblStatus->setText(platform::FromWindows1252(result.status));
   if (!result.write_failure.empty())
     platform::ShowMessageBox("The import stopped: " + result.write_failure +

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,64 @@ TEST_F(ImportScatWindowTest, GoImportsTheChosenListIntoTheChosenFolder) {
   EXPECT_EQ(StatusShown(window), "Found and created 2 new Scatterer Files");
   EXPECT_TRUE(fs::exists(program_ / "out" / "BLDG.PSC"));
   EXPECT_TRUE(fs::exists(program_ / "out" / "SHED.PSC"));
+}
+
+// The same list imported twice: the second import names the files it would add the rows to
+// and asks; No writes nothing, Yes writes them anew, and each file holds its plate once.
+TEST_F(ImportScatWindowTest, ImportingAListAgainLeavesEachFileHoldingItsPlateOnce) {
+  frmImportScat window(editor_);
+  const fs::path out = program_ / "out";
+  window.Dir1->SetPath(QString::fromStdString(out.string()));
+  const std::string list =
+      WriteList("walls.txt", "wall1,10,20,110,20,0,30\nwall2,110,20,110,80,0,30\n");
+  const auto file = [&](const char* name) {
+    std::ifstream in(out / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto plates_in = [&](const char* name) {
+    const std::string text = file(name);
+    int plates = 0;
+    for (std::size_t at = text.find("SP  "); at != std::string::npos;
+         at = text.find("SP  ", at + 1))
+      ++plates;
+    return plates;
+  };
+  ChooseFile(list);
+  window.cmdGo->click();
+  EXPECT_EQ(StatusShown(window), "Found and created 2 new Scatterer Files");
+  const std::string first = file("wall1.PSC");
+
+  ChooseFile(list);
+  responder_->Then({"MsgBox", "", {}, "No"});
+  window.cmdGo->click();
+  ASSERT_EQ(responder_->Shown().back().window, "MsgBox");
+  EXPECT_EQ(responder_->Shown().back().texts.at("qt_msgbox_label"),
+            "These scatterer files exist in " + out.string() +
+                " and would be replaced:\r\n    wall1.PSC\r\n    wall2.PSC\r\nReplace them?");
+  EXPECT_EQ(file("wall1.PSC"), first);
+
+  ChooseFile(list);
+  responder_->Then({"MsgBox", "", {}, "Yes"});
+  window.cmdGo->click();
+  EXPECT_EQ(StatusShown(window), "Found and created 2 new Scatterer Files");
+  EXPECT_EQ(file("wall1.PSC"), first);
+  EXPECT_EQ(plates_in("wall1.PSC"), 1);
+  EXPECT_EQ(plates_in("wall2.PSC"), 1);
+}
+
+// A line whose plate has no length, or a negative height, becomes no file; the user is told.
+TEST_F(ImportScatWindowTest, LinesThatMakeNoPlateBecomeNoFile) {
+  frmImportScat window(editor_);
+  window.Dir1->SetPath(QString::fromStdString((program_ / "out").string()));
+  ChooseFile(WriteList("list.txt", "low,0,0,100,0,0,-30\ndot,5,5,5,5,0,30\nok,0,0,100,0,0,30\n"));
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  window.cmdGo->click();
+  EXPECT_EQ(StatusShown(window), "Found and created 1 new Scatterer Files");
+  EXPECT_FALSE(fs::exists(program_ / "out" / "low.PSC"));
+  EXPECT_FALSE(fs::exists(program_ / "out" / "dot.PSC"));
+  EXPECT_TRUE(fs::exists(program_ / "out" / "ok.PSC"));
+  EXPECT_NE(responder_->Shown().back().texts.at("qt_msgbox_label").find("2 lines were skipped"),
+            std::string::npos);
 }
 
 TEST_F(ImportScatWindowTest, ANameOutsideTheFolderStopsWithTheErrorAndTheSkippedLines) {

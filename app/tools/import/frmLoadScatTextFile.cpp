@@ -105,6 +105,10 @@ frmLoadScatTextFile::frmLoadScatTextFile(QWidget* parent) : QDialog(parent) {
     option = new QRadioButton(delimiter_captions[i], delimiters);
     option->setObjectName(QString("optDelimiter(%1)").arg(i));
     delimiter_rows->addWidget(option);
+    connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+      if (chosen)
+        DelimiterChosen();
+    });
   }
   optDelimiter[0]->setChecked(true);
   choices->addWidget(delimiters);
@@ -174,7 +178,21 @@ void frmLoadScatTextFile::ClearGrid() {
   grdScat->SetCurrentCell(1, 1);
 }
 
-void frmLoadScatTextFile::cmdNew_Click() { ClearGrid(); }
+void frmLoadScatTextFile::cmdNew_Click() {
+  ClearGrid();
+  loaded_list_.clear();
+}
+
+void frmLoadScatTextFile::DelimiterChosen() {
+  if (loaded_list_.empty())
+    return;
+  if (grid_edited_ &&
+      !platform::ShowYesNoMessageBox("The grid holds changes typed since the list was read. "
+                                     "Read the list again with the new delimiter and drop them?",
+                                     "Load Scatterer Text File"))
+    return;
+  ReadScatListFile(loaded_list_);
+}
 
 void frmLoadScatTextFile::cmdLoad_Click() {
   platform::FileDialogRequest request;
@@ -204,6 +222,8 @@ void frmLoadScatTextFile::ReadScatListFile(const std::string& strPath) {
                                    : optDelimiter[2]->isChecked() ? 3
                                                                   : 2);
   const auto lines = ReadTextLines(strPath);
+  loaded_list_ = lines ? strPath : std::string();
+  grid_edited_ = false;
   TextGridRead read;
   if (lines)
     read = ReadTextGridRows(*lines, start_row, strListDelimiter);
@@ -230,6 +250,11 @@ void frmLoadScatTextFile::cmdOK_Click() {
     for (int column = 0; column < kTextGridColumns; ++column)
       rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)] =
           grdScat->TextMatrix(row, column);
+  // A row that makes no plate would become a file no run can use: nothing is written.
+  if (const std::string problem = TextGridRowsProblem(rows); !problem.empty()) {
+    platform::ShowMessageBox(problem, "File Error");
+    return;
+  }
   // Files of the same names already in the folder are replaced only when the user says so.
   const std::vector<std::string> existing = ExistingTextGridFiles(folder, rows);
   if (!existing.empty() &&
@@ -283,6 +308,7 @@ void frmLoadScatTextFile::txtData_KeyPress(int& ascii) {
   if (ascii == kEnter) {
     std::string text = platform::ToWindows1252(txtData->text());
     grdScat->SetTextMatrix(grdScat->Row(), grdScat->Col(), NormalizeDecimal(text));
+    grid_edited_ = true;
     const auto [row, column] = TextGridCellAfterEnter(grdScat->Row(), grdScat->Col());
     grdScat->SetCurrentCell(row, column);
     grdScat->setFocus();
@@ -301,6 +327,7 @@ void frmLoadScatTextFile::grdScat_Click() {
     return;
   }
   grdScat->SetTextMatrix(intEditRow, intEditCol, platform::ToWindows1252(txtData->text()));
+  grid_edited_ = true;
   HideCellEditor();
   grdScat->viewport()->update();
 }

@@ -55,6 +55,11 @@ protected:
 private:
   void ReadScatListFile(const std::string& strPath);
   void HideCellEditor();
+  // Another delimiter chosen: the list read last is split again by it.
+  void DelimiterChosen();
+
+  std::string loaded_list_;  // the list the grid holds, empty after New
+  bool grid_edited_ = false; // a cell was typed into since the list was read
 
   std::string strListDelimiter = " ";
   int16_t intEditRow = 1;

@@ -104,6 +104,32 @@ TEST_F(LoadScatTextFileTest, LoadSkipsTheTitleAndGoWritesOneFilePerName) {
   EXPECT_FALSE(fs::exists(program_ / "out" / "Name.PSC"));
 }
 
+// A comma list read under the default "Space Delimited" is split again when the user then
+// chooses "Comma Delimited"; a line with more fields than the first keeps its Tilt and
+// Comment in the grid and in the file.
+TEST_F(LoadScatTextFileTest, ChoosingCommaAfterLoadingSplitsTheListAndKeepsTiltAndComment) {
+  const fs::path list = program_ / "Data" / "walls.txt";
+  std::ofstream(list) << "wall1,0,0,100,0,0,30\nwall2,100,0,100,50,0,30,5,north side\n";
+  const std::string out = (program_ / "out").string();
+  responder_->Then({"frmLoadScatTextFile", "", {}, "cmdLoad"})
+      .Then({"FileDialog", "", {{"FileName", list.string()}}, "Open"})
+      .Then({"frmLoadScatTextFile", "", {{"optDelimiter(1)", "1"}, {"Dir1", out}}, "cmdOK"})
+      .Then({"MsgBox", "", {}, "OK"})
+      .Then({"frmLoadScatTextFile", "", {}, "cmdCancel"});
+  OpenFromTheToolsMenu();
+
+  EXPECT_EQ(MessageShown(2), "Import Complete");
+  const auto wall2 = ReadTextLines(program_ / "out" / "wall2.PSC");
+  ASSERT_TRUE(wall2);
+  EXPECT_EQ(*wall2, (std::vector<std::string>{
+                        "CM  wall2.PSC     wall2", "SP     north side", "    f    0    1    0",
+                        "     100.00     0.00     100.00     50.00     0.00     30.00     5.00"}));
+  const auto wall1 = ReadTextLines(program_ / "out" / "wall1.PSC");
+  ASSERT_TRUE(wall1);
+  EXPECT_EQ(wall1->at(3), "     0.00     0.00     100.00     0.00     0.00     30.00     0");
+  EXPECT_FALSE(fs::exists(program_ / "out" / "wall1,0,0,100,0,0,30.PSC"));
+}
+
 // Files of the rows' names that are in the folder already are replaced only after the user
 // said Yes: No writes nothing and keeps them as they were.
 TEST_F(LoadScatTextFileTest, GoAsksBeforeReplacingFilesOfTheSameName) {

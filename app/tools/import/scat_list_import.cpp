@@ -1,8 +1,10 @@
 #include "tools/import/scat_list_import.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -166,20 +168,45 @@ std::string ScatCardHeader(const std::string& name) {
   return "CM  " + title + "(none)";
 }
 
-ScatListImportResult ImportScatList(const fs::path& list, const fs::path& folder,
-                                    const ScatListImportOptions& options) {
-  ScatListImportResult result;
-  const std::vector<std::string> lines = ReadTextLines(list).value_or(std::vector<std::string>{});
+namespace {
+
+// A row and the file it goes into: created (or written anew) by it, or appended to.
+struct PlannedRow {
+  ListRow row;
+  fs::path target;
+  bool create = false;
+};
+
+struct ImportPlan {
+  std::vector<PlannedRow> rows;
+  ScatListImportResult result;       // skipped lines, and the status of a plan that failed
+  std::vector<std::string> existing; // files of the folder the rows would be appended to
+  bool failed = false;
+};
+
+// A row whose plate has no length, or hangs below its base, is no plate.
+bool MakesPlate(const ListRow& row) {
+  const auto& v = row.values;
+  return !(v[0] == v[2] && v[1] == v[3]) && v[5] >= 0;
+}
+
+// Where each row of the list goes, decided before a file is touched: the file names follow
+// from the names, the files already in the folder, and those the rows before made.
+ImportPlan PlanImport(const std::vector<std::string>& lines, const fs::path& folder,
+                      const ScatListImportOptions& options) {
+  ImportPlan plan;
+  ScatListImportResult& result = plan.result;
   const int16_t code =
       options.delimiter_code == 0 ? DetectListDelimiter(lines) : options.delimiter_code;
   // The file each name of this list went into: two names that shorten alike keep files of
   // their own.
   std::map<std::string, std::string> name_of_file;
+  std::set<std::string> made; // files this import creates or writes anew
   int line_number = 0;
   for (const std::string& line : lines) {
     ++line_number;
     const std::optional<ListRow> row = ReadListRow(line, code);
-    if (!row || !FitsCardColumns(row->values)) {
+    if (!row || !FitsCardColumns(row->values) || !MakesPlate(*row)) {
       if (result.skipped_lines++ == 0)
         result.first_skipped_line = line_number;
       continue;
@@ -187,11 +214,10 @@ ScatListImportResult ImportScatList(const fs::path& list, const fs::path& folder
     const std::string& name = row->name;
     if (!SafeFileName(name)) {
       result.status = "File Creation Error";
-      return result;
+      plan.failed = true;
+      return plan;
     }
-
-    fs::path target;
-    bool create = false;
+    PlannedRow planned{*row, {}, false};
     for (int n = 1; n <= kLastTry; ++n) {
       const bool numbered = !options.combine || n > 1;
       const std::string file = ScatListFileName(name, n, numbered, options.shorten) + ".PSC";
@@ -201,44 +227,80 @@ ScatListImportResult ImportScatList(const fs::path& list, const fs::path& folder
         continue;
       const fs::path existing = ResolveInFolder(folder, file);
       std::error_code error;
-      if (!fs::exists(existing, error)) {
-        target = folder / file;
-        create = true;
-      } else if (options.combine) {
-        target = existing;
-      } else {
+      const bool on_disk = fs::exists(existing, error);
+      if (made.count(key) != 0) {
+        if (!options.combine)
+          continue;
+        planned.target = existing;
+      } else if (!on_disk) {
+        planned.target = folder / file;
+        planned.create = true;
+      } else if (!options.combine) {
         continue;
+      } else if (options.replace_existing) {
+        planned.target = existing;
+        planned.create = true;
+      } else {
+        planned.target = existing;
+        const std::string shown = existing.filename().string();
+        if (std::find(plan.existing.begin(), plan.existing.end(), shown) == plan.existing.end())
+          plan.existing.push_back(shown);
       }
+      if (planned.create)
+        made.insert(key);
       name_of_file[key] = name;
       break;
     }
-    if (target.empty()) {
+    if (planned.target.empty()) {
       result.status = "File Creation Error";
-      return result;
+      plan.failed = true;
+      return plan;
     }
+    plan.rows.push_back(std::move(planned));
+  }
+  return plan;
+}
 
+std::vector<std::string> ListLines(const fs::path& list) {
+  return ReadTextLines(list).value_or(std::vector<std::string>{});
+}
+
+} // namespace
+
+std::vector<std::string> ExistingScatListFiles(const fs::path& list, const fs::path& folder,
+                                               const ScatListImportOptions& options) {
+  return PlanImport(ListLines(list), folder, options).existing;
+}
+
+ScatListImportResult ImportScatList(const fs::path& list, const fs::path& folder,
+                                    const ScatListImportOptions& options) {
+  ImportPlan plan = PlanImport(ListLines(list), folder, options);
+  ScatListImportResult& result = plan.result;
+  // The rows before a failing one are still written, as a failing write ends the import.
+  for (const PlannedRow& planned : plan.rows) {
     // The old file is kept whole until its longer copy is complete.
     std::string bytes;
-    if (create) {
-      bytes = ScatCardHeader(name) + "\r\n";
+    if (planned.create) {
+      bytes = ScatCardHeader(planned.row.name) + "\r\n";
     } else {
-      const auto old = ReadWholeFile(target);
+      const auto old = ReadWholeFile(planned.target);
       if (!old) {
         result.status = "File Creation Error";
-        result.write_failure = "cannot read \"" + target.string() + "\" to add the row";
+        result.write_failure = "cannot read \"" + planned.target.string() + "\" to add the row";
         return result;
       }
       bytes = *old;
     }
-    bytes += CardLines(row->values, row->comment, options.dist_units);
-    if (!WriteFileAtomically(target, bytes, result.write_failure)) {
+    bytes += CardLines(planned.row.values, planned.row.comment, options.dist_units);
+    if (!WriteFileAtomically(planned.target, bytes, result.write_failure)) {
       result.status = "File Creation Error";
       return result;
     }
-    if (create)
+    if (planned.create)
       ++result.created;
   }
-  result.status = "Found and created " + std::to_string(result.created) + " new Scatterer Files";
+  if (!plan.failed)
+    result.status = "Found and created " + std::to_string(result.created) + " new Scatterer Files";
   return result;
 }
 
@@ -250,7 +312,8 @@ std::string SkippedLinesMessage(const ScatListImportResult& result) {
          " skipped: a line needs a name and at least four numbers, its optional values must "
          "be numbers or empty, and each value must fit its column of the scatterer card (12 "
          "characters "
-         "for the first, 9 for the others). The first skipped line is line " +
+         "for the first, 9 for the others); its plate needs two different ends and a height "
+         "of 0 or more. The first skipped line is line " +
          std::to_string(result.first_skipped_line) + ".";
 }
 

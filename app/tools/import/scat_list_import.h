@@ -15,6 +15,9 @@ struct ScatListImportOptions {
   bool combine = true;        // chkCombine: rows of one name share one file
   bool shorten = true;        // chkShorten: names longer than 8 cut to fit 8.3
   uint8_t dist_units = 0;     // bytDistUnits: 1 writes metres "m", anything else feet "F"
+  // Files of the list's names already in the folder are written anew instead of taking the
+  // rows at their end (asked first: ExistingScatListFiles).
+  bool replace_existing = false;
 };
 
 struct ScatListImportResult {
@@ -45,6 +48,12 @@ int16_t DetectListDelimiter(const std::vector<std::string>& lines);
 // The header line of a created file: "CM  ", the name with ".PSC" in 14 columns, "(none)";
 // a longer name with ".PSC" whole and one blank.
 std::string ScatCardHeader(const std::string& name);
+
+// The files of `folder` that importing the list would add rows to, in the order of the rows:
+// a list imported a second time would otherwise hold each plate twice.
+std::vector<std::string> ExistingScatListFiles(const std::filesystem::path& list,
+                                               const std::filesystem::path& folder,
+                                               const ScatListImportOptions& options);
 
 // Imports the list at `list` into `folder`. The list must exist; a list that cannot be read
 // imports nothing and reports no files.

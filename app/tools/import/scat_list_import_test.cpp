@@ -69,6 +69,27 @@ TEST_F(ScatListImportTest, CombinedRowsShareOneFileAndAgainOnlyAppendCards) {
   EXPECT_EQ(Bytes(out_ / "BLDG.PSC"), bldg + bldg.substr(header_end(bldg)));
   EXPECT_EQ(Bytes(out_ / "shed.psc"), shed + shed.substr(header_end(shed)));
   EXPECT_EQ(FilesIn(out_).size(), 2u);
+
+  // The files a further import would add to, in the order of the rows; told to write them
+  // anew, the import leaves each file holding its plates once.
+  EXPECT_EQ(ExistingScatListFiles(root_ / "list.txt", out_, {}),
+            (std::vector<std::string>{"BLDG.PSC", "shed.psc"}));
+  ScatListImportOptions replace;
+  replace.replace_existing = true;
+  result = Import(list, replace);
+  EXPECT_EQ(result.status, "Found and created 2 new Scatterer Files");
+  EXPECT_EQ(Bytes(out_ / "BLDG.PSC"), bldg);
+  EXPECT_EQ(Bytes(out_ / "shed.psc"), shed);
+  EXPECT_EQ(FilesIn(out_).size(), 2u);
+}
+
+TEST_F(ScatListImportTest, LinesWhosePlateHasNoLengthOrHangsBelowItsBaseAreSkipped) {
+  const auto result = Import("A,0,0,100,0,0,-30\nB,5,5,5,5,0,30\nC,0,0,100,0,0,0\n");
+  EXPECT_EQ(FilesIn(out_), std::vector<std::string>{"C.PSC"});
+  EXPECT_EQ(result.skipped_lines, 2);
+  EXPECT_EQ(result.first_skipped_line, 1);
+  EXPECT_NE(SkippedLinesMessage(result).find("two different ends and a height of 0 or more"),
+            std::string::npos);
 }
 
 TEST_F(ScatListImportTest, FileNamesFollowTheTwoBoxes) {
@@ -302,7 +323,8 @@ TEST_F(ScatListImportTest, TitleLinesAreSkippedAndNamesNeverLeaveTheFolder) {
       SkippedLinesMessage(result),
       "2 lines were skipped: a line needs a name and at least four numbers, its optional "
       "values must be numbers or empty, and each value must fit its column of the scatterer card "
-      "(12 characters for the first, 9 for the others). The first skipped line is line 1.");
+      "(12 characters for the first, 9 for the others); its plate needs two different ends and "
+      "a height of 0 or more. The first skipped line is line 1.");
 
   // A NUL byte would cut the file name, so that "N<NUL>1" wrote the file "N".
   for (const std::string& name :

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "common/atomic_file.h"
@@ -18,6 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::optional<double> CellNumber(const std::string& text) {
+  try {
+    return ReadLocaleSingle(text);
+  } catch (const RunTimeError&) {
+    ProgramError().Clear();
+    return std::nullopt;
+  }
+}
+
 std::string GridNumber(const std::string& field) {
   try {
     return FormatSingleWithPattern(ReadLocaleSingle(field), "#####0.00");
@@ -27,6 +37,9 @@ std::string GridNumber(const std::string& field) {
     return field;
   }
 }
+
+constexpr const char* kColumnTitles[kTextGridColumns] = {
+    "Name", "X1", "Y1", "X2", "Y2", "Gnd Elev", "Height", "Tilt", "Comment"};
 
 std::string CellOrZero(const std::string& cell) {
   const std::string text = TrimBlanks(cell);
@@ -50,14 +63,18 @@ TextGridRead ReadTextGridRows(const std::vector<std::string>& lines, int start_r
   const int table = std::min(total, kTextGridListLines);
   if (start_row < 1 || start_row > table)
     return read;
-  std::string start_line = lines[static_cast<std::size_t>(start_row - 1)];
-  const int columns = std::min<int>(CountFields(start_line, delimiter), kTextGridColumns);
   const int last = std::min(table, start_row + kTextGridRows - 1);
   for (int n = start_row; n <= last; ++n) {
     std::string line = lines[static_cast<std::size_t>(n - 1)];
+    // Each line fills the fields it holds: the optional tilt and comment of a line are kept
+    // whatever the line above held, and a shorter line leaves its missing cells empty.
+    const int count = CountFields(line, delimiter);
     TextGridRow row;
-    for (int k = 1; k <= columns; ++k) {
+    for (int k = 1; k <= std::min(count, kTextGridColumns); ++k) {
       std::string field = GetField(line, k, delimiter);
+      // The comment runs to the end of the line, blanks and all.
+      for (int more = kTextGridColumns + 1; k == kTextGridColumns && more <= count; ++more)
+        field += delimiter + GetField(line, more, delimiter);
       if (field.empty())
         field.push_back('0');
       row[static_cast<std::size_t>(k - 1)] = (k >= 2 && k <= 8) ? GridNumber(field) : field;
@@ -86,6 +103,31 @@ std::string TextGridCard(const TextGridRow& row, char unit_letter, bool header) 
   for (std::size_t column = 1; column <= 6; ++column)
     card += CellOrZero(row[column]) + "     ";
   return card + CellOrZero(row[7]) + "\r\n";
+}
+
+std::string TextGridRowsProblem(const std::vector<TextGridRow>& rows) {
+  for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(kTextGridRows); ++i) {
+    const TextGridRow& row = rows[i];
+    if (TrimBlanks(row[0]).empty())
+      break;
+    const std::string where = "Row " + std::to_string(i + 1) + " (" + TrimBlanks(row[0]) + "): ";
+    std::array<double, 7> value{};
+    for (std::size_t column = 1; column <= 7; ++column) {
+      const std::string text = TrimBlanks(row[column]);
+      const std::optional<double> number = text.empty() ? 0.0 : CellNumber(text);
+      if (!number)
+        return where + kColumnTitles[column] + " holds \"" + text +
+               "\", which is not a number. Correct the cell and press Go again.";
+      value[column - 1] = *number;
+    }
+    if (value[0] == value[2] && value[1] == value[3])
+      return where + "both ends are the same point, so the plate has no length. Correct X1 to Y2 "
+                     "and press Go again.";
+    if (value[5] < 0)
+      return where + "the height is below 0. Enter the height upward from Gnd Elev and press Go "
+                     "again.";
+  }
+  return {};
 }
 
 TextGridWrite WriteTextGridFiles(const fs::path& folder, const std::vector<TextGridRow>& rows,

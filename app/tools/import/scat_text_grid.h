@@ -24,9 +24,9 @@ struct TextGridRead {
 // The start row as typed: a whole number, else 1.
 int TextGridStartRow(const std::string& text);
 
-// The list's lines from `start_row` on as grid rows. The start row's field count fixes the
-// columns of every row; an empty field is "0"; fields 2 to 8 are numbers written "#####0.00",
-// or kept as read when they are not numbers.
+// The list's lines from `start_row` on as grid rows. Each line fills as many columns as it
+// has fields, the comment taking the rest of a longer line; an empty field is "0"; fields 2
+// to 8 are numbers written "#####0.00", or kept as read when they are not numbers.
 TextGridRead ReadTextGridRows(const std::vector<std::string>& lines, int start_row,
                               const std::string& delimiter);
 
@@ -37,6 +37,11 @@ struct TextGridWrite {
   bool complete = false; // "Import Complete" is shown
   std::string error;     // what stopped the command, for one message
 };
+
+// Why the rows up to the first empty name cannot be written, naming the first row that makes
+// no plate: a value cell (X1 to Tilt) that holds no number, two ends at one point, or a
+// negative height. Empty when every row makes a plate; an empty value cell counts 0.
+std::string TextGridRowsProblem(const std::vector<TextGridRow>& rows);
 
 // Writes the rows up to the first empty name into `folder`: one file per name, the rows of a
 // name in grid order (a later run of the name appends to its first run's file). Each file is

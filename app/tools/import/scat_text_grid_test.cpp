@@ -23,7 +23,7 @@ TextGridRow Row(std::initializer_list<std::string> cells) {
   return row;
 }
 
-TEST(ScatTextGridReadTest, TheStartRowFixesTheColumns) {
+TEST(ScatTextGridReadTest, EachLineFillsTheFieldsItHolds) {
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   const std::vector<std::string> lines = {"Name,X1,Y1,X2,Y2,Base,Height,Tilt,Comment",
                                           "B1,10,20,30,40,0,25,5,north side", "B2,1,,2,3",
@@ -32,18 +32,50 @@ TEST(ScatTextGridReadTest, TheStartRowFixesTheColumns) {
   ASSERT_EQ(read.rows.size(), 3u);
   EXPECT_EQ(read.rows[0],
             Row({"B1", "10.00", "20.00", "30.00", "40.00", "0.00", "25.00", "5.00", "north side"}));
-  // The empty field is skipped; fields beyond the line repeat from field 2 on, as read.
-  EXPECT_EQ(read.rows[1], Row({"B2", "1.00", "2.00", "3.00", "1.00", "2.00", "3.00", "1.00", "2"}));
-  EXPECT_EQ(read.rows[2][8], "c");
+  // The empty field is skipped; the cells past the line's own fields stay empty.
+  EXPECT_EQ(read.rows[1], Row({"B2", "1.00", "2.00", "3.00"}));
+  EXPECT_EQ(read.rows[2][8], "c,extra");
   EXPECT_EQ(read.lines_not_taken, 0);
 
-  // A start row of five fields fills five columns; a field that is not a number stays as read.
-  read = ReadTextGridRows({"A,1,2,3,4", "B,x,2,3,4,5,6"}, 1, ",");
+  // A first line of five fields takes nothing from the lines after it: their height, tilt and
+  // comment are kept. A field that is not a number stays as read.
+  read = ReadTextGridRows({"A,1,2,3,4", "B,x,2,3,4,5,6", "C,1,2,3,4,0,30,5,north side"}, 1, ",");
   EXPECT_EQ(read.rows[0], Row({"A", "1.00", "2.00", "3.00", "4.00"}));
-  EXPECT_EQ(read.rows[1], Row({"B", "x", "2.00", "3.00", "4.00"}));
+  EXPECT_EQ(read.rows[1], Row({"B", "x", "2.00", "3.00", "4.00", "5.00", "6.00"}));
+  EXPECT_EQ(read.rows[2],
+            Row({"C", "1.00", "2.00", "3.00", "4.00", "0.00", "30.00", "5.00", "north side"}));
+  // Blank-delimited, the comment keeps its words.
+  read = ReadTextGridRows({"W 0 0 100 0 0 30 5 north side"}, 1, " ");
+  EXPECT_EQ(read.rows[0][7], "5.00");
+  EXPECT_EQ(read.rows[0][8], "north side");
 
   for (int start : {0, 3, -1})
     EXPECT_TRUE(ReadTextGridRows({"A,1", "B,2"}, start, ",").rows.empty());
+}
+
+TEST(ScatTextGridWriteCheckTest, RowsThatMakeNoPlateAreNamed) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  struct Case {
+    TextGridRow row;
+    const char* problem; // "" for a row that is written
+  };
+  const Case cases[] = {
+      {Row({"W", "0", "0", "100", "0", "0", "30", "5", "north"}), ""},
+      {Row({"W", "0", "0", "100", "0"}), ""},
+      {Row({"W", "0", "0", "100", "0", "0", "-30"}),
+       "Row 1 (W): the height is below 0. Enter the height upward from Gnd Elev and press Go "
+       "again."},
+      {Row({"W", "5", "5", "5", "5", "0", "30"}),
+       "Row 1 (W): both ends are the same point, so the plate has no length. Correct X1 to Y2 "
+       "and press Go again."},
+      {Row({"W", "0", "abc", "100", "0"}),
+       "Row 1 (W): Y1 holds \"abc\", which is not a number. Correct the cell and press Go "
+       "again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    EXPECT_EQ(TextGridRowsProblem({c.row, Row({"", "x"})}), c.problem);
+  }
 }
 
 TEST(ScatTextGridReadTest, LinesBeyondTheLimitsAreCounted) {
