@@ -197,4 +197,23 @@ Complex CylinderScatterer::ScatteredField(const Vec3& point_m, const VorSite&,
   return total;
 }
 
+bool CylinderScatterer::reflects_along(const Facet& facet, const Vec3& towards) const {
+  const NodeSurface* surfaces = node_surfaces_.data() + facet.first_node;
+  for (std::size_t node = 0; node < kArcNodes; ++node)
+    if (reflects_from_lit_face(surfaces[node].cos_theta, dot(surfaces[node].normal, towards)))
+      return true;
+  return false;
+}
+
+bool CylinderScatterer::reaches(const Vec3& point_m) const {
+  for (const Facet& facet : facets_) {
+    if (reflects_along(facet, point_m - facet.centre_m))
+      return true;
+    if (ground_plane_ != 0 &&
+        reflects_along(facet, offset_to_image(facet.centre_m, point_m, ground_level_m_)))
+      return true;
+  }
+  return false;
+}
+
 } // namespace orvest

@@ -46,6 +46,7 @@ public:
   ElementGrid prepare(const VorSite& site, const GroundMedium& ground) override;
   Complex ScatteredField(const Vec3& point_m, const VorSite& site, const GroundMedium& ground,
                          ObservationRecord& record) const override;
+  bool reaches(const Vec3& point_m) const override;
 
   const CylinderFrame& frame() const { return frame_; }
   const CylinderSector& sector() const { return sector_; }
@@ -87,6 +88,8 @@ private:
   };
 
   ElementGrid form_grid(double distance_m, double wavelength_m);
+  // Whether some lit node of the facet reflects along `towards` (any multiple of ŝ).
+  bool reflects_along(const Facet& facet, const Vec3& towards) const;
   Complex facet_field(const Facet& facet, const Vec3& point_m, const GroundMedium& ground) const;
   Complex arc_integral(const Facet& facet, const Vec3& scattered, double q_tangent,
                        double q_radial) const;

@@ -52,7 +52,7 @@ Complex polarisation_factor(const Vec3& normal, double cos_theta, double sin_the
   const Vec3& i = incidence;
   const Vec3& s = scattered;
   const double n_s = dot(n, s);
-  if (!(cos_theta > 0.0 && n_s < 0.0))
+  if (!reflects_from_lit_face(cos_theta, n_s))
     return {0.0, 0.0};
   const double sin2 = sin_theta * sin_theta;
   if (sin2 < kNormalIncidenceSin2)

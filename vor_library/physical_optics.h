@@ -8,6 +8,14 @@
 
 namespace orvest {
 
+// The physical-optics model reflects from the lit face only: the wave must travel into the
+// surface (cos θ > 0) and the scattered wave leave it (n·ŝ < 0, with n pointing into the
+// surface; any positive multiple of ŝ gives the same answer). Elsewhere it computes nothing,
+// neither transmission nor the shadow behind the surface.
+inline bool reflects_from_lit_face(double cos_theta, double normal_dot_scattered) {
+  return cos_theta > 0.0 && normal_dot_scattered < 0.0;
+}
+
 // sin θ from cos θ for unit vectors whose dot product may round just past 1.
 double sine_of_incidence(double cos_theta);
 

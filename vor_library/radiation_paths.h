@@ -21,6 +21,9 @@ struct RadiationPaths {
   int count = 1;
 };
 
+// The vector from `element_m` to the mirror image of `point_m` in the plane z = ground_level_m.
+Vec3 offset_to_image(const Vec3& element_m, const Vec3& point_m, double ground_level_m);
+
 // The straight path from `element_m` to `point_m`, and with `ground_plane` set the path
 // to the point's mirror image in the plane z = ground_level_m, weighted by the ground's
 // reflection at that path's grazing angle (negative when the image lies above the element).

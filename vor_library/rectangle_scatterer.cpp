@@ -122,4 +122,17 @@ Complex RectangleScatterer::ScatteredField(const Vec3& point_m, const VorSite&,
   return total;
 }
 
+bool RectangleScatterer::reaches(const Vec3& point_m) const {
+  const Vec3& n = frame_.normal;
+  for (const Patch& patch : patches_) {
+    if (reflects_from_lit_face(patch.cos_theta, dot(n, point_m - patch.centre_m)))
+      return true;
+    if (ground_plane_ != 0 &&
+        reflects_from_lit_face(patch.cos_theta,
+                               dot(n, offset_to_image(patch.centre_m, point_m, ground_level_m_))))
+      return true;
+  }
+  return false;
+}
+
 } // namespace orvest

@@ -34,6 +34,7 @@ public:
   ElementGrid prepare(const VorSite& site, const GroundMedium& ground) override;
   Complex ScatteredField(const Vec3& point_m, const VorSite& site, const GroundMedium& ground,
                          ObservationRecord& record) const override;
+  bool reaches(const Vec3& point_m) const override;
 
   const PlateFrame& frame() const { return frame_; }
   const Vec3& corner_1() const { return corner_1_; }

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "block_array.h"
+#include "hidden_points.h"
 #include "name_tables.h"
 #include "point_sweep.h"
 #include "result_listing.h"
@@ -128,18 +131,38 @@ SweepOutcome compute_site_fields(WorkerPool& pool, const FlightSegment& segment,
 }
 
 // One scatterer's field added to the record of every point, the stop request tested
-// before each point.
+// before each point. With `hidden` (one flag a point) each point's flag is set when the
+// scatterer could not reach it.
 SweepOutcome add_scattered_fields(WorkerPool& pool, const Scatterer& scatterer, const VorSite& site,
                                   const GroundMedium& ground, const PointArray& points,
-                                  RecordArray& records, const std::atomic<bool>& stop_requested,
-                                  RunProgress& progress) {
+                                  RecordArray& records, unsigned char* hidden,
+                                  const std::atomic<bool>& stop_requested, RunProgress& progress) {
   PointSweep sweep(static_cast<int>(points.size()), pool.worker_count());
   auto visit = [&](int p) {
     scatterer.ScatteredField(points[p].position_m, site, ground, records[p]);
+    if (hidden != nullptr)
+      hidden[p] = scatterer.reaches(points[p].position_m) ? 0 : 1;
   };
   auto job = [&](int) { sweep.work(visit, &stop_requested, &progress); };
   pool.run_on_all(job);
   return sweep.outcome();
+}
+
+// Keeps the report of a scatterer that missed points of the segment.
+void note_hidden_points(std::vector<HiddenPointReport>& reports,
+                        const std::vector<unsigned char>& hidden, int segment_number,
+                        int scatterer_number, int kind) {
+  HiddenPointReport report;
+  report.stretches = hidden_stretches(hidden);
+  if (report.stretches.empty())
+    return;
+  report.segment_number = segment_number;
+  report.scatterer_number = scatterer_number;
+  report.scatterer_word = kind == SCATTERER_CYLINDER ? "cylinder" : "plate";
+  report.point_count = static_cast<int>(hidden.size());
+  for (const PointStretch& stretch : report.stretches)
+    report.hidden_count += stretch.last - stretch.first + 1;
+  reports.push_back(std::move(report));
 }
 
 int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
@@ -152,6 +175,8 @@ int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
   RunProgress progress(signals, segment_count);
   PointArray points;
   RecordArray records;
+  std::vector<unsigned char> hidden;
+  std::vector<HiddenPointReport> hidden_reports;
 
   for (int i = 0; i < segment_count; ++i) {
     const std::optional<FlightSegment> segment = model.make_segment(i);
@@ -178,8 +203,14 @@ int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
       const ElementGrid grid = scatterer->prepare(site, ground);
       if (grid != ElementGrid::Formed && i == 0)
         write_left_out_note(listing, j + 1, model.scatterer(j), grid);
-      const SweepOutcome outcome = add_scattered_fields(pool, *scatterer, site, ground, points,
-                                                        records, signals.stop_requested, progress);
+      // A scatterer left out altogether has its note; only a formed grid can miss points.
+      const bool reflector = model.scatterer(j).kind != SCATTERER_WIRE;
+      const bool look_for_hidden = reflector && grid == ElementGrid::Formed;
+      if (look_for_hidden)
+        hidden.assign(storage_size, 0);
+      const SweepOutcome outcome = add_scattered_fields(
+          pool, *scatterer, site, ground, points, records,
+          look_for_hidden ? hidden.data() : nullptr, signals.stop_requested, progress);
       // A failure outranks a stop that came at the same time: the listing names it.
       if (outcome.failure != RESULT_DONE) {
         write_point_failure(listing, j + 1, i + 1, outcome);
@@ -187,6 +218,8 @@ int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
       }
       if (outcome.stopped)
         return RESULT_STOPPED;
+      if (look_for_hidden)
+        note_hidden_points(hidden_reports, hidden, i + 1, j + 1, model.scatterer(j).kind);
     }
 
     // Values that are not finite come from input that can only give nonsense.
@@ -198,6 +231,8 @@ int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
       return RESULT_STOPPED;
     progress.finish_segment(i);
   }
+  // After the last block: the readers of the listing take the blocks one after the other.
+  write_hidden_point_warnings(listing, hidden_reports);
   return RESULT_DONE;
 }
 

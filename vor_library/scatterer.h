@@ -25,6 +25,13 @@ public:
   // it left the site, and returns their sum. The point is in metres.
   virtual Complex ScatteredField(const Vec3& point_m, const VorSite& site,
                                  const GroundMedium& ground, ObservationRecord& record) const = 0;
+
+  // Whether, after a prepare that formed a grid, some element's field can reach the point at
+  // all. A reflecting surface (plate, cylinder) computes nothing at a point that lies, with
+  // its image when the scatterer has a ground plane, behind every lit element, nor anywhere
+  // when no element faces the station: such a point's field was not calculated, which is not
+  // the same as no field. A wire radiates all round.
+  virtual bool reaches(const Vec3& /*point_m*/) const { return true; }
 };
 
 } // namespace orvest

@@ -427,6 +427,25 @@ std::optional<double> ReadPointNumber(const std::string& text) {
   return value;
 }
 
+std::optional<double> ReadPointOrLocaleNumber(std::string_view text) {
+  const std::string separator = UserNumericLocale().DecimalSeparator;
+  std::string point_form;
+  bool replaced = separator.empty() || separator == ".";
+  for (std::size_t i = 0; i < text.size();) {
+    if (!replaced && text.substr(i, separator.size()) == separator) {
+      point_form.push_back('.');
+      i += separator.size();
+      replaced = true;
+    } else {
+      point_form.push_back(text[i++]);
+    }
+  }
+  const std::optional<double> value = ReadPointNumber(point_form);
+  if (!value || !std::isfinite(*value))
+    return std::nullopt;
+  return value;
+}
+
 std::string FormatPointPattern(double value, const char* pattern) {
   // The patterns hold no grouping, so the only separator in the text is the decimal one.
   std::string text = FormatWithPattern(value, pattern);

@@ -54,6 +54,11 @@ void AppendPrintZone(std::string& line, std::string_view item);
 // always with a point, so "12,5" can never arise inside a comma-separated record.
 // Nothing when the text is empty or not wholly a number.
 std::optional<double> ReadPointNumber(const std::string& text);
+// Numbers of the files written with the user locale's separator (run listings, result and
+// plot-point files, scenario and scatterer files): a point or the locale's separator is the
+// decimal sign, and there is no digit grouping, so 109,70 and 109.70 both read 109.7 and
+// neither 10970 nor 109. Nothing when the text is empty or not wholly one finite number.
+std::optional<double> ReadPointOrLocaleNumber(std::string_view text);
 // FormatWithPattern with a point as decimal separator whatever the locale.
 std::string FormatPointPattern(double value, const char* pattern);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "common/locale_seam.h"
@@ -71,6 +72,45 @@ TEST(ReadLeadingNumber, ReadsThePointFormUpToTheFirstOtherCharacter) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_DOUBLE_EQ(ReadLeadingNumber(c.text), c.expected);
+  }
+}
+
+// A file written with the locale's separator reads back in either locale's reader with a point
+// or that separator, never grouped and never cut at the separator.
+TEST(ReadPointOrLocaleNumber, TakesAPointOrTheLocaleSeparatorAndNoGrouping) {
+  struct Case {
+    bool comma;
+    const char* text;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      {true, "100,0", 100.0},
+      {true, "100.0", 100.0},
+      {true, " 109,70 ", 109.7},
+      {true, "1.000", 1.0},
+      {true, "-,5", -0.5},
+      {true, "1,13000E+002", 113.0},
+      {true, "1,5,3", std::nullopt},
+      {true, "1,5.3", std::nullopt},
+      {false, "100.0", 100.0},
+      {false, "100,0", std::nullopt},
+      {false, "1,000", std::nullopt},
+      {false, "-1.5E-03", -0.0015},
+      {false, "", std::nullopt},
+      {false, "1O", std::nullopt},
+      {false, "nan", std::nullopt},
+      {false, "inf", std::nullopt},
+      {false, "12 %", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.comma ? "comma: " : "point: ") + c.text);
+    ScopedNumericLocale locale(c.comma ? ScopedNumericLocale::Comma()
+                                       : ScopedNumericLocale::Point());
+    const std::optional<double> read = ReadPointOrLocaleNumber(c.text);
+    ASSERT_EQ(read.has_value(), c.expected.has_value());
+    if (read) {
+      EXPECT_DOUBLE_EQ(*read, *c.expected);
+    }
   }
 }
 

@@ -6,7 +6,9 @@ namespace tessaly {
 namespace {
 
 TEST(TduFileTest, WritesSevenRowsOfFifteenCharacterFields) {
-  std::array<TacanElementCells, kTacanElements> rows{};
+  // Default-initialised, every cell an empty string: clang 14 crashes on the value-initialised
+  // form of this nested array of strings.
+  std::array<TacanElementCells, kTacanElements> rows;
   rows[0] = {"1.000", "0.000", "0.000", "0.500", "1.0000", "90.000"};
   auto formatted = FormatTduFile(" T1 ", rows);
   ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(formatted));
@@ -28,7 +30,9 @@ TEST(TduFileTest, WritesSevenRowsOfFifteenCharacterFields) {
 }
 
 TEST(TduFileTest, AWideCellIsReportedNotCut) {
-  std::array<TacanElementCells, kTacanElements> rows{};
+  // Default-initialised, every cell an empty string: clang 14 crashes on the value-initialised
+  // form of this nested array of strings.
+  std::array<TacanElementCells, kTacanElements> rows;
   rows[2][4] = "123456789.012345";
   auto formatted = FormatTduFile("T", rows);
   ASSERT_TRUE(std::holds_alternative<TduCellFault>(formatted));

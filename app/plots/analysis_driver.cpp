@@ -14,6 +14,7 @@
 #include "plots/tolerance_array_masks.h"
 #include "plots/tolerance_course_structure.h"
 #include "plots/tolerance_marks.h"
+#include "plots/tolerance_vor_evaluation.h"
 #include "plots/zone_biases.h"
 #include "plots/zone_marks.h"
 
@@ -117,6 +118,8 @@ void AnalyzeVor(AnalysisHost& host, PlotTraceModel& model, SharedState& state,
     panel.ClearResults();
     WriteVorRadialTexts(panel, result, AnalysisUnitText(state.udtPlotSettings.bytXUnits));
   }
+  WriteVorFlightTitle(panel, !orbit,
+                      VorVerdictsTakeInNotComputed(host.not_computed, !orbit, state));
   const uint8_t detail = DetailOf(host);
   const PlotSettings& settings = state.udtPlotSettings;
   if (detail == 1) {

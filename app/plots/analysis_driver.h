@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/shared_state.h"
+#include "plots/not_computed_bands.h"
 #include "plots/plot_trace_model.h"
 
 class QWidget;
@@ -23,6 +24,9 @@ struct AnalysisHost {
   float sngResultX = 0, sngResultY = 0;       // centre of the result block, world units
   QWidget* window = nullptr;                  // the plot window, for the panel's place
   QWidget* bitmap = nullptr;                  // its off-screen picture, for the panel's left
+  // The X ranges of the flight shown that a scatterer did not compute (VOR), as the plot
+  // marks them.
+  std::vector<XRange> not_computed;
 };
 
 void AnalyzeTraces(AnalysisHost& host, PlotTraceModel& model, SharedState& state,

@@ -242,6 +242,12 @@ void WriteVorRadialTexts(PanelLabels& panel, const AnalysisResult& result,
                        FormatWithPattern(result.sngVorBendAt, "##0.0") + unit);
 }
 
+void WriteVorFlightTitle(PanelLabels& panel, bool radial, bool part_not_computed) {
+  const std::string title = radial ? "Radial  Flight" : "Orbital Flight";
+  panel.SetCaption(radial ? "lblRadTitle" : "lblOrbitTitle",
+                   part_not_computed ? title + ": " + kPartNotComputed : title);
+}
+
 void WriteLevelRunTexts(PanelLabels& panel, const AnalysisResult& result) {
   ClearResults(panel);
   WriteSectorFigures(panel, result);
@@ -280,13 +286,13 @@ SumStatistics ReadSumFile(const std::string& path) {
   std::vector<double> sums;
   for (long row = 0; row < rows; ++row) {
     std::string text = (*lines)[first_row + static_cast<std::size_t>(row)];
+    // A run under a comma locale writes its sums with a decimal comma, read in either locale.
     std::string field = GetField(text, 4, " ");
-    // A run under a comma locale writes its sums with a decimal comma.
     std::replace(field.begin(), field.end(), ',', '.');
-    const double value = std::strtod(field.c_str(), &end);
-    if (field.empty() || *end != '\0')
+    const std::optional<double> value = ReadPointOrLocaleNumber(field);
+    if (!value)
       return unreadable();
-    sums.push_back(value);
+    sums.push_back(*value);
   }
   double total = 0, largest = 0;
   for (const double value : sums) {

@@ -59,6 +59,11 @@ void WriteVorOrbitTexts(PanelLabels& panel, const AnalysisResult& result);
 void WriteVorQuadrantTexts(PanelLabels& panel, const VorQuadrants& quadrants,
                            const AnalysisResult& result);
 void WriteVorRadialTexts(PanelLabels& panel, const AnalysisResult& result, const std::string& unit);
+// The title over the VOR verdicts, "Orbital Flight" or "Radial  Flight"; when the verdicts
+// take in stretches that were not computed, the title says so, since the flat bearing error
+// there went into the figures as though it were clean.
+inline constexpr const char* kPartNotComputed = "part not computed";
+void WriteVorFlightTitle(PanelLabels& panel, bool radial, bool part_not_computed);
 void WriteLevelRunTexts(PanelLabels& panel, const AnalysisResult& result);
 void WriteLocalizerOrbitTexts(PanelLabels& panel, const AnalysisResult& result);
 

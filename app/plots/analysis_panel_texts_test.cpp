@@ -143,6 +143,46 @@ TEST(AnalysisPanelTextsTest, VorOrbitAndRadialTexts) {
   EXPECT_EQ(panel.captions["lblRadialBend"], "-0.70 \xB0(20.0%) at 90.0");
 }
 
+// Stretches of flight that were not computed went into the verdicts as a clean bearing error:
+// the title over the verdicts says so wherever the verdicts take them in. An orbit averages
+// and looks for its bend over every sample; a radial judges its analysis range only.
+TEST(AnalysisPanelTextsTest, VorTitleSaysWhenTheVerdictsTakeInStretchesNotComputed) {
+  struct Case {
+    const char* name;
+    bool radial;
+    std::vector<XRange> not_computed;
+    bool restricted; // to 2 .. 5 (nmi)
+    const char* title;
+  };
+  const Case cases[] = {
+      {"orbit computed in full", false, {}, false, "Orbital Flight"},
+      {"orbit", false, {{284, 360}}, false, "Orbital Flight: part not computed"},
+      {"orbit, stretch outside the restriction",
+       false,
+       {{6, 8}},
+       true,
+       "Orbital Flight: part not computed"},
+      {"radial", true, {{0.5f, 1.5f}}, false, "Radial  Flight: part not computed"},
+      {"radial, stretch outside the restriction", true, {{6, 8}}, true, "Radial  Flight"},
+      {"radial, stretch reaching into the restriction",
+       true,
+       {{4.5f, 8}},
+       true,
+       "Radial  Flight: part not computed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SharedState state;
+    state.udtIterSettings.bytAnalysisOptions = c.restricted ? 32 : 0;
+    state.udtIterSettings.dblRestrictNear = 2;
+    state.udtIterSettings.dblRestrictFar = 5;
+    testing::MapPanelLabels panel;
+    WriteVorFlightTitle(panel, c.radial,
+                        VorVerdictsTakeInNotComputed(c.not_computed, c.radial, state));
+    EXPECT_EQ(panel.captions[c.radial ? "lblRadTitle" : "lblOrbitTitle"], c.title);
+  }
+}
+
 TEST(AnalysisPanelTextsTest, LevelRunAndLocalizerOrbitTextsClearThePanelFirst) {
   ScopedNumericLocale point(ScopedNumericLocale::Point());
   AnalysisResult result;

@@ -15,6 +15,7 @@
 
 #include "common/shared_state.h"
 #include "plots/analysis_driver.h"
+#include "plots/not_computed_bands.h"
 #include "plots/output_properties.h"
 #include "plots/plot_trace_model.h"
 
@@ -107,6 +108,16 @@ private:
   double TextHeightUnits(platform::DrawingSurface* target, const QString& text) const;
   void DrawLegendRow(platform::DrawingSurface* target, float left, float row_top, float row_height,
                      const std::string& text, int marker, uint32_t sample_colour, bool shown);
+  // The X ranges of a VOR flight that the note beside the plot file says were not computed.
+  std::vector<XRange> NotComputedBands() const;
+  // A band along the bottom of the plot window over each range.
+  void DrawNotComputedBands(platform::DrawingSurface* target, const std::vector<XRange>& bands);
+  void DrawNotComputedLegendRow(platform::DrawingSurface* target, float left, float row_top,
+                                float row_height);
+
+  // Whether the last drawing marked stretches that were not computed; the legend explains
+  // the mark.
+  bool not_computed_marked_ = false;
 
   PlotTraceModel& model_;
   SharedState& state_;

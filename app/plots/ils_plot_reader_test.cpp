@@ -90,6 +90,12 @@ TEST_F(IlsPlotReaderTest, ReadsTheLibrarysOwnLayoutInEitherDecimalForm) {
   ASSERT_TRUE(ReadFile(again, state_, folder_.Write("comma.PTS", comma)));
   model_ = again;
   EXPECT_EQ((std::vector<std::vector<float>>{X(), Y(1), Y(2), Y(3)}), point_values);
+  // A file written under a point locale reads the same under the comma locale: 12345.7 is
+  // never 123457 nor a stop.
+  PlotTraceModel from_points;
+  ASSERT_TRUE(ReadFile(from_points, state_, folder_.Write("points.PTS", bytes)));
+  model_ = from_points;
+  EXPECT_EQ((std::vector<std::vector<float>>{X(), Y(1), Y(2), Y(3)}), point_values);
 }
 
 TEST_F(IlsPlotReaderTest, NoPlotParametersAreTakenFromAPlotFile) {

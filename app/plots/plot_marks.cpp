@@ -4,11 +4,11 @@
 
 #include <QFontMetricsF>
 
-#include "render/drawing_error.h"
-#include "render/line_primitives.h"
 #include "platform/drawing_surface.h"
 #include "platform/text_1252.h"
 #include "plots/approach_plot.h"
+#include "render/drawing_error.h"
+#include "render/line_primitives.h"
 
 namespace tessaly {
 
@@ -143,9 +143,14 @@ void ApproachPlot::DrawLegend(platform::DrawingSurface* objTarget, float sngX, f
     widest_px = std::max(widest_px, metrics.horizontalAdvance(text));
     rows_px += metrics.height();
   }
+  const bool not_computed_row = not_computed_marked_ && !comparison;
+  if (not_computed_row) {
+    widest_px = std::max(widest_px, metrics.horizontalAdvance(QString(kNotComputedBandLegend)));
+    rows_px += metrics.height();
+  }
   if (rows == 0) {
-    widest_px = metrics.horizontalAdvance(QStringLiteral("No Data"));
-    rows_px = metrics.height();
+    widest_px = std::max(widest_px, metrics.horizontalAdvance(QStringLiteral("No Data")));
+    rows_px += metrics.height();
   }
   const float pixel_x = PixelWidth(objTarget), pixel_y = PixelHeight(objTarget);
   const auto box_width =
@@ -182,6 +187,8 @@ void ApproachPlot::DrawLegend(platform::DrawingSurface* objTarget, float sngX, f
       row_top += row_height;
     }
   }
+  if (not_computed_row)
+    DrawNotComputedLegendRow(objTarget, left, row_top + (rows == 0 ? row_height : 0), row_height);
 }
 
 } // namespace tessaly

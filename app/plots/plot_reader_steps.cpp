@@ -1,5 +1,9 @@
 #include "plots/plot_reader_steps.h"
 
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
 #include "common/number_text.h"
 #include "common/run_time_error.h"
 #include "common/text_basics.h"
@@ -8,22 +12,18 @@
 
 namespace tessaly {
 
+// The plot file's numbers carry the separator of the locale it was written under.
 double NumberOrStop(const std::string& field) {
-  try {
-    return ReadLocaleNumber(TrimBlanks(field));
-  } catch (const RunTimeError&) {
-    ProgramError().Clear();
-    throw PlotFileStop{};
-  }
+  if (const std::optional<double> value = ReadPointOrLocaleNumber(field))
+    return *value;
+  throw PlotFileStop{};
 }
 
 float SingleOrStop(const std::string& field) {
-  try {
-    return ReadLocaleSingle(TrimBlanks(field));
-  } catch (const RunTimeError&) {
-    ProgramError().Clear();
+  const double value = NumberOrStop(field);
+  if (std::fabs(value) > FLT_MAX)
     throw PlotFileStop{};
-  }
+  return static_cast<float>(value);
 }
 
 std::string FieldOf(std::string text, int index, std::string_view delimiter) {

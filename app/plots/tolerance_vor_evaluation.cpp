@@ -289,4 +289,14 @@ VorEvaluation EvaluateVORRadial(const std::vector<float>& X, const std::vector<f
   return Completed(std::move(evaluation), result, mean, roughness, bend);
 }
 
+bool VorVerdictsTakeInNotComputed(const std::vector<XRange>& not_computed, bool radial,
+                                  const SharedState& state) {
+  if (!radial)
+    return !not_computed.empty();
+  const Range range = AnalysisRange(state, {kRadialNear, kRadialFar});
+  return std::any_of(not_computed.begin(), not_computed.end(), [&](const XRange& stretch) {
+    return stretch.from <= range.hi && range.lo <= stretch.to;
+  });
+}
+
 } // namespace tessaly

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/shared_state.h"
+#include "plots/not_computed_bands.h"
 #include "plots/plot_trace_model.h"
 #include "plots/tolerance_strokes.h"
 
@@ -60,5 +61,11 @@ VorEvaluation EvaluateVOROrbit(const std::vector<float>& X, const std::vector<fl
 VorEvaluation EvaluateVORRadial(const std::vector<float>& X, const std::vector<float>& Y,
                                 int32_t count, AnalysisResult& result, const SharedState& state,
                                 const PlotTraceModel& plot);
+
+// Whether the verdicts of a VOR flight take in X ranges that were not computed, where the
+// bearing error leaves a scatterer out: the orbit's mean and bend run over every sample, so
+// any range counts; the radial judges its analysis range only.
+bool VorVerdictsTakeInNotComputed(const std::vector<XRange>& not_computed, bool radial,
+                                  const SharedState& state);
 
 } // namespace tessaly

@@ -3,6 +3,10 @@
 // evaluated in the Iteration Processing window and shown as the result plot. What the plot
 // window puts on the screen is what the user trusts.
 #include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "common/locale_seam.h"
+#include "common/number_helpers.h"
+#include "common/number_text.h"
 #include "common/text_lines.h"
 #include "critical_area/frmPlotter.h"
 #include "critical_area/plot_markers.h"
@@ -19,6 +26,7 @@
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
 #include "scatterers/scatterer_row.h"
+#include "services/window_test_support.h"
 #include "shell/end_to_end_test_support.h"
 #include "shell/main_window_test_support.h"
 #include "studies/frmGetTolerance.h"
@@ -35,13 +43,15 @@ constexpr const char* kBackFace[] = {
     "SP", "    f    0    1    0",
     "        30.00      0.00    -30.00      0.00      0.00     60.00      0.00"};
 
-// The fields of a table row, split at the study's delimiter.
-std::vector<std::string> Fields(const std::string& row) {
+// The fields of a table row, split at the study's delimiter ("," under a point locale, "/\\"
+// under a comma locale).
+std::vector<std::string> Fields(const std::string& row, const std::string& delimiter = ",") {
   std::vector<std::string> fields;
   std::size_t start = 0;
-  for (std::size_t at = row.find(','); at != std::string::npos; at = row.find(',', start)) {
+  for (std::size_t at = row.find(delimiter); at != std::string::npos;
+       at = row.find(delimiter, start)) {
     fields.push_back(row.substr(start, at - start));
-    start = at + 1;
+    start = at + delimiter.size();
   }
   fields.push_back(row.substr(start));
   return fields;
@@ -52,6 +62,21 @@ using testing::PixelsAround;
 using testing::PlotOnScreen;
 using testing::PlotPixelOf;
 
+// A line of the study's files as the program writes it under a comma locale: the decimal
+// commas in the numbers, and the list delimiter that never clashes with them. Names and
+// titles keep their points.
+std::string AsACommaUserWritesIt(std::string line) {
+  if (line.rfind("SD", 0) == 0 || line.rfind("\"", 0) == 0)
+    return line;
+  if (const std::size_t at = line.find("\",    \""); at != std::string::npos)
+    line.replace(at, 7, "\"/\\   \"");
+  for (std::size_t at = 1; at + 1 < line.size(); ++at)
+    if (line[at] == '.' && std::isdigit(static_cast<unsigned char>(line[at - 1])) != 0 &&
+        std::isdigit(static_cast<unsigned char>(line[at + 1])) != 0)
+      line[at] = ',';
+  return line;
+}
+
 // The not-computed symbol's magenta.
 bool IsNotComputedColour(QColor c) { return c == QColor(255, 0, 255); }
 
@@ -60,7 +85,7 @@ protected:
   // The plate study in Data, the scatterer folder the scenario names being Data itself; with
   // `both_faces` the plate scatters from its back as well.
   fs::path PrepareStudy(bool both_faces) {
-    const fs::path data = folder_ / "Data";
+    const fs::path data = folder_ / data_folder_;
     fs::create_directories(data);
     const fs::path cases = fs::path(SHELL_TESTDATA) / "cases" / "study_plate";
     fs::copy_file(cases / "study_plate.itp", data / "study_plate.itp");
@@ -84,6 +109,12 @@ protected:
     for (std::string& line : *scenario)
       if (line == "SD  .")
         line = "SD  " + (data / "").string();
+    if (decimal_commas_) {
+      for (std::string& line : *plate)
+        line = AsACommaUserWritesIt(line);
+      for (std::string& line : *scenario)
+        line = AsACommaUserWritesIt(line);
+    }
     EXPECT_EQ(WriteTextLines(data / "tail60.PSC", *plate), "");
     EXPECT_EQ(WriteTextLines(data / "study_plate.dat", *scenario), "");
     return data / "study_plate.dat";
@@ -155,13 +186,18 @@ protected:
     if (processing == nullptr)
       return nullptr;
     Begin(*processing);
-    EXPECT_TRUE(fs::exists(folder_ / "Data" / "study_plate.cas"));
+    EXPECT_TRUE(fs::exists(folder_ / data_folder_ / "study_plate.cas"));
     frmPlotter* plot = ShowResultPlot();
     EXPECT_NE(plot, nullptr) << "the Critical Area Plot window";
     if (plot != nullptr)
       ShowTheWholeGridByTenPercent(*plot);
     return plot;
   }
+
+  // The folder of the study, under the program folder.
+  std::string data_folder_ = "Data";
+  // The study's files are those of a user whose locale writes decimal commas.
+  bool decimal_commas_ = false;
 };
 
 // Save Iterative under a new name writes the scenario itself there, beside its study: the
@@ -305,6 +341,66 @@ TEST_F(CriticalAreaStudyTest, ATwoSidedPlateGivesAMapMirroredAboutTheCentreLine)
   EXPECT_GT(below, 0) << "markers below it";
   EXPECT_EQ(unmatched, 0) << "marker pixels without their mirror image";
   CloseProgram();
+}
+
+// Under the user's comma locale the program and the libraries write their files with decimal
+// commas; the study reads the listings and plot points as it reads them under a point locale.
+// The two-faced plate's table is the same, value for value, in both: only the edge-on cases on
+// the centre line are not computed.
+TEST_F(CriticalAreaStudyTest, ATwoSidedPlateGivesTheSameTableUnderACommaLocale) {
+  ASSERT_TRUE(testing::LocaleInstalled("de_DE.UTF-8")) << "de_DE.UTF-8 is not installed";
+  ASSERT_TRUE(testing::LocaleInstalled("en_US.UTF-8")) << "en_US.UTF-8 is not installed";
+  struct Run {
+    const char* locale;
+    const char* folder;
+    const char* delimiter;
+    std::vector<std::vector<std::string>> rows;
+  };
+  Run runs[] = {{"en_US.UTF-8", "DataPoint", ",", {}}, {"de_DE.UTF-8", "DataComma", "/\\", {}}};
+  for (Run& run : runs) {
+    SCOPED_TRACE(run.locale);
+    testing::ScopedUserLocale user_locale(run.locale);
+    TakeTheSystemLocale();
+    decimal_commas_ = !DecimalIsPoint();
+    data_folder_ = run.folder;
+    // Each run starts as a fresh program on the folder would, with no scenario to reopen and
+    // no scratch file of the other locale's run.
+    fs::remove_all(folder_ / "scratch");
+    std::ofstream(folder_ / "Veltrane.ini", std::ios::binary) << "0\r\n\"\"\r\n0\r\n2\r\n";
+    frmPlotter* plot = RunTheStudy(true);
+    ASSERT_NE(plot, nullptr);
+    const std::optional<std::vector<std::string>> table =
+        ReadTextLines(folder_ / run.folder / "study_plate.cas");
+    ASSERT_TRUE(table.has_value());
+    for (std::size_t k = 2; k < table->size() && (*table)[k].rfind("END", 0) != 0; ++k)
+      run.rows.push_back(Fields((*table)[k], run.delimiter));
+    CloseProgram();
+    locale_.emplace(ScopedNumericLocale::Point());
+  }
+  const std::vector<std::vector<std::string>>& point = runs[0].rows;
+  const std::vector<std::vector<std::string>>& comma = runs[1].rows;
+  ASSERT_EQ(point.size(), 25u);
+  ASSERT_EQ(comma.size(), point.size());
+  int not_computed = 0;
+  for (std::size_t r = 0; r < point.size(); ++r) {
+    ASSERT_GE(comma[r].size(), 29u);
+    ASSERT_EQ(comma[r].size(), point[r].size()) << r;
+    for (std::size_t f = 0; f < point[r].size(); ++f) {
+      // A number may be written with the locale's separator: compare the values.
+      const std::optional<double> a = ReadPointOrLocaleNumber(point[r][f]);
+      ScopedNumericLocale comma_numbers(ScopedNumericLocale::Comma());
+      const std::optional<double> b = ReadPointOrLocaleNumber(comma[r][f]);
+      if (a && b)
+        EXPECT_EQ(*a, *b) << "row " << r << " field " << f << ": " << point[r][f] << " and "
+                          << comma[r][f];
+      else
+        EXPECT_EQ(point[r][f], comma[r][f]) << "row " << r << " field " << f;
+    }
+    const bool nc = std::find(comma[r].begin(), comma[r].end(), "NC") != comma[r].end();
+    EXPECT_EQ(nc, ReadPointNumber(point[r][1]) == 0.0) << "only the centre line is edge-on";
+    not_computed += nc;
+  }
+  EXPECT_EQ(not_computed, 5);
 }
 
 } // namespace

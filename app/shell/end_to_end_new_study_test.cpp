@@ -43,6 +43,9 @@ struct NewStudy {
   QStringList placement;      // the two offsets, the height and the angle, as typed
   Box output_box;
   std::vector<TraceChoice> choices;
+  // Whether the run computes its whole field; the VOR building's west wall turns its back on
+  // the VOR, which the run says after each F4.
+  FieldComputed field = FieldComputed::InFull;
 };
 
 void PrintTo(const NewStudy& study, std::ostream* out) { *out << study.name; }
@@ -139,6 +142,8 @@ TEST_P(NewStudyJob, EveryTraceChoiceRunsToFinitePointsAndAPlot) {
     }
 
     AnswerSaveAs(scenario);
+    if (study.field == FieldComputed::NotInFull)
+      AnswerFieldNotComputedInFull();
     PressKeyOnMainWindow(Qt::Key_F4);
     EXPECT_EQ(responder_->Pending(), 0u) << "the run did not ask to save the scenario";
     EXPECT_EQ(shared().udtIterSettings.bytErrorFlag, 0);
@@ -210,7 +215,8 @@ const NewStudy kStudies[] = {
      {{"Brg Error", nullptr, "Brg Error"},
       {"Direct SS", nullptr, "Dir Field"},
       {"Reflected SS", nullptr, "Sct Field"},
-      {"Total SS", nullptr, "Tot Field"}}},
+      {"Total SS", nullptr, "Tot Field"}},
+     FieldComputed::NotInFull},
 };
 
 INSTANTIATE_TEST_SUITE_P(NewStudies, NewStudyJob, ::testing::ValuesIn(kStudies),

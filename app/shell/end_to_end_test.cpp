@@ -70,7 +70,7 @@ TEST_P(ExampleJob, OpenChangeRunJudgeSaveReopen) {
   ASSERT_EQ(shared().strCurrentDatFile, scenario.string());
   SaveScreenshot(*PlanFrame().Plotter, std::string(c.name) + "_plan");
   c.change(*this, *main_);
-  RunFullAndPlot();
+  RunFullAndPlot(ExampleField(c.scenario));
   ASSERT_EQ(shared().udtIterSettings.bytErrorFlag, 0);
   frmOutput* plot = PlotWindow();
   ASSERT_NE(plot, nullptr) << "no approach plot after the run";
@@ -102,7 +102,7 @@ TEST_P(ExampleJob, OpenChangeRunJudgeSaveReopen) {
   OpenScenario(scenario);
   EXPECT_EQ(c.changed_value(*main_), c.expected_value);
   fs::remove(plot_points);
-  RunFullAndPlot();
+  RunFullAndPlot(ExampleField(c.scenario));
   EXPECT_EQ(shared().udtIterSettings.bytErrorFlag, 0);
   EXPECT_EQ(Bytes(plot_points), points) << "the reopened scenario ran to other plot points";
   EXPECT_EQ(Bytes(scenario), saved) << "the reopened scenario was saved differently";
@@ -206,7 +206,7 @@ TEST_F(EndToEndTest, ARunBetweenTwoSavesChangesNothingSaved) {
     OpenScenario(Example(name));
     SaveScenario();
     const std::string before_run = Bytes(Example(name));
-    RunFullAndPlot();
+    RunFullAndPlot(ExampleField(name));
     ASSERT_NE(PlotWindow(), nullptr);
     PlotWindow()->close();
     SaveScenario();

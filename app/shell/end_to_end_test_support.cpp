@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "common/number_helpers.h"
 #include "panel/panel_controls_test_support.h"
 #include "platform/flex_grid.h"
 #include "platform/message_box.h"
@@ -83,6 +84,14 @@ EndToEndTest::~EndToEndTest() {
   fs::remove_all(folder_);
 }
 
+void EndToEndTest::TakeTheSystemLocale() {
+  locale_.reset();
+  for (const fs::directory_entry& file : fs::directory_iterator(folder_ / kParameterSet))
+    if (file.is_regular_file())
+      fs::remove(file.path());
+  EXPECT_TRUE(CopyFileSet(folder_, kParameterSet, kParameterSet, DecimalIsPoint()).failed.empty());
+}
+
 void EndToEndTest::TearDown() {
   for (const std::string& problem : responder_->Problems())
     ADD_FAILURE() << problem;
@@ -123,9 +132,20 @@ void EndToEndTest::TypeIntoPanel(Box field, const QString& text) {
   testing::PanelBox(*main_, Next(field, 1))->setFocus();
 }
 
-void EndToEndTest::RunFullAndPlot() {
+FieldComputed EndToEndTest::ExampleField(const std::string& example) {
+  return fs::path(example).filename() == "vor_turbine.dat" ? FieldComputed::NotInFull
+                                                           : FieldComputed::InFull;
+}
+
+void EndToEndTest::RunFullAndPlot(FieldComputed field) {
   AnswerSaveKeepingTheName();
+  if (field == FieldComputed::NotInFull)
+    AnswerFieldNotComputedInFull();
   main_->mnuRunPlot->trigger();
+}
+
+void EndToEndTest::AnswerFieldNotComputedInFull() {
+  responder_->Then({"MsgBox", "", {}, "OK"}); // "Field Not Computed in Full"
 }
 
 void EndToEndTest::AnswerSaveKeepingTheName() {

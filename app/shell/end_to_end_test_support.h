@@ -24,6 +24,9 @@ namespace tessaly::end_to_end {
 
 namespace fs = std::filesystem;
 
+// Whether a run computes its whole field, or says after it that part was not computed.
+enum class FieldComputed { InFull, NotInFull };
+
 class EndToEndTest : public testing::WindowTest {
 protected:
   EndToEndTest();
@@ -40,14 +43,25 @@ protected:
   void KeepGlideSlopeAntennas();
   // Types the text into the parameter panel's box over what it held, and leaves the box.
   void TypeIntoPanel(Box box, const QString& text);
-  // Run > Run Full and Plot; returns when the run is done and the plot drawn.
-  void RunFullAndPlot();
+  // What the run of a shipped example computes: the VOR example's west wall turns its back on
+  // the VOR and its tower shadows a few degrees of the orbit, which the run says.
+  static FieldComputed ExampleField(const std::string& example);
+  // Run > Run Full and Plot; returns when the run is done and the plot drawn. A run that did
+  // not compute its whole field says so once; the user reads it and presses OK.
+  void RunFullAndPlot(FieldComputed field = FieldComputed::InFull);
+  // The user closes the message that the run did not compute its whole field.
+  void AnswerFieldNotComputedInFull();
   // File > Save.
   void SaveScenario();
   // The save dialog keeps the scenario's name, and the user lets it replace the file.
   void AnswerSaveKeepingTheName();
   // Closes the plot window and the main window; the question to save is answered No.
   void CloseProgram();
+  // The program asks the system how the user writes numbers (the locale ScopedUserLocale put in
+  // place), as the libraries do, in place of the point locale of every window test; its para
+  // folder holds the set installed for that locale, as the first start copies it. Called
+  // before StartProgram.
+  void TakeTheSystemLocale();
 
   // File > New > the entry of the navaid kind, by its caption ("Localizer", "GlideSlope",
   // "VOR").

@@ -23,7 +23,7 @@ protected:
   frmOutput* RunAndJudge(const char* example) {
     StartProgram();
     OpenScenario(Example(example));
-    RunFullAndPlot();
+    RunFullAndPlot(ExampleField(example));
     frmOutput* plot = PlotWindow();
     if (plot == nullptr)
       return nullptr;

@@ -70,7 +70,7 @@ protected:
     StartProgram();
     if (before != nullptr) {
       OpenScenario(Example(before));
-      RunFullAndPlot();
+      RunFullAndPlot(ExampleField(before));
       EXPECT_NE(PlotWindow(), nullptr) << before << " was not plotted";
       if (frmOutput* plot = PlotWindow())
         plot->close();
@@ -173,7 +173,7 @@ TEST_F(ScenarioSwitchTest, IlsVerdictsShowEveryCaptionAfterAVorAnalysis) {
   for (const char* example : kExamples) {
     SCOPED_TRACE(example);
     OpenScenario(Example(example));
-    RunFullAndPlot();
+    RunFullAndPlot(ExampleField(example));
     frmOutput* plot = PlotWindow();
     ASSERT_NE(plot, nullptr);
     plot->mnuCategory.at(1)->trigger();

@@ -1,5 +1,6 @@
 #include "studies/iteration_results.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <vector>
@@ -100,6 +101,8 @@ private:
                                bool approach) const;
   bool NotComputedCase(const std::vector<std::string>& fields, const std::string& plot,
                        CritAreaKind kind);
+  CritAreaRowTexts VorRowTexts(const std::vector<std::string>& fields,
+                               const std::string& plot) const;
   void AnalysisFailed(const std::string& reason) { Append(reason + kLineEnd, kReportFailing); }
   bool WriteFiles(std::string& error) const;
   // The case's scenario file name, as a failure names the case.
@@ -339,6 +342,8 @@ void IterationPass::WriteHeaders(const std::vector<std::string>& /*fields*/,
 }
 
 void IterationPass::VorCase(const std::vector<std::string>& fields, const std::string& plot) {
+  if (NotComputedCase(fields, plot, CritAreaKind::Vor))
+    return;
   AnalysisResult result;
   std::string reason;
   if (!AnalyzeVorOrbitFile(plot, result, state_, list_scenario_, reason)) {
@@ -361,6 +366,11 @@ void IterationPass::VorCase(const std::vector<std::string>& fields, const std::s
   ++outcome_.lngCasesEvaluated;
   if (!options_.blnSendResults)
     return;
+  table_.push_back(CritAreaVorRow(VorRowTexts(fields, plot), result, delim_));
+}
+
+CritAreaRowTexts IterationPass::VorRowTexts(const std::vector<std::string>& fields,
+                                            const std::string& plot) const {
   CaseScenarioValues values;
   ReadCaseScenarioValues(plot, true, values);
   CritAreaRowTexts texts;
@@ -370,7 +380,7 @@ void IterationPass::VorCase(const std::vector<std::string>& fields, const std::s
   texts.rotation = IterationListText(fields, 7);
   texts.max_range = fields.size() > 7 ? IterationListText(fields, 8) : "999999";
   texts.scatterer_name = IterationListText(fields, 3);
-  table_.push_back(CritAreaVorRow(texts, result, delim_));
+  return texts;
 }
 
 CritAreaRowTexts IterationPass::IlsRowTexts(const std::vector<std::string>& fields,
@@ -480,9 +490,16 @@ bool IterationPass::NotComputedCase(const std::vector<std::string>& fields, cons
   ++outcome_.lngCasesEvaluated;
   const std::string name = NameInPath(plot);
   outcome_.not_computed.emplace_back(name.substr(0, name.find('.')), warnings);
+  const std::string advice = NotComputedAdviceFor(plot, warnings);
+  std::vector<std::string>& advised = outcome_.not_computed_advice;
+  if (std::find(advised.begin(), advised.end(), advice) == advised.end())
+    advised.push_back(advice);
   if (options_.blnSendResults)
     table_.push_back(CritAreaNotComputedRow(
-        kind, IlsRowTexts(fields, plot, kind == CritAreaKind::Approach), delim_));
+        kind,
+        kind == CritAreaKind::Vor ? VorRowTexts(fields, plot)
+                                  : IlsRowTexts(fields, plot, kind == CritAreaKind::Approach),
+        delim_));
   return true;
 }
 
@@ -573,9 +590,10 @@ std::string NotComputedSummary(const IterationPassOutcome& outcome) {
   text += ".\n\n" + outcome.not_computed.front().second.front() +
           "\n\nThese cases have no tolerance figures: their table rows carry \"" +
           std::string(kNotComputedField) +
-          "\" in place of the figures and the map marks them as not computed. They are not clear "
-          "of the tolerances; turn the plate to face the system or model its other face, and run "
-          "those cases again.";
+          "\" in place of the figures and the map marks them as not computed; they are not "
+          "shown clear of the tolerances.";
+  for (const std::string& advice : outcome.not_computed_advice)
+    text += "\n\n" + advice;
   return text;
 }
 

@@ -85,6 +85,8 @@ struct IterationPassOutcome {
   // The cases whose field was not computed in full, by their plot file's name, each with the
   // warnings its run left beside it; their rows carry the not-computed mark.
   std::vector<std::pair<std::string, std::vector<std::string>>> not_computed;
+  // What the user can do about them, once each in the order first met.
+  std::vector<std::string> not_computed_advice;
   // A line that is no case line ended the list before later case lines: its number from 1.
   int32_t lngListEndedAtLine = 0;
 };

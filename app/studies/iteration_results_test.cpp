@@ -682,5 +682,42 @@ TEST_F(IterationPass, VorStudyMatchesTheFixtures) {
   EXPECT_EQ(report_.ColourOf("alpha-beta"), kReportFailing);
 }
 
+// A VOR case whose plate faced away from the VOR computed nothing of it: the run's note
+// beside the case marks its row NC in place of the bearing figures, as for an ILS case.
+TEST_F(IterationPass, AVorCaseNotComputedInFullCarriesTheMark) {
+  CopySet("vor");
+  state_ = SharedState{};
+  state_.udtScenario.NavaidType = 2;
+  state_.udtRunSettings.dblFeetPerUnit = 1;
+  state_.udtRunSettings.dblSpeedToFtPerSec = 1;
+  state_.udtRunSettings.sngVelocity = 8 * static_cast<float>(2 * 6076 * 3.14159265358979 / 360);
+  state_.udtIterSettings.strSecondaryDelimiter = ",";
+  state_.bytUseAlphaBeta = 1;
+  const std::string warning =
+      "WARNING! 100.0 % of reflective plate 1 is not facing the system on segment 1.  Part or "
+      "all of the field is not calculated.  Plate 1 is TOWER.PSC; not computed at points 1-361 "
+      "(azimuth 0.0 to 360.0 deg).";
+  WriteBytes("STUDY_2.ncw", warning + "\r\n");
+  const IterationPassOutcome outcome = Run("STUDY.itl");
+  ASSERT_EQ(outcome.end, IterationPassEnd::Completed) << report_.text;
+  ASSERT_EQ(outcome.not_computed.size(), 1u);
+  EXPECT_EQ(outcome.not_computed[0].first, "STUDY_2");
+  EXPECT_NE(report_.text.find("NOT COMPUTED IN FULL: " + warning), std::string::npos);
+  const std::vector<std::string> rows = TableRows();
+  const std::vector<std::string> expected = SplitTextLines(Expected("vor.cas", Folder()));
+  ASSERT_EQ(rows.size(), expected.size());
+  std::size_t marked = 0;
+  for (const std::string& row : rows) {
+    const std::vector<std::string> fields = IterationListFields(row, ",");
+    if (fields.size() > 5 && fields[5] == "NC") {
+      ++marked;
+      EXPECT_EQ(fields[0], "200.00") << row;
+      for (std::size_t n = 5; n < 13 && n < fields.size(); ++n)
+        EXPECT_EQ(fields[n], "NC") << row;
+    }
+  }
+  EXPECT_EQ(marked, 1u);
+}
+
 } // namespace
 } // namespace tessaly

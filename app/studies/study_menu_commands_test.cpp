@@ -183,10 +183,17 @@ TEST_F(StudyMenuTest, AFailedRunLeavesTheWindowClosedAndThePathKept) {
   for (int n = 1; n <= 8; ++n)
     fs::remove(data_ / ("Runway_" + std::to_string(n) + ".dat"));
   responder_->Then({"frmMessage", "", {}, "cmdOKMid"});
+  responder_->Then({"MsgBox", "", {}, "OK"}); // the case that failed, and what to do
   Choose({"Run", "Run Iteration File"});
   EXPECT_NE(shared().udtIterSettings.bytErrorFlag, 0);
   EXPECT_EQ(shared().strCurrentDatFile, scenario.string());
   EXPECT_EQ(ResultsWindow(), nullptr);
+  ASSERT_FALSE(responder_->Shown().empty());
+  const std::string told = responder_->Shown().back().texts.at("qt_msgbox_label");
+  EXPECT_EQ(told.rfind("Case Runway_1 (1 of 8) could not be computed", 0), 0u) << told;
+  EXPECT_NE(told.find((data_ / "Runway_1.dat").string() + " is missing"), std::string::npos)
+      << told;
+  EXPECT_NE(told.find("File > Save Iterative"), std::string::npos) << told;
 }
 
 // No menu entry calls the save under a new name; the main window's code does, as here.

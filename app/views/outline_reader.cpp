@@ -7,6 +7,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <time.h>
+#include <utility>
 
 #include "common/geometry.h"
 #include "common/locale_seam.h"
@@ -23,6 +24,29 @@ namespace tessaly {
 
 namespace {
 
+// A number the reader cannot take: the conversion's failure, with the line and the text that
+// the user must correct.
+class UnreadableNumber : public std::runtime_error {
+public:
+  UnreadableNumber(std::size_t line, const std::string& item)
+      : std::runtime_error("Type mismatch"), line_(line), item_(item) {}
+  std::size_t Line() const { return line_; }
+  const std::string& Item() const { return item_; }
+
+private:
+  std::size_t line_;
+  std::string item_;
+};
+
+// The file's numbers are written with the separator of the locale they were saved under; a
+// file from a colleague's other locale holds points, which read as well.
+double FileNumber(const std::string& item, std::size_t line) {
+  const std::optional<double> value = ReadPointOrLocaleNumber(item);
+  if (!value)
+    throw UnreadableNumber(line, item);
+  return *value;
+}
+
 // The lines of the file, handed out one at a time; asking past the last one fails as
 // reading past the end of a file does.
 class LineCursor {
@@ -34,18 +58,20 @@ public:
       throw std::runtime_error("Input past end of file");
     return lines_[next_++];
   }
+  // The number, from 1, of the line Next gave last.
+  std::size_t LineNumber() const { return next_; }
 
 private:
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
 };
 
-// Item n (from 1) of a line whose items are separated by one or more blanks, read in the
-// user's locale; a missing item does not convert.
-double Item(const std::string& line, int n) {
+// Item n (from 1) of line `line_number`, whose items are separated by one or more blanks; a
+// missing item does not convert.
+double Item(const std::string& line, std::size_t line_number, int n) {
   std::string text = line;
   const int16_t count = CountFields(text, " ");
-  return ReadLocaleNumber(n <= count ? GetField(text, n, " ") : std::string());
+  return FileNumber(n <= count ? GetField(text, n, " ") : std::string(), line_number);
 }
 
 int UnitsCodeOf(const std::string& letter) {
@@ -57,9 +83,9 @@ int UnitsCodeOf(const std::string& letter) {
   return 0;
 }
 
-// An item of a card's values line read in the user's locale; a missing item does not convert.
+// An item of a card's values line (its third); a missing item does not convert.
 double CardValue(const ScatCard& card, std::size_t n) {
-  return ReadLocaleNumber(n <= card.values.size() ? card.values[n - 1] : std::string());
+  return FileNumber(n <= card.values.size() ? card.values[n - 1] : std::string(), card.line + 2);
 }
 
 // The cards as the scenario writer takes them, so that the plan draws what a run computes.
@@ -72,8 +98,8 @@ void ReadCards(const std::vector<std::string>& lines, bool wires, OutlineReadRes
       continue;
     udtScatOutline& record = result.records.emplace_back();
     record.dblUnitsCode = UnitsCodeOf(card.Units());
-    record.dblSignCode = ReadLocaleNumber(card.SignCode());
-    record.dblMaterial = ReadLocaleNumber(card.Material());
+    record.dblSignCode = FileNumber(card.SignCode(), card.line + 1);
+    record.dblMaterial = FileNumber(card.Material(), card.line + 1);
     // The same factor the scenario writer and the centre reader use.
     const double k = CardUnitFeetOf(card.Units(), units.navaid_frequency_mhz)
                          .value_or(WavelengthFeet(units.navaid_frequency_mhz));
@@ -112,8 +138,9 @@ void PlacePolar(double range, double azimuth_deg, double& x, double& y) {
   y = geometry.End1Y;
 }
 
-void ReadVorValues(const std::string& line, uint8_t kind, double k, udtScatOutline& record) {
-  auto item = [&line](int n) { return Item(line, n); };
+void ReadVorValues(const std::string& line, std::size_t line_number, uint8_t kind, double k,
+                   udtScatOutline& record) {
+  auto item = [&](int n) { return Item(line, line_number, n); };
   switch (kind) {
   case kOutlineVorPlate: {
     udtScatGeometry geometry;
@@ -163,8 +190,9 @@ void ReadVorRecords(LineCursor& lines, uint8_t kind, OutlineReadResult& result,
     const std::string type_line = lines.Next();
     result.records.emplace_back();
     udtScatOutline& record = result.records.back();
-    record.dblMaterial = Item(type_line, 3) - 1;
-    ReadVorValues(lines.Next(), kind, k, record);
+    record.dblMaterial = Item(type_line, lines.LineNumber(), 3) - 1;
+    const std::string value_line = lines.Next();
+    ReadVorValues(value_line, lines.LineNumber(), kind, k, record);
   }
 }
 
@@ -238,7 +266,37 @@ const OutlineReadResult* OutlinesReadBefore(const std::string& path, const FileS
   return same ? &read.result : nullptr;
 }
 
+// Which file, which line and what to do: the plan goes on with the records read before it.
+std::string UnreadableNumberMessage(const std::string& path, const UnreadableNumber& failure) {
+  const std::string separator = UserNumericLocale().DecimalSeparator;
+  const std::string decimal_signs =
+      separator == "." ? "a point" : "a point or \"" + separator + "\"";
+  return "'" + std::string(failure.what()) + "' in GetScttererPositions\n\n" + path + ", line " +
+         std::to_string(failure.Line()) + ": \"" + failure.Item() +
+         "\" is not a number. Numbers in this file must be written with " + decimal_signs +
+         " as the decimal sign. The plan shows the scatterers read before that line; correct the "
+         "file in the scatterer editor or a text editor.";
+}
+
+// The state of the file when each message about it was given.
+std::map<std::pair<std::string, std::string>, FileStamp>& ReportsAboutFiles() {
+  static std::map<std::pair<std::string, std::string>, FileStamp> reports;
+  return reports;
+}
+
 } // namespace
+
+bool FirstReportAboutFile(const std::string& path, const std::string& message) {
+  const std::optional<FileStamp> stamp = StampOf(path);
+  if (!stamp)
+    return true;
+  const auto [at, added] = ReportsAboutFiles().try_emplace({path, message}, *stamp);
+  if (added || !(at->second == *stamp)) {
+    at->second = *stamp;
+    return true;
+  }
+  return false;
+}
 
 OutlineReadResult GetScttererPositions(const std::string& strPath, uint8_t bytScatKind,
                                        const OutlineUnits& units) {
@@ -280,6 +338,10 @@ OutlineReadResult GetScttererPositions(const std::string& strPath, uint8_t bytSc
     default:
       break;
     }
+  } catch (const UnreadableNumber& failure) {
+    ProgramError().Clear();
+    result.error = UnreadableNumberMessage(strPath, failure);
+    keep = false;
   } catch (const std::exception& failure) {
     ProgramError().Clear();
     result.error = "'" + std::string(failure.what()) + "' in GetScttererPositions";

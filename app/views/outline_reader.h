@@ -18,8 +18,9 @@ struct OutlineUnits {
 
 struct OutlineReadResult {
   std::vector<udtScatOutline> records;
-  // "'" + what failed + "' in GetScttererPositions"; the records read before it stay, with
-  // the one being read when it failed.
+  // "'" + what failed + "' in GetScttererPositions", for a number that does not read followed
+  // by the file, the line, the text and what to do; the records read before it stay, with the
+  // one being read when it failed.
   std::string error;
   // A card-form file was named as a VOR plate file: nothing was read.
   bool not_vor_form = false;
@@ -30,5 +31,10 @@ struct OutlineReadResult {
 // and the kind are left for the caller.
 OutlineReadResult GetScttererPositions(const std::string& strPath, uint8_t bytScatKind,
                                        const OutlineUnits& units);
+
+// Whether `message` about the file at `path` is news: not given before about the file as it
+// stands on disk. The plan reads its files at every redraw, and a file that fails the same way
+// each time is reported once, and again only once it changed.
+bool FirstReportAboutFile(const std::string& path, const std::string& message);
 
 } // namespace tessaly

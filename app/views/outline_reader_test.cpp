@@ -135,7 +135,9 @@ TEST_F(OutlineReaderTest, ABadNumberKeepsTheRecordsReadBeforeIt) {
       "bad.psc", "CM  BAD.psc       x\r\n" + Card("SP", plate, "1 0 2 0 0 1 0") +
                      Card("SP", plate, "1O 0 2 0 0 1 0") + Card("SP", plate, "3 0 4 0 0 1 0"));
   const OutlineReadResult read = GetScttererPositions(path, kOutlineIlsPlate, {});
-  EXPECT_EQ(read.error, "'Type mismatch' in GetScttererPositions");
+  EXPECT_EQ(read.error.rfind("'Type mismatch' in GetScttererPositions", 0), 0u) << read.error;
+  EXPECT_NE(read.error.find(path + ", line 7: \"1O\" is not a number"), std::string::npos)
+      << read.error;
   ASSERT_EQ(read.records.size(), 2u) << "the record being read counts";
   EXPECT_DOUBLE_EQ(read.records[0].dblX1, 1);
 
@@ -143,6 +145,69 @@ TEST_F(OutlineReaderTest, ABadNumberKeepsTheRecordsReadBeforeIt) {
       Write("cut.psc", "CM  CUT.psc       x\r\nSP    face\r\n" + plate + "\r\n");
   EXPECT_EQ(GetScttererPositions(cut, kOutlineIlsPlate, {}).error,
             "'Input past end of file' in GetScttererPositions");
+}
+
+// A file saved under the other locale: its points read under a comma locale as they do under a
+// point locale; its commas cannot be told from no number under a point locale, and the message
+// names the file and the line.
+TEST_F(OutlineReaderTest, AFileOfTheOtherDecimalSeparator) {
+  const std::string plate = "    f    0    0    0";
+  const std::string points =
+      Write("points.psc", "CM  POINTS.psc       x\r\n" +
+                              Card("SP", plate, "1.5 0.00 2.25 0.00 0.00 10.50 -5.00"));
+  const std::string commas =
+      Write("commas.psc", "CM  COMMAS.psc       x\r\n" +
+                              Card("SP", plate, "1,5 0,00 2,25 0,00 0,00 10,50 -5,00"));
+  const std::string vor_points =
+      Write("vp.psc", "VP.PSC   f\r\n 1  1 11  wall\r\n1000.5 90 5 10 100 30 0 2.5\r\n");
+  struct Case {
+    const char* name;
+    bool comma_locale;
+    const std::string& path;
+    uint8_t kind;
+    double x1_or_tilt;
+  };
+  const Case cases[] = {
+      {"points under a comma locale", true, points, kOutlineIlsPlate, 1.5},
+      {"commas under a comma locale", true, commas, kOutlineIlsPlate, 1.5},
+      {"points under a point locale", false, points, kOutlineIlsPlate, 1.5},
+      {"a VOR file of points under a comma locale", true, vor_points, kOutlineVorPlate, 2.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedNumericLocale locale(c.comma_locale ? ScopedNumericLocale::Comma()
+                                              : ScopedNumericLocale::Point());
+    const OutlineReadResult read = GetScttererPositions(c.path, c.kind, {});
+    EXPECT_EQ(read.error, "");
+    ASSERT_EQ(read.records.size(), 1u);
+    if (c.kind == kOutlineIlsPlate) {
+      EXPECT_DOUBLE_EQ(read.records[0].dblX1, c.x1_or_tilt);
+      EXPECT_DOUBLE_EQ(read.records[0].dblHeight, 10.5);
+      EXPECT_DOUBLE_EQ(read.records[0].dblTilt, -5);
+    } else {
+      EXPECT_DOUBLE_EQ(read.records[0].dblTilt, c.x1_or_tilt);
+    }
+  }
+  const OutlineReadResult read = GetScttererPositions(commas, kOutlineIlsPlate, {});
+  EXPECT_NE(read.error.find(commas + ", line 4: \"1,5\" is not a number"), std::string::npos)
+      << read.error;
+  EXPECT_NE(read.error.find("with a point as the decimal sign"), std::string::npos) << read.error;
+}
+
+// The plan reads its files at every redraw: a file that fails the same way each time is
+// reported once, and again once it changed.
+TEST_F(OutlineReaderTest, AMessageAboutAFileIsGivenOnceForEachStateOfIt) {
+  const std::string path = Write("once.psc", "CM  ONCE.psc  x\r\n");
+  EXPECT_TRUE(FirstReportAboutFile(path, "'Type mismatch' in GetScttererPositions"));
+  for (int redraw = 0; redraw < 23; ++redraw)
+    EXPECT_FALSE(FirstReportAboutFile(path, "'Type mismatch' in GetScttererPositions"));
+  EXPECT_TRUE(FirstReportAboutFile(path, "another failure")) << "another message is news";
+  EXPECT_FALSE(FirstReportAboutFile(path, "'Type mismatch' in GetScttererPositions"))
+      << "a second message does not bring the first back";
+  Write("once.psc", "CM  ONCE.psc  x\r\nSP\r\n");
+  EXPECT_TRUE(FirstReportAboutFile(path, "'Type mismatch' in GetScttererPositions"))
+      << "the file changed";
+  EXPECT_TRUE(FirstReportAboutFile((folder_ / "gone.psc").string(), "missing"));
 }
 
 TEST_F(OutlineReaderTest, VorPlatesArePlacedFromRangeAzimuthAndHeading) {

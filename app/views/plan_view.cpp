@@ -135,11 +135,12 @@ void GatherOutlines(int rows) {
       continue;
     }
     grid.EndStandIn(row, kScatColDescription);
-    if (!gathered.centre_error.empty())
+    if (!gathered.centre_error.empty() &&
+        FirstReportAboutFile(gathered.path, gathered.centre_error))
       platform::ShowMessageBox(gathered.centre_error, "");
     if (gathered.read.not_vor_form)
       ShowNotVorScatterer(gathered.path);
-    if (!gathered.read.error.empty())
+    if (!gathered.read.error.empty() && FirstReportAboutFile(gathered.path, gathered.read.error))
       platform::ShowMessageBox(gathered.read.error, "");
     StoreRowOutlines(settings, static_cast<int16_t>(row), cells, gathered, store);
   }

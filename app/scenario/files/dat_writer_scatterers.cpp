@@ -254,13 +254,11 @@ private:
                                    "the scatterer editor or choose another file");
       const auto value = [&](int index) {
         const std::string& item = card.values[static_cast<std::size_t>(index - 1)];
-        try {
-          return ReadLocaleNumber(item);
-        } catch (const RunTimeError&) {
-          ProgramError().Clear();
-          throw ScenarioWriteFailure("the scatterer file " + name + " line " + std::to_string(i) +
-                                     ": '" + item + "' is not a number");
-        }
+        // Written under either locale: a point reads as well as the locale's separator.
+        if (const std::optional<double> number = ReadPointOrLocaleNumber(item))
+          return *number;
+        throw ScenarioWriteFailure("the scatterer file " + name + " line " + std::to_string(i) +
+                                   ": '" + item + "' is not a number");
       };
       double x1 = value(1) * k + place.origin_x, y1 = value(2) * k + place.origin_y;
       double x2 = value(3) * k + place.origin_x, y2 = value(4) * k + place.origin_y;

@@ -33,13 +33,10 @@ public:
   }
   double Number(std::string line, int index) const {
     const std::string item = GetField(line, index, " ");
-    try {
-      return ReadLocaleNumber(item);
-    } catch (const RunTimeError&) {
-      ProgramError().Clear();
-      throw std::runtime_error(name_ + " line " + std::to_string(next_) + ": '" + item +
-                               "' is not a number");
-    }
+    if (const std::optional<double> number = ReadPointOrLocaleNumber(item))
+      return *number;
+    throw std::runtime_error(name_ + " line " + std::to_string(next_) + ": '" + item +
+                             "' is not a number");
   }
 
 private:

@@ -64,15 +64,11 @@ VorScatFile ReadVorScatFile(const std::filesystem::path& path) {
 double ReadValueItem(const VorScatFile& file, const VorScatRecordLines& record, int index) {
   std::string line = record.ValueLine;
   const std::string item = GetField(line, index, " ");
-  try {
-    return ReadLocaleNumber(item);
-  } catch (const RunTimeError& error) {
-    ProgramError().Clear();
-    throw ScenarioWriteFailure(std::string(error.what()) + ": item " + std::to_string(index) +
-                               " \"" + item + "\" of line " +
-                               std::to_string(record.ValueLineNumber) + " of " +
-                               file.Path.string() + " is not a number.");
-  }
+  if (const std::optional<double> number = ReadPointOrLocaleNumber(item))
+    return *number;
+  throw ScenarioWriteFailure("Type mismatch: item " + std::to_string(index) + " \"" + item +
+                             "\" of line " + std::to_string(record.ValueLineNumber) + " of " +
+                             file.Path.string() + " is not a number.");
 }
 
 std::vector<double> ReadValueItems(const VorScatFile& file, const VorScatRecordLines& record,

@@ -16,6 +16,7 @@
 #include "platform/modal.h"
 #include "scenario/files/scenario_save.h"
 #include "scenario/files/sim_params.h"
+#include "scenario/iteration/failed_case_report.h"
 #include "scenario/iteration/iteration_link.h"
 #include "scenario/iteration/iteration_list.h"
 #include "scenario/postprocess/fields_to_cdi.h"
@@ -24,9 +25,11 @@
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_model.h"
 #include "scenario/run/run_model_folder.h"
+#include "scenario/run/vor_field_warnings.h"
 #include "scenario/run/vor_output_dialogs.h"
 #include "services/mailbox.h"
 #include "services/main_frame.h"
+#include "services/message_answers.h"
 #include "services/message_requests.h"
 #include "views/plan_view_area.h"
 #include "views/plan_view_frame.h"
@@ -92,16 +95,27 @@ void ReportNoCases(const std::string& list, bool readable) {
   });
 }
 
+// How one case of the list ended. A case whose computation the library refused ends the study
+// with a message of its own: the progress dialog's few words do not say which case or why.
+enum class CaseEnd { Done, Failed, ModelFailed };
+
+// The model run of the case failed, and not because the user asked it to stop.
+bool ModelRunFailed() {
+  return ErrorFlag() == 1 && !ProgressStopRequested(MainMailbox(), Shared());
+}
+
 // One ILS case: compute (bytRunModel 1), then the post-processing request and the
-// post-processing itself. False when a step failed; the dialog then says so.
-bool RunIlsCase(const std::string& case_path, uint8_t bytRunModel) {
+// post-processing itself. Failed when a step failed; the dialog then says so.
+CaseEnd RunIlsCase(const std::string& case_path, uint8_t bytRunModel) {
   SharedState& shared = Shared();
+  bool model_failed = false;
   if (bytRunModel == 1) {
     MessageForm().Edit(
         [](MessageDialogState& dialog) { dialog.lblmessage[1] = "Finding Fields for"; });
     rd_sim_params(shared, case_path);
     std::string file = case_path;
     RunModelExecutable(file, 1);
+    model_failed = ModelRunFailed();
     // What the case left out of its field is kept beside it for the evaluation: the
     // listing may be erased below, and the next study's case of the same name replaces it.
     if (ErrorFlag() != 1) {
@@ -112,7 +126,7 @@ bool RunIlsCase(const std::string& case_path, uint8_t bytRunModel) {
           dialog.lblmessage = {"Iterative Execution Terminated", "Cannot write " + error, ""};
         });
         ErrorFlag() = 1;
-        return false;
+        return CaseEnd::Failed;
       }
     }
   }
@@ -122,40 +136,51 @@ bool RunIlsCase(const std::string& case_path, uint8_t bytRunModel) {
       dialog.lblmessage[0] = "Iterative Execution Terminated";
       dialog.lblmessage[2] = "";
     });
-    return false;
+    return model_failed ? CaseEnd::ModelFailed : CaseEnd::Failed;
   }
   int32_t result = 0;
   FieldsToCDI(1, result);
   if (ErrorFlag() == 1 || result != 0)
-    return false;
+    return CaseEnd::Failed;
   if ((shared.udtIterSettings.intItOptions & kEraseCaseFiles) != 0) {
     const fs::path scratch = ResolveInFolder(shared.strAppPath, "scratch");
     const std::string base = FileNameFromPath(case_path, 0);
     RemoveIfPresent(scratch / (base + ".fld"));
     RemoveIfPresent(scratch / (base + ".out"));
   }
-  return true;
+  return CaseEnd::Done;
 }
 
 // One VOR or TACAN case: compute and convert the listing into the case's plot file.
-bool RunVorCase(const std::string& case_path, uint8_t bytRunModel) {
+CaseEnd RunVorCase(const std::string& case_path, uint8_t bytRunModel) {
   SharedState& shared = Shared();
   shared.strPtsFile = case_path;
   if (bytRunModel == 1) {
     std::string file = case_path;
     RunModelExecutable(file, 1);
     if (ErrorFlag() == 1) {
+      const bool model_failed = ModelRunFailed();
       MessageForm().Edit([](MessageDialogState& dialog) {
         dialog.lblmessage = {"Error!", "VOR Model Failed", ""};
       });
       shared.lngStateBits &= ~kStateComputing;
-      return false;
+      return model_failed ? CaseEnd::ModelFailed : CaseEnd::Failed;
+    }
+    // Kept beside the case before its listing may be erased below.
+    std::string error;
+    RecordVorFieldWarnings(case_path, error);
+    if (!error.empty()) {
+      MessageForm().Edit([&](MessageDialogState& dialog) {
+        dialog.lblmessage = {"Iterative Execution Terminated", "Cannot write " + error, ""};
+      });
+      ErrorFlag() = 1;
+      return CaseEnd::Failed;
     }
     uint8_t conversion_failed = 0;
     VOROutput(shared.strPtsFile, &conversion_failed);
     if (conversion_failed == 1 || ErrorFlag() == 1) {
       ErrorFlag() = 1;
-      return false;
+      return CaseEnd::Failed;
     }
   }
   if ((shared.udtIterSettings.intItOptions & kEraseCaseFiles) != 0) {
@@ -164,7 +189,7 @@ bool RunVorCase(const std::string& case_path, uint8_t bytRunModel) {
     RemoveIfPresent(folder / (base + ".prn"));
     RemoveIfPresent(folder / (base + ".txt"));
   }
-  return true;
+  return CaseEnd::Done;
 }
 
 // Runs the cases of the list from the start number on; false when the loop ended early.
@@ -188,9 +213,12 @@ bool RunCases(const std::vector<std::string>& cases, const std::string& delimite
     if (bytRunModel == 1)
       RemoveIfPresent(
           ResolveInFolder(FolderFromPath(case_path), FileNameFromPath(case_path, 0) + ".PTS"));
-    const bool done = kind == LoopKind::Ils ? RunIlsCase(case_path, bytRunModel)
-                                            : RunVorCase(case_path, bytRunModel);
-    if (!done)
+    const CaseEnd end = kind == LoopKind::Ils ? RunIlsCase(case_path, bytRunModel)
+                                              : RunVorCase(case_path, bytRunModel);
+    if (end == CaseEnd::ModelFailed)
+      ReportFailedCase(case_path, index, count,
+                       FailedCaseListing(case_path, kind == LoopKind::Ils));
+    if (end != CaseEnd::Done)
       return false;
     // An Escape pressed while the case was post-processed, or just now, ends the loop
     // here; the next case's run would otherwise take the request as its own stop.

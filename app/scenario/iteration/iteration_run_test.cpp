@@ -191,14 +191,18 @@ TEST_F(IterationRunTest, EscapeEndsTheLoopAfterTheCurrentCase) {
   }
 }
 
+// The case the library refused is named with the library's reason and its listing, in a
+// message the user answers: the progress dialog alone says neither which case nor why.
 TEST_F(IterationRunTest, AFailingCaseEndsTheLoop) {
   struct Case {
     bool vor;
     const char* dialog;
+    const char* listing;
+    const char* reason; // the listing's words, when the library gives its reason there
   };
   const Case cases[] = {
-      {false, "Iterative Execution Terminated|"},
-      {true, "Error!|VOR Model Failed|"},
+      {false, "Iterative Execution Terminated|", "scratch/study_2.out", "ERROR! SY command"},
+      {true, "Error!|VOR Model Failed|", "Data/study_2.prn", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
@@ -210,7 +214,14 @@ TEST_F(IterationRunTest, AFailingCaseEndsTheLoop) {
     Study(c.vor, c.vor ? "iter_vor_set.itl" : "iter_ils_set.itl",
           {good, "run_ils_unreadable.dat", good});
     testing::WriteBytes(Data("study_2.PTS"), "an earlier run's plot\r\n");
+    responder_->Then(file_menu_test::MessageBox("OK"));
     RunExistingList(c.vor);
+    ASSERT_FALSE(responder_->Shown().empty());
+    const std::string told = responder_->Shown().back().texts.at("qt_msgbox_label");
+    EXPECT_EQ(told.rfind("Case study_2 (2 of 3) could not be computed", 0), 0u) << told;
+    EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+    EXPECT_NE(told.find((folder_ / c.listing).string()), std::string::npos) << told;
+    EXPECT_NE(told.find("starting at case 2"), std::string::npos) << told;
     EXPECT_EQ(ErrorFlag(), 1);
     EXPECT_EQ(DialogText().substr(0, std::string(c.dialog).size()), c.dialog) << DialogText();
     EXPECT_TRUE(CaseRan(1));

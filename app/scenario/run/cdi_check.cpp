@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/number_text.h"
 #include "common/text_lines.h"
 
 namespace tessaly {
@@ -43,13 +44,7 @@ std::vector<std::string> Words(std::string line) {
   return words;
 }
 
-std::optional<double> Number(const std::string& word) {
-  char* end = nullptr;
-  const double value = std::strtod(word.c_str(), &end);
-  if (end == word.c_str() || *end != '\0')
-    return std::nullopt;
-  return value;
-}
+std::optional<double> Number(const std::string& word) { return ReadPointOrLocaleNumber(word); }
 
 std::optional<std::vector<double>> Numbers(const std::string& line) {
   std::vector<double> values;

@@ -15,6 +15,7 @@
 #include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "scenario/files/scat_cards.h"
+#include "scenario/run/not_computed_note.h"
 
 namespace tessaly {
 namespace {
@@ -25,7 +26,7 @@ constexpr const char* kNotCalculated = "not calculated";
 std::string NoteName(const std::string& path) { return FileNameFromPath(path, 0) + ".ncw"; }
 
 // What a not-facing warning says: the plate's number as the library counts plates, and
-// whether the whole plate was turned away ("100.0" in the listing's one decimal). The static
+// whether the whole plate was turned away (100 % in the listing's one decimal). The static
 // model says "<pct> % of reflective plate <n>", a moving group "plate <n> ... <pct> % of the
 // time".
 struct NotFacingWarning {
@@ -64,7 +65,9 @@ std::optional<NotFacingWarning> ReadNotFacingWarning(const std::string& warning)
   }
   if (!plate)
     return std::nullopt;
-  return NotFacingWarning{*plate, percent == "100.0"};
+  // The library prints the share with the locale's separator: "100.0" or "100,0".
+  const std::optional<double> share = ReadPointOrLocaleNumber(percent);
+  return NotFacingWarning{*plate, share && *share >= 100};
 }
 
 // One plate card as the library reads it: the units letter, the sign code and the seven
@@ -86,7 +89,7 @@ std::vector<std::optional<PlateFace>> NumberedPlates(const std::vector<std::stri
   for (const ScatCard& card : ReadScatCards({lines.begin(), end}).cards) {
     if (card.wire)
       continue;
-    const std::optional<double> sign_code = ReadPointNumber(card.SignCode());
+    const std::optional<double> sign_code = ReadPointOrLocaleNumber(card.SignCode());
     if (sign_code && *sign_code == 2)
       continue; // omitted: the library gives it no number
     std::optional<PlateFace>& face = plates.emplace_back();
@@ -95,7 +98,7 @@ std::vector<std::optional<PlateFace>> NumberedPlates(const std::vector<std::stri
     PlateFace read{UpperChar1252(card.Units()[0]), static_cast<int>(*sign_code), {}};
     bool numbers = true;
     for (std::size_t k = 0; k < read.values.size() && numbers; ++k) {
-      const std::optional<double> value = ReadPointNumber(card.values[k]);
+      const std::optional<double> value = ReadPointOrLocaleNumber(card.values[k]);
       numbers = value.has_value();
       read.values[k] = value.value_or(0);
     }
@@ -117,6 +120,67 @@ bool IsOtherFace(const PlateFace& front, const PlateFace& back) {
   return front.units == back.units && front.sign_code == back.sign_code && same(f[0], b[2]) &&
          same(f[1], b[3]) && same(f[2], b[0]) && same(f[3], b[1]) && same(f[4], b[4]) &&
          same(f[5], b[5]) && same(f[6], -b[6]);
+}
+
+// The not-facing warnings of one run over the plates of its scenario.
+class WarnedFaces {
+public:
+  WarnedFaces(const std::vector<std::string>& warnings,
+              const std::vector<std::string>& scenario_lines)
+      : plates_(NumberedPlates(scenario_lines)) {
+    for (const std::string& warning : warnings)
+      if (const std::optional<NotFacingWarning> read = ReadNotFacingWarning(warning))
+        warned_.push_back(*read);
+  }
+
+  // A face turned wholly away lost nothing when its other face faced the system throughout.
+  bool Covered(const NotFacingWarning& warning) const {
+    return warning.whole && HasOtherFace(warning.plate, [&](int other) { return !Warned(other); });
+  }
+
+  // Both faces of one plate turned wholly away: the plate stands edge-on to the system.
+  bool EdgeOn(const NotFacingWarning& warning) const {
+    return warning.whole &&
+           HasOtherFace(warning.plate, [&](int other) { return WarnedWhole(other); });
+  }
+
+private:
+  bool Warned(int plate) const {
+    return std::any_of(warned_.begin(), warned_.end(),
+                       [&](const NotFacingWarning& w) { return w.plate == plate; });
+  }
+  bool WarnedWhole(int plate) const {
+    return std::any_of(warned_.begin(), warned_.end(),
+                       [&](const NotFacingWarning& w) { return w.plate == plate && w.whole; });
+  }
+  template <class Test> bool HasOtherFace(int plate, Test test) const {
+    if (plate < 1 || static_cast<std::size_t>(plate) > plates_.size())
+      return false;
+    const std::optional<PlateFace>& face = plates_[static_cast<std::size_t>(plate - 1)];
+    if (!face)
+      return false;
+    for (std::size_t k = 0; k < plates_.size(); ++k) {
+      const int other = static_cast<int>(k) + 1;
+      if (other != plate && plates_[k] && IsOtherFace(*face, *plates_[k]) && test(other))
+        return true;
+    }
+    return false;
+  }
+
+  std::vector<std::optional<PlateFace>> plates_;
+  std::vector<NotFacingWarning> warned_;
+};
+
+// The navaid of the scenario's system block, as the user names it.
+std::string NavaidName(const std::vector<std::string>& lines) {
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    const std::vector<std::string> items = CardItems(lines[k]);
+    if (!items.empty() && items[0] == "SY") {
+      const std::vector<std::string> system = CardItems(lines[k + 1]);
+      return !system.empty() && LowerCase1252(system[0]) == "gs" ? "glide slope" : "localizer";
+    }
+  }
+  return "system";
 }
 
 } // namespace
@@ -153,40 +217,41 @@ std::vector<std::string> NotCalculatedWarnings(const std::vector<std::string>& l
 std::vector<std::string>
 WarningsNotCoveredByOtherFaces(const std::vector<std::string>& warnings,
                                const std::vector<std::string>& scenario_lines) {
-  std::vector<int> warned;
-  for (const std::string& warning : warnings)
-    if (const std::optional<NotFacingWarning> read = ReadNotFacingWarning(warning))
-      warned.push_back(read->plate);
-  const auto has_warning = [&](int plate) {
-    return std::find(warned.begin(), warned.end(), plate) != warned.end();
-  };
-  const std::vector<std::optional<PlateFace>> plates = NumberedPlates(scenario_lines);
-  const auto face_of = [&](int plate) -> const std::optional<PlateFace>& {
-    static const std::optional<PlateFace> kNone;
-    return plate >= 1 && static_cast<std::size_t>(plate) <= plates.size()
-               ? plates[static_cast<std::size_t>(plate - 1)]
-               : kNone;
-  };
-  // A face turned wholly away lost nothing when its other face faced the system throughout.
-  const auto covered = [&](const NotFacingWarning& warning) {
-    const std::optional<PlateFace>& face = face_of(warning.plate);
-    if (!warning.whole || !face)
-      return false;
-    for (std::size_t k = 0; k < plates.size(); ++k) {
-      const int other = static_cast<int>(k) + 1;
-      if (other != warning.plate && plates[k] && !has_warning(other) &&
-          IsOtherFace(*face, *plates[k]))
-        return true;
-    }
-    return false;
-  };
+  const WarnedFaces faces(warnings, scenario_lines);
   std::vector<std::string> left;
   for (const std::string& warning : warnings) {
     const std::optional<NotFacingWarning> read = ReadNotFacingWarning(warning);
-    if (!read || !covered(*read))
+    if (!read || !faces.Covered(*read))
       left.push_back(warning);
   }
   return left;
+}
+
+std::string NotComputedAdvice(const std::vector<std::string>& warnings,
+                              const std::vector<std::string>& scenario_lines) {
+  const WarnedFaces faces(warnings, scenario_lines);
+  const bool edge_on =
+      !warnings.empty() && std::all_of(warnings.begin(), warnings.end(), [&](const auto& text) {
+        const std::optional<NotFacingWarning> read = ReadNotFacingWarning(text);
+        return read && faces.EdgeOn(*read);
+      });
+  if (!edge_on)
+    return "Turn the plate to face the system, or model its other face as a plate of its own, "
+           "and run again.";
+  const std::string navaid = NavaidName(scenario_lines);
+  return "The plate stands edge-on to the " + navaid +
+         ": both of its faces are modelled and neither faces the " + navaid +
+         ", so the model computes no field of the plate there. The results at that place do "
+         "not show that it is clear.";
+}
+
+std::string NotComputedAdviceFor(const std::string& scenario_or_plot,
+                                 const std::vector<std::string>& warnings) {
+  const std::string folder = FolderFromPath(scenario_or_plot);
+  const std::string name = FileNameFromPath(scenario_or_plot, 0) + ".dat";
+  const std::optional<std::vector<std::string>> scenario =
+      ReadTextLines(ResolveCaseInsensitive(folder.empty() ? name : folder + "/" + name));
+  return NotComputedAdvice(warnings, scenario.value_or(std::vector<std::string>{}));
 }
 
 std::string NotComputedNotePath(const std::string& scenario_or_plot) {
@@ -206,15 +271,7 @@ std::vector<std::string> RecordFieldWarnings(const std::string& strAppPath,
       listing ? WarningsNotCoveredByOtherFaces(NotCalculatedWarnings(*listing),
                                                input.value_or(std::vector<std::string>{}))
               : std::vector<std::string>{};
-  const std::string note = NotComputedNotePath(scenario);
-  if (warnings.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(ResolveCaseInsensitive(note), ignored);
-    return warnings;
-  }
-  const std::string failure = WriteTextLines(note, warnings);
-  if (!failure.empty())
-    error = note + ": " + failure;
+  error = KeepNotComputedNote(scenario, warnings);
   return warnings;
 }
 
@@ -235,8 +292,8 @@ std::string FieldWarningsMessage(const std::string& scenario,
   for (const std::string& warning : warnings)
     text += warning + "\n";
   text += "\nThe traces and their tolerance figures leave out what was not calculated; they do "
-          "not show that the scatterer is harmless. Turn the plate to face the system, or model "
-          "its other face as a plate of its own, and run again.";
+          "not show that the scatterer is harmless. " +
+          NotComputedAdviceFor(scenario, warnings);
   return text;
 }
 

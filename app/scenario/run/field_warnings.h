@@ -27,6 +27,17 @@ std::vector<std::string>
 WarningsNotCoveredByOtherFaces(const std::vector<std::string>& warnings,
                                const std::vector<std::string>& scenario_lines);
 
+// What the user can do about a run's warnings (those left by WarningsNotCoveredByOtherFaces):
+// turn the plate or model its other face; but when each warning is of a plate modelled with
+// both faces, both wholly turned away, the plate stands edge-on to the localizer (or glide
+// slope) and neither would help.
+std::string NotComputedAdvice(const std::vector<std::string>& warnings,
+                              const std::vector<std::string>& scenario_lines);
+// The same for the case whose scenario (<folder>/<base>.dat) stands beside `scenario_or_plot`;
+// the first advice when it cannot be read.
+std::string NotComputedAdviceFor(const std::string& scenario_or_plot,
+                                 const std::vector<std::string>& warnings);
+
 // The note beside a scenario's (or its plot file's) results: "<folder>/<base>.ncw".
 std::string NotComputedNotePath(const std::string& scenario_or_plot);
 

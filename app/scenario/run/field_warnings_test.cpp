@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "common/locale_seam.h"
+
 #include "common/text_lines.h"
 #include "scenario/run/run_test_support.h"
 
@@ -161,6 +165,101 @@ TEST(FieldWarnings, AFaceTurnedAwayLosesNothingWhileItsOtherFaceFacesTheSystem) 
   }
 }
 
+// The library writes the listing, and the program the scenario, with the user locale's
+// separator; a scenario from a colleague under the other locale holds points. Each is read the
+// same way in both locales.
+TEST(FieldWarnings, TheFacesAndSharesReadAlikeInBothLocales) {
+  using namespace faces;
+  const auto with_commas = [](std::vector<std::string> card) {
+    std::replace(card[2].begin(), card[2].end(), '.', ',');
+    return card;
+  };
+  struct Case {
+    const char* name;
+    bool comma_locale;
+    std::vector<std::string> scenario;
+    std::vector<std::string> warnings;
+    std::vector<std::string> left;
+  };
+  const Case kCases[] = {
+      {"point locale", false, Scenario({kFront, kBack}), {Away(2, "100.0")}, {}},
+      {"comma locale",
+       true,
+       Scenario({with_commas(kFront), with_commas(kBack)}),
+       {Away(2, "100,0")},
+       {}},
+      {"comma locale, a point scenario", true, Scenario({kFront, kBack}), {Away(2, "100,0")}, {}},
+      {"comma locale, a moving pair",
+       true,
+       Scenario({with_commas(kFront), with_commas(kBack)}),
+       {"WARNING! Reflective plate 2 is not facing the system 100,0 % of the time.  Part or all "
+        "of the field is not calculated."},
+       {}},
+      {"comma locale, a face turned away in part",
+       true,
+       Scenario({with_commas(kFront), with_commas(kBack)}),
+       {Away(2, "12,5")},
+       {Away(2, "12,5")}},
+      {"comma locale, edge-on",
+       true,
+       Scenario({with_commas(kFront), with_commas(kBack)}),
+       {Away(1, "100,0"), Away(2, "100,0")},
+       {Away(1, "100,0"), Away(2, "100,0")}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ScopedNumericLocale locale(c.comma_locale ? ScopedNumericLocale::Comma()
+                                              : ScopedNumericLocale::Point());
+    EXPECT_EQ(WarningsNotCoveredByOtherFaces(c.warnings, c.scenario), c.left);
+  }
+}
+
+// What the message tells the user to do follows from why the field was left out: a one-sided
+// plate turned away can be turned or given its other face; a plate with both faces whose faces
+// are both turned away stands edge-on, where neither helps.
+TEST(FieldWarnings, TheAdviceSaysWhenThePlateStandsEdgeOn) {
+  using namespace faces;
+  const std::string kTurnIt = "Turn the plate to face the system";
+  const std::string kEdgeOn = "The plate stands edge-on to the localizer";
+  struct Case {
+    const char* name;
+    std::vector<std::string> scenario;
+    std::vector<std::string> warnings;
+    const std::string& advice;
+  };
+  const Case kCases[] = {
+      {"a one-sided plate", Scenario({kFront}), {Away(1, "100.0")}, kTurnIt},
+      {"both faces turned away",
+       Scenario({kFront, kBack}),
+       {Away(1, "100.0"), Away(2, "100.0")},
+       kEdgeOn},
+      {"both faces turned away in a moving group",
+       Scenario({kFront, kBack}),
+       {AwayWhileMoving(1), AwayWhileMoving(2)},
+       kEdgeOn},
+      {"one face away in part", Scenario({kFront, kBack}), {Away(2, "12.5")}, kTurnIt},
+      {"two unrelated plates turned away",
+       Scenario({kFront, kBackTaller}),
+       {Away(1, "100.0"), Away(2, "100.0")},
+       kTurnIt},
+      {"an edge-on pair and a one-sided plate",
+       Scenario({kFront, kBack, kFrontLeaning}),
+       {Away(1, "100.0"), Away(2, "100.0"), Away(3, "100.0")},
+       kTurnIt},
+      {"no scenario to read", {}, {Away(1, "100.0"), Away(2, "100.0")}, kTurnIt},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NotComputedAdvice(c.warnings, c.scenario).rfind(c.advice, 0), 0u)
+        << NotComputedAdvice(c.warnings, c.scenario);
+  }
+  std::vector<std::string> glide_slope = Scenario({kFront, kBack});
+  glide_slope[1] = "    gs    sc    auto    ground";
+  EXPECT_EQ(NotComputedAdvice({Away(1, "100.0"), Away(2, "100.0")}, glide_slope)
+                .rfind("The plate stands edge-on to the glide slope", 0),
+            0u);
+}
+
 // The note beside the case follows the latest run: written for a run that warned, removed by
 // a run that computed in full, whatever became of the listing in the scratch folder since.
 TEST(FieldWarnings, TheNoteBesideTheCaseFollowsItsLatestRun) {
@@ -204,6 +303,32 @@ TEST(FieldWarnings, TheNoteLeavesOutAFaceWhoseOtherFaceWasLit) {
   EXPECT_TRUE(RecordFieldWarnings(folder.path().string(), scenario, error).empty());
   EXPECT_EQ(error, "");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "data/cs_2.ncw"));
+}
+
+// The "Field Not Computed in Full" message of a plate with both faces standing edge-on reads
+// the case's scenario and says so; it gives no advice that cannot help.
+TEST(FieldWarnings, TheMessageOfAnEdgeOnPlateSaysSo) {
+  testing::TestFolder folder;
+  std::filesystem::create_directories(folder.path() / "Scratch");
+  std::filesystem::create_directories(folder.path() / "data");
+  const std::string scenario = (folder.path() / "data/cs_3.dat").string();
+  ASSERT_EQ(WriteTextLines(scenario, faces::Scenario({faces::kFront, faces::kBack})), "");
+  testing::WriteBytes(folder.path() / "Scratch/cs_3.out",
+                      "WARNING! 100.0 % of reflective plate 1 is not facing\r\nthe system.  Part "
+                      "or all of the field is not calculated.\r\nWARNING! 100.0 % of reflective "
+                      "plate 2 is not facing\r\nthe system.  Part or all of the field is not "
+                      "calculated.\r\n");
+  std::string error;
+  const std::vector<std::string> warnings =
+      RecordFieldWarnings(folder.path().string(), scenario, error);
+  ASSERT_EQ(warnings.size(), 2u);
+  const std::string message = FieldWarningsMessage(scenario, warnings);
+  EXPECT_NE(message.find("The plate stands edge-on to the localizer"), std::string::npos)
+      << message;
+  EXPECT_EQ(message.find("Turn the plate"), std::string::npos) << message;
+  const std::string plot = (folder.path() / "data/cs_3.pts").string();
+  EXPECT_EQ(NotComputedAdviceFor(plot, ReadNotComputedNote(plot)),
+            NotComputedAdvice(warnings, faces::Scenario({faces::kFront, faces::kBack})));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "scenario/run/field_warnings.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_model.h"
+#include "scenario/run/vor_field_warnings.h"
 #include "scenario/run/vor_output_dialogs.h"
 #include "services/mailbox.h"
 #include "services/message_requests.h"
@@ -73,7 +74,7 @@ void RunCurrentScenario(int varpassthru) {
     Shared().lngStateBits &= ~kStateComputing;
 }
 
-// What the last ILS computation of the current scenario left out of its field, in the
+// What the last computation of the current scenario left out of its field, in the
 // listing's words; empty when it computed in full.
 std::vector<std::string>& LastFieldWarnings() {
   static std::vector<std::string> warnings;
@@ -86,9 +87,11 @@ void ReadBackAndRun(int varpassthru) {
   LastFieldWarnings().clear();
   RunCurrentScenario(varpassthru);
   // Read before the scratch files may be erased; the note beside the scenario keeps it.
-  if (!VorKind() && ErrorFlag() != 1) {
+  if (ErrorFlag() != 1) {
     std::string error;
-    LastFieldWarnings() = RecordFieldWarnings(shared.strAppPath, shared.strCurrentDatFile, error);
+    LastFieldWarnings() =
+        VorKind() ? RecordVorFieldWarnings(shared.strCurrentDatFile, error)
+                  : RecordFieldWarnings(shared.strAppPath, shared.strCurrentDatFile, error);
     if (!error.empty())
       platform::ShowMessageBox("The note of what the run did not compute cannot be written: " +
                                    error,
@@ -101,7 +104,9 @@ void ReadBackAndRun(int varpassthru) {
 void ShowFieldWarnings() {
   if (LastFieldWarnings().empty())
     return;
-  platform::ShowMessageBox(FieldWarningsMessage(Shared().strCurrentDatFile, LastFieldWarnings()),
+  const std::string& scenario = Shared().strCurrentDatFile;
+  platform::ShowMessageBox(VorKind() ? VorFieldWarningsMessage(scenario, LastFieldWarnings())
+                                     : FieldWarningsMessage(scenario, LastFieldWarnings()),
                            "Field Not Computed in Full", MessageBoxIcon::Exclamation);
   LastFieldWarnings().clear();
 }

@@ -17,11 +17,11 @@ constexpr int kColumnWidth = 12;
 constexpr int kTitleWidth = 51;
 
 float CellNumber(const std::string& text) {
-  return static_cast<float>(TryReadLocaleNumber(TrimBlanks(text)).value_or(0.0));
+  return static_cast<float>(ReadPointOrLocaleNumber(text).value_or(0.0));
 }
 
 bool StartsWithNumber(std::string line) {
-  return TryReadLocaleNumber(GetField(line, 1, " ")).has_value();
+  return ReadPointOrLocaleNumber(GetField(line, 1, " ")).has_value();
 }
 
 std::string Column(const std::string& text) { return PadToWidth(TrimBlanks(text), kColumnWidth); }

@@ -37,6 +37,25 @@ using file_menu_test::MessageDialog;
 
 using run_menu_test::RunMenuTest;
 
+// Run > Run Full and Plot with the save dialog answered by the fixture's own name and the
+// message that follows closed; returns the text of the message box that run showed last, with
+// its texts one per line (empty when none showed).
+std::string RunFullAndPlotReadingTheMessage(QMainWindow& main,
+                                            platform::ScriptedResponder& responder,
+                                            const std::string& fixture) {
+  responder.Then(FileDialog(fixture));
+  responder.Then({"MsgBox", "", {}, "OK"});
+  testing::MainMenuEntry(main, {"Run", "Run Full and Plot"})->trigger();
+  std::string message;
+  for (const platform::ShownWindow& shown : responder.Shown())
+    if (shown.window == "MsgBox") {
+      message.clear();
+      for (const auto& [name, text] : shown.texts)
+        message += text + "\n";
+    }
+  return message;
+}
+
 TEST_F(RunMenuTest, F4RunsSavesAndPlotsEitherKind) {
   struct Case {
     const char* fixture;
@@ -110,25 +129,39 @@ TEST_F(RunMenuTest, F4SaysWhenTheFieldWasNotComputedInFull) {
   fs::create_directories(folder_ / "Data");
   Ils(fixture);
   shared().udtIterSettings.intItOptions = 16; // the listing is erased after the run
-  responder_->Then(FileDialog(Data(fixture)));
-  responder_->Then({"MsgBox", "", {}, "OK"});
-  testing::MainMenuEntry(*main_, {"Run", "Run Full and Plot"})->trigger();
+  const std::string message = RunFullAndPlotReadingTheMessage(*main_, *responder_, Data(fixture));
   EXPECT_EQ(ErrorFlag(), 0);
   EXPECT_EQ(plots_opened_, std::vector<std::string>{Data("run_plate_facing_away.PTS")});
   EXPECT_EQ(responder_->Pending(), 0u);
-  const platform::ShownWindow* box = nullptr;
-  for (const platform::ShownWindow& shown : responder_->Shown())
-    if (shown.window == "MsgBox")
-      box = &shown;
-  ASSERT_NE(box, nullptr);
-  bool said = false;
-  for (const auto& [name, text] : box->texts)
-    said = said || (text.find("not computed in full") != std::string::npos &&
-                    text.find("WARNING! 100.0 % of reflective plate 1 is not facing the system.  "
-                              "Part or all of the field is not calculated.") != std::string::npos);
-  EXPECT_TRUE(said);
+  EXPECT_NE(message.find("not computed in full"), std::string::npos) << message;
+  EXPECT_NE(message.find("WARNING! 100.0 % of reflective plate 1 is not facing the system.  "
+                         "Part or all of the field is not calculated."),
+            std::string::npos)
+      << message;
   EXPECT_FALSE(fs::exists(Scratch("run_plate_facing_away.out")));
   EXPECT_TRUE(fs::exists(folder_ / "Data" / "run_plate_facing_away.ncw"));
+}
+
+// A VOR plate reflects from its lit face only: on the half of an orbit beyond the plate's
+// plane it adds nothing. F4 says so, naming the plate's file and the stretch of azimuth, and
+// the note beside the scenario keeps the stretches for the plot and the studies.
+TEST_F(RunMenuTest, F4OnAVorSaysWhichStretchOfTheOrbitWasNotComputed) {
+  const char* fixture = "run_vor_plate_north.dat";
+  fs::create_directories(folder_ / "Data");
+  Vor(fixture, 1);
+  shared().udtPlotSettings.bytTraceOutput[1] = 0; // bearing error
+  const std::string message = RunFullAndPlotReadingTheMessage(*main_, *responder_, Data(fixture));
+  EXPECT_EQ(ErrorFlag(), 0);
+  EXPECT_EQ(plots_opened_, std::vector<std::string>{Data("run_vor_plate_north.PTS")});
+  EXPECT_EQ(responder_->Pending(), 0u);
+  EXPECT_NE(message.find("not computed in full"), std::string::npos) << message;
+  EXPECT_NE(message.find("WARNING! 42.7 % of reflective plate 1 is not facing the system on "
+                         "segment 1.  Part or all of the field is not calculated.  Plate 1 is "
+                         "wall.PSC; not computed at points 1-77 (azimuth 0.0 to 76.0 deg), "
+                         "285-361 (azimuth 284.0 to 360.0 deg)."),
+            std::string::npos)
+      << message;
+  EXPECT_TRUE(fs::exists(folder_ / "Data" / "run_vor_plate_north.ncw"));
 }
 
 // The user's road with nothing stood in for: a saved scenario opened by the reader into the

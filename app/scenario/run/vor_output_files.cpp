@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "common/atomic_file.h"
@@ -29,11 +30,18 @@ bool InENotation(const std::string& field) {
   return UpperCase1252(field).find('E') != std::string::npos;
 }
 
+// A number of the result file, written with the separator of the user's locale.
+double ResultNumber(const std::string& text) {
+  if (const std::optional<double> value = ReadPointOrLocaleNumber(text))
+    return *value;
+  throw std::runtime_error("Type mismatch");
+}
+
 // "1.00000E+000" becomes "    1.000000": the mantissa times ten to the exponent.
 std::string PlainNumber(const std::string& field) {
   const std::size_t e = UpperCase1252(field).find('E');
   const double value =
-      ReadLocaleNumber(field.substr(0, e)) * std::pow(10.0, ReadLocaleNumber(field.substr(e + 1)));
+      ResultNumber(field.substr(0, e)) * std::pow(10.0, ResultNumber(field.substr(e + 1)));
   return PadToWidth(FormatWithPattern(value, "####0.000000"), 12);
 }
 
@@ -72,15 +80,15 @@ void getSegsFromOutFile(const std::string& strFile, uint8_t& bytNumSegs,
   try {
     if (lines->size() < 2)
       return;
-    const double count = ReadLocaleNumber(Field((*lines)[1], 3));
+    const double count = ResultNumber(Field((*lines)[1], 3));
     bytNumSegs = static_cast<uint8_t>(std::nearbyint(count));
     std::size_t next = 2 + kHeaderLinesAfterCounts;
     for (int segment = 1; segment <= bytNumSegs; ++segment) {
       if (next >= lines->size())
         return;
       const std::string& row = (*lines)[next++];
-      bytSegs.push_back(static_cast<uint8_t>(std::nearbyint(ReadLocaleNumber(Field(row, 1)))));
-      next += static_cast<std::size_t>(std::nearbyint(ReadLocaleNumber(Field(row, 2))));
+      bytSegs.push_back(static_cast<uint8_t>(std::nearbyint(ResultNumber(Field(row, 1)))));
+      next += static_cast<std::size_t>(std::nearbyint(ResultNumber(Field(row, 2))));
     }
   } catch (const std::exception&) {
     // a damaged plot file ends the list with what was read

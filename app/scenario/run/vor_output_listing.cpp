@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/number_text.h"
 #include "common/text_fields.h"
@@ -16,11 +17,9 @@ constexpr std::string_view kSegmentTitle = "\"   Segment\"";
 double FieldNumber(const std::string& line, int index) {
   std::string text = line;
   const std::string field = GetField(text, index, ";");
-  try {
-    return ReadLocaleNumber(field);
-  } catch (const std::exception&) {
-    throw VorListingError("Type mismatch");
-  }
+  if (const std::optional<double> value = ReadPointOrLocaleNumber(field))
+    return *value;
+  throw VorListingError("Type mismatch");
 }
 
 } // namespace
@@ -40,7 +39,9 @@ void VorListingReader::SkipToFirstSegment() {
 }
 
 int VorListingReader::BeginSegment() {
-  const double points = FieldNumber(Next(), 3);
+  const std::string& values = Next();
+  test_type_ = static_cast<int>(std::nearbyint(FieldNumber(values, 2)));
+  const double points = FieldNumber(values, 3);
   Next(); // column titles
   // Whole numbers in the listing are written as floating values; halves go to even.
   return static_cast<int>(std::max(0.0, std::nearbyint(points)));

@@ -28,6 +28,8 @@ public:
   void SkipToFirstSegment();
   // Reads a block's values row and its column-title row; returns the block's point count.
   int BeginSegment();
+  // The test type of the block begun last: 1 orbital, 2 radial, 3 RNAV.
+  int TestType() const { return test_type_; }
   // The values of the next point row; field 1 is the position.
   std::vector<double> PointRow();
   // Passes the next block's title row, when the listing goes on.
@@ -38,6 +40,7 @@ private:
 
   const std::vector<std::string>& lines_;
   std::size_t next_ = 0;
+  int test_type_ = 0;
 };
 
 // Listing column (1-based) of a trace output: 0 bearing error, 1 direct, 2 scattered,

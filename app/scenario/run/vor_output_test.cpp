@@ -1,5 +1,6 @@
 #include "scenario/run/vor_output.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,36 @@ TEST_F(VorOutputTest, CommaLocaleListingAndPlotFile) {
   for (std::size_t at = expected.find('.'); at != std::string::npos; at = expected.find('.', at))
     expected[at] = ',';
   EXPECT_EQ(ReadBytes(PlotPath()), expected);
+}
+
+// The library writes its listing with the separator of the locale it ran under; the program
+// reads a point or its own locale's separator, and writes the plot file in its own locale.
+TEST_F(VorOutputTest, TheListingReadsAlikeInBothLocales) {
+  const std::string point_listing = ReadBytes(listing_);
+  const std::string point_plot = ReadBytes(testing::FixturePath("run_vor_two_of_three.PTS"));
+  const auto with_commas = [](std::string bytes) {
+    std::replace(bytes.begin(), bytes.end(), '.', ',');
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    bool comma_locale;
+    bool comma_listing;
+  };
+  const Case kCases[] = {
+      {"point locale, point listing", false, false},
+      {"comma locale, comma listing", true, true},
+      {"comma locale, a listing of points", true, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ScopedNumericLocale locale(c.comma_locale ? ScopedNumericLocale::Comma()
+                                                    : ScopedNumericLocale::Point());
+    testing::WriteBytes(listing_, c.comma_listing ? with_commas(point_listing) : point_listing);
+    std::filesystem::remove(PlotPath());
+    ASSERT_EQ(Convert().result, VorOutputResult::Written);
+    EXPECT_EQ(ReadBytes(PlotPath()), c.comma_locale ? with_commas(point_plot) : point_plot);
+  }
 }
 
 TEST_F(VorOutputTest, FailuresLeaveTheOldPlotFileAlone) {

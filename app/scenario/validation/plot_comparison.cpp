@@ -12,6 +12,7 @@
 #include "common/text_fields.h"
 #include "common/text_lines.h"
 #include "plots/plot_reader_steps.h"
+#include "scenario/files/dat_reader_lines.h"
 
 namespace tessaly {
 namespace {
@@ -28,9 +29,10 @@ std::string Field(const std::string& line, int index) {
   return GetField(text, index, " ");
 }
 
-// The number at the start of a field as the plot file holds it: single precision.
+// The number at the start of a field as the plot file holds it (with the separator of the
+// locale it was written under): single precision.
 float FieldNumber(const std::string& line, int index) {
-  return static_cast<float>(ReadLeadingNumber(Field(line, index)));
+  return static_cast<float>(ItemLeading(Field(line, index)));
 }
 
 int FieldCount(const std::string& line, int index) {
