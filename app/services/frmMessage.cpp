@@ -48,7 +48,8 @@ frmMessage::frmMessage(Mailbox& mailbox, SharedState& shared, QWidget* parent)
 }
 
 // Return gives the first answer shown: the middle OK that closes a dialog, else the
-// left-hand OK or Yes; Escape gives Cancel, or the only answer of a notice.
+// left-hand OK or Yes; Escape gives Cancel, or the only answer of a notice. A box to type in
+// has no answer for Escape here: Escape closes it unanswered (eventFilter).
 platform::AnswerButtons frmMessage::AnswerButtonsShown() const {
   std::vector<QPushButton*> shown;
   for (QPushButton* button : {cmdOKMid, cmdOK, cmdFarLeftOK, cmdCancel})
@@ -60,7 +61,7 @@ platform::AnswerButtons frmMessage::AnswerButtonsShown() const {
   buttons.default_button = shown.front();
   if (cmdCancel->isVisibleTo(this))
     buttons.cancel_button = cmdCancel;
-  else if (shown.size() == 1)
+  else if (shown.size() == 1 && !IsPrompt())
     buttons.cancel_button = shown.front();
   return buttons;
 }

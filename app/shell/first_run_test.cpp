@@ -104,8 +104,8 @@ TEST_F(ProgramFolderTest, AFileThatCannotBeCopiedIsShownWithTheSystemsReason) {
        {"para"},
        true,
        0,
-       {"a.gdu (cannot create \"" + (para / "a.gdu").string() + tmp + "\": Not a directory)",
-        "b.lel (cannot create \"" + (para / "b.lel").string() + tmp + "\": Not a directory)"}},
+       {"a.gdu (cannot create \"" + (para / "a.gdu").string() + "\": Not a directory)",
+        "b.lel (cannot create \"" + (para / "b.lel").string() + "\": Not a directory)"}},
       // A folder that holds any file is never copied into: the user's file is kept.
       {"a read-only file in the target", {"para/a.gdu"}, false, 0, {}},
   };

@@ -265,7 +265,7 @@ TEST_F(AddOtherParmsTest, LeavesFilesAloneItMustNotOrCannotChange) {
        [](const std::filesystem::path& path) {
          std::filesystem::create_directories(path.parent_path() / "temp.ddd" / "x");
        },
-       "temp.ddd\": Is a directory' in AddOtherParmsToDatFile"},
+       "site.dat\": Is a directory' in AddOtherParmsToDatFile"},
       {"a designator the block cannot hold", kNavaidLocalizer, [](const std::filesystem::path&) {},
        "holds a double quote, which the scenario file's other-parameter block (line 3, item 6) "
        "keeps between double quotes and cannot hold",
