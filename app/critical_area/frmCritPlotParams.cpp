@@ -559,6 +559,24 @@ bool frmCritPlotParams::BoxKeyPress(int box, int key, const QString& text) {
   }
   const bool moves_only = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift ||
                           key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_F3;
+  // A character the scale box cannot hold is refused aloud: dropped without a word it left
+  // the old number standing while the axis went to Manual as though it had been typed.
+  if (scale_box && text.size() == 1 && text[0].unicode() >= 0x20) {
+    const QByteArray typed = text.toLatin1();
+    if (typed.size() != 1 || !ScaleBoxCharAllowed(typed[0])) {
+      QLineEdit* edit = txtInData[static_cast<size_t>(box)];
+      const int start = edit->selectionStart(), length = edit->selectionLength();
+      const int cursor = edit->cursorPosition();
+      ShowNoticeOK(kCaption, ScaleBoxTakes(box), "Nothing has been changed.");
+      // The user goes on typing where the refused key found the box.
+      edit->setFocus();
+      if (length > 0)
+        edit->setSelection(start, length);
+      else
+        edit->setCursorPosition(cursor);
+      return true;
+    }
+  }
   if (box >= 4 && box <= 14 && !moves_only) {
     if (box >= 4 && box <= 6) {
       plot.bytCritXScaleMode = 1;

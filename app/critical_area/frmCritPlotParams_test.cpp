@@ -148,8 +148,62 @@ TEST_F(CritPlotParamsTest, MetresTypedIntoAScaleBoxBecomeFeetAndManual) {
   testing::TypeText(In(4), "m");
   EXPECT_EQ(In(4)->text(), "820.21");
   EXPECT_NE(dialog_->focusWidget(), In(4)) << "the unit letter moves on";
+  platform::ScriptedResponder responder;
+  for (int refusal = 0; refusal < 3; ++refusal)
+    responder.Then({"frmMessage", "", {}, "cmdOKMid"});
   Type(5, "a1;x");
   EXPECT_EQ(In(5)->text(), "1") << "only digits and separators reach a scale box";
+  EXPECT_EQ(responder.Shown().size(), 3u) << "each other character is refused aloud";
+}
+
+// What the Right box cannot take is refused with a message naming the box and what it takes,
+// and nothing is applied: typed letters leave the box and the scale mode as they were; an
+// empty, negative or zero right end below the left end is refused by OK.
+TEST_F(CritPlotParamsTest, BadEntriesInTheRightBoxAreRefusedWithNothingApplied) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  Shared().udtPlotSettings.dblCritXLeft = 100;
+  Shared().udtPlotSettings.dblCritXRight = 360;
+  struct Case {
+    const char* name;
+    QString typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"letters", "abc", "X Right takes a number: digits, a minus sign and the decimal separator"},
+      {"empty", "", "X Right is empty: it takes a number greater than X Left"},
+      {"negative", "-50", "X Right (-50.0) must be greater than X Left (100.0)."},
+      {"zero", "0", "X Right (0.0) must be greater than X Left (100.0)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    const PlotSettings before = Shared().udtPlotSettings;
+    platform::ScriptedResponder responder;
+    for (int i = 0; i < 3; ++i)
+      responder.Then({"frmMessage", "", {}, "cmdOKMid"});
+    In(5)->setFocus();
+    In(5)->selectAll();
+    if (c.typed == "abc") {
+      testing::TypeText(In(5), c.typed);
+      EXPECT_EQ(In(5)->text(), "360.0") << "the number stands";
+      ASSERT_EQ(responder.Shown().size(), 3u);
+    } else {
+      if (c.typed.isEmpty())
+        In(5)->clear();
+      else
+        testing::TypeText(In(5), c.typed);
+      dialog_->cmdOK_Click();
+      ASSERT_EQ(responder.Shown().size(), 1u);
+      EXPECT_TRUE(dialog_->isVisible());
+      EXPECT_EQ(dialog_->focusWidget(), In(5));
+      EXPECT_EQ(block_writes_, 0);
+      EXPECT_FALSE(fs::exists(folder_ / "scratch" / "plotparms.ini"));
+    }
+    EXPECT_EQ(Shared().udtPlotSettings.dblCritXRight, before.dblCritXRight);
+    EXPECT_EQ(Shared().udtPlotSettings.dblCritXLeft, before.dblCritXLeft);
+    const std::string shown = responder.Shown().front().texts.at("lblmessage(1)");
+    EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+  }
 }
 
 TEST_F(CritPlotParamsTest, CtrlASelectsTheWholeBoxSoThatTypingReplacesIt) {

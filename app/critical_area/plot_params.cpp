@@ -113,15 +113,24 @@ std::optional<double> ScaleBoxNumber(const std::string& text) {
   }
 }
 
-std::optional<PlotParamProblem> CheckPlotParamNumbers(const PlotParamNumbers& numbers) {
+std::string ScaleBoxName(int box) {
   static const std::array<const char*, 6> names{"X Left",   "X Right", "X Increment",
                                                 "Y Bottom", "Y Top",   "Y Increment"};
+  return box >= 4 && box <= 9 ? names[static_cast<size_t>(box - 4)] : "";
+}
+
+std::string ScaleBoxTakes(int box) {
+  return ScaleBoxName(box) +
+         " takes a number: digits, a minus sign and the decimal separator, or a length "
+         "followed by f, m or n.";
+}
+
+std::optional<PlotParamProblem> CheckPlotParamNumbers(const PlotParamNumbers& numbers) {
   CritScales values{};
   for (int i = 0; i < 6; ++i) {
     const auto value = ScaleBoxNumber(numbers.scales[static_cast<size_t>(i)]);
     if (!value)
-      return PlotParamProblem{4 + i,
-                              std::string(names[static_cast<size_t>(i)]) + " is not a number."};
+      return PlotParamProblem{4 + i, ScaleBoxName(4 + i) + " is not a number."};
     values[static_cast<size_t>(i)] = *value;
   }
   if (!ScaleBoxNumber(numbers.base))
@@ -141,6 +150,17 @@ std::optional<PlotParamProblem> CheckPlotParamNumbers(const PlotParamNumbers& nu
     if (low == high)
       return PlotParamProblem{4 + 3 * axis,
                               "The two " + name + " limits are equal: the axis has no length."};
+    // An axis set by hand runs from its left (bottom) end to its right (top) end; an empty
+    // end box would read as 0 and turn the axis round without a word.
+    const int highBox = 5 + 3 * axis;
+    const std::string lowName = ScaleBoxName(4 + 3 * axis), highName = ScaleBoxName(highBox);
+    if (TrimBlanks(numbers.scales[static_cast<size_t>(highBox - 4)]).empty())
+      return PlotParamProblem{highBox, highName + " is empty: it takes a number greater than " +
+                                           lowName + ", or empty both for the default scale."};
+    if (high < low)
+      return PlotParamProblem{highBox, highName + " (" + CritScaleText(high) +
+                                           ") must be greater than " + lowName + " (" +
+                                           CritScaleText(low) + ")."};
     if (inc == 0)
       return PlotParamProblem{6 + 3 * axis, "The " + name + " increment cannot be 0."};
   }

@@ -41,7 +41,8 @@ std::string ReplaceFirstDegreeTag(std::string text);
 std::string SliderPercentText(int value, int full);
 
 // What OK needs before it may apply: every number box a number (or empty), no zero
-// increment, no axis whose two limits are equal unless both are 0 (the unset range).
+// increment, and every axis with a range of its own (its limits not both 0, the unset range)
+// running from a lower left (bottom) to a higher right (top) end.
 struct PlotParamNumbers {
   std::array<std::string, 6> scales; // boxes 4 to 9
   std::string base;                  // the N% base value
@@ -52,6 +53,10 @@ struct PlotParamProblem {
   std::string message;
 };
 std::optional<PlotParamProblem> CheckPlotParamNumbers(const PlotParamNumbers& numbers);
+// "X Left" ... "Y Increment" for the scale boxes 4 to 9, as the dialog's messages name them.
+std::string ScaleBoxName(int box);
+// What a scale box takes, said when a key it cannot take is pressed.
+std::string ScaleBoxTakes(int box);
 // A box's number by the locale, 0 for an empty box; nothing when it is no number.
 std::optional<double> ScaleBoxNumber(const std::string& text);
 

@@ -29,9 +29,11 @@ QMessageBox::Icon ToQtIcon(MessageBoxIcon icon) {
 
 } // namespace
 
-void ShowMessageBox(const std::string& text, const std::string& title, MessageBoxIcon icon) {
+void ShowMessageBox(const std::string& text, const std::string& title, MessageBoxIcon icon,
+                    QWidget* owner) {
   QMessageBox box(ToQtIcon(icon), FromWindows1252(title.empty() ? kProgramTitle : title),
-                  FromWindows1252(text), QMessageBox::NoButton, QApplication::activeWindow());
+                  FromWindows1252(text), QMessageBox::NoButton,
+                  owner != nullptr ? owner->window() : QApplication::activeWindow());
   box.setObjectName("MsgBox");
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   ok->setObjectName("OK");

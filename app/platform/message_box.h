@@ -6,6 +6,8 @@
 
 #include "common/platform_hooks.h"
 
+class QWidget;
+
 namespace platform {
 
 using tessaly::MessageBoxIcon;
@@ -14,9 +16,10 @@ using tessaly::MessageBoxIcon;
 inline constexpr const char* kProgramTitle = "Tessaly";
 
 // A message box with an OK button (texts in Windows-1252); returns when it is closed.
-// Its window is named "MsgBox" for the test responder; the OK button "OK".
+// Its window is named "MsgBox" for the test responder; the OK button "OK". It stands over
+// `owner`, or over the active window when none is given.
 void ShowMessageBox(const std::string& text, const std::string& title,
-                    MessageBoxIcon icon = MessageBoxIcon::None);
+                    MessageBoxIcon icon = MessageBoxIcon::None, QWidget* owner = nullptr);
 
 // A notice with an OK button that does not wait: what a command just wrote, while the
 // windows behind stay usable. It closes itself when the user closes it. Named `name` for the

@@ -138,6 +138,7 @@ void ShowModalOverAskingWindow(QWidget& dialog) {
 }
 
 void ShowModeless(QWidget& window) {
+  PlaceBeforeFirstShow(window);
   KeepInsideAvailableScreenWhenShown(window);
   window.show();
   window.raise();

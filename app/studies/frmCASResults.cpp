@@ -185,6 +185,7 @@ void ShowCasResults() {
       return;
     }
   auto* window = new frmCASResults(&TheMainFrame().Window());
+  platform::PlaceBeforeFirstShow(*window);
   platform::KeepInsideAvailableScreenWhenShown(*window);
   window->show();
   window->raise();

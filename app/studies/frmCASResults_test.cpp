@@ -18,18 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using get_tolerance_test::IterationProcessingTest;
-
-// Tables > Tabulate CAS Results of the Iteration Processing window.
-frmCASResults* OpenTabulation(frmGetTolerance& window) {
-  for (QAction* action : window.findChildren<QAction*>())
-    if (action->text() == "Tabulate CAS Results")
-      action->trigger();
-  QApplication::processEvents();
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == "frmCASResults" && top->isVisible())
-      return qobject_cast<frmCASResults*>(top);
-  return nullptr;
-}
+using get_tolerance_test::OpenTabulation;
 
 // The window opens on the folder of the study's list, where its tables lie; its results go to
 // the scratch folder.

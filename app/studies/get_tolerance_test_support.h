@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 
 #include "common/text_lines.h"
+#include "studies/frmCASResults.h"
 #include "studies/frmGetTolerance.h"
 #include "studies/options_window_test_support.h"
 #include "studies/study_results_test_support.h"
@@ -38,6 +40,18 @@ inline std::string CaseLine(const fs::path& folder, int n, const std::string& sc
 inline constexpr const char* kNames =
     "Filename,ILS_Cat,Fac_dX(ft),Fac_dY(ft),Fac_dT(ft),Array,Scat_Name,Scat_dX(ft),Scat_dY(ft),"
     "Scat_dZ(ft),Scat_dRot,DU_PairOrElem,DU_Amp(dB),DU_Phs(Deg),DU_AntX(ft)";
+
+// Tables > Tabulate CAS Results of the Iteration Processing window.
+inline frmCASResults* OpenTabulation(frmGetTolerance& window) {
+  for (QAction* action : window.findChildren<QAction*>())
+    if (action->text() == "Tabulate CAS Results")
+      action->trigger();
+  QApplication::processEvents();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "frmCASResults" && top->isVisible())
+      return qobject_cast<frmCASResults*>(top);
+  return nullptr;
+}
 
 class IterationProcessingTest : public testing::OptionsWindowTest {
 protected:

@@ -76,6 +76,23 @@ QPushButton* Button(const QString& name, const QString& caption, QWidget* parent
 
 QLabel* Caption(const char* text, QWidget* parent) { return new QLabel(text, parent); }
 
+// The slider's value beside it, kept up to date as it moves.
+QLabel* SliderValueLabel(QSlider* slider, const char* name, QWidget* parent) {
+  auto* value = new QLabel(QString::number(slider->value()), parent);
+  value->setObjectName(name);
+  value->setMinimumWidth(value->fontMetrics().horizontalAdvance("10") + 4);
+  QObject::connect(slider, &QSlider::valueChanged, value,
+                   [value](int now) { value->setText(QString::number(now)); });
+  return value;
+}
+
+QHBoxLayout* SliderRow(QSlider* slider, QLabel* value) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(slider);
+  row->addWidget(value);
+  return row;
+}
+
 constexpr const char* kTraceDirectionHint = "Trace toward increasing distance";
 
 std::string CurrentFolder() {
@@ -246,13 +263,11 @@ frmRavelin::frmRavelin(const std::string& base_folder, QWidget* parent)
   shpForeColor = swatch("shpForeColor");
   shpBackColor = swatch("shpBackColor");
   lblCAPatch = swatch("lblCAPatch");
-  lblCAPatch->setText(" ca");
   imgTraceColor = ClickablePicture("imgTraceColor", nullptr);
   imgTraceColor->setToolTip("Trace colour");
   imgBackColorPick = ClickablePicture("imgBackColorPick", nullptr);
   imgBackColorPick->setToolTip("Plot background colour");
   imgCAColorPick = ClickablePicture("imgCAColorPick", nullptr);
-  imgCAColorPick->setToolTip("Colour to detect");
   txtUnit = Box("txtUnit", "34", this, Px(285));
   txtUnit->installEventFilter(this);
   Timer1 = new QTimer(this);
@@ -289,6 +304,8 @@ frmRavelin::frmRavelin(const std::string& base_folder, QWidget* parent)
   Plotter->Cls();
   ShowColour(shpAssistColor, 0);
   ShowColour(lblCAPatch, 0);
+  connect(chkAssist, &QCheckBox::toggled, this, &frmRavelin::ShowDetectionSwitch);
+  ShowDetectionSwitch();
   resize(Px(kMinWidthTwips) + 60, Px(kMinHeightTwips) + 160);
   state.lngCursorKind = 1;
   state.lngPlotWidthPx = Plotter->width();
@@ -522,12 +539,14 @@ QGroupBox* frmRavelin::BuildPlotPrefPanel() {
   radius_caption->setToolTip(shift_tip);
   sliRadius = slider("sliRadius", 1, 10, 1);
   grid->addWidget(radius_caption, 1, 0);
-  grid->addWidget(sliRadius, 1, 1);
+  lblRadiusValue = SliderValueLabel(sliRadius, "lblRadiusValue", panel);
+  grid->addLayout(SliderRow(sliRadius, lblRadiusValue), 1, 1);
   auto* sens_caption = Caption("Color Sensitivity:", panel);
   sens_caption->setToolTip(shift_tip);
   SliSens = slider("SliSens", 0, 10, 0);
   grid->addWidget(sens_caption, 2, 0);
-  grid->addWidget(SliSens, 2, 1);
+  lblSensValue = SliderValueLabel(SliSens, "lblSensValue", panel);
+  grid->addLayout(SliderRow(SliSens, lblSensValue), 2, 1);
   const auto shape = [this, panel](const char* name, const QString& tip) {
     auto* s = new QLabel(panel);
     s->setObjectName(name);
@@ -590,6 +609,8 @@ void frmRavelin::resizeEvent(QResizeEvent* event) {
   lblStatus->setGeometry(lblStatusLabel->x() + 48, lblStatusLabel->y() + Px(30) - 2,
                          hint_left - lblStatusLabel->x() - 48 - 40, 20);
   txtUnit->setGeometry(hint_left - 30, bottom_row, Px(285), Px(285));
+  // The tracing direction under the status line, where its whole text has room.
+  lblTraceDirection->setGeometry(lblStatus->x(), lblStatus->y() + 22, lblStatus->width(), 20);
   for (QLabel* hint : msgImage)
     hint->move(hint_left, lblStatusLabel->y() - Px(165));
 
@@ -601,7 +622,7 @@ void frmRavelin::resizeEvent(QResizeEvent* event) {
   cmdParams->setGeometry(288, 5, 118, 26);
   cmdPlotPrefs->setGeometry(410, 5, 80, 26);
   cmdLoadImage->setGeometry(494, 5, 80, 26);
-  lblTraceDirection->setGeometry(582, 8, std::max(0, w - 3 * 34 - 8 - 582 - 8), 20);
+
   const std::array<std::pair<QLabel*, QLabel*>, 3> samples = {{{shpForeColor, imgTraceColor},
                                                                {shpBackColor, imgBackColorPick},
                                                                {lblCAPatch, imgCAColorPick}}};
@@ -788,6 +809,18 @@ void frmRavelin::PickBackColor() {
   }
 }
 
+void frmRavelin::ShowDetectionSwitch() {
+  // The colour to detect stays in view; its text says whether points snap to it, which only
+  // "Use Color Detection" decides.
+  const bool on = chkAssist->isChecked();
+  lblCAPatch->setText(on ? " ca" : "off");
+  const QString tip = on ? "Colour to detect: trace points snap to it"
+                         : "Colour to detect, not in use: tick \"Use Color Detection\" in Plot "
+                           "Prefs to snap trace points to it";
+  lblCAPatch->setToolTip(tip);
+  imgCAColorPick->setToolTip(tip);
+}
+
 void frmRavelin::PickDetectColor() {
   const uint32_t current =
       platform::ToColourValue(shpAssistColor->palette().color(QPalette::Window));
@@ -894,6 +927,21 @@ void frmRavelin::PutEvents() {
   txtEventEdit->setText(QString::fromStdString(boxes.event_edit));
 }
 
+bool frmRavelin::MayReplaceEarlierRecord() {
+  std::error_code error;
+  bool earlier = false;
+  for (const char* extension : {".dat", ".plt"})
+    earlier = earlier ||
+              std::filesystem::exists(state.strRecordDir + state.strRunName + extension, error);
+  if (!earlier)
+    return true;
+  return platform::ShowYesNoMessageBox(
+      "A record named \"" + state.strRunName + "\" is already in " + state.strRecordDir +
+          ". Its files are replaced once the new record is complete; until then they stay as "
+          "they are. Digitize under this name?",
+      "Record Digitizer");
+}
+
 bool frmRavelin::GetParameters() {
   DigitizerParameterBoxes boxes = ReadBoxes();
   const ParameterCheck check = tessaly::GetParameters(boxes, state);
@@ -943,6 +991,13 @@ void frmRavelin::cmdDigitize_Click() {
     cmdDigitize->setText("Reset");
     if (!GetParameters())
       return;
+    if (!MayReplaceEarlierRecord()) {
+      state.bytMouseStep = 0;
+      cmdDigitize->setText("Start");
+      EnableControls(true, false);
+      ShowStatus("Idle");
+      return;
+    }
     // The run's units: ten per twip of the surface, y downwards; every point of the run is
     // taken in them.
     const double run_width = Plotter->width() * 15.0 * 10;
@@ -964,7 +1019,7 @@ void frmRavelin::cmdDigitize_Click() {
     if (!caption.empty())
       cmdDigitize->setText(QString::fromStdString(caption));
     EnableControls(true, true);
-  } else if (GetParameters()) {
+  } else if (GetParameters() && MayReplaceEarlierRecord()) {
     Plotter->Cls();
     Plotter->Refresh();
     if (state.bytRecordType == 1)
@@ -1118,7 +1173,7 @@ uint32_t frmRavelin::ColorAtPoint(const QPointF& pixel) const {
 
 void frmRavelin::cmdLoadImage_Click() {
   const std::optional<std::string> chosen =
-      AskExistingFile("Load Image", "*.bmp;*.gif;*.jpg|*.bmp;*.gif;*.jpg");
+      AskExistingFile("Load Image", "*.bmp;*.gif;*.jpg;*.png|*.bmp;*.gif;*.jpg;*.png");
   if (!chosen || chosen->empty())
     return;
   QImage picture(QString::fromStdString(*chosen));

@@ -80,6 +80,8 @@ public:
   void PickTraceColor();
   void PickBackColor();
   void PickDetectColor();
+  // The toolbar's colour-to-detect sample says whether colour detection is on.
+  void ShowDetectionSwitch();
   void cmdLoadImage_Click();
   void cmdAbort_Click();
   void ResetPlot();
@@ -143,6 +145,8 @@ public:
   QCheckBox* chkAssist;
   QSlider* sliRadius;
   QSlider* SliSens;
+  QLabel* lblRadiusValue; // the sliders' values
+  QLabel* lblSensValue;
   QLabel* shpAssistColor;
   QLabel* imgCursor;
   QLabel* shpBackground;
@@ -179,6 +183,9 @@ private:
   void cmdCal_Click();
   void cmdCommPlus_Click();
   void imgCursor_Click();
+  // Before a run under a name that already has a record: true to go on, the earlier
+  // files kept until the new record is whole.
+  bool MayReplaceEarlierRecord();
   void ShowColour(QLabel* swatch, uint32_t colour);
   // The open-file dialog over the record folder for a file that exists.
   std::optional<std::string> AskExistingFile(const char* title, const char* filter);

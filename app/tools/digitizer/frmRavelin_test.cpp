@@ -382,7 +382,8 @@ TEST_F(MouseRavelinTest, AWholeRunOnAScanWritesTheRecordAndItsResults) {
   auto window = OpenWithScan();
   frmRavelin& w = *window;
   ASSERT_FALSE(w.Canvas.isNull());
-  EXPECT_EQ(responder_->Shown().at(0).texts.at("Filter"), "*.bmp;*.gif;*.jpg|*.bmp;*.gif;*.jpg");
+  EXPECT_EQ(responder_->Shown().at(0).texts.at("Filter"),
+            "*.bmp;*.gif;*.jpg;*.png|*.bmp;*.gif;*.jpg;*.png");
   // The scan fills the surface: its black trace shows on the screen.
   QImage shot = w.Plotter->grab().toImage();
   const double zoom = w.state.sngPicZoom;
@@ -418,6 +419,36 @@ TEST_F(MouseRavelinTest, AWholeRunOnAScanWritesTheRecordAndItsResults) {
   EXPECT_TRUE(responder_->Problems().empty());
 }
 
+// Digitizing again under a name that has a record asks first; No starts nothing, and a new
+// record that cannot be written whole (here its file cannot be made, as on a full disk)
+// leaves the earlier raw record and plot file as they were.
+TEST_F(MouseRavelinTest, DigitizingAgainAsksAndAFailedRecordLeavesTheEarlierOneWhole) {
+  const fs::path data = DIGITIZER_TESTDATA;
+  fs::copy_file(data / "scan1.dat", folder_ / "scan1.dat");
+  fs::copy_file(data / "scan1.plt", folder_ / "scan1.plt");
+  const std::string earlier = Record("scan1.dat");
+  auto window = OpenWithScan();
+  frmRavelin& w = *window;
+  responder_->Then({"MsgBox", "", {}, "No"});
+  Click(w.cmdDigitize);
+  EXPECT_TRUE(responder_->Shown()
+                  .back()
+                  .texts.at("qt_msgbox_label")
+                  .starts_with("A record named \"scan1\" is already in"));
+  EXPECT_EQ(w.state.bytMouseStep, 0);
+  EXPECT_EQ(w.cmdDigitize->text(), "Start");
+
+  fs::create_directories(folder_ / "scan1.dat.new" / "in the way");
+  responder_->Then({"MsgBox", "", {}, "Yes"});
+  Corners(w);
+  Release(w.Plotter, QPoint(300, 300)); // opens the new record, which fails
+  EXPECT_TRUE(Status(w).starts_with("The record cannot be written")) << Status(w);
+  EXPECT_EQ(w.state.bytMouseStep, 0);
+  EXPECT_EQ(Record("scan1.dat"), earlier);
+  EXPECT_EQ(Record("scan1.plt"), ReadBytes(data / "scan1.plt"));
+  EXPECT_TRUE(responder_->Problems().empty());
+}
+
 TEST_F(MouseRavelinTest, SnappingKeysResetAndAbort) {
   auto window = OpenWithScan();
   frmRavelin& w = *window;
@@ -439,7 +470,8 @@ TEST_F(MouseRavelinTest, SnappingKeysResetAndAbort) {
   const QPoint above(on_trace.x(), on_trace.y() - 5);
   const QImage before = w.Plotter->Image().copy();
   Release(w.Plotter, above, Qt::MiddleButton);
-  const std::string record = Record("scan1.dat");
+  // The run streams into a new record beside any earlier one.
+  const std::string record = Record("scan1.dat.new");
   const std::size_t last = record.rfind("\r\n", record.size() - 3);
   const std::string point = record.substr(last + 2);
   // Written where the surface shows the trace's black, a diagonal step off the cross
@@ -475,7 +507,8 @@ TEST_F(MouseRavelinTest, SnappingKeysResetAndAbort) {
   EXPECT_EQ(w.state.bytMouseStep, 0);
   EXPECT_EQ(Status(w), "Idle");
   EXPECT_EQ(w.cmdDigitize->text(), "Start");
-  EXPECT_EQ(Record("scan1.dat"), record);
+  EXPECT_EQ(Record("scan1.dat.new"), record);
+  EXPECT_FALSE(fs::exists(folder_ / "scan1.dat")) << "only a whole record takes the name";
   EXPECT_FALSE(fs::exists(folder_ / "scan1.out"));
   EXPECT_TRUE(responder_->Problems().empty());
 }
@@ -536,9 +569,15 @@ TEST_F(MouseRavelinTest, AStraightTraceFromTheDefaultsSpansTheMarkedScale) {
       w.txtScaleTop[0]->setText(c.left);
       w.txtScaleBottom[0]->setText(c.right);
       Click(w.cmdCLosePref[1]);
+      if (fs::exists(folder_ / "trace.dat")) // the first case's record: replace it
+        responder_->Then({"MsgBox", "", {}, "Yes"});
       Corners(w);
       Release(w.Plotter, QPoint(300, 300)); // opens the record
       EXPECT_EQ(w.lblTraceDirection->text().toStdString(), c.named);
+      // The whole text shows at the window's size.
+      EXPECT_GE(w.lblTraceDirection->width(),
+                w.lblTraceDirection->fontMetrics().horizontalAdvance(w.lblTraceDirection->text()));
+      EXPECT_TRUE(w.rect().contains(w.lblTraceDirection->geometry()));
       const int step = c.to_x > c.from_x ? 10 : -10;
       Mouse(w.Plotter, QEvent::MouseButtonPress, QPoint(c.from_x, 300), Qt::LeftButton,
             Qt::LeftButton);
@@ -750,7 +789,26 @@ TEST_F(RavelinTest, ColoursCursorAndUnitKeys) {
   EXPECT_EQ(w.lblCAPatch->palette().color(QPalette::Window), QColor(255, 0, 0));
   EXPECT_EQ(w.lblCAPatch->palette().color(QPalette::WindowText), QColor(Qt::black));
 
+  // The toolbar's sample says whether points snap to the colour, which "Use Color Detection"
+  // in Plot Prefs alone decides.
+  EXPECT_EQ(w.lblCAPatch->text(), "off");
   Click(w.cmdPlotPrefs);
+  Click(w.chkAssist);
+  EXPECT_EQ(w.lblCAPatch->text(), " ca");
+  EXPECT_EQ(w.lblCAPatch->palette().color(QPalette::Window), QColor(255, 0, 0));
+  Click(w.chkAssist);
+  EXPECT_EQ(w.lblCAPatch->text(), "off");
+  EXPECT_NE(w.imgCAColorPick->toolTip().indexOf("Use Color Detection"), -1);
+  // The sliders show their values beside them, as they move.
+  for (auto [slider, value] :
+       {std::pair{w.sliRadius, w.lblRadiusValue}, {w.SliSens, w.lblSensValue}}) {
+    EXPECT_TRUE(value->isVisible());
+    EXPECT_EQ(value->text(), QString::number(slider->value()));
+    slider->setFocus();
+    testing::PressKey(slider, Qt::Key_Right);
+    EXPECT_EQ(value->text(), QString::number(slider->value()));
+    EXPECT_GE(value->width(), value->fontMetrics().horizontalAdvance("10"));
+  }
   for (Qt::CursorShape shape : {Qt::ArrowCursor, Qt::CrossCursor}) {
     Click(w.imgCursor);
     EXPECT_EQ(w.Plotter->cursor().shape(), shape);
@@ -820,6 +878,10 @@ TEST_F(RavelinTest, ARegularDigitizingWritesTheRecordFromTheTablet) {
        {"Digitize *Upper Right* Limit of the Recording", "+15000,+09000,01,1\r\n"},
        {"Start digitizing the first trace",
         "?\n+01234,+05678,01,1234\r\n+01300,+05600,00,1234\r\n+01240,+05690,02,1234\r\n"}});
+  // The self test's last command may still be on its way over the line: it is no part of
+  // the run.
+  for (int waited = 0; waited < 400 && !tablet.Received().ends_with("\x13\r"); ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   tablet.ClearReceived();
   Click(w.cmdDigitize);
   EXPECT_EQ(Status(w), "Complete");
@@ -840,6 +902,22 @@ TEST_F(RavelinTest, ARegularDigitizingWritesTheRecordFromTheTablet) {
   EXPECT_TRUE(w.cmdDigitize->isEnabled());
   for (QLabel* hint : w.msgImage)
     EXPECT_FALSE(hint->isVisible());
+
+  // Digitizing again under the same name asks first; No leaves the record and the tablet be.
+  const std::string record = ReadBytes(folder_ / "run 12.dat");
+  tablet.ClearReceived();
+  responder_->Then({"MsgBox", "", {}, "No"});
+  Click(w.cmdDigitize);
+  ASSERT_FALSE(responder_->Shown().empty());
+  EXPECT_TRUE(responder_->Shown()
+                  .back()
+                  .texts.at("qt_msgbox_label")
+                  .starts_with("A record named \"run 12\" is already in"));
+  EXPECT_EQ(ReadBytes(folder_ / "run 12.dat"), record);
+  EXPECT_FALSE(fs::exists(folder_ / "run 12.dat.new"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(tablet.Received(), "");
+  EXPECT_TRUE(w.cmdDigitize->isEnabled());
 }
 
 TEST_F(RavelinTest, EscapeStopsADigitizingThatWaitsForTheTablet) {
@@ -853,7 +931,9 @@ TEST_F(RavelinTest, EscapeStopsADigitizingThatWaitsForTheTablet) {
   QTimer::singleShot(2500, &w, [&w] { testing::PressKey(&w, Qt::Key_Escape); });
   Click(w.cmdDigitize);
   EXPECT_EQ(Status(w), kDigitizingCancelled);
-  EXPECT_EQ(ReadBytes(folder_ / "file1.dat"), " 1 , 2 ,\"  = lower left limit\"\r\n");
+  // What was taken stays in the new record beside the earlier one.
+  EXPECT_EQ(ReadBytes(folder_ / "file1.dat.new"), " 1 , 2 ,\"  = lower left limit\"\r\n");
+  EXPECT_FALSE(fs::exists(folder_ / "file1.dat"));
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(w.cmdDigitize->isEnabled());
 }

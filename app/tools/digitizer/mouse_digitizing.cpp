@@ -6,6 +6,7 @@
 
 #include "common/geometry.h"
 #include "tools/digitizer/digitizer_parameters.h"
+#include "tools/digitizer/raw_record.h"
 #include "tools/digitizer/record_line.h"
 
 namespace tessaly {
@@ -66,12 +67,9 @@ MouseDigitizing::MouseDigitizing(RavelinState& state, MouseDigitizingHost& host)
 
 MouseDigitizing::~MouseDigitizing() = default;
 
-std::string MouseDigitizing::RecordPath() const {
-  return state_.strRecordDir + state_.strRunName + ".dat";
-}
-
 void MouseDigitizing::Start(double scale_width, double scale_height, bool event_list_has_comma) {
   record_.Close();
+  DropNewRawRecord(RawRecordPath(state_));
   scale_width_ = scale_width;
   scale_height_ = scale_height;
   event_list_has_comma_ = event_list_has_comma;
@@ -168,9 +166,8 @@ void MouseDigitizing::TakeEventMark(float x, float y) {
 }
 
 void MouseDigitizing::OpenRecord() {
-  const std::string path = RecordPath();
   std::string failure;
-  if (!record_.Open(path, StreamedFile::Start::Fresh, failure)) {
+  if (!OpenNewRawRecord(record_, RawRecordPath(state_), StreamedFile::Start::Fresh, failure)) {
     Stop("The record cannot be written: " + failure);
     return;
   }
@@ -209,6 +206,7 @@ bool MouseDigitizing::WriteTracePoint(float& x, float& y) {
 }
 
 void MouseDigitizing::Stop(const std::string& message) {
+  record_.Close();
   state_.bytMouseStep = 0;
   host_.HideGuides();
   host_.ShowCornerHint(-1);
@@ -221,6 +219,11 @@ void MouseDigitizing::Finish() {
   if (!WriteLine(kMouseEndLine))
     return;
   record_.Close();
+  std::string failure;
+  if (!CompleteRawRecord(RawRecordPath(state_), failure)) {
+    Stop("The record cannot be written: " + failure);
+    return;
+  }
   host_.ShowStatus("Recording Finished... Adjusting Record");
   RecordCorners corners{state_.sngLowLeftX, state_.sngLowLeftY,  state_.sngUpLeftX,
                         state_.sngUpLeftY,  state_.sngLowRightX, state_.sngLowRightY,
@@ -297,6 +300,7 @@ void MouseDigitizing::DragLeft(float x, float y, bool no_reverse) {
 }
 
 void MouseDigitizing::Abort() {
+  // What was taken stays in the new record beside the earlier one, which is left whole.
   record_.Close();
   state_.bytMouseStep = 0;
 }

@@ -105,11 +105,10 @@ private:
   bool WriteLine(const std::string& line);
   void Finish();
   void Stop(const std::string& message);
-  std::string RecordPath() const;
 
   RavelinState& state_;
   MouseDigitizingHost& host_;
-  StreamedFile record_;
+  StreamedFile record_; // the run's new raw record, beside the earlier one
   double scale_width_ = 0;
   double scale_height_ = 0;
   bool event_list_has_comma_ = false;

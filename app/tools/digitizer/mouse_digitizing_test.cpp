@@ -159,6 +159,8 @@ protected:
     run_.Release(button, 9000, 1000);
   }
   std::string Record() const { return testing::ReadBytes(folder_ / "scan.dat"); }
+  // The record of a run under way, beside the earlier one until it is whole.
+  std::string NewRecord() const { return testing::ReadBytes(folder_ / "scan.dat.new"); }
   static constexpr const char* kLimits = " 1000 , 9000 ,\"  = lower left limit\"\r\n"
                                          " 1000 , 1000 ,\"  = upper left limit\"\r\n"
                                          " 9000 , 9000 ,\"  = lower right limit\"\r\n"
@@ -193,11 +195,13 @@ TEST_F(MouseRun, EdgesCornersGuidesThenTheNextReleaseOpensTheRecord) {
   EXPECT_EQ(host_.statuses.back(), "Event Entry Successful... Press any mouse button");
   EXPECT_FALSE(fs::exists(folder_ / "scan.dat"));
   run_.Release(MouseButton::Left, 5, 5);
-  EXPECT_EQ(Record(), kLimits);
+  EXPECT_EQ(NewRecord(), kLimits);
+  EXPECT_FALSE(fs::exists(folder_ / "scan.dat")) << "only a whole record takes the name";
   EXPECT_EQ(host_.statuses.back(), "Start digitizing the trace - Right Click to stop");
   // An immediate right release: the limits and the end line, then the chain.
   run_.Release(MouseButton::Right, 5, 5);
   EXPECT_EQ(Record(), std::string(kLimits) + "999999        999999\r\n");
+  EXPECT_FALSE(fs::exists(folder_ / "scan.dat.new"));
   EXPECT_EQ(state_.bytMouseStep, 8);
   EXPECT_EQ(host_.ended, 1);
   EXPECT_EQ(host_.statuses.back(), "Adjustment Complete...");
@@ -273,7 +277,7 @@ TEST_F(MouseRun, TracePointsReverseMotionSnappingAndButtons) {
   host_.drop_points = false;
   host_.snap_shift = 1;
   run_.DragLeft(6000, 500, true);
-  EXPECT_EQ(Record(), std::string(kLimits) + " 5000 , 500 \r\n 6001 , 501 \r\n");
+  EXPECT_EQ(NewRecord(), std::string(kLimits) + " 5000 , 500 \r\n 6001 , 501 \r\n");
 }
 
 TEST_F(MouseRun, AbortKeepsThePartialRecordAndARecordThatCannotBeCreatedStopsTheRun) {
@@ -282,7 +286,8 @@ TEST_F(MouseRun, AbortKeepsThePartialRecordAndARecordThatCannotBeCreatedStopsThe
   run_.PressLeft(5000, 500);
   run_.Abort();
   EXPECT_EQ(state_.bytMouseStep, 0);
-  EXPECT_EQ(Record(), std::string(kLimits) + " 5000 , 500 \r\n");
+  EXPECT_EQ(NewRecord(), std::string(kLimits) + " 5000 , 500 \r\n");
+  EXPECT_FALSE(fs::exists(folder_ / "scan.dat"));
   EXPECT_FALSE(fs::exists(folder_ / "scan.out"));
 
   state_.strRecordDir = (folder_ / "missing").string() + "/";
@@ -292,8 +297,39 @@ TEST_F(MouseRun, AbortKeepsThePartialRecordAndARecordThatCannotBeCreatedStopsThe
   EXPECT_TRUE(host_.guides.empty());
   EXPECT_EQ(host_.statuses.back(), "The record cannot be written: cannot write \"" +
                                        state_.strRecordDir +
-                                       "scan.dat\": No such file or directory");
+                                       "scan.dat.new\": No such file or directory");
   EXPECT_EQ(host_.ended, 1);
+}
+
+// An earlier record stays as it was while a new run takes its points and when the run is
+// stopped; the whole new record replaces it; an earlier record marked read-only is refused
+// before any point is taken.
+TEST_F(MouseRun, TheEarlierRecordIsReplacedOnlyByAWholeOne) {
+  testing::WriteBytes(folder_ / "scan.dat", "earlier record\r\n");
+  Corners();
+  run_.Release(MouseButton::Left, 0, 0);
+  run_.PressLeft(5000, 500);
+  EXPECT_EQ(Record(), "earlier record\r\n");
+  run_.Abort();
+  EXPECT_EQ(Record(), "earlier record\r\n");
+  Corners();
+  EXPECT_FALSE(fs::exists(folder_ / "scan.dat.new")) << "a new run drops the stopped one's";
+  run_.Release(MouseButton::Left, 0, 0);
+  run_.PressLeft(5000, 500);
+  run_.Release(MouseButton::Right, 0, 0);
+  EXPECT_EQ(Record(), std::string(kLimits) + " 5000 , 500 \r\n999999        999999\r\n");
+
+  fs::permissions(folder_ / "scan.dat", fs::perms::owner_read);
+  const std::string whole = Record();
+  Corners();
+  run_.Release(MouseButton::Left, 0, 0);
+  EXPECT_EQ(state_.bytMouseStep, 0);
+  EXPECT_EQ(host_.statuses.back(), "The record cannot be written: cannot replace \"" +
+                                       (folder_ / "scan.dat").string() +
+                                       "\": the file is read-only");
+  EXPECT_FALSE(fs::exists(folder_ / "scan.dat.new"));
+  EXPECT_EQ(Record(), whole);
+  fs::permissions(folder_ / "scan.dat", fs::perms::owner_all);
 }
 
 TEST_F(MouseRun, ReleasesAreIgnoredBeforeStartAfterARefusedCheckAndInTabletInput) {

@@ -8,6 +8,7 @@
 #include "common/streamed_file.h"
 #include "common/text_basics.h"
 #include "tools/digitizer/digitizer_parameters.h"
+#include "tools/digitizer/raw_record.h"
 
 namespace tessaly {
 namespace {
@@ -19,12 +20,13 @@ public:
       : std::runtime_error("The record cannot be written: " + failure) {}
 };
 
-// The raw record, each line on the disk at once so a stopped digitizing keeps what it took.
+// The run's new raw record, each line on the disk at once so a stopped digitizing keeps what
+// it took; the earlier record is replaced only when the run completes.
 class RecordFile {
 public:
-  RecordFile(const std::string& path, StreamedFile::Start start) {
+  RecordFile(const RavelinState& state, StreamedFile::Start start) {
     std::string failure;
-    if (!stream_.Open(path, start, failure))
+    if (!OpenNewRawRecord(stream_, RawRecordPath(state), start, failure))
       throw RecordFileError(failure);
   }
   void Write(const std::string& line) {
@@ -79,10 +81,6 @@ std::string CalPointLine(float value, double x, double y) {
   return PrintedLine(PrintedSingle(value)).Zone(PrintedDouble(x)).Zone(PrintedDouble(y)).Text();
 }
 
-std::string RawRecordPath(const RavelinState& state) {
-  return state.strRecordDir + state.strRunName + ".dat";
-}
-
 StepEnd TakeLimits(TabletLine& line, TabletHost& host, const RavelinState& state,
                    RecordCorners& corners) {
   struct HintsAway {
@@ -92,7 +90,7 @@ StepEnd TakeLimits(TabletLine& line, TabletHost& host, const RavelinState& state
   if (!line.IsOpen())
     return StepEnd::Failed;
   SendTabletCommand(line, "C2");
-  RecordFile record(RawRecordPath(state), StreamedFile::Start::Fresh);
+  RecordFile record(state, StreamedFile::Start::Fresh);
   SendTabletCommand(line, "M1");
   host.Pause(600);
   SendTabletCommand(line, kDC1);
@@ -143,7 +141,7 @@ StepEnd TakeCalibrationPoints(TabletLine& line, TabletHost& host, const RavelinS
     host.ShowStatus("Tablet Error during Calibration");
     return StepEnd::Failed;
   }
-  RecordFile record(RawRecordPath(state), StreamedFile::Start::Fresh);
+  RecordFile record(state, StreamedFile::Start::Fresh);
   SendTabletCommand(line, "C2");
   SendTabletCommand(line, "M1");
   SendTabletCommand(line, kDC1);
@@ -166,7 +164,7 @@ StepEnd StreamTraces(TabletLine& line, TabletHost& host, RavelinState& state) {
     TabletHost& host;
     ~TimerOff() { host.EnableDataTimer(false); }
   } timer_off{host};
-  RecordFile record(RawRecordPath(state), StreamedFile::Start::Append);
+  RecordFile record(state, StreamedFile::Start::Append);
   SendTabletCommand(line, "C2");
   SendTabletCommand(line, kDC1);
   SendTabletCommand(line, "I025");
@@ -222,6 +220,17 @@ StepEnd StreamTraces(TabletLine& line, TabletHost& host, RavelinState& state) {
   return StepEnd::Done;
 }
 
+namespace {
+
+// The whole record of the run takes the place of the earlier one.
+void CompleteRecord(const RavelinState& state) {
+  std::string failure;
+  if (!CompleteRawRecord(RawRecordPath(state), failure))
+    throw RecordFileError(failure);
+}
+
+} // namespace
+
 void RunTabletDigitizing(TabletLine& line, TabletHost& host, RavelinState& state,
                          const TabletRunChoices& choices) {
   try {
@@ -234,6 +243,8 @@ void RunTabletDigitizing(TabletLine& line, TabletHost& host, RavelinState& state
     if (state.bytRecordType == 2) {
       if (end == StepEnd::Done)
         end = TakeCalibrationPoints(line, host, state, choices.highest_value_text);
+      if (end == StepEnd::Done)
+        CompleteRecord(state);
       // The chart's own message gives way to "Complete"; a failed step keeps its message.
       if (end == StepEnd::Done && RunPostProcessingChain(host, state, corners, true, false))
         host.ShowStatus("Complete");
@@ -249,12 +260,12 @@ void RunTabletDigitizing(TabletLine& line, TabletHost& host, RavelinState& state
           end = StepEnd::Cancelled;
       }
       bool chain_done = true;
-      if (end == StepEnd::Done && state.bytUsedTraces >= 1) {
+      if (end == StepEnd::Done && state.bytUsedTraces >= 1)
         end = StreamTraces(line, host, state);
-        if (end == StepEnd::Done)
-          chain_done =
-              RunPostProcessingChain(host, state, corners, false, choices.apply_calibration);
-      }
+      if (end == StepEnd::Done)
+        CompleteRecord(state);
+      if (end == StepEnd::Done && state.bytUsedTraces >= 1)
+        chain_done = RunPostProcessingChain(host, state, corners, false, choices.apply_calibration);
       if (end == StepEnd::Done && chain_done)
         host.ShowStatus("Complete");
     }

@@ -1,10 +1,12 @@
 // One digitizing with the tablet: the corner limits, the event marks or calibration
-// points, the streamed traces, and the raw record file they write.
+// points, the streamed traces, and the raw record file they write (beside the earlier
+// record, which the new one replaces once the run is complete).
 #pragma once
 
 #include <string>
 
 #include "tools/digitizer/ravelin_state.h"
+#include "tools/digitizer/raw_record.h"
 #include "tools/digitizer/record_chain.h"
 #include "tools/digitizer/record_line.h"
 #include "tools/digitizer/tablet_protocol.h"
@@ -15,9 +17,6 @@ namespace tessaly {
 std::string LimitLine(double x, double y, const std::string& label);
 std::string PointLine(double x, double y);
 std::string CalPointLine(float value, double x, double y);
-
-// <folder><run name>.dat
-std::string RawRecordPath(const RavelinState& state);
 
 // How a step ended: done, the user stopped it, or the line failed.
 enum class StepEnd { Done, Failed, Cancelled };
@@ -42,6 +41,6 @@ void RunTabletDigitizing(TabletLine& line, TabletHost& host, RavelinState& state
                          const TabletRunChoices& choices);
 
 inline const std::string kDigitizingCancelled =
-    "Digitizing cancelled; the record keeps what was taken";
+    "Digitizing cancelled; what was taken is kept in the .dat.new record beside the earlier one";
 
 } // namespace tessaly

@@ -234,10 +234,12 @@ protected:
   void Run(const std::string& event_list = "", const std::string& highest = "0") {
     RunTabletDigitizing(tablet_, tablet_, state_, {event_list, highest, false});
   }
-  std::string Record() {
-    std::ifstream in(folder_ / "run7.dat", std::ios::binary);
+  std::string Record(const char* name = "run7.dat") {
+    std::ifstream in(folder_ / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  // The record of a run that did not complete, beside the earlier one.
+  std::string NewRecord() { return Record("run7.dat.new"); }
 
   static constexpr const char* kLimits = " 1000 , 2000 ,\"  = lower left limit\"\r\n"
                                          " 1010 , 9000 ,\"  = upper left limit\"\r\n"
@@ -397,15 +399,19 @@ TEST_F(TabletDigitizingTest, ACalibrationRecordHoldsItsPointsOnly) {
   EXPECT_EQ(std::count(chart_text.begin(), chart_text.end(), '\n'), 4);
 }
 
+// A stopped run keeps what it took in its new record and leaves the earlier record whole;
+// a run that completes replaces it.
 TEST_F(TabletDigitizingTest, StoppingInAWaitKeepsWhatWasTaken) {
+  std::ofstream(folder_ / "run7.dat", std::ios::binary) << "earlier record\r\n";
   PressCorners();
   tablet_.replies.pop_back();
   tablet_.cancel_at_status = "Digitize *Upper Right* Limit of the Recording";
   Run();
   EXPECT_EQ(tablet_.statuses.back(), kDigitizingCancelled);
-  EXPECT_EQ(Record(), " 1000 , 2000 ,\"  = lower left limit\"\r\n"
-                      " 1010 , 9000 ,\"  = upper left limit\"\r\n"
-                      " 15000 , 2020 ,\"  = lower right limit\"\r\n");
+  EXPECT_EQ(NewRecord(), " 1000 , 2000 ,\"  = lower left limit\"\r\n"
+                         " 1010 , 9000 ,\"  = upper left limit\"\r\n"
+                         " 15000 , 2020 ,\"  = lower right limit\"\r\n");
+  EXPECT_EQ(Record(), "earlier record\r\n");
   EXPECT_EQ(tablet_.hints.back(), -1);
 
   tablet_.cancel_at_status = "Start digitizing the first trace";
@@ -413,8 +419,18 @@ TEST_F(TabletDigitizingTest, StoppingInAWaitKeepsWhatWasTaken) {
   tablet_.stream["Start digitizing the first trace"] = {"+00001,+00002,01,1\r\n"};
   Run();
   EXPECT_EQ(tablet_.statuses.back(), kDigitizingCancelled);
-  EXPECT_EQ(Record(), kLimits);
+  EXPECT_EQ(NewRecord(), kLimits);
+  EXPECT_EQ(Record(), "earlier record\r\n");
   EXPECT_FALSE(tablet_.timer_on);
+
+  tablet_.cancel_at_status = "-";
+  PressCorners();
+  tablet_.stream["Start digitizing the first trace"] = {"+01234,+05678,01,1\r\n",
+                                                        "+01240,+05690,02,1\r\n"};
+  Run();
+  EXPECT_EQ(tablet_.statuses.back(), "Complete");
+  EXPECT_EQ(Record(), std::string(kLimits) + " 1234 , 5678 \r\n" + kEndLine);
+  EXPECT_FALSE(fs::exists(folder_ / "run7.dat.new"));
 }
 
 TEST_F(TabletDigitizingTest, AClosedLineEndsTheDigitizingBeforeTheTraces) {
@@ -438,7 +454,7 @@ TEST_F(TabletDigitizingTest, ARecordThatCannotBeWrittenIsSaid) {
     std::string failure;
   };
   const Case cases[] = {
-      {missing, "cannot write \"" + missing + "run7.dat\": No such file or directory"},
+      {missing, "cannot write \"" + missing + "run7.dat.new\": No such file or directory"},
       {folder, "cannot replace \"" + folder + "run7.dat\": the file is read-only"},
   };
   for (const Case& c : cases) {

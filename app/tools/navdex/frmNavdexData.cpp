@@ -108,8 +108,10 @@ constexpr const char* kVorLabels[] = {"txtVORLocation", "txtVORState", "txtVORLa
                                       "txtVORLon",      "txtVORElev",  "txtVORFreq",
                                       "txtVORDoppler",  "txtVORMagVar"};
 
-void ShowResult(const char* text) {
-  platform::ShowMessageBox(text, kResults, MessageBoxIcon::Critical);
+// Over the lookup window: the browser that loaded the page may have left no window active,
+// and a box without an owner opens at the screen's corner.
+void ShowResult(QWidget& lookup, const char* text) {
+  platform::ShowMessageBox(text, kResults, MessageBoxIcon::Critical, &lookup);
 }
 
 std::string Held(const navdex::SheetValues& values, const char* name) {
@@ -272,13 +274,13 @@ void frmNavdexData::cmdSearch_Click(int index) {
   fraNavdexNote->show();
   fraNavdexNote->raise();
   state_.lngSearchKind = index;
+  // Only a data sheet read in full is shown: a query that failed or found nothing keeps what
+  // the labels showed, "(none)" or the values of an earlier lookup.
   if (index == 1) {
-    QueryNavaids(ident, false);
-    if (!search_given_up_)
+    if (QueryNavaids(ident, false) && !search_given_up_)
       ShowILSData();
   } else if (index == 2) {
-    QueryNavaids(ident, true);
-    if (!search_given_up_)
+    if (QueryNavaids(ident, true) && !search_given_up_)
       ShowVORData();
   } else {
     QueryFixSite(ident);
@@ -312,7 +314,7 @@ std::optional<std::string> frmNavdexData::NavigateAndWait(const std::string& url
 
 void frmNavdexData::ReportNoPage() {
   if (!search_given_up_)
-    ShowResult(kConnectionFailed);
+    ShowResult(*this, kConnectionFailed);
 }
 
 void frmNavdexData::WriteScratchCopy(const char* name, const std::string& page) const {
@@ -324,7 +326,7 @@ void frmNavdexData::WriteScratchCopy(const char* name, const std::string& page) 
   WriteTextLines(ResolveInFolder(scratch, name), {page});
 }
 
-void frmNavdexData::QueryNavaids(const std::string& ident, bool vor) {
+bool frmNavdexData::QueryNavaids(const std::string& ident, bool vor) {
   state_.lngNavaidDataOK = 0;
   frmChooseNavaid chooser(this, vor);
   const std::string host = hosts_.datasheet;
@@ -332,22 +334,22 @@ void frmNavdexData::QueryNavaids(const std::string& ident, bool vor) {
       NavigateAndWait(vor ? navdex::VorListUrl(host, ident) : navdex::LocGsListUrl(host, ident));
   if (!page) {
     ReportNoPage();
-    return;
+    return false;
   }
   WriteScratchCopy(vor ? "Navdex_VOR.txt" : "Navdex_Choose.txt", *page);
   const navdex::ListScan scan = vor ? navdex::ScanVorList(*page) : navdex::ScanLocGsList(*page);
   switch (scan.outcome) {
   case navdex::ListOutcome::ConnectionFailed:
-    ShowResult(kConnectionFailed);
-    return;
+    ShowResult(*this, kConnectionFailed);
+    return false;
   case navdex::ListOutcome::Problem:
     state_.lngNavaidDataOK = 1;
-    ShowResult("Encountered a problem with the data downloaded!");
-    return;
+    ShowResult(*this, "Encountered a problem with the data downloaded!");
+    return false;
   case navdex::ListOutcome::NothingFound:
     state_.lngNavaidDataOK = 1;
-    ShowResult("No navaids found for that ident!");
-    return;
+    ShowResult(*this, "No navaids found for that ident!");
+    return false;
   case navdex::ListOutcome::Listed:
     break;
   }
@@ -368,12 +370,12 @@ void frmNavdexData::QueryNavaids(const std::string& ident, bool vor) {
   const std::string answer = MainMailbox().lblTemp.Caption();
   if (!answer.starts_with(ansNavaidRow)) {
     state_.lngNavaidDataOK = 0;
-    return;
+    return false;
   }
   const long row = std::lround(ReadLeadingNumber(answer.substr(ansNavaidRow.size())));
   if (row < 1 || row > static_cast<long>(scan.rows.size())) {
     state_.lngNavaidDataOK = 0;
-    return;
+    return false;
   }
   const navdex::ListRow& picked = scan.rows[static_cast<std::size_t>(row - 1)];
   state_.chosen = {TrimBlanks(picked.navaid), TrimBlanks(picked.type), TrimBlanks(picked.place),
@@ -381,7 +383,7 @@ void frmNavdexData::QueryNavaids(const std::string& ident, bool vor) {
   const auto sheet = NavigateAndWait(navdex::SheetUrl(host, picked.link));
   if (!sheet) {
     ReportNoPage();
-    return;
+    return false;
   }
   if (vor) {
     if (navdex::IsVorSheet(*sheet))
@@ -391,6 +393,7 @@ void frmNavdexData::QueryNavaids(const std::string& ident, bool vor) {
     if (navdex::IsIlsSheet(*sheet))
       navdex::ReadIlsSheet(*sheet, state_.values);
   }
+  return true;
 }
 
 void frmNavdexData::QueryFixSite(const std::string& ident) {
@@ -400,7 +403,7 @@ void frmNavdexData::QueryFixSite(const std::string& ident) {
     return;
   }
   if (!navdex::IsFixPage(*page)) {
-    ShowResult("No fix found with that ident!");
+    ShowResult(*this, "No fix found with that ident!");
     return;
   }
   navdex::FixLocation fix;

@@ -59,7 +59,9 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void QueryNavaids(const std::string& ident, bool vor);
+  // True when the chosen navaid's data sheet was read; false when the query failed, found
+  // nothing or the chooser gave no row.
+  bool QueryNavaids(const std::string& ident, bool vor);
   void QueryFixSite(const std::string& ident);
   // The page at `url`, or nothing when it did not arrive in time or the user gave it up.
   std::optional<std::string> NavigateAndWait(const std::string& url);

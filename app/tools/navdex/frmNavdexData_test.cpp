@@ -115,7 +115,7 @@ TEST_F(NavdexWindowTest, EmptyChooserRowAndClosedChooserGiveNoPick) {
   OpenLookup([&](frmNavdexData& lookup) {
     Search(lookup, "KSRV", 1);
     EXPECT_EQ(lookup.State().lngNavaidDataOK, 0);
-    EXPECT_EQ(lookup.ValueLabel("txtFacilityIdent")->text(), "");
+    EXPECT_EQ(lookup.ValueLabel("txtFacilityIdent")->text(), "(none)") << "no pick, no values";
     lookup.Command2->click();
   });
   EXPECT_TRUE(user_->chooser_left_open);
@@ -161,6 +161,45 @@ TEST_F(NavdexWindowTest, ResultMessagesAndTheEncodedIdent) {
     lookup.Command2->click();
   });
   EXPECT_TRUE(server_.requested.empty());
+}
+
+// Where each message box of the program stands when it is shown, and over which window.
+class MessageBoxWatch : public QObject {
+public:
+  MessageBoxWatch() { QApplication::instance()->installEventFilter(this); }
+  ~MessageBoxWatch() override { QApplication::instance()->removeEventFilter(this); }
+  struct Seen {
+    QWidget* owner;
+    QRect place;
+  };
+  std::vector<Seen> seen;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == "MsgBox")
+      if (auto* box = qobject_cast<QWidget*>(watched))
+        seen.push_back({box->parentWidget(), box->geometry()});
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A lookup whose connection fails keeps the VOR values the window showed, and says so over
+// the lookup window, not at the screen's corner.
+TEST_F(NavdexWindowTest, AFailedConnectionKeepsTheValuesAndSaysSoOverTheWindow) {
+  server_.pages = {{"/", "cannot.html"}};
+  MessageBoxWatch watch;
+  user_->Then({"MsgBox", "", {}, "OK"});
+  OpenLookup([&](frmNavdexData& lookup) {
+    Search(lookup, "KSRV", 2);
+    for (const char* name : {"txtVORIdent", "txtVORLat", "txtVORLon", "txtVORFreq"})
+      EXPECT_EQ(lookup.ValueLabel(name)->text(), "(none)") << name;
+    ASSERT_EQ(watch.seen.size(), 1u);
+    EXPECT_EQ(watch.seen[0].owner, &lookup);
+    EXPECT_TRUE(lookup.geometry().contains(watch.seen[0].place.center()))
+        << watch.seen[0].place.x() << "," << watch.seen[0].place.y();
+    lookup.Command2->click();
+  });
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Results: Connection to Server Failed!"});
 }
 
 TEST_F(NavdexWindowTest, AServerThatNeverAnswersEndsAfterTheTimeOut) {

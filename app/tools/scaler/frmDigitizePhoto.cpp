@@ -200,8 +200,30 @@ void frmDigitizePhoto::Layout() {
     return;
   lngSrcWidth = Whole(static_cast<double>(lngSrcWidth) * lngAreaWidth / oldWidth);
   lngSrcHeight = Whole(static_cast<double>(lngSrcHeight) * lngAreaHeight / oldHeight);
+  FitPictureWhenMaximised();
   Plotter->Cls();
   DrawPictureView();
+}
+
+void frmDigitizePhoto::FitPictureWhenMaximised() {
+  // Maximised, the window is as large as the screen allows, and a picture larger than the
+  // area would stay cut off at its right or bottom edge: the whole picture is shown, in the
+  // area's proportions. Only while nothing is drawn in area pixels, which a change of zoom
+  // would move off the picture points it was drawn on.
+  if (!isMaximized() || picture_.isNull() || lngAreaWidth <= 0 || lngAreaHeight <= 0 ||
+      bytSetupBits != 0 || bytPickMode != 0 || bytFieldStep != 0)
+    return;
+  if (lngSrcLeft == 0 && lngSrcTop == 0 && lngSrcWidth >= picture_.width() &&
+      lngSrcHeight >= picture_.height())
+    return;
+  const double zoom = std::max(static_cast<double>(picture_.width()) / lngAreaWidth,
+                               static_cast<double>(picture_.height()) / lngAreaHeight);
+  if (zoom <= 1)
+    return;
+  lngSrcLeft = 0;
+  lngSrcTop = 0;
+  lngSrcWidth = static_cast<std::int32_t>(std::ceil(lngAreaWidth * zoom));
+  lngSrcHeight = static_cast<std::int32_t>(std::ceil(lngAreaHeight * zoom));
 }
 
 void frmDigitizePhoto::ReadArea() {
@@ -232,16 +254,34 @@ void frmDigitizePhoto::DrawPictureView() {
   Plotter->setEnabled(true);
 }
 
+// What the next click of the pending pick or of the field does; empty when none waits.
+const char* frmDigitizePhoto::PickHintText() const {
+  if (bytPickMode == 1)
+    return "Axes: drag with the right mouse button from the origin along the +X direction";
+  if (bytPickMode == 2)
+    return "Scale: drag with the right mouse button along a length you know, then type its "
+           "feet in the box after \"=\"";
+  if (bytSetupBits != 3)
+    return "";
+  switch (bytFieldStep) {
+  case 0:
+    return "Field, 3 left clicks: 1st corner, 2nd corner along one side, then the depth";
+  case 1:
+    return "Field, click 2 of 3: the second corner, along one side of the field";
+  case 2:
+    return "Field, click 3 of 3: a point off that side for the depth of the field";
+  default:
+    return "";
+  }
+}
+
 void frmDigitizePhoto::ShowPickHint(bool insist) {
-  if (bytPickMode != 1 && bytPickMode != 2) {
+  const char* text = PickHintText();
+  if (*text == '\0') {
     lblPickHint->hide();
     return;
   }
-  lblPickHint->setText(
-      bytPickMode == 1
-          ? "Axes: drag with the right mouse button from the origin along the +X direction"
-          : "Scale: drag with the right mouse button along a length you know, then type its "
-            "feet in the box after \"=\"");
+  lblPickHint->setText(text);
   QPalette palette = lblPickHint->palette();
   palette.setColor(QPalette::Window, QColor(255, 255, 225));
   palette.setColor(QPalette::WindowText, insist ? Qt::red : Qt::black);
@@ -289,6 +329,7 @@ void frmDigitizePhoto::cmdLoadPic_Click() {
   ReadArea();
   lngSrcWidth = lngAreaWidth;
   lngSrcHeight = lngAreaHeight;
+  FitPictureWhenMaximised();
   DrawPictureView();
   imgCheck[1]->show();
 }
@@ -534,8 +575,20 @@ void frmDigitizePhoto::ReleasePick(float x, float y) {
   }
 }
 
+void frmDigitizePhoto::ClearField() {
+  bytFieldStep = 0;
+  HideOverlays(2);
+  linScale[101]->hide();
+  lblScale->hide();
+  Plotter->Cls();
+  DrawPictureView();
+  ShowPickHint();
+}
+
 void frmDigitizePhoto::FieldPress(float x, float y) {
   if (bytFieldStep == 0) {
+    // A new field: the grid of the one before goes.
+    ClearField();
     sngStartX = sngEndX = x;
     sngStartY = sngEndY = y;
   } else if (bytFieldStep == 1) {
@@ -549,6 +602,7 @@ void frmDigitizePhoto::FieldPress(float x, float y) {
   }
   ++bytFieldStep;
   bytDragging = 1;
+  ShowPickHint();
 }
 
 void frmDigitizePhoto::FieldPreview(float x, float y, bool shiftHeld) {
@@ -595,10 +649,7 @@ void frmDigitizePhoto::CompleteField(float x, float y) {
     SetText(txtXUnitFeet, FormatWithPattern(1, "0.00"));
     platform::ShowMessageBox("Please make sure the Steps and the Scales are reasonable values",
                              "Error");
-    bytFieldStep = 0;
-    HideOverlays(2);
-    Plotter->Cls();
-    DrawPictureView();
+    ClearField();
     return;
   }
   auto step = [](QLineEdit* box) {
@@ -617,6 +668,15 @@ void frmDigitizePhoto::CompleteField(float x, float y) {
   in.feetPerPixel = static_cast<float>(*feet) / static_cast<float>(*unit);
   in.xStep = step(txtXInc);
   in.yStep = step(txtYInc);
+  if (!scaler::FieldCanBeFormed(in)) {
+    platform::ShowMessageBox(
+        "These three clicks form no field: click the first corner, then the second corner "
+        "away from it, then a point off the line through the two corners for the depth. "
+        "Please draw the field again.",
+        "Error");
+    ClearField();
+    return;
+  }
   const scaler::IterationField field = scaler::ComputeIterationField(
       in, static_cast<float>(lngAreaWidth), static_cast<float>(lngAreaHeight));
   for (const scaler::GridSegment& segment : field.lines)
@@ -627,12 +687,12 @@ void frmDigitizePhoto::CompleteField(float x, float y) {
       platform::ShowYesNoMessageBox("Would you like to keep this iteration?", "Finished");
   linScale[101]->hide();
   if (!keep) {
-    bytFieldStep = 0;
-    HideOverlays(2);
-    Plotter->Cls();
-    DrawPictureView();
+    ClearField();
     return;
   }
+  // The grid stays in view until the next click starts a new field.
+  bytFieldStep = 0;
+  ShowPickHint();
   IterSettings& settings = Shared().udtIterSettings;
   settings.dblItScatXStart = field.xStart;
   settings.dblItScatXStop = field.xStop;
@@ -648,7 +708,7 @@ void frmDigitizePhoto::CompleteField(float x, float y) {
       ThePanel().SetField(Next(Box::IterateXStart, static_cast<int>(i)),
                           FormatSingleWithPattern(static_cast<float>(values[i]), "#####0.000"));
   }
-  platform::ShowMessageBox("Iteration paramters copied to Main Window", "Finished");
+  platform::ShowMessageBox("Iteration parameters copied to Main Window", "Finished");
 }
 
 // The window behind the Tools menu: loaded on first use, shown beside the main window.

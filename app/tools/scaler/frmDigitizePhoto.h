@@ -62,8 +62,9 @@ public:
   platform::OverlayLine* linYAxis;
   std::array<platform::OverlayLine*, 102> linScale{}; // 1 to 7 and 101 are made
   QLabel* lblScale;
-  // Over the picture while the axes or the scale wait for their drag: which button and what
-  // to drag, as a left click does nothing then.
+  // Over the picture while the axes or the scale wait for their drag (which button and what
+  // to drag, as a left click does nothing then), and while a field is drawn (which of its
+  // three clicks comes next).
   QLabel* lblPickHint;
 
   std::uint8_t bytPickMode = 0;
@@ -98,9 +99,14 @@ private:
   void CompleteField(float x, float y);
   void PlaceLabel(const char* caption, float width, float left, float top, bool shiftHeld);
   void ShowLine(std::size_t index, scaler::AreaPoint from, scaler::AreaPoint to);
-  // The hint for the pending pick (bytPickMode 1 or 2); hidden otherwise. `insist` marks it
-  // red after a click with the wrong button.
+  // The hint for the pending pick (bytPickMode 1 or 2) or the next click of a field; hidden
+  // otherwise. `insist` marks it red after a click with the wrong button.
   void ShowPickHint(bool insist = false);
+  const char* PickHintText() const;
+  // Maximised with nothing drawn yet, a picture larger than the area is shown whole.
+  void FitPictureWhenMaximised();
+  // Ends the field being drawn or shown: its lines, its grid and its step.
+  void ClearField();
 
   QImage picture_;
 };

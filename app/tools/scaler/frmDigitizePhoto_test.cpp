@@ -1,5 +1,6 @@
 #include "tools/scaler/frmDigitizePhoto.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -247,8 +248,16 @@ TEST_F(VisualIterationTest, AxesAndScaleSayThatARightDragIsWanted) {
     EXPECT_NE(seen.pixelColor(hint.center()), QColor(200, 200, 200));
     Drag(window, {100, 500}, {300, 500}, Qt::RightButton);
     EXPECT_NE(window.bytSetupBits & c.bit, 0);
-    EXPECT_FALSE(window.lblPickHint->isVisible());
+    EXPECT_FALSE(window.lblPickHint->isVisible() &&
+                 window.lblPickHint->text().startsWith(c.starts));
   }
+  // Axes and scale set: the hint says that a field takes three left clicks, and which comes.
+  ASSERT_TRUE(window.lblPickHint->isVisible());
+  EXPECT_TRUE(window.lblPickHint->text().startsWith("Field, 3 left clicks"));
+  LeftClick(window, {300, 450});
+  EXPECT_TRUE(window.lblPickHint->text().startsWith("Field, click 2 of 3"));
+  LeftClick(window, {300, 30});
+  EXPECT_TRUE(window.lblPickHint->text().startsWith("Field, click 3 of 3"));
 }
 
 // A window made larger shows more of the picture at once, at the same zoom and from the
@@ -273,6 +282,63 @@ TEST_F(VisualIterationTest, AGrownWindowShowsMoreOfThePictureAtOnce) {
   };
   EXPECT_EQ(at(850, 650), QColor(200, 200, 200)) << "the picture beyond the old area";
   EXPECT_EQ(at(150, 150), QColor(20, 40, 60));
+}
+
+// Maximised, a picture larger than the screen's area is shown whole, its bottom and right
+// edges included; once axes are drawn in area pixels the zoom stays, so that they keep their
+// picture points.
+TEST_F(VisualIterationTest, MaximisedTheWholeOfALargePictureIsShown) {
+  QImage large(1400, 1000, QImage::Format_RGB32);
+  large.fill(QColor(200, 200, 200));
+  for (int y = 890; y < 1000; ++y) // the bottom 110 rows
+    for (int x = 0; x < 1400; ++x)
+      large.setPixelColor(x, y, QColor(255, 0, 0));
+  for (int y = 0; y < 890; ++y) // the right edge
+    for (int x = 1300; x < 1400; ++x)
+      large.setPixelColor(x, y, QColor(0, 0, 255));
+  const fs::path file = folder_ / "large.bmp";
+  ASSERT_TRUE(large.save(QString::fromStdString(file.string())));
+  auto seenInTheArea = [](frmDigitizePhoto& window, QColor colour) {
+    for (int round = 0; round < 3; ++round)
+      QApplication::processEvents();
+    const QImage seen = window.screen()->grabWindow(window.winId()).toImage();
+    const QRect area(window.Plotter->mapTo(&window, QPoint(0, 0)), window.Plotter->size());
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+      for (int x = area.left(); x <= area.right(); x += 2)
+        count += seen.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+  };
+  frmDigitizePhoto& window = OpenFromTheMenu();
+  // Loaded, then maximised.
+  responder_->Then({"FileDialog", "", {{"FileName", file.string()}}, "Open"});
+  window.cmdLoadPic->click();
+  window.showMaximized();
+  QApplication::processEvents();
+  ASSERT_TRUE(window.isMaximized());
+  EXPECT_GE(window.lngSrcHeight, 1000);
+  EXPECT_GE(window.lngSrcWidth, 1400);
+  EXPECT_GT(seenInTheArea(window, QColor(255, 0, 0)), 0) << "the bottom rows";
+  EXPECT_GT(seenInTheArea(window, QColor(0, 0, 255)), 0) << "the right edge";
+  // Loaded while maximised.
+  responder_->Then({"FileDialog", "", {{"FileName", file.string()}}, "Open"});
+  window.cmdLoadPic->click();
+  EXPECT_GE(window.lngSrcHeight, 1000);
+  EXPECT_GT(seenInTheArea(window, QColor(255, 0, 0)), 0);
+  // Axes drawn at a normal size: maximising keeps the zoom.
+  window.showNormal();
+  window.resize(814, 614 + window.fraScales->height());
+  QApplication::processEvents();
+  responder_->Then({"FileDialog", "", {{"FileName", file.string()}}, "Open"});
+  window.cmdLoadPic->click();
+  window.cmdSetAxes->click();
+  Drag(window, {100, 500}, {300, 500}, Qt::RightButton);
+  const QPointF axis_from = window.linXAxis->From();
+  window.showMaximized();
+  QApplication::processEvents();
+  EXPECT_EQ(window.lngSrcWidth, window.lngAreaWidth) << "one to one, as loaded";
+  EXPECT_EQ(window.linXAxis->From(), axis_from);
+  EXPECT_TRUE(responder_->Problems().empty());
 }
 
 TEST_F(VisualIterationTest, CtrlDragsPanAndZoomKeepingTheAspect) {
@@ -311,7 +377,7 @@ TEST_F(VisualIterationTest, AKeptFieldGoesToTheSettingsAndTheMainWindowBoxes) {
     EXPECT_EQ(responder_->Shown()[before].texts.at("qt_msgbox_label"),
               "Would you like to keep this iteration?");
     EXPECT_EQ(responder_->Shown()[before + 1].texts.at("qt_msgbox_label"),
-              "Iteration paramters copied to Main Window");
+              "Iteration parameters copied to Main Window");
     EXPECT_EQ(responder_->Shown()[before + 1].caption, "Finished");
     const IterSettings& it = shared().udtIterSettings;
     EXPECT_NEAR(it.dblItScatXStart, 100, 1e-3);
@@ -337,7 +403,9 @@ TEST_F(VisualIterationTest, AKeptFieldGoesToTheSettingsAndTheMainWindowBoxes) {
   }
 }
 
-TEST_F(VisualIterationTest, AnotherReleaseAsksAgainAndNoClearsTheField) {
+// After a kept field the next three clicks draw a new field, which is the one handed over;
+// No erases what was drawn.
+TEST_F(VisualIterationTest, ASecondFieldAfterAKeptOneIsDrawnAndHandedOver) {
   frmDigitizePhoto& window = OpenFromTheMenu();
   LoadSite(window);
   SetUp(window);
@@ -348,19 +416,103 @@ TEST_F(VisualIterationTest, AnotherReleaseAsksAgainAndNoClearsTheField) {
   DrawTheWorkedField(window);
   EXPECT_NEAR(shared().udtIterSettings.dblItScatXStop, 200, 1e-3);
   EXPECT_EQ(ThePanel().FieldText(Box::IterateXStart), "kept"); // main window hidden
-  // A further release computes again with the new depth, and asks again.
+  EXPECT_EQ(window.bytFieldStep, 0);
+  // A second field straight after: 200 px up from (500, 450), 100 px deep to the right.
   responder_->Then({"MsgBox", "", {}, "Yes"}).Then({"MsgBox", "", {}, "OK"});
   const std::size_t before = responder_->Shown().size();
-  LeftClick(window, {590, 300});
+  LeftClick(window, {500, 450});
+  EXPECT_FALSE(window.linScale[1]->isVisible()) << "the first field's lines go";
+  LeftClick(window, {500, 250});
+  LeftClick(window, {600, 300});
   EXPECT_EQ(responder_->Shown().size(), before + 2);
-  EXPECT_NEAR(shared().udtIterSettings.dblItScatXStop, 250, 1e-3);
+  const IterSettings& it = shared().udtIterSettings;
+  EXPECT_NEAR(it.dblItScatXStart, 200, 1e-3);
+  EXPECT_NEAR(it.dblItScatXStop, 250, 1e-3);
+  EXPECT_NEAR(it.dblItScatYStart, 25, 1e-3);
+  EXPECT_NEAR(it.dblItScatYStop, 125, 1e-3);
+  const QImage kept = window.grab().toImage();
+  EXPECT_EQ(kept.pixelColor(window.Plotter->mapTo(&window, QPoint(500, 350))), QColor(255, 0, 255))
+      << "the second grid is drawn";
   responder_->Then({"MsgBox", "", {}, "No"});
-  LeftClick(window, {490, 300});
+  DrawTheWorkedField(window);
   EXPECT_EQ(window.bytFieldStep, 0);
   EXPECT_FALSE(window.linScale[1]->isVisible());
-  EXPECT_NEAR(shared().udtIterSettings.dblItScatXStop, 250, 1e-3); // No changes nothing
+  EXPECT_NEAR(it.dblItScatXStop, 250, 1e-3); // No changes nothing
   const QImage seen = window.grab().toImage();
   EXPECT_NE(seen.pixelColor(window.Plotter->mapTo(&window, QPoint(300, 200))), QColor(255, 0, 255));
+  EXPECT_TRUE(responder_->Problems().empty());
+}
+
+// The same field clicked in each order of its corners, with the depth on either side of the
+// first side, hands over the one rectangle drawn; clicks that form no field are refused.
+TEST_F(VisualIterationTest, AFieldClickedInEitherOrderHandsOverTheDrawnField) {
+  frmDigitizePhoto& window = OpenFromTheMenu();
+  LoadSite(window);
+  SetUp(window); // axes at (100, 500) pointing right, 0.5 ft per pixel
+  shared().udtScenario.NavaidType = 0;
+  // The drawn field: x from 300 to 490 px, y from 450 up to 30 px: 100 ft by 250 ft (rounded
+  // up to steps of 50), its corners at picture-frame x 100 ... 195 ft, y 25 ... 235 ft.
+  struct Case {
+    const char* name;
+    QPointF first, second, third;
+  };
+  const Case cases[] = {
+      {"bottom-left, up, right", {300, 450}, {300, 30}, {490, 300}},
+      {"top-left, down, right", {300, 30}, {300, 450}, {490, 300}},
+      {"bottom-right, up, left", {490, 450}, {490, 30}, {300, 300}},
+      {"top-right, down, left", {490, 30}, {490, 450}, {300, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    responder_->Then({"MsgBox", "", {}, "Yes"}).Then({"MsgBox", "", {}, "OK"});
+    LeftClick(window, c.first);
+    LeftClick(window, c.second);
+    // The rectangle shown while the depth is drawn lies on the third point's side.
+    Mouse(window, QEvent::MouseMove, c.third, Qt::NoButton, Qt::NoButton);
+    const double drawnX = window.linScale[2]->To().x();
+    EXPECT_NEAR(drawnX, c.third.x(), 0.5);
+    Mouse(window, QEvent::MouseButtonPress, c.third, Qt::LeftButton, Qt::LeftButton);
+    Mouse(window, QEvent::MouseButtonRelease, c.third, Qt::LeftButton, Qt::NoButton);
+    const IterSettings& it = shared().udtIterSettings;
+    // Every corner of the field handed over, turned by its grid angle about its start, lies
+    // on the drawn rectangle or beyond it by less than a step.
+    const double a = it.dblItGridAngle * 0.017453292519943278;
+    const double ux = std::cos(-a), uy = std::sin(-a);
+    const double dx = it.dblItScatXStop - it.dblItScatXStart;
+    const double dy = it.dblItScatYStop - it.dblItScatYStart;
+    double lowX = 1e9, highX = -1e9, lowY = 1e9, highY = -1e9;
+    for (const auto& [sx, sy] :
+         {std::pair{0.0, 0.0}, std::pair{dx, 0.0}, std::pair{0.0, dy}, std::pair{dx, dy}}) {
+      const double x = it.dblItScatXStart + sx * ux - sy * uy;
+      const double y = it.dblItScatYStart + sx * uy + sy * ux;
+      lowX = std::min(lowX, x), highX = std::max(highX, x);
+      lowY = std::min(lowY, y), highY = std::max(highY, y);
+    }
+    EXPECT_GT(dx, 0);
+    EXPECT_GT(dy, 0);
+    EXPECT_NEAR(std::min(lowX, 100.0), 100, 50.001);
+    EXPECT_NEAR(std::max(highX, 195.0), 195, 50.001);
+    EXPECT_NEAR(std::min(lowY, 25.0), 25, 50.001);
+    EXPECT_NEAR(std::max(highY, 235.0), 235, 50.001);
+    EXPECT_LE(lowX, 100.001);
+    EXPECT_GE(highX, 194.999);
+    EXPECT_LE(lowY, 25.001);
+    EXPECT_GE(highY, 234.999);
+  }
+  // A third click on the line through the first two forms no field: refused with a word,
+  // nothing handed over.
+  const IterSettings kept = shared().udtIterSettings;
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  const std::size_t before = responder_->Shown().size();
+  LeftClick(window, {300, 450});
+  LeftClick(window, {300, 30});
+  LeftClick(window, {300, 200});
+  ASSERT_EQ(responder_->Shown().size(), before + 1);
+  EXPECT_TRUE(responder_->Shown()[before]
+                  .texts.at("qt_msgbox_label")
+                  .starts_with("These three clicks form no field"));
+  EXPECT_EQ(window.bytFieldStep, 0);
+  EXPECT_EQ(shared().udtIterSettings.dblItScatXStop, kept.dblItScatXStop);
   EXPECT_TRUE(responder_->Problems().empty());
 }
 

@@ -35,6 +35,7 @@
 #include "services/main_frame.h"
 #include "services/scatter_grid_links.h"
 #include "tools/scaler/dimension_scaler_link.h"
+#include "tools/scaler/measure_report.h"
 #include "tools/scaler/picture_buffer.h"
 #include "tools/scaler/scaler_widgets.h"
 
@@ -389,7 +390,26 @@ void frmDimensionScaler::ShowHelpPanel() {
   fraHelp->show();
 }
 
+bool frmDimensionScaler::ScaleLengthAccepted(const char* thenDo) {
+  const char* unit = Shared().udtRunSettings.bytDistUnits == 0 ? "feet" : "metres";
+  const std::optional<std::string> problem =
+      scaler::ScaleLengthProblem(platform::ToWindows1252(txtFeet->text()), unit);
+  if (!problem)
+    return true;
+  platform::ShowMessageBox(*problem + " Nothing has been changed: type the length, then " + thenDo +
+                               ".",
+                           "Scale", MessageBoxIcon::None, this);
+  if (!panels_.ScaleDown())
+    ToggleScalePanel();
+  txtFeet->setFocus();
+  txtFeet->selectAll();
+  return false;
+}
+
 void frmDimensionScaler::cmdScale_Click() {
+  // A length that measures nothing is refused before the scale picks begin.
+  if (!ScaleLengthAccepted("press Set"))
+    return;
   State().bytScaleStep = 1;
   shpScaleStatus->FillColor(scaler::kLightYellow);
 }
@@ -452,7 +472,10 @@ void frmDimensionScaler::cmdLoadPic_Click() {
     request.must_exist = true;
     chosen = platform::AskFileName(this, request);
   }
-  if (!chosen || chosen->empty() || !std::filesystem::is_regular_file(*chosen, error)) {
+  // A cancelled dialog is the user's choice, not an error: nothing is said.
+  if (!chosen)
+    return;
+  if (chosen->empty() || !std::filesystem::is_regular_file(*chosen, error)) {
     platform::ShowMessageBox("Error Accessing File!", "");
     return;
   }
@@ -673,7 +696,13 @@ void frmDimensionScaler::resizeEvent(QResizeEvent* event) {
 }
 
 void frmDimensionScaler::Layout() {
-  const QSize outer = frameGeometry().size();
+  // The frame measured now and the outer size made from the client size with it: the frame
+  // the window system reports can lag a resize (maximise, restore), and a caption height read
+  // from a parameter file may be another screen's; either pushed the status line out of the
+  // window.
+  platform::GetBorderMetrics(*this, State().lngBorderWidth, State().lngCaptionHeight);
+  const QSize outer(width() + 2 * State().lngBorderWidth,
+                    height() + State().lngCaptionHeight + 2 * State().lngBorderWidth);
   scaler::ScalerDesign design;
   design.fraAxesDropLeft = static_cast<float>(fraAxesDrop->x() * scaler::kTwipsPerPixel);
   design.fraAxesDropWidth = static_cast<float>(fraAxesDrop->width() * scaler::kTwipsPerPixel);

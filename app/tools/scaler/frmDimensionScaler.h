@@ -220,6 +220,9 @@ private:
   // 1 to 3 for the option button chosen among "-X", "+Y", "-Y", 0 for "+X", -1 for none.
   int AxesOption() const;
   bool AxesSet() const;
+  // True when the Scale box holds a usable length; otherwise says what it takes, ending
+  // with `thenDo`, and puts the user in the box.
+  bool ScaleLengthAccepted(const char* thenDo);
   void ShowMarker(platform::OutlineBox* marker, float x, float y);
   void ReportTwoPoints(float x, float y, bool closedAtOrigin);
   void ReportOnePoint(float x, float y);

@@ -137,6 +137,10 @@ void frmDimensionScaler::MeasurePick(int button, int shift, float& sngPickX, flo
     imgY = exactY;
   }
   const float screenX = sngPickX, screenY = sngPickY;
+  // The length may have been changed since Set: a scale that would measure nothing is not
+  // set, and the second end waits for the length to be mended.
+  if (s.bytScaleStep == 2 && !ScaleLengthAccepted("click the second end of the scale line again"))
+    return;
   switch (scaler::TakePick(s, imgX, imgY)) {
   case scaler::PickKind::None:
     break;

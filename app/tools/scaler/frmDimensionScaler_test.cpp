@@ -298,12 +298,13 @@ TEST_F(DimensionScalerTest, AReferenceLineStaysAtEveryZoomAndGoesWithTheNextLoad
 TEST_F(DimensionScalerTest, ACancelledOrBrokenPictureIsReported) {
   std::ofstream(folder_ / "pictures" / "broken.gif") << "GIF89a and then nothing";
   OpenFromTheMenu([&](frmDimensionScaler& window) {
-    responder_->Then({"FileDialog", "", {}, "Cancel"}).Then({"MsgBox", "", {}, "OK"});
+    // A cancelled dialog is no error: nothing is said and nothing changes.
+    responder_->Then({"FileDialog", "", {}, "Cancel"});
     window.cmdFileDrop->click();
     window.cmdLoadPic->click();
-    ASSERT_EQ(responder_->Shown().size(), 2u);
-    EXPECT_EQ(responder_->Shown()[1].texts.at("qt_msgbox_label"), "Error Accessing File!");
+    ASSERT_EQ(responder_->Shown().size(), 1u);
     EXPECT_EQ(window.txtFile->text(), "");
+    EXPECT_EQ(window.fraFile->y(), 0) << "the panel stays down for another try";
 
     responder_
         ->Then({"FileDialog",
@@ -312,9 +313,9 @@ TEST_F(DimensionScalerTest, ACancelledOrBrokenPictureIsReported) {
                 "Open"})
         .Then({"MsgBox", "", {}, "OK"});
     window.cmdLoadPic->click();
-    ASSERT_EQ(responder_->Shown().size(), 4u);
-    EXPECT_EQ(responder_->Shown()[3].texts.at("qt_msgbox_label"), "File could not be loaded!");
-    EXPECT_EQ(responder_->Shown()[3].caption, "File Error");
+    ASSERT_EQ(responder_->Shown().size(), 3u);
+    EXPECT_EQ(responder_->Shown()[2].texts.at("qt_msgbox_label"), "File could not be loaded!");
+    EXPECT_EQ(responder_->Shown()[2].caption, "File Error");
     EXPECT_EQ(window.Picture().Width(), 0);
     // The box shows its background, never a stale picture.
     EXPECT_EQ(window.State().lngViewWidth, 0);
@@ -403,6 +404,128 @@ TEST_F(DimensionScalerTest, WithoutAxesADistanceIsReportedAndTheClipboardKept) {
     EXPECT_EQ(window.State().sngDistPixels, 100); // upwards as long as across
     EXPECT_EQ(window.lblResults->text(), "Distance = 20.000'");
   });
+}
+
+// A known length that would measure nothing (letters, nothing, a negative or zero length) is
+// refused with a message naming the Scale box, at Set and at the scale line's second end;
+// nothing is applied: no step, no light, no scale, no parameter file.
+TEST_F(DimensionScalerTest, ALengthThatMeasuresNothingIsRefusedAtSetAndAtTheSecondEnd) {
+  const fs::path picture = folder_ / "pictures" / "red_blue.gif";
+  struct Case {
+    const char* name;
+    QString typed;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"letters", "abc", "The Scale box holds \"abc\", which is not a number."},
+      {"empty", "", "The Scale box is empty."},
+      {"negative", "-10", "The Scale box holds -10, which is no length."},
+      {"zero", "0", "The Scale box holds 0, which is no length."},
+  };
+  const std::string takes = "It takes the known length in feet as a number greater than 0";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenFromTheMenu([&](frmDimensionScaler& window) {
+      LoadThroughTheFilePanel(window, picture);
+      const std::size_t before = responder_->Shown().size();
+      auto typeLength = [&](const QString& text) {
+        window.txtFeet->setFocus();
+        window.txtFeet->selectAll();
+        if (text.isEmpty())
+          testing::PressKey(window.txtFeet, Qt::Key_Delete);
+        else
+          testing::TypeText(window.txtFeet, text);
+      };
+      window.cmdScaleDrop->click();
+      typeLength(c.typed);
+      ASSERT_EQ(window.txtFeet->text(), c.typed);
+      responder_->Then({"MsgBox", "", {}, "OK"});
+      window.cmdScale->click();
+      ASSERT_EQ(responder_->Shown().size(), before + 1);
+      std::string said = responder_->Shown().back().texts.at("qt_msgbox_label");
+      EXPECT_TRUE(said.starts_with(c.says)) << said;
+      EXPECT_NE(said.find(takes), std::string::npos) << said;
+      EXPECT_NE(said.find("then press Set."), std::string::npos) << said;
+      EXPECT_EQ(window.State().bytScaleStep, 0);
+      EXPECT_EQ(window.shpScaleStatus->FillColor(), scaler::kLightRed);
+      EXPECT_EQ(window.focusWidget(), window.txtFeet);
+
+      // Set with a length, then the length spoilt before the second end.
+      typeLength("10");
+      window.cmdScale->click();
+      PickAt(window, {10, 50});
+      typeLength(c.typed);
+      responder_->Then({"MsgBox", "", {}, "OK"});
+      PickAt(window, {110, 50});
+      ASSERT_EQ(responder_->Shown().size(), before + 2);
+      said = responder_->Shown().back().texts.at("qt_msgbox_label");
+      EXPECT_TRUE(said.starts_with(c.says)) << said;
+      EXPECT_NE(said.find("click the second end of the scale line again."), std::string::npos)
+          << said;
+      EXPECT_EQ(window.State().bytScaleStep, 2) << "the second end still awaited";
+      EXPECT_EQ(window.State().sngScalePixels, 0);
+      EXPECT_EQ(window.lblPix->text(), "1");
+      EXPECT_EQ(window.shpScaleStatus->FillColor(), scaler::kLightYellow);
+      EXPECT_FALSE(fs::exists(folder_ / "pictures" / "red_blue.dpr"));
+      // Mended, the same click sets the scale.
+      typeLength("10");
+      PickAt(window, {110, 50});
+      EXPECT_EQ(window.State().bytScaleStep, 4);
+      EXPECT_EQ(window.lblPix->text(), "100");
+      EXPECT_EQ(window.shpScaleStatus->FillColor(), scaler::kLightGreen);
+    });
+    fs::remove(folder_ / "pictures" / "red_blue.dpr");
+  }
+  EXPECT_TRUE(responder_->Problems().empty());
+}
+
+// The status line with the cursor read-out stays in the window after a parameter file
+// written on another screen (a taller caption) is taken, and after maximise and restore.
+TEST_F(DimensionScalerTest, TheStatusLineStaysInTheWindowAfterAParameterFileAndARestore) {
+  const fs::path picture = folder_ / "pictures" / "red_blue.gif";
+  OpenFromTheMenu([&](frmDimensionScaler& window) {
+    LoadThroughTheFilePanel(window, picture);
+    MeasureTheWorkedExample(window);
+  });
+  const fs::path dpr = folder_ / "pictures" / "red_blue.dpr";
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(dpr, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+  }
+  ASSERT_GE(lines.size(), 25u);
+  lines[1] = "9000,12000,60\r"; // the caption height of another screen
+  {
+    std::ofstream out(dpr, std::ios::binary);
+    for (const std::string& line : lines)
+      out << line << "\n";
+  }
+  OpenFromTheMenu([&](frmDimensionScaler& window) {
+    const QSize normal = window.size();
+    const QRect plotter = window.Plotter->geometry();
+    LoadThroughTheFilePanel(window, picture, {{"MsgBox", "", {}, "Yes"}});
+    EXPECT_LT(window.fraFile->y(), 0) << "the File panel goes up after the load";
+    EXPECT_EQ(window.Plotter->geometry(), plotter) << "laid out for this window's own frame";
+    auto statusSeen = [&](const char* when) {
+      SCOPED_TRACE(when);
+      QApplication::processEvents();
+      MouseOnPlotter(window, QEvent::MouseMove, {200, 300}, Qt::NoButton, Qt::NoButton);
+      EXPECT_EQ(window.lblStatus->text(), "(10.00,0.00)");
+      EXPECT_TRUE(window.lblStatus->isVisible());
+      EXPECT_TRUE(window.rect().contains(window.lblStatus->geometry()))
+          << window.lblStatus->y() << "+" << window.lblStatus->height() << " in "
+          << window.height();
+      EXPECT_TRUE(window.rect().contains(window.lblHelp->geometry()));
+    };
+    statusSeen("after the parameter file");
+    window.showMaximized();
+    statusSeen("maximised");
+    window.showNormal();
+    window.resize(normal);
+    statusSeen("restored");
+  });
+  EXPECT_TRUE(responder_->Problems().empty());
 }
 
 TEST_F(DimensionScalerTest, ATruncatedParameterFileChangesNothing) {
@@ -740,14 +863,17 @@ TEST_F(DimensionScalerTest, TheFileBoxLoadsATypedPathAndTheDialogOffersPng) {
   ASSERT_TRUE(site.save(QString::fromStdString(png.string())));
   OpenFromTheMenu([&](frmDimensionScaler& window) {
     window.cmdFileDrop->click();
-    window.txtFile->setText(QString::fromStdString(png.string()));
-    window.cmdLoadPic->click();
+    window.txtFile->setFocus();
+    window.txtFile->selectAll();
+    testing::TypeText(window.txtFile, QString::fromStdString(png.string()));
+    testing::PressKey(window.txtFile, Qt::Key_Return);
     EXPECT_TRUE(responder_->Shown().empty()) << "a typed picture needs no dialog";
     EXPECT_EQ(window.Picture().Width(), 30);
     EXPECT_EQ(window.State().strPicturePath, png.string());
     EXPECT_EQ(SeenAt(window, 5, 5), QColor(Qt::blue));
+    EXPECT_LT(window.fraFile->y(), 0) << "a load by Enter closes the File panel";
 
-    responder_->Then({"FileDialog", "", {}, "Cancel"}).Then({"MsgBox", "", {}, "OK"});
+    responder_->Then({"FileDialog", "", {}, "Cancel"});
     window.cmdFileDrop->click();
     window.cmdLoadPic->click();
     ASSERT_FALSE(responder_->Shown().empty());

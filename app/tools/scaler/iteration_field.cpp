@@ -37,7 +37,20 @@ bool VisibleSteps(std::int32_t count, double step, double lo, double hi, std::in
   return first <= last;
 }
 
+// Signed distance in pixels of R from the line S -> C, positive on the field's +X side.
+float DepthOf(const FieldInput& in) {
+  const udtVector e = VecMake(in.C.x - in.S.x, in.C.y - in.S.y, 0);
+  const udtVector n = VecMake(-e.y, e.x, 0);
+  const udtVector m = VecMake(in.R.x - in.S.x, in.R.y - in.S.y, 0);
+  return VecLength(m) * VecDot(VecNormalize(m), VecNormalize(n));
+}
+
 } // namespace
+
+bool FieldCanBeFormed(const FieldInput& in) {
+  const double side = std::hypot(in.C.x - in.S.x, in.C.y - in.S.y);
+  return side >= 1 && std::fabs(DepthOf(in)) >= 1;
+}
 
 void MakeOrtho(float x1, float y1, float& x2, float& y2) {
   const auto a = static_cast<float>(AngleOfDelta(y2 - y1, x2 - x1) * kDegPerRad);
@@ -56,14 +69,15 @@ double AxisAngleOfDrag(float sx, float sy, float x, float y) {
   return angle;
 }
 
-IterationField ComputeIterationField(const FieldInput& in, float areaWidth, float areaHeight) {
+IterationField ComputeIterationField(const FieldInput& clicked, float areaWidth, float areaHeight) {
+  FieldInput in = clicked;
+  if (DepthOf(in) < 0)
+    std::swap(in.S, in.C);
   IterationField f;
   const udtVector e = VecMake(in.C.x - in.S.x, in.C.y - in.S.y, 0);
-  const udtVector n = VecMake(-e.y, e.x, 0);
-  const udtVector m = VecMake(in.R.x - in.S.x, in.R.y - in.S.y, 0);
   f.theta = static_cast<float>(AngleOfDelta(-e.y, -e.x));
   f.L = VecLength(e);
-  f.D = VecLength(m) * VecDot(VecNormalize(m), VecNormalize(n));
+  f.D = DepthOf(in);
   const float depth = f.D * in.feetPerPixel;
   const float side = f.L * in.feetPerPixel;
   f.nx = CeilInt(static_cast<double>(depth / in.xStep));

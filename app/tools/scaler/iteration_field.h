@@ -48,7 +48,15 @@ struct IterationField {
   std::vector<GridSegment> lines;
 };
 
+// The field drawn is the rectangle on the release point's side of the first side, whichever
+// way round the corners were clicked: with the release point on the field's -X side the two
+// corners change places, so that the depth, the steps and the grid run into the drawn
+// rectangle and the numbers handed over describe it.
 IterationField ComputeIterationField(const FieldInput& input, float areaWidth, float areaHeight);
+
+// A field needs a first side and a depth of at least a pixel each: two clicks on one point,
+// or a third click on the line through the first two, form no field.
+bool FieldCanBeFormed(const FieldInput& input);
 
 // The six boxes 16 to 21 of the main window: X start, stop, step, Y start, stop, step; a
 // VOR or TACAN (navaid 2 and 3) takes Y (north) first.

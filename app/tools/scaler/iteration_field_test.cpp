@@ -1,5 +1,6 @@
 #include "tools/scaler/iteration_field.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -61,8 +62,9 @@ TEST(IterationFieldTest, AxesAndSidesTurnTheFieldAndItsStart) {
       {"alpha 0, side up", {200, 660}, 0, {300, 280}, {490, 500}, 0, 50, -20, 0, 2, 5},
       // X axis pointing up, Y to the left: the offset measured along the turned axes.
       {"alpha 90", {200, 660}, 90, {300, 280}, {490, 500}, 0, -20, -50, 90, 2, 5},
-      // Release on the -X side: -2.4 steps give -2.
-      {"depth negative", {300, 700}, 0, {300, 280}, {60, 500}, 0, 0, 0, 0, -2, 5},
+      // Release on the -X side of S -> C: the field is the rectangle drawn there, from C down
+      // to S and 240 px (120 ft) to the left: C is its start, +X points left, 3 steps deep.
+      {"depth negative", {300, 700}, 0, {300, 280}, {60, 500}, 3.1415927f, 0, 210, -180, 3, 5},
       // No first side: theta a quarter turn, nothing to step over.
       {"no side", {300, 700}, 0, {300, 700}, {490, 500}, 1.5707964f, 0, 0, -90, 0, 0},
   };
@@ -83,16 +85,27 @@ TEST(IterationFieldTest, AxesAndSidesTurnTheFieldAndItsStart) {
   }
 }
 
-TEST(IterationFieldTest, ANegativeDepthDrawsOnlyConstantYLinesTowardsMinusX) {
+TEST(IterationFieldTest, ADepthToTheLeftDrawsTheGridOverTheRectangleDrawnThere) {
   FieldInput in = TheWorkedField();
   in.R = {60, 500};
   const IterationField f = ComputeIterationField(in, 1000, 1000);
-  ASSERT_EQ(f.lines.size(), 6u);
+  ASSERT_EQ(f.lines.size(), 4u + 6u);
   for (const GridSegment& line : f.lines) {
-    EXPECT_NEAR(line.to.x, 100, 1e-3); // 2 steps of 100 px to the left of S
-    EXPECT_NEAR(Length(line), 200, 1e-3);
+    EXPECT_LE(std::min(line.from.x, line.to.x), 300.001f);
+    EXPECT_GE(std::min(line.from.x, line.to.x), 0.0f - 0.001f); // 3 steps of 100 px leftwards
   }
-  EXPECT_FLOAT_EQ(f.xStop - f.xStart, -100);
+  EXPECT_FLOAT_EQ(f.xStop - f.xStart, 150);
+  EXPECT_FLOAT_EQ(f.yStop - f.yStart, 250);
+}
+
+TEST(IterationFieldTest, ClicksOnOnePointOrOneLineFormNoField) {
+  FieldInput in = TheWorkedField();
+  EXPECT_TRUE(FieldCanBeFormed(in));
+  in.R = {300, 500}; // on the line through the corners
+  EXPECT_FALSE(FieldCanBeFormed(in));
+  in = TheWorkedField();
+  in.C = in.S;
+  EXPECT_FALSE(FieldCanBeFormed(in));
 }
 
 TEST(IterationFieldTest, ATinyStepDrawsOnlyTheLinesOverThePictureAndKeepsTheNumbers) {

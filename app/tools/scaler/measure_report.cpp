@@ -6,6 +6,7 @@
 #include "common/geometry.h"
 #include "common/number_text.h"
 #include "common/run_time_error.h"
+#include "common/text_basics.h"
 #include "tools/scaler/scaler_state.h"
 
 namespace tessaly::scaler {
@@ -63,6 +64,26 @@ std::optional<float> UnitsPerPixel(std::string_view feetText, float sngScalePixe
     ProgramError().Clear();
     return std::nullopt;
   }
+}
+
+std::optional<std::string> ScaleLengthProblem(std::string_view feetText,
+                                              std::string_view unitWord) {
+  const std::string typed = TrimBlanks(feetText);
+  std::string wrong;
+  if (typed.empty()) {
+    wrong = "The Scale box is empty.";
+  } else {
+    try {
+      if (ReadLocaleSingle(typed) > 0)
+        return std::nullopt;
+      wrong = "The Scale box holds " + typed + ", which is no length.";
+    } catch (const RunTimeError&) {
+      ProgramError().Clear();
+      wrong = "The Scale box holds \"" + typed + "\", which is not a number.";
+    }
+  }
+  return wrong + " It takes the known length in " + std::string(unitWord) +
+         " as a number greater than 0, such as 10 or " + FormatWithPattern(12.5, "0.0") + ".";
 }
 
 MeasuredOffset MeasureOffset(float dx, float dy, float k, float sngAxisAngle) {

@@ -25,6 +25,12 @@ std::string PixelLengthText(float pixels);
 // or the scale has no pixels (an infinite k reports nothing, as an unreadable length).
 std::optional<float> UnitsPerPixel(std::string_view feetText, float sngScalePixels);
 
+// What is wrong with the known length typed in the Scale box, for a scale to be set: text
+// that is no number, nothing, or a length of 0 or less would set a scale that measures
+// nothing (or measures backwards). Nothing when the text is a usable length. `unitWord`
+// names the length's unit ("feet" or "metres"); the caller says what the user does next.
+std::optional<std::string> ScaleLengthProblem(std::string_view feetText, std::string_view unitWord);
+
 // An offset in picture pixels as the reports give it: bearing in degrees clockwise from the
 // drawing's +Y axis (only negative results are wrapped), length and drawing components.
 struct MeasuredOffset {

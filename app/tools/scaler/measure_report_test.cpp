@@ -114,6 +114,45 @@ TEST(MeasureReportTest, LengthsAreTheDistanceBetweenTheClickedPoints) {
   EXPECT_FALSE(UnitsPerPixel("ten", 100));
 }
 
+// A known length for a scale is a number above 0 in the user's form; anything else is said
+// with what the box holds, and the example length is written in the user's form too.
+TEST(MeasureReportTest, AScaleLengthIsANumberAboveZeroInTheUsersForm) {
+  struct Case {
+    const char* name;
+    bool comma;
+    const char* typed;
+    const char* starts; // nullptr: a usable length
+  };
+  const Case cases[] = {
+      {"point", false, "2.5", nullptr},
+      {"comma", true, "2,5", nullptr},
+      {"blanks around", false, " 10 ", nullptr},
+      {"letters", false, "abc", "The Scale box holds \"abc\", which is not a number."},
+      {"point in a comma locale", true, "2.5", "The Scale box holds \"2.5\", which is not"},
+      {"empty", false, "", "The Scale box is empty."},
+      {"blanks", false, "   ", "The Scale box is empty."},
+      {"negative", false, "-10", "The Scale box holds -10, which is no length."},
+      {"zero", false, "0", "The Scale box holds 0, which is no length."},
+      {"beyond single", false, "1e60", "The Scale box holds \"1e60\", which is not a number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedNumericLocale locale(c.comma ? ScopedNumericLocale::Comma()
+                                       : ScopedNumericLocale::Point());
+    const std::optional<std::string> problem = ScaleLengthProblem(c.typed, "metres");
+    if (c.starts == nullptr) {
+      EXPECT_FALSE(problem) << *problem;
+      continue;
+    }
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->starts_with(c.starts)) << *problem;
+    EXPECT_TRUE(problem->ends_with(std::string(" It takes the known length in metres as a number "
+                                               "greater than 0, such as 10 or ") +
+                                   (c.comma ? "12,5." : "12.5.")))
+        << *problem;
+  }
+}
+
 TEST(MeasureReportTest, TheOnePointClipboardHoldsTheRawPixelOffset) {
   ScopedNumericLocale point(ScopedNumericLocale::Point());
   DimensionScalerState state = WorkedExample();
