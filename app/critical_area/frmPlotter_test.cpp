@@ -267,22 +267,28 @@ protected:
                                                     static_cast<int>(std::lround(py)));
     return static_cast<std::uint32_t>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
   }
-  // Pixels of `colour` within `reach` pixels of plot point (x, y).
-  int Near(double x, double y, std::uint32_t colour, int reach = 2) {
+  // Pixels of `colour` within `reach` pixels of plot point (x, y), moved `shift` pixels to the
+  // right.
+  int Near(double x, double y, std::uint32_t colour, int reach = 2, float shift = 0) {
     int n = 0;
     for (int dy = -reach; dy <= reach; ++dy) {
       for (int dx = -reach; dx <= reach; ++dx) {
         float px = 0, py = 0;
         PlotToArea(Shared().udtPlotSettings, window_->PlotArea(), static_cast<float>(x),
                    static_cast<float>(y), px, py, false);
-        const QRgb rgb = window_->Canvas->Image().pixel(static_cast<int>(std::lround(px)) + dx,
-                                                        static_cast<int>(std::lround(py)) + dy);
+        const QRgb rgb = window_->Canvas->Image().pixel(
+            static_cast<int>(std::lround(px + shift)) + dx, static_cast<int>(std::lround(py)) + dy);
         n += static_cast<std::uint32_t>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16) == colour;
       }
     }
     return n;
   }
   float HalfMarker() const { return window_->PlotArea().sngAreaWidth / 120; }
+  // The angle markers centre their 12-point text about half a marker right of the point. Which
+  // pixels of that text are inked is up to the font standing in for Arial (or, with none, the
+  // box of a missing glyph), so a check counts the text's colour over its whole cell.
+  float AngleTextShift() const { return window_->PlotArea().sngAreaWidth / 60 / 1.96F; }
+  static constexpr int kAngleTextHalfEmPx = 8;
 };
 
 TEST_F(PlotFixtureTest, EveryRowOfAResultTableWithoutEndIsDrawn) {
@@ -396,7 +402,7 @@ TEST_F(PlotFixtureTest, AClickOnTheChosenOptionKeepsItAndTheAnglePlotShowsItsMar
   EXPECT_EQ(Chosen(window_->optTolMode), std::vector<int>{1});
   EXPECT_EQ(window_->optTolMode[1]->text(), "10%");
   // The row's 2 uA off the course is 22 % of the angle tolerance: a digit "2" in orange.
-  EXPECT_GT(Near(-5000, 250, 0xD0FF), 0);
+  EXPECT_GT(Near(-5000, 250, 0xD0FF, kAngleTextHalfEmPx, AngleTextShift()), 2);
   ClickOption(window_->optPlotMode[1]);
   EXPECT_EQ(Chosen(window_->optPlotMode), std::vector<int>{1});
 

@@ -214,7 +214,10 @@ TEST(AlphaBetaTest, StepFollowsTheGainsFromTheMeanOfTheFirstThirtySamples) {
   AlphaBetaStep(s, 30, 0.25);
   EXPECT_DOUBLE_EQ(s.dblRate, 1E-8 / 0.25 * 29);
   EXPECT_DOUBLE_EQ(s.dblDt, 0.25);
-  EXPECT_DOUBLE_EQ(AlphaBetaStep(s, 0, 0.25), (1.0145 + s.dblRate * 0.25) * (1 - 0.0005));
+  // The rate before the step: the step changes it, and the order in which the two sides of
+  // the comparison are evaluated is the compiler's.
+  const double rate_before = s.dblRate;
+  EXPECT_DOUBLE_EQ(AlphaBetaStep(s, 0, 0.25), (1.0145 + rate_before * 0.25) * (1 - 0.0005));
 }
 
 TEST(AlphaBetaTest, TooFewSamplesOrNoRateLeaveTheTrace) {

@@ -64,7 +64,8 @@ class EntryTable : public CellEntryTest,
 
 // The same entries under a point and a comma locale: only the separator differs.
 TEST_P(EntryTable, StoresTheTypedTextAsTheRulesMakeIt) {
-  const auto& [entry, comma] = GetParam();
+  const EntryCase& entry = std::get<0>(GetParam());
+  const bool comma = std::get<1>(GetParam());
   ScopedNumericLocale locale(comma ? ScopedNumericLocale::Comma() : ScopedNumericLocale::Point());
   auto local = [comma](std::string text) {
     if (comma)
