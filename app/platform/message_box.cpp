@@ -44,10 +44,11 @@ void ShowMessageBox(const std::string& text, const std::string& title, MessageBo
 }
 
 void ShowMessageBoxModeless(const std::string& text, const std::string& title,
-                            const std::string& name) {
-  auto* box = new QMessageBox(QMessageBox::Information,
-                              FromWindows1252(title.empty() ? kProgramTitle : title),
-                              FromWindows1252(text), QMessageBox::Ok, QApplication::activeWindow());
+                            const std::string& name, QWidget* owner) {
+  auto* box =
+      new QMessageBox(QMessageBox::Information,
+                      FromWindows1252(title.empty() ? kProgramTitle : title), FromWindows1252(text),
+                      QMessageBox::Ok, owner != nullptr ? owner : QApplication::activeWindow());
   box->setObjectName(QString::fromStdString(name));
   box->setAttribute(Qt::WA_DeleteOnClose);
   ShowModeless(*box);

@@ -23,9 +23,9 @@ void ShowMessageBox(const std::string& text, const std::string& title,
 
 // A notice with an OK button that does not wait: what a command just wrote, while the
 // windows behind stay usable. It closes itself when the user closes it. Named `name` for the
-// test responder.
+// test responder. It belongs to `owner`, else to the active window.
 void ShowMessageBoxModeless(const std::string& text, const std::string& title,
-                            const std::string& name);
+                            const std::string& name, QWidget* owner = nullptr);
 
 // A question with Yes and No buttons (texts in Windows-1252); true for Yes. Closing the box
 // answers No. Its window is named "MsgBox" for the test responder; the buttons "Yes", "No".

@@ -119,8 +119,14 @@ void ShowModal(QWidget& window) {
 
 QWidget* AskingWindow(const QWidget& dialog) {
   QWidget* active = QApplication::activeWindow();
-  if (active == nullptr || active == &dialog || dialog.isAncestorOf(active) || !active->isVisible())
+  if (active == nullptr || !active->isVisible())
     return nullptr;
+  // isAncestorOf stops at a window's edge: a box the dialog owns (a summary it put up) is a
+  // window of its own. Lent to the dialog as its owner, it would make the two own each other,
+  // and the window system would chase that circle for good.
+  for (const QWidget* owner = active; owner != nullptr; owner = owner->parentWidget())
+    if (owner == &dialog)
+      return nullptr;
   return active;
 }
 

@@ -157,8 +157,12 @@ TEST(ShowModalOverAskingWindow, TheDialogBelongsToTheAskingWindowWhileShown) {
   plot.resize(300, 200);
   auto* message = new QDialog(&main, Qt::Dialog);
   message->resize(200, 80);
+  // A box the dialog put up and left open (a summary of what was written).
+  auto* summary = new QWidget(message, Qt::Dialog);
+  summary->resize(150, 60);
   main.show();
   plot.show();
+  summary->show();
   struct Case {
     const char* asking;
     QWidget* active;
@@ -168,6 +172,7 @@ TEST(ShowModalOverAskingWindow, TheDialogBelongsToTheAskingWindowWhileShown) {
       {"another window", &plot, &plot},
       {"the owner itself", &main, &main},
       {"nobody", nullptr, &main},
+      {"a box of the dialog's own", summary, &main},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asking);

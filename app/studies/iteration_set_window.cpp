@@ -109,13 +109,14 @@ bool OtherStudiesAgree(const IterationSet& set) {
 }
 
 // Save Iterative says what it wrote; the box closes by itself when the user closes it, so
-// the save that follows is not held up.
+// the save that follows is not held up. It outlives the progress box that is up while it
+// opens, and belongs to the main window, whose menu asked for the save.
 void ShowWrittenSet(const IterationSet& set) {
   std::vector<std::string> paths;
   for (const IterationCase& item : set.cases)
     paths.push_back(item.path);
   platform::ShowMessageBoxModeless(WrittenSetSummary(paths, set.list_path), "Save Iterative",
-                                   "WrittenSet");
+                                   "WrittenSet", &TheMainFrame().Window());
 }
 
 bool WriteSet(std::string& strPath, uint8_t bytMode) {
