@@ -226,6 +226,10 @@ LayoutPlan MainScreenSetupPlan(uint8_t bytFlag, SharedState& state) {
   for (int i = 0; i <= 3; ++i)
     b.Enable(Indexed("chkIterate", i), true);
   b.Show("cmdMoreIt", true);
+  // The copied values are the course and clearance parameters, which a VOR or TACAN trace
+  // neither shows nor uses.
+  b.Enable("Command3", ils);
+  b.Enable("lblData(3)", ils);
   if (ils)
     IlsLayout(b, bytFlag, state);
   else

@@ -34,6 +34,7 @@ namespace tessaly {
 namespace {
 
 constexpr int kOtherSlot = 5;
+constexpr uint8_t kXUnitDegrees = 3;
 const QString kFocusStyle = "background-color: rgb(0,0,255); color: white;";
 const QString kRestStyle = "background-color: rgb(66,63,122); color: white;";
 
@@ -61,10 +62,23 @@ int NextInChain(int i) {
     return 16;
   case 16:
     return 12;
+  // A Y axis's top box (14, 19) stands above its bottom box (13, 18).
+  case 12:
+    return 14;
+  case 14:
+    return 13;
+  case 13:
+    return 15;
   case 15:
     return 21;
   case 21:
     return 17;
+  case 17:
+    return 19;
+  case 19:
+    return 18;
+  case 18:
+    return 20;
   case 20:
     return -2;
   case 35:
@@ -75,10 +89,6 @@ int NextInChain(int i) {
   if (i >= 0 && i <= 5)
     return i + 1;
   if (i == 7 || i == 8 || i == 9)
-    return i + 1;
-  if (i == 12 || i == 13 || i == 14)
-    return i + 1;
-  if (i == 17 || i == 18 || i == 19)
     return i + 1;
   if (i >= 22 && i <= 25)
     return i + 4;
@@ -124,6 +134,14 @@ frmPlotParams::frmPlotParams(QWidget* main, SharedState& state, QWidget* parent)
 }
 
 bool frmPlotParams::IsVor() const { return state_.udtScenario.NavaidType == kNavaidVor; }
+
+// An orbital VOR or TACAN flight is plotted against the azimuth, in degrees, whatever distance
+// unit the records keep for the other flight types.
+bool frmPlotParams::XIsAzimuth() const {
+  const uint8_t navaid = state_.udtScenario.NavaidType;
+  return (navaid == kNavaidVor || navaid == kNavaidTacan) &&
+         state_.udtPlotSettings.bytVorFlightType == 0;
+}
 
 void frmPlotParams::BuildControls() {
   MakeBoxes();
@@ -312,6 +330,8 @@ void frmPlotParams::StepChoice(int index) {
   if (index == 6) {
     p.bytPlotTolerance = StepTolerance(p.bytPlotTolerance, vor);
   } else if (index == 7) {
+    if (XIsAzimuth())
+      return;
     p.bytXUnits = StepXUnits(p.bytXUnits, state_.udtRunSettings);
     p.bytXDataUnits = p.bytXUnits;
   } else if (index == 11) {
@@ -337,6 +357,10 @@ void frmPlotParams::ShowChoice(int index) {
   if (index == 6) {
     SetChoiceText(6, ToleranceWord(p.bytPlotTolerance, vor));
   } else if (index == 7) {
+    if (XIsAzimuth()) {
+      SetChoiceText(7, XUnitWord(kXUnitDegrees));
+      return;
+    }
     SetChoiceText(7, XUnitWord(p.bytXUnits));
     p.dblXUnitFactor = XUnitFactor(p.bytXUnits);
     if (const std::optional<double> factor = ShownXStepFactor(p.bytXUnits)) {

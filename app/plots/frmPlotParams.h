@@ -94,7 +94,7 @@ private:
   void LayOutControls();
   QLayout* TitleRows();
   QGroupBox* AxisGroup(const char* title, int units_box, const char* first_end,
-                       const char* second_end);
+                       const char* second_end, bool second_end_above);
   QGroupBox* TraceGroup();
   QGroupBox* LfcuGroup();
   QGroupBox* OptionsGroup();
@@ -104,6 +104,7 @@ private:
   void FocusNextFrom(int index);
   void SetChoiceText(int index, const std::string& word);
   bool IsVor() const;
+  bool XIsAzimuth() const;
   // The number in a box (0 when empty); nothing when the text is no number.
   std::optional<double> BoxNumber(int index) const;
 

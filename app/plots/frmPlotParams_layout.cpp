@@ -36,9 +36,11 @@ void frmPlotParams::LayOutControls() {
   auto* left = new QVBoxLayout();
   left->addLayout(TitleRows());
   auto* axes = new QHBoxLayout();
-  axes->addWidget(AxisGroup("X-Axis", 7, "Left :", "Right :"));
-  axes->addWidget(AxisGroup("Y-Axis #1", 12, "Top :", "Bottom :"));
-  axes->addWidget(AxisGroup("Y-Axis #2", 17, "Top :", "Bottom :"));
+  axes->addWidget(AxisGroup("X-Axis", 7, "Left :", "Right :", false));
+  // The plot draws the first value of a Y axis at its lower edge: the box that holds it is
+  // captioned and placed as the bottom, so that the dialog reads as the plot is drawn.
+  axes->addWidget(AxisGroup("Y-Axis #1", 12, "Bottom :", "Top :", true));
+  axes->addWidget(AxisGroup("Y-Axis #2", 17, "Bottom :", "Top :", true));
   left->addLayout(axes);
   left->addWidget(TraceGroup());
   left->addStretch();
@@ -80,14 +82,24 @@ QLayout* frmPlotParams::TitleRows() {
 }
 
 // Units, the two ends of the axis, its increment and its scale mode: five boxes in a row of
-// the box array, from `units_box` on.
+// the box array, from `units_box` on. With `second_end_above` the second end's box stands
+// above the first's, and Tab visits them in that order.
 QGroupBox* frmPlotParams::AxisGroup(const char* title, int units_box, const char* first_end,
-                                    const char* second_end) {
+                                    const char* second_end, bool second_end_above) {
   auto* group = new QGroupBox(title, this);
   auto* grid = new QGridLayout(group);
   const char* captions[] = {"Units :", first_end, second_end, "Increment :", "Scale :"};
-  for (int k = 0; k < 5; ++k)
-    AddCaptionedBox(*grid, k, captions[k], txtInData[units_box + k]);
+  for (int k = 0; k < 5; ++k) {
+    int row = k;
+    if (second_end_above && (k == 1 || k == 2))
+      row = 3 - k;
+    AddCaptionedBox(*grid, row, captions[k], txtInData[units_box + k]);
+  }
+  if (second_end_above) {
+    setTabOrder(txtInData[units_box], txtInData[units_box + 2]);
+    setTabOrder(txtInData[units_box + 2], txtInData[units_box + 1]);
+    setTabOrder(txtInData[units_box + 1], txtInData[units_box + 3]);
+  }
   return group;
 }
 
