@@ -156,6 +156,17 @@ protected:
       WriteBytes(name, bytes);
     }
   }
+  // The VOR fixture set, flown as its orbits at 8 degrees of azimuth per second.
+  void UseVorStudy() {
+    CopySet("vor");
+    state_ = SharedState{};
+    state_.udtScenario.NavaidType = 2;
+    state_.udtRunSettings.dblFeetPerUnit = 1;
+    state_.udtRunSettings.dblSpeedToFtPerSec = 1;
+    state_.udtRunSettings.sngVelocity =
+        8 * static_cast<float>(2 * 6076 * 3.14159265358979 / 360);
+    state_.udtIterSettings.strSecondaryDelimiter = ",";
+  }
   void WriteBytes(const std::string& name, const std::string& bytes) {
     std::ofstream out(folder_.Path(name), std::ios::binary);
     out << bytes;
@@ -665,13 +676,7 @@ TEST_F(IterationPass, AnOrbitFirstTableHasOrbitTitlesAndRowsOfEachKind) {
 }
 
 TEST_F(IterationPass, VorStudyMatchesTheFixtures) {
-  CopySet("vor");
-  state_ = SharedState{};
-  state_.udtScenario.NavaidType = 2;
-  state_.udtRunSettings.dblFeetPerUnit = 1;
-  state_.udtRunSettings.dblSpeedToFtPerSec = 1;
-  state_.udtRunSettings.sngVelocity = 8 * static_cast<float>(2 * 6076 * 3.14159265358979 / 360);
-  state_.udtIterSettings.strSecondaryDelimiter = ",";
+  UseVorStudy();
   state_.bytUseAlphaBeta = 1; // the third orbit is too short for it
   const IterationPassOutcome outcome = Run("STUDY.itl");
   EXPECT_EQ(outcome.end, IterationPassEnd::Completed);
@@ -685,13 +690,7 @@ TEST_F(IterationPass, VorStudyMatchesTheFixtures) {
 // A VOR case whose plate faced away from the VOR computed nothing of it: the run's note
 // beside the case marks its row NC in place of the bearing figures, as for an ILS case.
 TEST_F(IterationPass, AVorCaseNotComputedInFullCarriesTheMark) {
-  CopySet("vor");
-  state_ = SharedState{};
-  state_.udtScenario.NavaidType = 2;
-  state_.udtRunSettings.dblFeetPerUnit = 1;
-  state_.udtRunSettings.dblSpeedToFtPerSec = 1;
-  state_.udtRunSettings.sngVelocity = 8 * static_cast<float>(2 * 6076 * 3.14159265358979 / 360);
-  state_.udtIterSettings.strSecondaryDelimiter = ",";
+  UseVorStudy();
   state_.bytUseAlphaBeta = 1;
   const std::string warning =
       "WARNING! 100.0 % of reflective plate 1 is not facing the system on segment 1.  Part or "
