@@ -176,6 +176,22 @@ TEST_F(PlotterTitlesTest, GifSavedBesideTheTableLeavesNoBitmapAndKeepsTheUsersOw
   EXPECT_EQ(differing, 0);
   EXPECT_TRUE(colours.contains(qRgb(0, 128, 0))) << "the plot has its dark-green markers";
   EXPECT_TRUE(colours.contains(qRgb(0, 255, 0))) << "and its green legend swatch";
+
+  // The GIF is as tall as the picture and holds the Model Parameters box whole: the box's
+  // bottom edge, a long black line on the right, lies inside with white below it.
+  EXPECT_EQ(decoded.height, window_->Plotter->height());
+  int box_bottom = -1;
+  for (int y = saved.height() - 1; y >= 0 && box_bottom < 0; --y) {
+    int black = 0;
+    for (int x = saved.width() / 2; x < saved.width(); ++x)
+      black += saved.pixel(x, y) == qRgb(0, 0, 0);
+    if (black > saved.width() / 5)
+      box_bottom = y;
+  }
+  ASSERT_GT(box_bottom, saved.height() * 9 / 10) << "the box's bottom edge is in the picture";
+  ASSERT_LT(box_bottom, saved.height() - 1);
+  for (int x = saved.width() / 2; x < saved.width(); ++x)
+    EXPECT_EQ(saved.pixel(x, saved.height() - 1), qRgb(255, 255, 255)) << x;
 }
 
 TEST_F(PlotterTitlesTest, AFailedConversionIsReportedNotAnnouncedAsSaved) {

@@ -14,16 +14,6 @@ namespace {
 
 constexpr std::string_view kFixWord = "fix";
 
-// An item in the locale's form; nothing when it is no number.
-std::optional<double> ItemNumber(std::string_view text) {
-  try {
-    return ReadLocaleNumber(text);
-  } catch (const RunTimeError&) {
-    ProgramError().Clear();
-    return std::nullopt;
-  }
-}
-
 double ItemValue(const VorSegmentLine& s, int item) {
   const double values[8] = {static_cast<double>(s.test_type),
                             s.start_radial,
@@ -48,6 +38,19 @@ std::string ItemText(const VorSegmentLine& s, int item) {
 
 } // namespace
 
+std::optional<double> ReadVorFlightNumber(std::string_view text) {
+  std::string point_form(text);
+  const std::size_t comma = point_form.find(',');
+  if (comma != std::string::npos)
+    point_form[comma] = '.';
+  return ReadPointOrLocaleNumber(point_form);
+}
+
+std::optional<double> ReadVorSegmentItem(std::string_view line, int index) {
+  std::string text(line);
+  return ReadVorFlightNumber(GetField(text, index, " "));
+}
+
 std::string FormatVorSegmentLine(const VorSegmentLine& segment) {
   std::string line;
   for (int item = 0; item < 8; ++item)
@@ -71,7 +74,7 @@ std::string VorCountLine(int count) {
 }
 
 std::optional<int> ReadVorCountLine(std::string_view line) {
-  const std::optional<double> value = ItemNumber(line);
+  const std::optional<double> value = ReadVorFlightNumber(line);
   if (!value || *value != std::floor(*value) || *value < 0 || *value > 32767)
     return std::nullopt;
   return static_cast<int>(*value);
@@ -85,7 +88,9 @@ std::optional<VorSegmentItems> SplitVorSegmentLine(std::string_view line) {
   VorSegmentItems split;
   for (int item = 0; item < 8; ++item) {
     split.items[item] = GetField(text, item + 1, " ");
-    const std::optional<double> value = ItemNumber(split.items[item]);
+    // The radials go to the editor's cells as they stand: in the form the user types here.
+    NormalizeDecimal(split.items[item]);
+    const std::optional<double> value = ReadVorFlightNumber(split.items[item]);
     if (!value)
       return std::nullopt;
     if (item == 0) {

@@ -59,11 +59,20 @@ std::string VorCountLine(int count);
 // The whole line as a number; nothing when it is not a whole number from 0 to 32767.
 std::optional<int> ReadVorCountLine(std::string_view line);
 
-// A segment line split at blanks: eight numbers in the locale's form (item 1 whole), and a
-// ninth item "fix" when the line carries one. Nothing when an item is missing or no number.
+// A number of the flight file as a program under either locale wrote it. Its items stand
+// apart by blanks and carry no digit grouping, so a comma is a decimal sign as much as a
+// point: a file written under a comma locale reads alike under a point locale and the other
+// way round. Nothing when the text is not wholly one number.
+std::optional<double> ReadVorFlightNumber(std::string_view text);
+// Item `index` (from 1) of a segment line split at blanks, read by ReadVorFlightNumber.
+std::optional<double> ReadVorSegmentItem(std::string_view line, int index);
+
+// A segment line split at blanks: eight numbers as ReadVorFlightNumber reads them (item 1
+// whole), and a ninth item "fix" when the line carries one. Nothing when an item is missing
+// or no number.
 struct VorSegmentItems {
   VorSegmentLine value;
-  std::string items[8]; // the items as they stand in the line
+  std::string items[8]; // the items as they stand, with the locale's decimal sign
   bool fix_word = false;
 };
 std::optional<VorSegmentItems> SplitVorSegmentLine(std::string_view line);

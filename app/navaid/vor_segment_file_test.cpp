@@ -83,6 +83,37 @@ TEST(VorSegmentLineTest, SplitsAtBlanksWithAnOptionalFixWord) {
   }
 }
 
+// A flight file outlives a change of the user's locale: a line written under either
+// separator splits alike under both, its items given back in the reader's form.
+TEST(VorSegmentLineTest, ALineOfEitherSeparatorSplitsUnderBothLocales) {
+  const char* lines[] = {"  2  45.5 12.50  2500.0 270.0  2.25  1200.0  0.250    fix",
+                         "  2  45,5 12,50  2500,0 270,0  2,25  1200,0  0,250    fix"};
+  for (const bool comma_reader : {false, true}) {
+    ScopedNumericLocale locale(comma_reader ? ScopedNumericLocale::Comma()
+                                            : ScopedNumericLocale::Point());
+    for (const char* line : lines) {
+      SCOPED_TRACE(std::string(line) + (comma_reader ? " read with ," : " read with ."));
+      const auto split = SplitVorSegmentLine(line);
+      ASSERT_TRUE(split);
+      const VorSegmentLine& v = split->value;
+      EXPECT_EQ(v.test_type, 2);
+      const double read[] = {v.start_radial, v.start_dme, v.start_altitude, v.end_radial, v.end_dme,
+                             v.end_altitude, v.step};
+      const double expected[] = {45.5, 12.5, 2500, 270, 2.25, 1200, 0.25};
+      for (int i = 0; i < 7; ++i)
+        EXPECT_DOUBLE_EQ(read[i], expected[i]) << "item " << i + 2;
+      EXPECT_EQ(split->items[1], comma_reader ? "45,5" : "45.5");
+      EXPECT_TRUE(split->fix_word);
+      EXPECT_DOUBLE_EQ(ReadVorSegmentItem(line, 8).value_or(-1), 0.25);
+    }
+    EXPECT_EQ(ReadVorCountLine(" 2 "), 2);
+    for (const char* bad : {"1,2,5", "1.2.5", "1,2.5", "", ","}) {
+      SCOPED_TRACE(bad);
+      EXPECT_FALSE(ReadVorFlightNumber(bad));
+    }
+  }
+}
+
 TEST(VorSegmentLineTest, CarriesAFixThroughAScenarioFileAndBack) {
   const std::string flight = "  4   30.0   5.00  2000.0  390.0   5.00  2000.0  10.000";
   const std::string scenario = ScenarioLineFromFlight(flight);

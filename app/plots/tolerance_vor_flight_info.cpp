@@ -1,13 +1,12 @@
 #include "plots/tolerance_vor_flight_info.h"
 
-#include <exception>
 #include <filesystem>
+#include <optional>
 
-#include "common/number_text.h"
 #include "common/text_basics.h"
-#include "common/text_fields.h"
 #include "common/text_lines.h"
 #include "common/units.h"
+#include "navaid/vor_segment_file.h"
 
 namespace tessaly {
 namespace {
@@ -15,8 +14,13 @@ namespace {
 constexpr int kOrbitalSegment = 1;
 constexpr int kFixSegment = 4;
 
-double SegmentField(std::string line, int index) {
-  return ReadLocaleNumber(GetField(line, index, " "));
+// An item that is no number ends the reading; the values read before it stay.
+struct NotANumber {};
+
+double SegmentField(const std::string& line, int index) {
+  if (const std::optional<double> value = ReadVorSegmentItem(line, index))
+    return *value;
+  throw NotANumber{};
 }
 
 } // namespace
@@ -45,7 +49,7 @@ void ReadVORFlightInfo(SharedState& state, const std::string& file_name) {
     run.dblVorEndRadial = SegmentField(line, 5);
     run.dblVorEndAlt = SegmentField(line, 7);
     run.dblVorStep = SegmentField(line, 8);
-  } catch (const std::exception&) {
+  } catch (const NotANumber&) {
     // A field that is not a number ends the reading; the file is already closed.
   }
 }

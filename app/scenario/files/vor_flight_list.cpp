@@ -88,14 +88,11 @@ std::optional<FlightSource> ChooseSource(SharedState& state, const std::string& 
 }
 
 // Reads a number item; a failed item keeps the value it held and records the failure.
-void ReadItem(std::string& line, int index, double& value, std::string& error) {
-  try {
-    value = ReadLocaleNumber(GetField(line, index, " "));
-  } catch (const RunTimeError& failure) {
-    ProgramError().Clear();
-    if (error.empty())
-      error = RunTimeErrorDescription(failure.Number());
-  }
+void ReadItem(const std::string& line, int index, double& value, std::string& error) {
+  if (const std::optional<double> number = ReadVorSegmentItem(line, index))
+    value = *number;
+  else if (error.empty())
+    error = RunTimeErrorDescription(kErrTypeMismatch);
 }
 
 uint8_t SegmentType(std::string& line) {

@@ -1,5 +1,7 @@
 #include "scenario/files/vor_flight_list.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,6 +47,16 @@ protected:
     return state_.strCurrentDatFile;
   }
 
+  // Columns 1 to 7 of the first table row: radials, ranges, altitudes and step.
+  void ExpectFirstRow(const std::array<double, 7>& expected) const {
+    const double row0[] = {tables_.dblSegStartRadial[0], tables_.dblSegStartRange[0],
+                           tables_.dblSegStartAlt[0],    tables_.dblSegEndRadial[0],
+                           tables_.dblSegEndRange[0],    tables_.dblSegEndAlt[0],
+                           tables_.dblSegStep[0]};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      EXPECT_DOUBLE_EQ(row0[i], expected[i]) << "column " << i;
+  }
+
   fs::path folder_;
   SharedState state_;
   VorSegmentTables tables_;
@@ -80,13 +92,7 @@ TEST_F(VorFlightList, MissingScratchFileBecomesTheDefaultOrbitInTheLocalesForm) 
     EXPECT_EQ(run.dblVorStep, 0.01);
     EXPECT_EQ(run.dblVorEndRadial, 360);
     EXPECT_EQ(run.dblFeetPerUnit, 1);
-    const double row0[] = {tables_.dblSegStartRadial[0], tables_.dblSegStartRange[0],
-                           tables_.dblSegStartAlt[0],    tables_.dblSegEndRadial[0],
-                           tables_.dblSegEndRange[0],    tables_.dblSegEndAlt[0],
-                           tables_.dblSegStep[0]};
-    const double expected[] = {0, 10, 3000, 360, 10, 3000, 0.1};
-    for (int i = 0; i < 7; ++i)
-      EXPECT_DOUBLE_EQ(row0[i], expected[i]) << "column " << i;
+    ExpectFirstRow({0, 10, 3000, 360, 10, 3000, 0.1});
     EXPECT_EQ(tables_.bytSegType[0], 1);
     EXPECT_EQ(tables_.bytSegNumber[0], 1);
   }
@@ -94,6 +100,49 @@ TEST_F(VorFlightList, MissingScratchFileBecomesTheDefaultOrbitInTheLocalesForm) 
   state_.udtRunSettings.bytRunType = 3;
   FillVorFlightList(state_, "", 1, tables_);
   EXPECT_EQ(state_.udtRunSettings.bytRunType, 3);
+}
+
+// The scratch flight file outlives a change of the user's locale: the flight written under
+// one separator lists the same segments at the next start under the other.
+TEST_F(VorFlightList, AFlightWrittenUnderOneLocaleListsUnderTheOther) {
+  struct Case {
+    NumericLocale writer, reader;
+  };
+  const Case cases[] = {{ScopedNumericLocale::Comma(), ScopedNumericLocale::Point()},
+                        {ScopedNumericLocale::Point(), ScopedNumericLocale::Comma()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("written with " + c.writer.DecimalSeparator);
+    fs::remove(Scratch());
+    {
+      ScopedNumericLocale locale(c.writer);
+      FillVorFlightList(state_, "", 1, tables_); // writes the default orbit
+    }
+    std::string file = Bytes(Scratch());
+    // A radial leg and a fix behind the orbit, in the writer's form.
+    std::string more = "   2  45.5 12.50  2500.0  45.5  2.25  1200.0  0.250\r\n"
+                       "   4 270.0  8.75  1800.0 270.1  8.85  1800.0  0.100    fix\r\n";
+    std::replace(more.begin(), more.end(), '.', c.writer.DecimalSeparator[0]);
+    file.replace(0, 3, " 3 ");
+    file += more;
+    WriteFile(Scratch(), file);
+
+    ScopedNumericLocale locale(c.reader);
+    const VorFlightFill orbit = FillVorFlightList(state_, "", 1, tables_);
+    EXPECT_EQ(orbit.error, "");
+    ASSERT_EQ(orbit.entries.size(), 1u);
+    EXPECT_DOUBLE_EQ(tables_.dblSegStep[0], 0.1);
+    EXPECT_DOUBLE_EQ(tables_.dblSegStartRange[0], 10);
+
+    const VorFlightFill radial = FillVorFlightList(state_, "", 2, tables_);
+    EXPECT_EQ(radial.error, "");
+    ASSERT_EQ(radial.entries.size(), 1u);
+    ExpectFirstRow({45.5, 12.5, 2500, 45.5, 2.25, 1200, 0.25});
+
+    const VorFlightFill fix = FillVorFlightList(state_, "", 4, tables_);
+    EXPECT_EQ(fix.error, "");
+    ASSERT_EQ(fix.entries.size(), 1u);
+    EXPECT_DOUBLE_EQ(tables_.dblSegStartRange[0], 8.75);
+  }
 }
 
 TEST_F(VorFlightList, MetricUnitsShowRangesInKilometres) {
