@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and starts the program.
+# Installs what is needed, builds everything but the benchmarks and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
