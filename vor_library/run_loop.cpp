@@ -204,8 +204,7 @@ int run_segments(const VorModel& model, TextFile& listing, RunSignals& signals,
       if (grid != ElementGrid::Formed && i == 0)
         write_left_out_note(listing, j + 1, model.scatterer(j), grid);
       // A scatterer left out altogether has its note; only a formed grid can miss points.
-      const bool reflector = model.scatterer(j).kind != SCATTERER_WIRE;
-      const bool look_for_hidden = reflector && grid == ElementGrid::Formed;
+      const bool look_for_hidden = grid == ElementGrid::Formed;
       if (look_for_hidden)
         hidden.assign(storage_size, 0);
       const SweepOutcome outcome = add_scattered_fields(

@@ -115,4 +115,9 @@ std::vector<std::string> ListFolderFiles(const std::filesystem::path& folder,
   return names;
 }
 
+bool IsExistingFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
 } // namespace tessaly

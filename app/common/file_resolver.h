@@ -21,6 +21,9 @@ bool NameLessIgnoringCase(std::string_view a, std::string_view b);
 // file gets the name it asked for.
 std::filesystem::path ResolveCaseInsensitive(std::string_view path);
 
+// Whether `path` names a regular file that exists; false for an empty path or any error.
+bool IsExistingFile(const std::filesystem::path& path);
+
 // The file `name` inside `folder`, found as ResolveCaseInsensitive finds it.
 std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, std::string_view name);
 

@@ -429,17 +429,11 @@ std::optional<double> ReadPointNumber(const std::string& text) {
 
 std::optional<double> ReadPointOrLocaleNumber(std::string_view text) {
   const std::string separator = UserNumericLocale().DecimalSeparator;
-  std::string point_form;
-  bool replaced = separator.empty() || separator == ".";
-  for (std::size_t i = 0; i < text.size();) {
-    if (!replaced && text.substr(i, separator.size()) == separator) {
-      point_form.push_back('.');
-      i += separator.size();
-      replaced = true;
-    } else {
-      point_form.push_back(text[i++]);
-    }
-  }
+  std::string point_form(text);
+  if (!separator.empty() && separator != ".")
+    if (const std::size_t at = text.find(separator); at != std::string_view::npos)
+      point_form =
+          std::string(text.substr(0, at)) + "." + std::string(text.substr(at + separator.size()));
   const std::optional<double> value = ReadPointNumber(point_form);
   if (!value || !std::isfinite(*value))
     return std::nullopt;
@@ -453,6 +447,15 @@ std::string FormatPointPattern(double value, const char* pattern) {
   if (separator.size() == 1)
     std::replace(text.begin(), text.end(), separator[0], '.');
   return text;
+}
+
+std::optional<float> TryReadLocaleSingle(std::string_view text) {
+  try {
+    return ReadLocaleSingle(text);
+  } catch (const RunTimeError&) {
+    ProgramError().Clear();
+    return std::nullopt;
+  }
 }
 
 } // namespace tessaly

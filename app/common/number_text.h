@@ -24,6 +24,9 @@ namespace tessaly {
 
 double ReadLocaleNumber(std::string_view text);
 float ReadLocaleSingle(std::string_view text); // overflow error beyond single range
+// The number of a cell or field in the locale's form, as single precision; nothing when the
+// text is no such number. Leaves the program-wide error state clear.
+std::optional<float> TryReadLocaleSingle(std::string_view text);
 
 double ReadLeadingNumber(std::string_view text);
 

@@ -135,15 +135,6 @@ void AppendBlock(std::string& out, const std::vector<std::string>& values) {
 
 } // namespace
 
-std::optional<float> TryReadLocaleSingle(const std::string& text) {
-  try {
-    return ReadLocaleSingle(text);
-  } catch (const RunTimeError&) {
-    ProgramError().Clear();
-    return std::nullopt;
-  }
-}
-
 PatternRead ParseElementPattern(const std::vector<std::string>& lines) {
   PatternReader reader(lines);
   const std::string* first = reader.NextLine();

@@ -65,8 +65,4 @@ std::string ElementWildcard(uint8_t navaid_type);
 // The file dialogs' filter of that kind, "*.lel|*.lel".
 std::string ElementFilter(uint8_t navaid_type);
 
-// The number of a cell or field in the locale's form, as single precision; nothing when the
-// text is no such number. Leaves the program-wide error state clear.
-std::optional<float> TryReadLocaleSingle(const std::string& text);
-
 } // namespace tessaly

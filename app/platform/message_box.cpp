@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "common/platform_hooks.h"
-#include "platform/answer_keys.h"
 #include "platform/modal.h"
 #include "platform/text_1252.h"
 
@@ -39,7 +38,6 @@ void ShowMessageBox(const std::string& text, const std::string& title, MessageBo
   ok->setObjectName("OK");
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  InstallAnswerKeys(box, [ok] { return AnswerButtons{ok, ok}; });
   ShowModal(box);
 }
 
@@ -73,7 +71,6 @@ YesNoCancel AskQuestion(const std::string& text, const std::string& title, bool 
   }
   box.setDefaultButton(yes);
   box.setEscapeButton(last);
-  InstallAnswerKeys(box, [yes, last] { return AnswerButtons{yes, last}; });
   ShowModal(box);
   if (box.clickedButton() == yes)
     return YesNoCancel::Yes;

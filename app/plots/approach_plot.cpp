@@ -279,16 +279,15 @@ void ApproachPlot::plotImage(platform::DrawingSurface* objTarget) {
     FillMargins(objTarget);
     // Stretches a scatterer did not compute are marked, so that their traces are not read as
     // clean.
-    const std::vector<XRange> not_computed = NotComputedBands();
-    not_computed_marked_ = !not_computed.empty();
-    analysis.not_computed = not_computed; // the verdicts say that they take them in
-    DrawNotComputedBands(objTarget, not_computed);
+    // The verdicts say that they take them in.
+    analysis.not_computed = NotComputedBands();
+    DrawNotComputedBands(objTarget, analysis.not_computed);
 
     model_.udtTitle1.strText = plot.strPlotTitle1.Trimmed();
     model_.udtTitle2.strText =
         bytSigStrMode == 1 ? "Signal Strength Magnitude Comparison" : plot.strPlotTitle2.Trimmed();
     DrawTitles(objTarget);
-    if (properties_.blnLegendOn && (plot.bytTraceCount != 1 || not_computed_marked_))
+    if (properties_.blnLegendOn && (plot.bytTraceCount != 1 || !analysis.not_computed.empty()))
       DrawLegend(objTarget, model_.sngWindowRight(), model_.sngWindowBottom(), 1);
     if ((udtRubberBand.bytZoomMode & 3) != 0 && picPlot != nullptr)
       DrawRubberBand(picPlot);

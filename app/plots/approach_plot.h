@@ -63,6 +63,9 @@ public:
   // Draws the plot; may run the tolerance analysis. Traps nothing: a failure raises the
   // program's run-time error to the command that asked.
   void plotImage(platform::DrawingSurface* objTarget);
+  // Reads, once for the plot file `pts_file`, the stretches that the note beside it says a
+  // scatterer did not compute; the drawings that follow mark them.
+  void TakeNotComputedNote(const std::string& pts_file);
 
   // The window sizes, then the scale of every target.
   void ApplyPlotWindow();
@@ -108,16 +111,14 @@ private:
   double TextHeightUnits(platform::DrawingSurface* target, const QString& text) const;
   void DrawLegendRow(platform::DrawingSurface* target, float left, float row_top, float row_height,
                      const std::string& text, int marker, uint32_t sample_colour, bool shown);
-  // The X ranges of a VOR flight that the note beside the plot file says were not computed.
+  // The X ranges of the stretches the note of the plot file names.
   std::vector<XRange> NotComputedBands() const;
   // A band along the bottom of the plot window over each range.
   void DrawNotComputedBands(platform::DrawingSurface* target, const std::vector<XRange>& bands);
   void DrawNotComputedLegendRow(platform::DrawingSurface* target, float left, float row_top,
                                 float row_height);
 
-  // Whether the last drawing marked stretches that were not computed; the legend explains
-  // the mark.
-  bool not_computed_marked_ = false;
+  std::vector<VorNotComputedStretch> not_computed_stretches_;
 
   PlotTraceModel& model_;
   SharedState& state_;

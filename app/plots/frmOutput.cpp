@@ -358,6 +358,8 @@ void frmOutput::Form_Load() {
 
 void frmOutput::ReadPlotFile() {
   strShownPtsFile = state_.strPtsFile;
+  // Before the reading, which draws the traces it read.
+  plot.TakeNotComputedNote(strShownPtsFile);
   if (IsVorOrTacan(state_.udtScenario.NavaidType))
     ReadVORPlotFile(model, state_, state_.strPtsFile);
   else

@@ -29,6 +29,7 @@
 #include "plots/plot_scales.h"
 #include "scatterers/scatter_table_area.h"
 #include "scatterers/scatter_table_frame.h"
+#include "scenario/files/scenario_save.h"
 
 namespace tessaly {
 namespace {
@@ -138,9 +139,7 @@ bool frmPlotParams::IsVor() const { return state_.udtScenario.NavaidType == kNav
 // An orbital VOR or TACAN flight is plotted against the azimuth, in degrees, whatever distance
 // unit the records keep for the other flight types.
 bool frmPlotParams::XIsAzimuth() const {
-  const uint8_t navaid = state_.udtScenario.NavaidType;
-  return (navaid == kNavaidVor || navaid == kNavaidTacan) &&
-         state_.udtPlotSettings.bytVorFlightType == 0;
+  return IsVorKind(state_.udtScenario.NavaidType) && state_.udtPlotSettings.bytVorFlightType == 0;
 }
 
 void frmPlotParams::BuildControls() {

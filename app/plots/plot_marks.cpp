@@ -143,7 +143,7 @@ void ApproachPlot::DrawLegend(platform::DrawingSurface* objTarget, float sngX, f
     widest_px = std::max(widest_px, metrics.horizontalAdvance(text));
     rows_px += metrics.height();
   }
-  const bool not_computed_row = not_computed_marked_ && !comparison;
+  const bool not_computed_row = !analysis.not_computed.empty() && !comparison;
   if (not_computed_row) {
     widest_px = std::max(widest_px, metrics.horizontalAdvance(QString(kNotComputedBandLegend)));
     rows_px += metrics.height();

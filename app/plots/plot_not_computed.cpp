@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "plots/approach_plot.h"
+#include "plots/vor_plot_reader.h"
 #include "render/line_primitives.h"
 #include "scenario/files/scenario_save.h"
 #include "scenario/run/field_warnings.h"
@@ -18,15 +19,20 @@ constexpr float kLegendSample = 18; // pixels
 
 } // namespace
 
+void ApproachPlot::TakeNotComputedNote(const std::string& pts_file) {
+  not_computed_stretches_.clear();
+  if (IsVorKind(state_.udtScenario.NavaidType) && !pts_file.empty())
+    not_computed_stretches_ = VorNotComputedStretches(ReadNotComputedNote(pts_file));
+}
+
 std::vector<XRange> ApproachPlot::NotComputedBands() const {
-  if (!IsVorKind(state_.udtScenario.NavaidType) || state_.strPtsFile.empty())
+  if (not_computed_stretches_.empty())
     return {};
   const PlotSettings& plot = state_.udtPlotSettings;
   std::vector<int32_t> segment_points{0};
-  for (int segment = 1; segment <= plot.bytVorSegments && segment <= 50; ++segment)
+  for (int segment = 1; segment <= plot.bytVorSegments && segment <= kMaxVorSegments; ++segment)
     segment_points.push_back(plot.lngVorSegPoints[segment]);
-  return NotComputedXRanges(VorNotComputedStretches(ReadNotComputedNote(state_.strPtsFile)),
-                            segment_points, model_.sngXData);
+  return NotComputedXRanges(not_computed_stretches_, segment_points, model_.sngXData);
 }
 
 void ApproachPlot::DrawNotComputedBands(platform::DrawingSurface* target,

@@ -45,6 +45,7 @@
 #include "scatterers/scat_geometry_commands.h"
 #include "scatterers/scat_grid.h"
 #include "scatterers/scat_grid_backup.h"
+#include "scatterers/scat_site_boxes.h"
 #include "scatterers/scat_site_boxes_window.h"
 #include "scatterers/scat_tools_commands.h"
 #include "scatterers/scatter_area_links.h"
@@ -183,9 +184,10 @@ void frmPlateScatCreate::BuildControls() {
   chkLock->hide();
   // Locked scales share the X length: the Y length box shows it and takes no typing.
   connect(chkLock, &QCheckBox::toggled, this, [this](bool locked) {
-    txtInData[13]->setReadOnly(locked);
+    txtInData[site_boxes::kYImageLengthBox]->setReadOnly(locked);
     if (locked)
-      txtInData[13]->setText(txtInData[11]->text());
+      txtInData[site_boxes::kYImageLengthBox]->setText(
+          txtInData[site_boxes::kImageLengthBox]->text());
   });
   chkShowRunway = new QCheckBox("Show Runway / Localizer", this);
   chkShowRunway->setObjectName("chkShowRunway");

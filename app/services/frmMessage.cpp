@@ -314,10 +314,11 @@ void frmMessage::reject() {
     close();
 }
 
-bool frmMessage::IsPrompt() const {
-  const bool typing = txtInput->isVisible() || txtInput2->isVisible() || txtInput3->isVisible();
-  return typing && !ProgressBar1->isVisible();
+bool frmMessage::ShowsTextBox() const {
+  return txtInput->isVisible() || txtInput2->isVisible() || txtInput3->isVisible();
 }
+
+bool frmMessage::IsPrompt() const { return ShowsTextBox() && !ProgressBar1->isVisible(); }
 
 QPushButton* frmMessage::OnlyButton() const {
   QPushButton* only = nullptr;
@@ -332,8 +333,7 @@ QPushButton* frmMessage::OnlyButton() const {
 
 void frmMessage::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    const bool typing = txtInput->isVisible() || txtInput2->isVisible() || txtInput3->isVisible();
-    if (QPushButton* only = OnlyButton(); !typing && only != nullptr) {
+    if (QPushButton* only = OnlyButton(); !ShowsTextBox() && only != nullptr) {
       only->click();
       return;
     }

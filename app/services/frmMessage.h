@@ -90,6 +90,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  bool ShowsTextBox() const;
   bool IsPrompt() const;
   QPushButton* OnlyButton() const; // the one button shown, or null
   MessageDialogContext Context() { return {state_, mailbox_, shared_}; }

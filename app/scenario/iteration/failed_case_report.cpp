@@ -10,24 +10,18 @@
 #include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "platform/message_box.h"
+#include "scenario/run/field_warnings.h"
+#include "scenario/run/vor_field_warnings.h"
 
 namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool ExistingFile(const fs::path& path) {
-  std::error_code error;
-  return !path.empty() && fs::is_regular_file(path, error);
-}
-
 } // namespace
 
 fs::path FailedCaseListing(const std::string& case_path, bool ils) {
-  const std::string base = FileNameFromPath(case_path, 0);
-  if (ils)
-    return ResolveInFolder(ResolveInFolder(Shared().strAppPath, "scratch"), base + ".out");
-  return ResolveInFolder(FolderFromPath(case_path), base + ".prn");
+  return ils ? IlsListingPath(Shared().strAppPath, case_path) : VorListingPath(case_path);
 }
 
 std::string ListingError(const fs::path& listing) {
@@ -56,14 +50,14 @@ void ReportFailedCase(const std::string& case_path, int32_t index, int32_t count
   const std::string run_again =
       "run the list again with Run > Run Iteration File, starting at case " + number +
       "; the cases before it are computed.";
-  if (!ExistingFile(case_path)) {
+  if (!IsExistingFile(case_path)) {
     text += ": its scenario file " + case_path +
             " is missing.\n\nWrite the study's case files again with File > Save Iterative and " +
             run_again;
   } else {
     const std::string reason = ListingError(listing);
     text += (reason.empty() ? "." : ":\n\n" + reason) + "\n\n";
-    if (ExistingFile(listing))
+    if (IsExistingFile(listing))
       text += "The library's listing of the case is " + listing.string() + ". ";
     text += "Correct the case's scenario file " + case_path + " and " + run_again;
   }

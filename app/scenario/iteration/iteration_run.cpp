@@ -21,6 +21,7 @@
 #include "scenario/iteration/iteration_list.h"
 #include "scenario/postprocess/fields_to_cdi.h"
 #include "scenario/run/field_warnings.h"
+#include "scenario/run/not_computed_note.h"
 #include "scenario/run/run_chain.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_model.h"
@@ -48,11 +49,6 @@ constexpr int16_t kEraseCaseFiles = 16; // intItOptions
 uint8_t& ErrorFlag() { return Shared().udtIterSettings.bytErrorFlag; }
 
 bool VorKind() { return IsVorKind(Shared().udtScenario.NavaidType); }
-
-bool ExistingFile(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && fs::is_regular_file(path, error);
-}
 
 bool EndsWith(const std::string& text, const std::string& tail, bool ignore_case) {
   if (text.size() < tail.size())
@@ -104,6 +100,20 @@ bool ModelRunFailed() {
   return ErrorFlag() == 1 && !ProgressStopRequested(MainMailbox(), Shared());
 }
 
+// Keeps what the case left out of its field in the note beside it; a note that cannot be
+// written ends the study, since the case's evaluation would then read it as computed.
+bool KeepCaseWarnings(const std::string& case_path) {
+  std::string error;
+  RecordRunFieldWarnings(Shared().strAppPath, case_path, VorKind(), error);
+  if (error.empty())
+    return true;
+  MessageForm().Edit([&](MessageDialogState& dialog) {
+    dialog.lblmessage = {"Iterative Execution Terminated", "Cannot write " + error, ""};
+  });
+  ErrorFlag() = 1;
+  return false;
+}
+
 // One ILS case: compute (bytRunModel 1), then the post-processing request and the
 // post-processing itself. Failed when a step failed; the dialog then says so.
 CaseEnd RunIlsCase(const std::string& case_path, uint8_t bytRunModel) {
@@ -118,17 +128,8 @@ CaseEnd RunIlsCase(const std::string& case_path, uint8_t bytRunModel) {
     model_failed = ModelRunFailed();
     // What the case left out of its field is kept beside it for the evaluation: the
     // listing may be erased below, and the next study's case of the same name replaces it.
-    if (ErrorFlag() != 1) {
-      std::string error;
-      RecordFieldWarnings(shared.strAppPath, case_path, error);
-      if (!error.empty()) {
-        MessageForm().Edit([&](MessageDialogState& dialog) {
-          dialog.lblmessage = {"Iterative Execution Terminated", "Cannot write " + error, ""};
-        });
-        ErrorFlag() = 1;
-        return CaseEnd::Failed;
-      }
-    }
+    if (ErrorFlag() != 1 && !KeepCaseWarnings(case_path))
+      return CaseEnd::Failed;
   }
   WriteRequest(case_path);
   if (ErrorFlag() == 1) {
@@ -167,15 +168,8 @@ CaseEnd RunVorCase(const std::string& case_path, uint8_t bytRunModel) {
       return model_failed ? CaseEnd::ModelFailed : CaseEnd::Failed;
     }
     // Kept beside the case before its listing may be erased below.
-    std::string error;
-    RecordVorFieldWarnings(case_path, error);
-    if (!error.empty()) {
-      MessageForm().Edit([&](MessageDialogState& dialog) {
-        dialog.lblmessage = {"Iterative Execution Terminated", "Cannot write " + error, ""};
-      });
-      ErrorFlag() = 1;
+    if (!KeepCaseWarnings(case_path))
       return CaseEnd::Failed;
-    }
     uint8_t conversion_failed = 0;
     VOROutput(shared.strPtsFile, &conversion_failed);
     if (conversion_failed == 1 || ErrorFlag() == 1) {
@@ -330,7 +324,7 @@ void RunIterationSetOfKind(QWidget& main, std::string& path, const IterationSetW
 void OfferListToResults() {
   SharedState& shared = Shared();
   const std::string list = ScenarioSibling(shared.strCurrentDatFile, ".itl");
-  if (ExistingFile(list))
+  if (IsExistingFile(list))
     shared.strItlFile = list;
 }
 
@@ -394,7 +388,7 @@ void mnuIterativeFieldsToCDI_Click(QWidget& main, const IterationSetWriter& writ
     return;
   SharedState& shared = Shared();
   std::optional<std::string> chosen = AskFile(main, "Open", "", "*.itl|*.itl");
-  if (!chosen || !ExistingFile(*chosen))
+  if (!chosen || !IsExistingFile(*chosen))
     return;
   const std::string scenario = shared.strCurrentDatFile;
   shared.strDataDir = FolderFromPath(*chosen);
@@ -418,7 +412,7 @@ void mnuItRunFull_Click(QWidget& main, const IterationSetWriter& write_set) {
     shared.strDataDir = FolderFromPath(chosen);
   }
   std::string& path = chosen.empty() ? shared.strCurrentDatFile : chosen;
-  if (!ExistingFile(path)) {
+  if (!IsExistingFile(path)) {
     // The study's case files and list are written beside the saved scenario; without it the
     // command has nothing to start from.
     platform::ShowMessageBox(

@@ -259,12 +259,16 @@ std::string NotComputedNotePath(const std::string& scenario_or_plot) {
   return folder.empty() ? NoteName(scenario_or_plot) : folder + "/" + NoteName(scenario_or_plot);
 }
 
+std::filesystem::path IlsListingPath(const std::string& strAppPath, const std::string& scenario) {
+  return ResolveInFolder(ResolveInFolder(strAppPath, "scratch"),
+                         FileNameFromPath(scenario, 0) + ".out");
+}
+
 std::vector<std::string> RecordFieldWarnings(const std::string& strAppPath,
                                              const std::string& scenario, std::string& error) {
   error.clear();
-  const std::filesystem::path scratch = ResolveInFolder(strAppPath, "scratch");
   const std::optional<std::vector<std::string>> listing =
-      ReadTextLines(ResolveInFolder(scratch, FileNameFromPath(scenario, 0) + ".out"));
+      ReadTextLines(IlsListingPath(strAppPath, scenario));
   const std::optional<std::vector<std::string>> input =
       ReadTextLines(ResolveCaseInsensitive(scenario));
   const std::vector<std::string> warnings =

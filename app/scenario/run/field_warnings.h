@@ -6,6 +6,7 @@
 // scratch listing was erased or overwritten by another case of the same name.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ std::string NotComputedAdviceFor(const std::string& scenario_or_plot,
 
 // The note beside a scenario's (or its plot file's) results: "<folder>/<base>.ncw".
 std::string NotComputedNotePath(const std::string& scenario_or_plot);
+
+// The listing the ILS library writes for `scenario`, in the program's scratch folder.
+std::filesystem::path IlsListingPath(const std::string& strAppPath, const std::string& scenario);
 
 // After the computation of `scenario`: reads its listing in the program folder's scratch
 // folder, keeps the warnings the scenario's other plate faces do not cover, writes them into

@@ -6,6 +6,7 @@
 #include "common/file_resolver.h"
 #include "common/text_lines.h"
 #include "scenario/run/field_warnings.h"
+#include "scenario/run/vor_field_warnings.h"
 
 namespace tessaly {
 
@@ -19,6 +20,13 @@ std::string KeepNotComputedNote(const std::string& scenario,
   }
   const std::string failure = WriteTextLines(note, warnings);
   return failure.empty() ? std::string() : note + ": " + failure;
+}
+
+std::vector<std::string> RecordRunFieldWarnings(const std::string& strAppPath,
+                                                const std::string& scenario, bool vor,
+                                                std::string& error) {
+  return vor ? RecordVorFieldWarnings(scenario, error)
+             : RecordFieldWarnings(strAppPath, scenario, error);
 }
 
 } // namespace tessaly

@@ -14,4 +14,11 @@ namespace tessaly {
 std::string KeepNotComputedNote(const std::string& scenario,
                                 const std::vector<std::string>& warnings);
 
+// After a run of `scenario`: its listing's warnings of what was not computed, read the VOR's
+// way (`vor`) or the ILS's, kept in the note beside it; `error` names a note that could not
+// be written.
+std::vector<std::string> RecordRunFieldWarnings(const std::string& strAppPath,
+                                                const std::string& scenario, bool vor,
+                                                std::string& error);
+
 } // namespace tessaly

@@ -20,6 +20,7 @@
 #include "scenario/postprocess/post_request.h"
 #include "scenario/run/erase_scratch.h"
 #include "scenario/run/field_warnings.h"
+#include "scenario/run/not_computed_note.h"
 #include "scenario/run/run_menu.h"
 #include "scenario/run/run_model.h"
 #include "scenario/run/vor_field_warnings.h"
@@ -90,8 +91,7 @@ void ReadBackAndRun(int varpassthru) {
   if (ErrorFlag() != 1) {
     std::string error;
     LastFieldWarnings() =
-        VorKind() ? RecordVorFieldWarnings(shared.strCurrentDatFile, error)
-                  : RecordFieldWarnings(shared.strAppPath, shared.strCurrentDatFile, error);
+        RecordRunFieldWarnings(shared.strAppPath, shared.strCurrentDatFile, VorKind(), error);
     if (!error.empty())
       platform::ShowMessageBox("The note of what the run did not compute cannot be written: " +
                                    error,

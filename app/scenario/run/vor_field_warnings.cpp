@@ -10,6 +10,7 @@
 #include "common/file_resolver.h"
 #include "common/paths.h"
 #include "common/text_basics.h"
+#include "common/text_fields.h"
 #include "common/text_lines.h"
 #include "scenario/files/scat_cards.h"
 #include "scenario/run/not_computed_note.h"
@@ -48,7 +49,7 @@ std::vector<ListingWarning> ReadListingWarnings(const std::vector<std::string>& 
       continue;
     const std::vector<std::string> next = CardItems(lines[n + 1]);
     const std::optional<int> scatterer = WholeNumber(items[6]);
-    if (!scatterer || next.size() < 4 || next[2] != "on" || next[3] != "segment" || next.size() < 5)
+    if (!scatterer || next.size() < 5 || next[2] != "on" || next[3] != "segment")
       continue;
     std::string segment_text = next[4];
     if (!segment_text.empty() && segment_text.back() == '.')
@@ -105,8 +106,8 @@ std::string ScattererFile(const std::vector<std::string>& scenario, int number) 
   std::size_t line = 1; // the site line
   if (line >= scenario.size())
     return {};
-  const std::optional<int> segments =
-      WholeNumber(CardItems(scenario[line]).empty() ? std::string() : CardItems(scenario[line])[0]);
+  const std::vector<std::string> site = CardItems(scenario[line]);
+  const std::optional<int> segments = WholeNumber(site.empty() ? std::string() : site[0]);
   line += 1 + static_cast<std::size_t>(segments.value_or(0));
   int counted = 0;
   while (line < scenario.size()) {
@@ -115,11 +116,7 @@ std::string ScattererFile(const std::vector<std::string>& scenario, int number) 
     if (!records)
       return {};
     if (items[1] == "1" && number <= counted + *records) {
-      const std::string& group = scenario[line];
-      const std::size_t open = group.find('"');
-      const std::size_t close = open == std::string::npos ? open : group.find('"', open + 1);
-      const std::string file =
-          close == std::string::npos ? std::string() : group.substr(open + 1, close - open - 1);
+      const std::string file = GetQuotedField(scenario[line], 1);
       if (*records == 1)
         return file;
       return "record " + std::to_string(number - counted) + " of " + file;
@@ -160,8 +157,8 @@ std::string StretchText(const std::pair<int, int>& points, const SegmentPosition
 }
 
 std::string Capitalised(std::string word) {
-  if (!word.empty() && word[0] >= 'a' && word[0] <= 'z')
-    word[0] = static_cast<char>(word[0] - 'a' + 'A');
+  if (!word.empty())
+    word[0] = UpperChar1252(word[0]);
   return word;
 }
 
@@ -209,9 +206,12 @@ VorNotComputedStretches(const std::vector<std::string>& warnings) {
   return stretches;
 }
 
+std::filesystem::path VorListingPath(const std::string& scenario) {
+  return ResolveInFolder(FolderFromPath(scenario), FileNameFromPath(scenario, 0) + ".prn");
+}
+
 std::vector<std::string> RecordVorFieldWarnings(const std::string& scenario, std::string& error) {
-  const std::optional<std::vector<std::string>> listing = ReadTextLines(
-      ResolveInFolder(FolderFromPath(scenario), FileNameFromPath(scenario, 0) + ".prn"));
+  const std::optional<std::vector<std::string>> listing = ReadTextLines(VorListingPath(scenario));
   const std::optional<std::vector<std::string>> input =
       ReadTextLines(ResolveCaseInsensitive(scenario));
   const std::vector<std::string> warnings =

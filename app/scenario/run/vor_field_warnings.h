@@ -8,6 +8,7 @@
 // stretches) and names each scatterer's file and the stretch in azimuth or distance.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ std::vector<std::string> VorFieldWarnings(const std::vector<std::string>& listin
 // The stretches that warnings of VorFieldWarnings name, in their order.
 std::vector<VorNotComputedStretch>
 VorNotComputedStretches(const std::vector<std::string>& warnings);
+
+// The listing the VOR library writes beside `scenario`.
+std::filesystem::path VorListingPath(const std::string& scenario);
 
 // After a VOR computation of `scenario`: reads the result listing beside it, writes the
 // warnings into the note beside the scenario, or removes an earlier note when there are none;

@@ -19,15 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<double> CellNumber(const std::string& text) {
-  try {
-    return ReadLocaleSingle(text);
-  } catch (const RunTimeError&) {
-    ProgramError().Clear();
-    return std::nullopt;
-  }
-}
-
 std::string GridNumber(const std::string& field) {
   try {
     return FormatSingleWithPattern(ReadLocaleSingle(field), "#####0.00");
@@ -114,7 +105,7 @@ std::string TextGridRowsProblem(const std::vector<TextGridRow>& rows) {
     std::array<double, 7> value{};
     for (std::size_t column = 1; column <= 7; ++column) {
       const std::string text = TrimBlanks(row[column]);
-      const std::optional<double> number = text.empty() ? 0.0 : CellNumber(text);
+      const std::optional<double> number = text.empty() ? 0.0 : TryReadLocaleSingle(text);
       if (!number)
         return where + kColumnTitles[column] + " holds \"" + text +
                "\", which is not a number. Correct the cell and press Go again.";

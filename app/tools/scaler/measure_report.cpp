@@ -58,12 +58,10 @@ std::string PixelLengthText(float pixels) {
 std::optional<float> UnitsPerPixel(std::string_view feetText, float sngScalePixels) {
   if (feetText.empty() || sngScalePixels == 0)
     return std::nullopt;
-  try {
-    return ReadLocaleSingle(feetText) / static_cast<float>(sngScalePixels);
-  } catch (const RunTimeError&) {
-    ProgramError().Clear();
+  const std::optional<float> feet = TryReadLocaleSingle(feetText);
+  if (!feet)
     return std::nullopt;
-  }
+  return *feet / sngScalePixels;
 }
 
 std::optional<std::string> ScaleLengthProblem(std::string_view feetText,
@@ -73,14 +71,11 @@ std::optional<std::string> ScaleLengthProblem(std::string_view feetText,
   if (typed.empty()) {
     wrong = "The Scale box is empty.";
   } else {
-    try {
-      if (ReadLocaleSingle(typed) > 0)
-        return std::nullopt;
-      wrong = "The Scale box holds " + typed + ", which is no length.";
-    } catch (const RunTimeError&) {
-      ProgramError().Clear();
-      wrong = "The Scale box holds \"" + typed + "\", which is not a number.";
-    }
+    const std::optional<float> length = TryReadLocaleSingle(typed);
+    if (length && *length > 0)
+      return std::nullopt;
+    wrong = length ? "The Scale box holds " + typed + ", which is no length."
+                   : "The Scale box holds \"" + typed + "\", which is not a number.";
   }
   return wrong + " It takes the known length in " + std::string(unitWord) +
          " as a number greater than 0, such as 10 or " + FormatWithPattern(12.5, "0.0") + ".";
