@@ -27,14 +27,20 @@ DecimalDigits ToDigits(double value, int significant) {
   DecimalDigits result;
   if (value == 0 || !std::isfinite(value))
     return result;
+  // to_chars, unlike printf, never takes the process locale's decimal separator.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                  std::chars_format::scientific, significant - 1)
+                        .ptr;
   std::string digits;
   const char* p = buffer;
-  for (; *p != 'e'; ++p)
+  for (; p != end && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9')
       digits.push_back(*p);
-  result.exponent = std::atoi(p + 1);
+  int exponent = 0;
+  if (p != end)
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+  result.exponent = exponent;
   while (digits.size() > 1 && digits.back() == '0')
     digits.pop_back();
   result.digits = digits;
@@ -456,6 +462,16 @@ std::optional<float> TryReadLocaleSingle(std::string_view text) {
     ProgramError().Clear();
     return std::nullopt;
   }
+}
+
+std::string WritePositional(double value, int significant, const std::string& separator) {
+  std::string integer;
+  std::string fraction;
+  SplitPositional(ToDigits(value, significant), integer, fraction);
+  std::string text = value < 0 ? "-" + integer : integer;
+  if (!fraction.empty())
+    text += separator + fraction;
+  return text;
 }
 
 } // namespace tessaly

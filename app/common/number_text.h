@@ -62,6 +62,10 @@ std::optional<double> ReadPointNumber(const std::string& text);
 // decimal sign, and there is no digit grouping, so 109,70 and 109.70 both read 109.7 and
 // neither 10970 nor 109. Nothing when the text is empty or not wholly one finite number.
 std::optional<double> ReadPointOrLocaleNumber(std::string_view text);
+// `value` to `significant` digits written out in full, never in exponent form, with
+// `separator` as decimal sign and no trailing zeros: (0.0000123456789, 7, ",") gives
+// "0,00001234568", (12345678, 7, ".") "12345680". Independent of the process locale.
+std::string WritePositional(double value, int significant, const std::string& separator);
 // FormatWithPattern with a point as decimal separator whatever the locale.
 std::string FormatPointPattern(double value, const char* pattern);
 

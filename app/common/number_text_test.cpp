@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "common/locale_seam.h"
+#include "common/process_locale_test_support.h"
 #include "common/run_time_error.h"
 
 namespace tessaly {
@@ -274,6 +276,45 @@ TEST(AppendPrintZone, StartsEachItemAtTheNextFourteenColumnZone) {
   std::string full(14, 'x'); // a full zone moves on to the next one
   AppendPrintZone(full, "y");
   EXPECT_EQ(full.find('y'), 28u);
+}
+
+} // namespace
+} // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// The C library's number routines take the process locale's separator once the program has
+// called setlocale; every writer here must give the same text whatever that locale is.
+TEST(NumberWriters, GiveTheSameTextUnderAPointAndACommaProcessLocale) {
+  struct Case {
+    double value;
+    const char* point_form; // WritePointNumber
+    const char* positional; // WritePositional with 7 digits and a point
+    const char* general;    // WriteGeneralNumber under the point locale
+  };
+  const Case kCases[] = {{1, " 1", "1", "1"},
+                         {1.5, " 1.5", "1.5", "1.5"},
+                         {250, " 250", "250", "250"},
+                         {1e-5, " 1E-05", "0.00001", "1E-05"},
+                         {-0.125, "-.125", "-0.125", "-0.125"},
+                         {12345678, " 12345678", "12345680", "12345678"}};
+  for (const auto kind : {ScopedProcessLocale::Kind::Point, ScopedProcessLocale::Kind::Comma}) {
+    ScopedProcessLocale locale(kind);
+    const bool comma = kind == ScopedProcessLocale::Kind::Comma;
+    const auto local = [comma](std::string text) {
+      if (comma)
+        std::replace(text.begin(), text.end(), '.', ',');
+      return text;
+    };
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(c.point_form) + (comma ? " comma" : " point"));
+      EXPECT_EQ(WritePointNumber(c.value), c.point_form);
+      EXPECT_EQ(WritePositional(c.value, 7, "."), c.positional);
+      EXPECT_EQ(WriteGeneralNumber(c.value), local(c.general));
+      EXPECT_EQ(local(FormatPointPattern(c.value, "0.00")), FormatWithPattern(c.value, "0.00"));
+    }
+  }
 }
 
 } // namespace

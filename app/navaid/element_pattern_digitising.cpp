@@ -1,14 +1,12 @@
 #include "navaid/element_pattern_digitising.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "common/angles.h"
 #include "common/geometry.h"
 #include "common/imaging/clip_line.h"
 #include "common/locale_seam.h"
+#include "common/number_text.h"
 
 namespace tessaly {
 namespace {
@@ -119,30 +117,7 @@ std::optional<int> DigitisedRow(float azimuth_deg, bool locked_to_tens, bool fir
 std::string DigitisedValueText(float value) {
   if (value == 0)
     return "0";
-  char scientific[32];
-  std::snprintf(scientific, sizeof scientific, "%.6e", static_cast<double>(std::fabs(value)));
-  std::string digits;
-  for (const char* at = scientific; *at != 'e'; ++at)
-    if (*at != '.')
-      digits += *at;
-  const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
-  while (digits.size() > 1 && digits.back() == '0')
-    digits.pop_back();
-  std::string integer = "0";
-  std::string fraction;
-  if (exponent < 0) {
-    fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  } else {
-    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() < whole)
-      digits.append(whole - digits.size(), '0');
-    integer = digits.substr(0, whole);
-    fraction = digits.substr(whole);
-  }
-  std::string text = value < 0 ? "-" + integer : integer;
-  if (!fraction.empty())
-    text += UserNumericLocale().DecimalSeparator + fraction;
-  return text;
+  return WritePositional(static_cast<double>(value), 7, UserNumericLocale().DecimalSeparator);
 }
 
 void ApplyPictureMoverClick(double x_twips, double y_twips, PicturePlacement& placement) {

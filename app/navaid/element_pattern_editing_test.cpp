@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
+#include "common/process_locale_test_support.h"
 #include "navaid/element_pattern_cells.h"
 #include "navaid/element_pattern_digitising.h"
 
@@ -107,6 +108,10 @@ TEST(ElementPatternDigitising, ValuesArePlainDecimalsOfSevenDigits) {
     const char* comma;
   };
   const Case kCases[] = {{0, "0", "0"},
+                         {1, "1", "1"},
+                         {1.5f, "1.5", "1,5"},
+                         {250, "250", "250"},
+                         {1e-5f, "0.00001", "0,00001"},
                          {0.5f, "0.5", "0,5"},
                          {359.99999f, "360", "360"},
                          {123.456789f, "123.4568", "123,4568"},
@@ -116,10 +121,10 @@ TEST(ElementPatternDigitising, ValuesArePlainDecimalsOfSevenDigits) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.point);
     {
-      ScopedNumericLocale point(ScopedNumericLocale::Point());
+      ScopedProcessLocale point(ScopedProcessLocale::Kind::Point);
       EXPECT_EQ(DigitisedValueText(c.value), c.point);
     }
-    ScopedNumericLocale comma(ScopedNumericLocale::Comma());
+    ScopedProcessLocale comma(ScopedProcessLocale::Kind::Comma);
     EXPECT_EQ(DigitisedValueText(c.value), c.comma);
   }
 }

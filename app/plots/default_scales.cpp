@@ -1,10 +1,10 @@
 #include "plots/default_scales.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
 #include "common/number_helpers.h"
+#include "common/number_text.h"
 #include "common/records_scenario.h"
 #include "common/run_time_error.h"
 #include "plots/default_titles.h"
@@ -256,15 +256,10 @@ uint8_t AxisMode(const PlotSettings& plot, int axis) {
 } // namespace
 
 uint8_t UserAnalyzeAsFromAnswer(const std::string& answer) {
-  const char* begin = answer.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(begin, &end);
-  const bool numeric =
-      end != begin && errno == 0 && std::string(end).find_first_not_of(' ') == std::string::npos;
-  if (!numeric || value < 0 || value > 3)
+  const std::optional<double> value = ReadPointOrLocaleNumber(answer);
+  if (!value || *value < 0 || *value > 3)
     return 3;
-  return static_cast<uint8_t>(std::nearbyint(value));
+  return static_cast<uint8_t>(std::nearbyint(*value));
 }
 
 namespace {

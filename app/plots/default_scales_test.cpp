@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/process_locale_test_support.h"
 #include "common/records_scenario.h"
 #include "plots/plot_scales.h"
 
@@ -220,6 +221,17 @@ TEST(SetScales, AnalysedAsAnswersOutsideOneToThreeMeanApproach) {
   for (const auto& [answer, expected] : std::vector<std::pair<std::string, int>>{
            {"1", 1}, {"3", 3}, {"", 3}, {"28", 3}, {"abc", 3}, {"4", 3}, {"-1", 3}})
     EXPECT_EQ(UserAnalyzeAsFromAnswer(answer), expected) << answer;
+}
+
+TEST(SetScales, AnalysedAsAnswerReadsAlikeUnderAPointAndACommaProcessLocale) {
+  for (const auto kind : {ScopedProcessLocale::Kind::Point, ScopedProcessLocale::Kind::Comma}) {
+    ScopedProcessLocale locale(kind);
+    for (const auto& [answer, expected] : std::vector<std::pair<std::string, int>>{
+             {"2", 2}, {" 1 ", 1}, {"0.9", 1}, {"2.4", 2}, {"x2", 3}, {"nan", 3}, {"inf", 3}})
+      EXPECT_EQ(UserAnalyzeAsFromAnswer(answer), expected) << answer;
+  }
+  ScopedProcessLocale comma(ScopedProcessLocale::Kind::Comma);
+  EXPECT_EQ(UserAnalyzeAsFromAnswer("0,9"), 1);
 }
 
 struct UnitCase {

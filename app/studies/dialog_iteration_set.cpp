@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/number_text.h"
 #include "common/paths.h"
 #include "common/plain_file_name.h"
 #include "common/records_scenario.h"
@@ -27,14 +28,10 @@ std::string Lower(std::string text) {
 
 // A whole row number as typed; nothing for text that is not one.
 std::optional<long> RowNumber(const std::string& piece) {
-  const std::string trimmed = TrimBlanks(piece);
-  if (trimmed.empty())
+  const std::optional<double> value = ReadPointOrLocaleNumber(TrimBlanks(piece));
+  if (!value)
     return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(trimmed.c_str(), &end);
-  if (end == nullptr || *end != '\0')
-    return std::nullopt;
-  return std::lround(value);
+  return std::lround(*value);
 }
 
 std::string NotRows(const std::string& text) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "common/locale_seam.h"
+#include "common/number_helpers.h"
+#include "common/process_locale_test_support.h"
 #include "common/records_scenario.h"
 #include "studies/iteration_list_file.h"
 
@@ -140,6 +142,19 @@ TEST_F(DialogIterationSetTest, CaseBasesKeepEightCharacters) {
   EXPECT_EQ(DialogCaseBase("ABCDEF", 3), "ABCDEF");
   EXPECT_EQ(DialogCaseBase("ABCDEFG", 3), "ABCDE");
   EXPECT_EQ(DialogCaseBase("AB", 123456789), "AB");
+}
+
+TEST_F(DialogIterationSetTest, ScattererRowsReadAlikeUnderAPointAndACommaProcessLocale) {
+  for (const auto kind : {ScopedProcessLocale::Kind::Point, ScopedProcessLocale::Kind::Comma}) {
+    ScopedProcessLocale locale(kind);
+    const std::string delimiter = LocaleListDelimiter();
+    std::string refusal;
+    const auto flags = ScattererRowFlags("2.0" + delimiter + " 7 ", delimiter, refusal);
+    ASSERT_TRUE(flags) << refusal;
+    EXPECT_EQ((*flags)[2], 1);
+    EXPECT_EQ((*flags)[7], 1);
+    EXPECT_EQ(std::count(flags->begin(), flags->end(), 1), 2);
+  }
 }
 
 TEST_F(DialogIterationSetTest, ScattererRowsAsTyped) {

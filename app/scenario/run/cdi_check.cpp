@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "common/locale_seam.h"
 #include "common/number_text.h"
 #include "common/text_lines.h"
 
@@ -82,10 +82,9 @@ void LowPass(std::vector<double>& y, double dt, double tau) {
     y[i] = (dt * (x[i] + x[i - 1]) - (dt - 2 * tau) * y[i - 1]) / (dt + 2 * tau);
 }
 
-std::string Format(const char* pattern, double a, double b) {
-  char text[128];
-  std::snprintf(text, sizeof text, pattern, a, b);
-  return text;
+// Four significant digits, enough to tell two CDI values apart in a message.
+std::string Significant4(double value) {
+  return WritePositional(value, 4, UserNumericLocale().DecimalSeparator);
 }
 
 } // namespace
@@ -268,8 +267,8 @@ std::string CheckReportedCdi(const PostRequestContents& request, const FieldFile
       const double reported = columns[column][i];
       if (std::fabs(reported - direct[i]) > kRelativeTolerance * std::fabs(direct[i]) + absolute)
         return "Trace " + std::to_string(t + 1) + ", point " + std::to_string(i + 1) +
-               Format(": the plot file reports %.4g, the field file gives %.4g.", reported,
-                      direct[i]);
+               ": the plot file reports " + Significant4(reported) + ", the field file gives " +
+               Significant4(direct[i]) + ".";
     }
   }
   return "";

@@ -1,13 +1,13 @@
 #include "scenario/run/vor_field_warnings.h"
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <regex>
 #include <utility>
 
 #include "common/file_resolver.h"
+#include "common/number_text.h"
 #include "common/paths.h"
 #include "common/text_basics.h"
 #include "common/text_fields.h"
@@ -129,15 +129,12 @@ std::string ScattererFile(const std::vector<std::string>& scenario, int number) 
 }
 
 std::string PositionText(double value, int test_type) {
-  char text[32];
   if (test_type == kOrbital) {
     if (value > 360.0)
       value = std::fmod(value, 360.0);
-    std::snprintf(text, sizeof text, "%.1f", value);
-  } else {
-    std::snprintf(text, sizeof text, "%.2f", value);
+    return FormatWithPattern(value, "0.0");
   }
-  return text;
+  return FormatWithPattern(value, "0.00");
 }
 
 std::string StretchText(const std::pair<int, int>& points, const SegmentPositions* segment) {
