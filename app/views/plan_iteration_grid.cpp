@@ -1,5 +1,6 @@
 #include "views/plan_iteration_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/geometry.h"
@@ -37,6 +38,14 @@ PlanPoint IterationGridCorner(const IterSettings& it, uint8_t navaid_type, doubl
   return vor ? PlanPoint{t, s} : PlanPoint{s, t};
 }
 
+// A ratio of two stored numbers that lies within rounding noise of a whole count is that
+// count: 123.457 to 223.457 by 50 is two columns, not the one LowerBoundInt would give a
+// ratio a hair above or below 2.
+double WholeWhenNoise(double ratio) {
+  const double whole = std::nearbyint(ratio);
+  return std::abs(ratio - whole) <= 1e-9 * std::max(1.0, std::abs(whole)) ? whole : ratio;
+}
+
 } // namespace
 
 void DrawIterationCells(PlanLayerCanvas& canvas, const IterSettings& it, uint8_t navaid_type,
@@ -47,7 +56,7 @@ void DrawIterationCells(PlanLayerCanvas& canvas, const IterSettings& it, uint8_t
   const double dx = it.dblItScatXStop - it.dblItScatXStart;
   if (dx == 0 || it.dblItScatXInc == 0)
     return;
-  const double column_ratio = dx / it.dblItScatXInc;
+  const double column_ratio = WholeWhenNoise(dx / it.dblItScatXInc);
   if (!(std::abs(column_ratio) <= kLargestColumnRatio))
     return;
   const double nx = LowerBoundInt(column_ratio);
@@ -56,7 +65,7 @@ void DrawIterationCells(PlanLayerCanvas& canvas, const IterSettings& it, uint8_t
   const double dy = it.dblItScatYStop - it.dblItScatYStart;
   if (dy == 0 || it.dblItScatYInc == 0)
     return;
-  const double ny = dy / it.dblItScatYInc;
+  const double ny = WholeWhenNoise(dy / it.dblItScatYInc);
   if (!(ny > 0) || !(nx < kMostCells) || !(ny < kMostCells))
     return;
   const double radius = std::abs(window_height) / 100;

@@ -65,6 +65,11 @@ TEST(PlanIterationGrid, CellsAndCornersOfTheGrid) {
   const Case kCases[] = {
       {"whole ratios", Grid({0, 100, 25}, {0, 100, 25}), kNavaidLocalizer, 0, 0, 16,
        Lattice({0, 25, 50, 75, 100}, {0, 25, 50, 75, 100})},
+      // Ends read back from three-decimal boxes: 4.000000000000001 and 3.9999999999999996
+      // steps in double, four columns and four rows as typed.
+      {"three-decimal ends a hair off whole steps",
+       Grid({17.4, 67.4, 12.5}, {14.112, 64.112, 12.5}), kNavaidLocalizer, 0, 0, 16,
+       Lattice({17.4, 29.9, 42.4, 54.9, 67.4}, {14.112, 26.612, 39.112, 51.612, 64.112})},
       {"ratio 2.5: one column, two rows", Grid({0, 100, 40}, {0, 100, 40}), kNavaidGlideSlope, 0, 0,
        2, Lattice({0, 40}, {0, 40, 80})},
       {"placement of the first outline", Grid({0, 10, 10}, {0, 10, 10}), kNavaidLocalizer, 5, 7, 1,

@@ -1,6 +1,7 @@
 #include "tools/digitizer/frmRavelin.h"
 
 #include <filesystem>
+#include <string>
 #include <thread>
 
 #include <QCheckBox>
@@ -827,6 +828,18 @@ void frmRavelin::PickDetectColor() {
   if (const auto colour = platform::AskColour(this, current)) {
     ShowColour(shpAssistColor, *colour);
     ShowColour(lblCAPatch, *colour);
+    // A colour chosen while snapping is off would otherwise do nothing without a word.
+    if (!chkAssist->isChecked()) {
+      const std::string radius = std::to_string(sliRadius->value());
+      if (platform::ShowYesNoMessageBox(
+              "Trace points snap to the colour to detect only while \"Use Color Detection\" is "
+              "ticked in Plot Prefs, and only where that colour lies within the Search Radius "
+              "set there (now " +
+                  radius + (sliRadius->value() == 1 ? " pixel" : " pixels") +
+                  ") of the point. Use colour detection now?",
+              "Color Detection"))
+        chkAssist->setChecked(true);
+    }
   }
 }
 
@@ -1302,8 +1315,8 @@ void frmRavelin::cmdAbort_Click() {
   lblTraceDirection->setText(kTraceDirectionHint);
   EnableControls(true, false);
   cmdDigitize->setText("Start");
-  Plotter->Cls();
-  Plotter->Refresh();
+  // The loaded picture stays in view for the next run.
+  RedrawPicture();
   ShowCornerHint(-1);
   ShowStatus("Idle");
 }

@@ -493,7 +493,7 @@ TEST_F(MouseRavelinTest, SnappingKeysResetAndAbort) {
   EXPECT_FLOAT_EQ(w.state.sngPicZoom, static_cast<float>(zoom) * 1.1f);
   EXPECT_EQ(w.Plotter->ScaleWidth(), run_width);
 
-  // Abort keeps the partial record; No to the reset question keeps the run.
+  // No to the reset question keeps the run; Abort gives it up.
   responder_->Then({"MsgBox", "", {}, "No"});
   Click(w.cmdDigitize);
   EXPECT_EQ(w.state.bytMouseStep, 7);
@@ -507,9 +507,29 @@ TEST_F(MouseRavelinTest, SnappingKeysResetAndAbort) {
   EXPECT_EQ(w.state.bytMouseStep, 0);
   EXPECT_EQ(Status(w), "Idle");
   EXPECT_EQ(w.cmdDigitize->text(), "Start");
-  EXPECT_EQ(Record("scan1.dat.new"), record);
+  EXPECT_FALSE(record.empty());
+  EXPECT_FALSE(fs::exists(folder_ / "scan1.dat.new")) << "an aborted run leaves no record";
   EXPECT_FALSE(fs::exists(folder_ / "scan1.dat")) << "only a whole record takes the name";
   EXPECT_FALSE(fs::exists(folder_ / "scan1.out"));
+  // The loaded picture stays on the screen for the next run: the scan's black trace shows.
+  ASSERT_FALSE(w.Canvas.isNull());
+  const auto blackPixels = [&w] {
+    const QImage seen = w.Plotter->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < seen.height(); ++y)
+      for (int x = 0; x < seen.width(); ++x)
+        count += seen.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+    return count;
+  };
+  EXPECT_GT(blackPixels(), 100);
+
+  // Closing the window in the middle of a run discards the run's record as well.
+  Corners(w);
+  Release(w.Plotter, QPoint(300, 300));
+  Release(w.Plotter, above, Qt::MiddleButton);
+  ASSERT_TRUE(fs::exists(folder_ / "scan1.dat.new"));
+  window.reset();
+  EXPECT_FALSE(fs::exists(folder_ / "scan1.dat.new"));
   EXPECT_TRUE(responder_->Problems().empty());
 }
 
@@ -784,10 +804,19 @@ TEST_F(RavelinTest, ColoursCursorAndUnitKeys) {
   responder_->Then({"ColorDialog", "", {}, "Cancel"});
   Click(w.imgBackColorPick);
   EXPECT_EQ(w.state.lngPlotBackColor, 0xFFFFC0u);
-  responder_->Then({"ColorDialog", "", {{"Color", "255"}}, "OK"});
+  // A colour to detect chosen while snapping is off: the window says how snapping works and
+  // offers to switch it on; No leaves it off.
+  responder_->Then({"ColorDialog", "", {{"Color", "255"}}, "OK"}).Then({"MsgBox", "", {}, "No"});
   Click(w.imgCAColorPick);
   EXPECT_EQ(w.lblCAPatch->palette().color(QPalette::Window), QColor(255, 0, 0));
   EXPECT_EQ(w.lblCAPatch->palette().color(QPalette::WindowText), QColor(Qt::black));
+  ASSERT_FALSE(responder_->Shown().empty());
+  EXPECT_EQ(responder_->Shown().back().caption, "Color Detection");
+  EXPECT_EQ(responder_->Shown().back().texts.at("qt_msgbox_label"),
+            "Trace points snap to the colour to detect only while \"Use Color Detection\" is "
+            "ticked in Plot Prefs, and only where that colour lies within the Search Radius set "
+            "there (now 1 pixel) of the point. Use colour detection now?");
+  EXPECT_FALSE(w.chkAssist->isChecked());
 
   // The toolbar's sample says whether points snap to the colour, which "Use Color Detection"
   // in Plot Prefs alone decides.
@@ -799,6 +828,17 @@ TEST_F(RavelinTest, ColoursCursorAndUnitKeys) {
   Click(w.chkAssist);
   EXPECT_EQ(w.lblCAPatch->text(), "off");
   EXPECT_NE(w.imgCAColorPick->toolTip().indexOf("Use Color Detection"), -1);
+  // Yes to the offer switches snapping on, and the sample says so; a colour chosen while it
+  // is on asks nothing.
+  responder_->Then({"ColorDialog", "", {{"Color", "65280"}}, "OK"}).Then({"MsgBox", "", {}, "Yes"});
+  Click(w.imgCAColorPick);
+  EXPECT_TRUE(w.chkAssist->isChecked());
+  EXPECT_EQ(w.lblCAPatch->text(), " ca");
+  const std::size_t asked = responder_->Shown().size();
+  responder_->Then({"ColorDialog", "", {{"Color", "255"}}, "OK"});
+  Click(w.imgCAColorPick);
+  EXPECT_EQ(responder_->Shown().size(), asked + 1); // the colour dialog alone
+  Click(w.chkAssist);
   // The sliders show their values beside them, as they move.
   for (auto [slider, value] :
        {std::pair{w.sliRadius, w.lblRadiusValue}, {w.SliSens, w.lblSensValue}}) {

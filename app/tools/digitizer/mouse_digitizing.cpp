@@ -65,7 +65,11 @@ std::optional<std::pair<int, int>> SnapToDetectedColor(const PixelGrid& grid, in
 MouseDigitizing::MouseDigitizing(RavelinState& state, MouseDigitizingHost& host)
     : state_(state), host_(host) {}
 
-MouseDigitizing::~MouseDigitizing() = default;
+// Closing the window in the middle of a run discards the run, as Abort does.
+MouseDigitizing::~MouseDigitizing() {
+  if (Running())
+    Abort();
+}
 
 void MouseDigitizing::Start(double scale_width, double scale_height, bool event_list_has_comma) {
   record_.Close();
@@ -300,8 +304,10 @@ void MouseDigitizing::DragLeft(float x, float y, bool no_reverse) {
 }
 
 void MouseDigitizing::Abort() {
-  // What was taken stays in the new record beside the earlier one, which is left whole.
+  // The user gave the run up: its unfinished record goes, and the earlier record, which the
+  // run never touched, stays whole.
   record_.Close();
+  DropNewRawRecord(RawRecordPath(state_));
   state_.bytMouseStep = 0;
 }
 

@@ -90,7 +90,7 @@ public:
   // A drag with the left button alone in step 7; `no_reverse` keeps x from going back
   // against the tracing direction.
   void DragLeft(float x, float y, bool no_reverse);
-  // Ends the run; the record keeps what was written.
+  // Ends the run and removes its unfinished record; an earlier record stays as it was.
   void Abort();
   bool Running() const { return state_.bytMouseStep >= 1 && state_.bytMouseStep <= 7; }
   double ScaleWidth() const { return scale_width_; }

@@ -280,13 +280,14 @@ TEST_F(MouseRun, TracePointsReverseMotionSnappingAndButtons) {
   EXPECT_EQ(NewRecord(), std::string(kLimits) + " 5000 , 500 \r\n 6001 , 501 \r\n");
 }
 
-TEST_F(MouseRun, AbortKeepsThePartialRecordAndARecordThatCannotBeCreatedStopsTheRun) {
+TEST_F(MouseRun, AbortRemovesThePartialRecordAndARecordThatCannotBeCreatedStopsTheRun) {
   Corners();
   run_.Release(MouseButton::Left, 0, 0);
   run_.PressLeft(5000, 500);
+  EXPECT_EQ(NewRecord(), std::string(kLimits) + " 5000 , 500 \r\n");
   run_.Abort();
   EXPECT_EQ(state_.bytMouseStep, 0);
-  EXPECT_EQ(NewRecord(), std::string(kLimits) + " 5000 , 500 \r\n");
+  EXPECT_FALSE(fs::exists(folder_ / "scan.dat.new"));
   EXPECT_FALSE(fs::exists(folder_ / "scan.dat"));
   EXPECT_FALSE(fs::exists(folder_ / "scan.out"));
 

@@ -339,6 +339,13 @@ bool EventAdjustRecord(RecordChainHost& host, const std::string& folder, const s
     const auto [x1, v1] = marks[lo];
     const auto [x2, v2] = marks[lo + 1];
     double u = v1 + (v2 - v1) * (x - x1) / (x2 - x1);
+    // The record keeps x to fifteen digits, the marks to full precision: a point on a mark
+    // takes the mark's value, not one a rounding off it (3.7E-15 for 0).
+    const double noise = 1e-9 * std::abs(v2 - v1);
+    if (std::abs(u - v1) <= noise)
+      u = v1;
+    else if (std::abs(u - v2) <= noise)
+      u = v2;
     if (calibrated_mode) {
       out.Line(PrintedLine(PrintedDouble(u)).Then(",").Then(PrintedDouble(y)).Text());
       continue;

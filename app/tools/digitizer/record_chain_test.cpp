@@ -436,6 +436,20 @@ TEST_F(EventAdjust, EdgesMapXAndTheTraceScaleMapsY) {
   EXPECT_EQ(host_.statuses.back(), "Event adjusting record... Please Wait...");
 }
 
+// The record holds x to fifteen digits, the marks hold theirs to full precision: a point
+// on a mark is that mark's value exactly, where the arithmetic would leave it a rounding off
+// (3.7E-15 for 0).
+TEST_F(EventAdjust, APointOnAMarkTakesItsValueExactly) {
+  x_[1] = 15099.817783999812;
+  x_[2] = 30129.483795132713;
+  value_[1] = 0;
+  value_[2] = 10;
+  const auto lines = Adjust(Lines({" 15099.8177839998 , 0 ", " 30129.4837951327 , 0 "}));
+  EXPECT_TRUE(ok_);
+  EXPECT_EQ(lines, (std::vector<std::vector<double>>{{0, 100}, {10, 100}}));
+  EXPECT_EQ(ReadBytes(File("r.plt")), Lines({" 0 , 100 ", " 10 , 100 "}));
+}
+
 TEST_F(EventAdjust, TracesRunTowardIncreasingValues) {
   struct Case {
     const char* name;

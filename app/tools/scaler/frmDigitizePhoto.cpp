@@ -693,17 +693,19 @@ void frmDigitizePhoto::CompleteField(float x, float y) {
   // The grid stays in view until the next click starts a new field.
   bytFieldStep = 0;
   ShowPickHint();
+  // The settings take the boxes' order: a VOR or TACAN study and the main window's grid read
+  // the X range as north and turn the grid about (east, north) = (Y start, X start).
+  const std::array<double, 6> values =
+      scaler::IterationBoxValues(field, in.xStep, in.yStep, Shared().udtScenario.NavaidType);
   IterSettings& settings = Shared().udtIterSettings;
-  settings.dblItScatXStart = field.xStart;
-  settings.dblItScatXStop = field.xStop;
-  settings.dblItScatXInc = in.xStep;
-  settings.dblItScatYStart = field.yStart;
-  settings.dblItScatYStop = field.yStop;
-  settings.dblItScatYInc = in.yStep;
+  settings.dblItScatXStart = values[0];
+  settings.dblItScatXStop = values[1];
+  settings.dblItScatXInc = values[2];
+  settings.dblItScatYStart = values[3];
+  settings.dblItScatYStop = values[4];
+  settings.dblItScatYInc = values[5];
   settings.dblItGridAngle = field.gridAngle;
   if (TheMainFrame.Installed() && TheMainFrame().Window().isVisible() && ThePanel.Installed()) {
-    const std::array<double, 6> values =
-        scaler::IterationBoxValues(field, in.xStep, in.yStep, Shared().udtScenario.NavaidType);
     for (std::size_t i = 0; i < values.size(); ++i)
       ThePanel().SetField(Next(Box::IterateXStart, static_cast<int>(i)),
                           FormatSingleWithPattern(static_cast<float>(values[i]), "#####0.000"));

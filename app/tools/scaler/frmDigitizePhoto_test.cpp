@@ -26,110 +26,17 @@
 #include "services/window_test_support.h"
 #include "shell/main_window_test_support.h"
 #include "tools/scaler/visual_iteration_link.h"
+#include "tools/scaler/visual_iteration_test_support.h"
 #include "tools/shown_main_frame_test_support.h"
 
 namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Mouse(frmDigitizePhoto& window, QEvent::Type type, QPointF at, Qt::MouseButton button,
-           Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
-  QMouseEvent event(type, at, window.Plotter->mapToGlobal(at), button, held, keys);
-  QApplication::sendEvent(window.Plotter, &event);
-  QApplication::processEvents();
-}
-
-// A drag on the picture area: press, one move, release.
-void Drag(frmDigitizePhoto& window, QPointF from, QPointF to, Qt::MouseButton button,
-          Qt::KeyboardModifiers keys = Qt::NoModifier) {
-  Mouse(window, QEvent::MouseButtonPress, from, button, button, keys);
-  Mouse(window, QEvent::MouseMove, to, Qt::NoButton, button, keys);
-  Mouse(window, QEvent::MouseButtonRelease, to, button, Qt::NoButton, keys);
-}
-
-void LeftClick(frmDigitizePhoto& window, QPointF at) {
-  Mouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-  Mouse(window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-}
-
-class VisualIterationTest : public testing::WindowTest {
-protected:
-  VisualIterationTest()
-      : folder_(fs::temp_directory_path() /
-                (std::string("visual_iteration_") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    // A site picture: grey with a dark square at (100, 100) to (200, 200).
-    QImage site(900, 700, QImage::Format_RGB32);
-    site.fill(QColor(200, 200, 200));
-    for (int y = 100; y < 200; ++y)
-      for (int x = 100; x < 200; ++x)
-        site.setPixelColor(x, y, QColor(20, 40, 60));
-    site.save(QString::fromStdString((folder_ / "site.bmp").string()));
-    main_ = testing::MakeMainWindow(folder_ / "program");
-    InstallVisualIteration();
-  }
-  ~VisualIterationTest() override {
-    if (window_ != nullptr)
-      window_->close();
-    QApplication::processEvents();
-    main_.reset();
-    fs::remove_all(folder_);
-  }
-
-  // Tools > Visual Iteration Selection, sized to show an 800 x 600 picture area.
-  frmDigitizePhoto& OpenFromTheMenu() {
-    QAction* entry = testing::MainMenuEntry(*main_, {"Tools", "Visual Iteration Selection"});
-    EXPECT_NE(entry, nullptr);
-    EXPECT_TRUE(entry->isEnabled());
-    entry->trigger();
-    QApplication::processEvents();
-    window_ = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* found = qobject_cast<frmDigitizePhoto*>(top))
-        window_ = found;
-    EXPECT_NE(window_, nullptr);
-    window_->resize(814, 614 + window_->fraScales->height());
-    window_->show();
-    QApplication::processEvents();
-    return *window_;
-  }
-
-  void LoadSite(frmDigitizePhoto& window) {
-    responder_->Then({"FileDialog", "", {{"FileName", (folder_ / "site.bmp").string()}}, "Open"});
-    window.cmdLoadPic->click();
-    QApplication::processEvents();
-  }
-
-  // Axes from (100, 500) to the right, a scale of 200 pixels for 100 ft.
-  static void SetUp(frmDigitizePhoto& window) {
-    window.cmdSetAxes->click();
-    Drag(window, {100, 500}, {300, 500}, Qt::RightButton);
-    window.cmdSetScale->click();
-    Drag(window, {100, 100}, {300, 100}, Qt::RightButton);
-    window.txtXUnitFeet->setText("100");
-  }
-
-  // The worked field: first side 420 px up from (300, 450), depth 190 px to the right.
-  static void DrawTheWorkedField(frmDigitizePhoto& window) {
-    LeftClick(window, {300, 450});
-    LeftClick(window, {300, 30});
-    LeftClick(window, {490, 300});
-  }
-
-  static std::vector<std::string> IterationBoxes() {
-    std::vector<std::string> texts;
-    for (int i = 0; i < 6; ++i)
-      texts.push_back(ThePanel().FieldText(Next(Box::IterateXStart, i)));
-    return texts;
-  }
-
-  fs::path folder_;
-  std::unique_ptr<QMainWindow> main_;
-  frmDigitizePhoto* window_ = nullptr;
-};
+using testing::Drag;
+using testing::LeftClick;
+using testing::Mouse;
+using testing::VisualIterationTest;
 
 TEST_F(VisualIterationTest, OpensWithItsBoxesAndShowsTheLoadedPicture) {
   frmDigitizePhoto& window = OpenFromTheMenu();
@@ -414,7 +321,9 @@ TEST_F(VisualIterationTest, ASecondFieldAfterAKeptOneIsDrawnAndHandedOver) {
   ThePanel().SetField(Box::IterateXStart, "kept");
   responder_->Then({"MsgBox", "", {}, "Yes"}).Then({"MsgBox", "", {}, "OK"});
   DrawTheWorkedField(window);
-  EXPECT_NEAR(shared().udtIterSettings.dblItScatXStop, 200, 1e-3);
+  // The settings take the boxes' order: X is north, the picture's Y.
+  EXPECT_NEAR(shared().udtIterSettings.dblItScatXStop, 275, 1e-3);
+  EXPECT_NEAR(shared().udtIterSettings.dblItScatYStop, 200, 1e-3);
   EXPECT_EQ(ThePanel().FieldText(Box::IterateXStart), "kept"); // main window hidden
   EXPECT_EQ(window.bytFieldStep, 0);
   // A second field straight after: 200 px up from (500, 450), 100 px deep to the right.
@@ -426,10 +335,10 @@ TEST_F(VisualIterationTest, ASecondFieldAfterAKeptOneIsDrawnAndHandedOver) {
   LeftClick(window, {600, 300});
   EXPECT_EQ(responder_->Shown().size(), before + 2);
   const IterSettings& it = shared().udtIterSettings;
-  EXPECT_NEAR(it.dblItScatXStart, 200, 1e-3);
-  EXPECT_NEAR(it.dblItScatXStop, 250, 1e-3);
-  EXPECT_NEAR(it.dblItScatYStart, 25, 1e-3);
-  EXPECT_NEAR(it.dblItScatYStop, 125, 1e-3);
+  EXPECT_NEAR(it.dblItScatYStart, 200, 1e-3);
+  EXPECT_NEAR(it.dblItScatYStop, 250, 1e-3);
+  EXPECT_NEAR(it.dblItScatXStart, 25, 1e-3);
+  EXPECT_NEAR(it.dblItScatXStop, 125, 1e-3);
   const QImage kept = window.grab().toImage();
   EXPECT_EQ(kept.pixelColor(window.Plotter->mapTo(&window, QPoint(500, 350))), QColor(255, 0, 255))
       << "the second grid is drawn";
@@ -437,7 +346,7 @@ TEST_F(VisualIterationTest, ASecondFieldAfterAKeptOneIsDrawnAndHandedOver) {
   DrawTheWorkedField(window);
   EXPECT_EQ(window.bytFieldStep, 0);
   EXPECT_FALSE(window.linScale[1]->isVisible());
-  EXPECT_NEAR(it.dblItScatXStop, 250, 1e-3); // No changes nothing
+  EXPECT_NEAR(it.dblItScatXStop, 125, 1e-3); // No changes nothing
   const QImage seen = window.grab().toImage();
   EXPECT_NE(seen.pixelColor(window.Plotter->mapTo(&window, QPoint(300, 200))), QColor(255, 0, 255));
   EXPECT_TRUE(responder_->Problems().empty());

@@ -146,9 +146,14 @@ void ModeImage::paintEvent(QPaintEvent*) {
 frmDimensionScaler::frmDimensionScaler(DimensionScalerSession& session,
                                        std::string_view editorTitle, bool editorVisible,
                                        QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session) {
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      session_(session) {
   setObjectName("frmDimensionScaler");
   setWindowTitle("Image Dimension Scaler v061809");
+  // Modal and so without a minimise button: minimised, it would leave every other window of
+  // the program waiting on a window that is not to be seen.
   setWindowModality(Qt::ApplicationModal);
   setMinimumSize(scaler::kMinWindowWidth / scaler::kTwipsPerPixel,
                  scaler::kMinWindowHeight / scaler::kTwipsPerPixel);
@@ -406,17 +411,31 @@ bool frmDimensionScaler::ScaleLengthAccepted(const char* thenDo) {
   return false;
 }
 
+void frmDimensionScaler::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Minimised all the same (by a window manager's key or menu): back at once, in front.
+  if (event->type() == QEvent::WindowStateChange && isMinimized())
+    QTimer::singleShot(0, this, [this] {
+      setWindowState(windowState() & ~Qt::WindowMinimized);
+      show();
+      raise();
+      activateWindow();
+    });
+}
+
 void frmDimensionScaler::cmdScale_Click() {
   // A length that measures nothing is refused before the scale picks begin.
   if (!ScaleLengthAccepted("press Set"))
     return;
   State().bytScaleStep = 1;
   shpScaleStatus->FillColor(scaler::kLightYellow);
+  ShowPickHint();
 }
 
 void frmDimensionScaler::cmdAxesSet_Click() {
   State().bytAxesStep = 1;
   shpAxesStatus->FillColor(scaler::kLightYellow);
+  ShowPickHint();
 }
 
 void frmDimensionScaler::imgCursorMode_Click() {
@@ -483,6 +502,7 @@ void frmDimensionScaler::cmdLoadPic_Click() {
   txtFile->setText(platform::FromWindows1252(*chosen));
   LoadPictureFile(*chosen);
   LoadDprFile();
+  ShowPickHint();
   ToggleFilePanel();
 }
 

@@ -133,6 +133,8 @@ public:
   // True when the key goes no further.
   bool FormKeyDown(int key);
   void FormKeyUp();
+  // The line below the picture: what the next pick is for, or the key hint.
+  void ShowPickHint();
   // F11: the save dialog, then SavePictureFile; a cancelled dialog writes nothing.
   void SavePictureAs();
   void mnuSelectOrigin_Click();
@@ -208,6 +210,7 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

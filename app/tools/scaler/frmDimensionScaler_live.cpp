@@ -5,6 +5,7 @@
 #include "tools/scaler/frmDimensionScaler.h"
 
 #include <cmath>
+#include <string_view>
 
 #include <QAction>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include "platform/picture_box.h"
 #include "platform/text_1252.h"
 #include "services/scatter_grid_links.h"
+#include "tools/scaler/measure_pick.h"
 #include "tools/scaler/measure_report.h"
 #include "tools/scaler/pull_rows.h"
 #include "tools/scaler/view_drag.h"
@@ -178,7 +180,12 @@ bool frmDimensionScaler::FormKeyDown(int key) {
   }
 }
 
-void frmDimensionScaler::FormKeyUp() { lblHelp->setText(kHelpHint); }
+void frmDimensionScaler::FormKeyUp() { ShowPickHint(); }
+
+void frmDimensionScaler::ShowPickHint() {
+  const std::string_view hint = scaler::PickStepHint(State(), kHelpHint);
+  lblHelp->setText(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
+}
 
 void frmDimensionScaler::SavePictureAs() {
   platform::FileDialogRequest request;

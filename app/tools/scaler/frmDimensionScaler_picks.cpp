@@ -200,6 +200,7 @@ void frmDimensionScaler::MeasurePick(int button, int shift, float& sngPickX, flo
   }
   s.sngLastPickX = sngPickX;
   s.sngLastPickY = sngPickY;
+  ShowPickHint();
 }
 
 void frmDimensionScaler::ReportTwoPoints(float x, float y, bool closedAtOrigin) {

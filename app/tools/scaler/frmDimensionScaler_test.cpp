@@ -353,7 +353,7 @@ TEST_F(DimensionScalerTest, MeasuresTheWorkedExampleAndKeepsItBesideThePicture) 
     EXPECT_EQ(window.State().sngDistPixels, 200);
     EXPECT_EQ(window.lblResults->text(), "A>B = (20.00,0.00) and [20.00@90.00]");
     EXPECT_EQ(window.lblResults2->text(),
-              "Pts = (0.00,10.00)and [10.00@0.00],(20.00,10.00) and [22.36@63.43]");
+              "Pts = (0.00,10.00) and [10.00@0.00],(20.00,10.00) and [22.36@63.43]");
     EXPECT_TRUE(window.lblResults2->isVisible());
     EXPECT_EQ(ReadPlatformClipboardText(), "20.00\t0.00\t20.00\t90.00\t0.00\t10.00\t10.00\t"
                                            "0.00\t20.00\t10.00\t22.36\t63.43");
@@ -383,6 +383,68 @@ TEST_F(DimensionScalerTest, MeasuresTheWorkedExampleAndKeepsItBesideThePicture) 
     PickAt(window, {100, 100});
     EXPECT_EQ(window.lblResults->text(), "A>B = (0.00,10.00) and [10.00@0.00]");
   });
+}
+
+// After Set the line below the picture says which point to click, step by step, and shows
+// the key hint again once the scale is set; the same for the axes. The modal window has no
+// minimise button, and minimised all the same it comes straight back, so the program's other
+// windows never wait on a window out of sight.
+TEST_F(DimensionScalerTest, SetSaysWhatToClickAndTheModalWindowCannotBeLostMinimised) {
+  const fs::path picture = folder_ / "pictures" / "red_blue.gif";
+  OpenFromTheMenu([&](frmDimensionScaler& window) {
+    LoadThroughTheFilePanel(window, picture);
+    const QString keys = "[Ctrl] - Pan/Zoom , [SHFT] - Ortho, Zoom Box";
+    EXPECT_EQ(window.lblHelp->text(), keys);
+    auto seen = [&](const char* text) {
+      SCOPED_TRACE(text);
+      QApplication::processEvents();
+      EXPECT_EQ(window.lblHelp->text(), text);
+      EXPECT_TRUE(window.lblHelp->isVisible());
+      EXPECT_GE(window.lblHelp->width(),
+                window.lblHelp->fontMetrics().horizontalAdvance(window.lblHelp->text()));
+      EXPECT_TRUE(window.rect().contains(window.lblHelp->geometry()));
+    };
+    window.txtFeet->setText("10");
+    struct Step {
+      QPushButton* set;
+      const char* first;
+      QPointF at1;
+      const char* second;
+      QPointF at2;
+    };
+    const Step steps[] = {
+        {window.cmdScale,
+         "Scale: click one end of the known length on the picture",
+         {10, 50},
+         "Scale: click the other end of the known length",
+         {110, 50}},
+        {window.cmdAxesSet,
+         "Axes: click the origin on the picture",
+         {100, 300},
+         "Axes: click a point on the axis chosen in the Axes panel",
+         {200, 300}},
+    };
+    for (const Step& step : steps) {
+      step.set->click();
+      seen(step.first);
+      PickAt(window, step.at1);
+      seen(step.second);
+      PickAt(window, step.at2);
+      EXPECT_EQ(window.lblHelp->text(), keys);
+    }
+    EXPECT_EQ(window.State().bytScaleStep, 4);
+    EXPECT_EQ(window.State().bytAxesStep, 3);
+
+    EXPECT_TRUE(window.isModal());
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    window.showMinimized();
+    for (int round = 0; round < 3; ++round)
+      QApplication::processEvents();
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+  });
+  EXPECT_TRUE(responder_->Problems().empty());
 }
 
 TEST_F(DimensionScalerTest, WithoutAxesADistanceIsReportedAndTheClipboardKept) {

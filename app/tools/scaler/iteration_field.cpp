@@ -37,6 +37,13 @@ bool VisibleSteps(std::int32_t count, double step, double lo, double hi, std::in
   return first <= last;
 }
 
+// The whole steps that cover `steps`, rounded up; a side that ends within rounding noise of
+// a whole step (a click exactly on one) takes that step and no more.
+std::int32_t StepsCovering(double steps) {
+  constexpr double kNoise = 1e-4;
+  return CeilInt(steps - kNoise);
+}
+
 // Signed distance in pixels of R from the line S -> C, positive on the field's +X side.
 float DepthOf(const FieldInput& in) {
   const udtVector e = VecMake(in.C.x - in.S.x, in.C.y - in.S.y, 0);
@@ -80,8 +87,8 @@ IterationField ComputeIterationField(const FieldInput& clicked, float areaWidth,
   f.D = DepthOf(in);
   const float depth = f.D * in.feetPerPixel;
   const float side = f.L * in.feetPerPixel;
-  f.nx = CeilInt(static_cast<double>(depth / in.xStep));
-  f.ny = CeilInt(static_cast<double>(side / in.yStep));
+  f.nx = StepsCovering(static_cast<double>(depth / in.xStep));
+  f.ny = StepsCovering(static_cast<double>(side / in.yStep));
   f.px = in.xStep / in.feetPerPixel;
   f.py = in.yStep / in.feetPerPixel;
   const float Dr = f.px * static_cast<float>(f.nx);
@@ -119,8 +126,8 @@ IterationField ComputeIterationField(const FieldInput& clicked, float areaWidth,
   const auto phi = static_cast<float>(AngleOfDelta(oy, ox) - in.alpha * kRadPerDeg);
   f.xStart = r * std::sin(phi);
   f.yStart = -r * std::cos(phi);
-  f.xStop = in.xStep * static_cast<float>(f.nx) + f.xStart;
-  f.yStop = in.yStep * static_cast<float>(f.ny) + f.yStart;
+  f.xStop = static_cast<double>(in.xStep) * f.nx + f.xStart;
+  f.yStop = static_cast<double>(in.yStep) * f.ny + f.yStart;
   f.gridAngle = static_cast<double>(thetaTurned) * kDegPerRad * -1;
   return f;
 }

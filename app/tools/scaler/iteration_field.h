@@ -41,7 +41,10 @@ struct IterationField {
   float D = 0;     // signed depth, pixels
   std::int32_t nx = 0, ny = 0;
   float px = 0, py = 0; // the steps in pixels
-  float xStart = 0, yStart = 0, xStop = 0, yStop = 0;
+  float xStart = 0, yStart = 0;
+  // start + n x step, summed in double so that stop - start is exactly n steps: the main
+  // window's grid counts its columns from that difference.
+  double xStop = 0, yStop = 0;
   double gridAngle = 0; // alpha - theta, degrees
   // The grid lines that cross the picture area (0..areaWidth x 0..areaHeight): a tiny step
   // leaves the count of lines drawn bounded by the area, not by nx and ny.
@@ -58,8 +61,9 @@ IterationField ComputeIterationField(const FieldInput& input, float areaWidth, f
 // or a third click on the line through the first two, form no field.
 bool FieldCanBeFormed(const FieldInput& input);
 
-// The six boxes 16 to 21 of the main window: X start, stop, step, Y start, stop, step; a
-// VOR or TACAN (navaid 2 and 3) takes Y (north) first.
+// The six boxes 16 to 21 of the main window, and the iteration settings' X and Y ranges
+// behind them: X start, stop, step, Y start, stop, step; a VOR or TACAN (navaid 2 and 3)
+// takes the picture's Y (north) first.
 std::array<double, 6> IterationBoxValues(const IterationField& field, float xStep, float yStep,
                                          std::uint8_t navaidType);
 

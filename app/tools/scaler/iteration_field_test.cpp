@@ -98,6 +98,33 @@ TEST(IterationFieldTest, ADepthToTheLeftDrawsTheGridOverTheRectangleDrawnThere) 
   EXPECT_FLOAT_EQ(f.yStop - f.yStart, 250);
 }
 
+// A turned field clicked exactly on whole steps: sides 300 px and 200 px along (0.8, -0.6)
+// and (0.6, 0.8) at 0.5 ft per pixel. The depth, computed in single precision, comes out a
+// hair off 200 px; it is still two steps, not three, and each stop is start + n steps exactly.
+TEST(IterationFieldTest, ATurnedFieldOnWholeStepsKeepsItsCountsAndExactStops) {
+  FieldInput in;
+  in.O = {100, 500};
+  in.alpha = 22.619864948040426;
+  in.feetPerPixel = 0.5f;
+  in.xStep = 50;
+  in.yStep = 25;
+  const AreaPoint corners[] = {{200, 400}, {440, 220}, {560, 380}, {320, 560}};
+  for (int first = 0; first < 4; ++first) {
+    for (int along : {1, 3}) {
+      SCOPED_TRACE(first * 10 + along);
+      in.S = corners[first];
+      in.C = corners[(first + along) % 4];
+      in.R = corners[(first + 2) % 4];
+      const IterationField f = ComputeIterationField(in, 1000, 1000);
+      const bool longSide = along == 1 ? first % 2 == 0 : first % 2 == 1;
+      EXPECT_EQ(f.ny, longSide ? 6 : 4);
+      EXPECT_EQ(f.nx, longSide ? 2 : 3);
+      EXPECT_EQ(f.xStop - f.xStart, 50.0 * f.nx);
+      EXPECT_EQ(f.yStop - f.yStart, 25.0 * f.ny);
+    }
+  }
+}
+
 TEST(IterationFieldTest, ClicksOnOnePointOrOneLineFormNoField) {
   FieldInput in = TheWorkedField();
   EXPECT_TRUE(FieldCanBeFormed(in));

@@ -14,6 +14,19 @@ constexpr double kHalfPi = 1.570796326794895;
 constexpr double kDegPerRad = 57.29577951308238;
 } // namespace
 
+std::string_view PickStepHint(const DimensionScalerState& s, std::string_view otherwise) {
+  // The order of TakePick: the scale's points come before the axes'.
+  if (s.bytScaleStep == 1)
+    return "Scale: click one end of the known length on the picture";
+  if (s.bytScaleStep == 2)
+    return "Scale: click the other end of the known length";
+  if (s.bytAxesStep == 1)
+    return "Axes: click the origin on the picture";
+  if (s.bytAxesStep == 2)
+    return "Axes: click a point on the axis chosen in the Axes panel";
+  return otherwise;
+}
+
 PickKind TakePick(DimensionScalerState& s, float imgX, float imgY) {
   if (s.bytScaleStep == 1) {
     s.bytScaleStep = 2;

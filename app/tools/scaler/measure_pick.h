@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace tessaly::scaler {
 
@@ -21,6 +22,10 @@ enum class PickKind {
 
 // Takes the picture point for the step the state waits for.
 PickKind TakePick(DimensionScalerState& state, float imgX, float imgY);
+
+// What the next left pick on the picture is for, as the line below the picture says it while
+// a scale or the axes wait for their points; `otherwise` when neither waits.
+std::string_view PickStepHint(const DimensionScalerState& state, std::string_view otherwise);
 
 // After the axes point: turns it onto the +X axis for the chosen option (0 "+X Axis",
 // 1 "-X Axis", 2 "+Y Axis", 3 "-Y Axis", -1 none), derives sngAxisAngle and ends the axes step.

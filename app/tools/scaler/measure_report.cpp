@@ -34,7 +34,10 @@ std::string Concat(std::initializer_list<std::string_view> pieces) {
 std::string Components(const MeasuredOffset& offset) {
   return Concat({Len(offset.x), ",", Len(offset.y), ")"});
 }
+// A zero offset has no direction: its length stands alone.
 std::string Polar(const MeasuredOffset& offset) {
+  if (offset.dx == 0 && offset.dy == 0)
+    return Concat({"[", Len(offset.d), "]"});
   return Concat({"[", Len(offset.d), "@", Bearing(offset.beta), "]"});
 }
 
@@ -108,8 +111,7 @@ TwoPointReport ReportTwoPoints(const DimensionScalerState& state, float k, bool 
   report.B = offset(state.sngDistX2 - state.sngOriginX, state.sngDistY2 - state.sngOriginY);
   report.AB = offset(state.sngDistX2 - state.sngDistX1, state.sngDistY2 - state.sngDistY1);
   report.lblResults = Concat({"A>B = (", Components(report.AB), " and ", Polar(report.AB)});
-  // The missing blank before the first "and [" is how users have always read it.
-  report.lblResults2 = Concat({"Pts = (", Components(report.A), "and ", Polar(report.A), ",(",
+  report.lblResults2 = Concat({"Pts = (", Components(report.A), " and ", Polar(report.A), ",(",
                                Components(report.B), " and ", Polar(report.B)});
   for (const MeasuredOffset* part : {&report.AB, &report.A, &report.B}) {
     for (float value : {part->x, part->y, part->d}) {

@@ -34,7 +34,7 @@ TEST(MeasureReportTest, TheWorkedExampleGivesItsLabelsAndClipboard) {
     const TwoPointReport report = ReportTwoPoints(state, *k, wholePixels);
     EXPECT_EQ(report.lblResults, "A>B = (20.00,0.00) and [20.00@90.00]");
     EXPECT_EQ(report.lblResults2,
-              "Pts = (0.00,10.00)and [10.00@0.00],(20.00,10.00) and [22.36@63.43]");
+              "Pts = (0.00,10.00) and [10.00@0.00],(20.00,10.00) and [22.36@63.43]");
     EXPECT_EQ(report.clipboard, "20.00\t0.00\t20.00\t90.00\t"
                                 "0.00\t10.00\t10.00\t0.00\t"
                                 "20.00\t10.00\t22.36\t63.43");
@@ -51,6 +51,38 @@ TEST(MeasureReportTest, ACommaLocaleWritesCommasInTheLabels) {
   EXPECT_EQ(report.lblResults, "A>B = (20,00,0,00) and [20,00@90,00]");
   EXPECT_EQ(DistanceText(state.sngDistPixels, *k), "Distance = 20,000'");
   EXPECT_EQ(UnitsPerPixel("2,5", 10), 0.25f);
+}
+
+// A zero offset has no direction: it reads as its length alone, and every "and" stands
+// between blanks.
+TEST(MeasureReportTest, AZeroOffsetShowsNoAngle) {
+  ScopedNumericLocale point(ScopedNumericLocale::Point());
+  struct Case {
+    const char* name;
+    float ax, ay, bx, by; // A and B, picture pixels; the origin at (100, 300)
+    const char* lblResults;
+    const char* lblResults2;
+  };
+  const Case kCases[] = {
+      {"A on the origin", 100, 300, 300, 200, "A>B = (20.00,10.00) and [22.36@63.43]",
+       "Pts = (0.00,0.00) and [0.00],(20.00,10.00) and [22.36@63.43]"},
+      {"B on A", 100, 200, 100, 200, "A>B = (0.00,0.00) and [0.00]",
+       "Pts = (0.00,10.00) and [10.00@0.00],(0.00,10.00) and [10.00@0.00]"},
+      {"closed at the origin", 100, 200, 100, 300, "A>B = (0.00,-10.00) and [10.00@180.00]",
+       "Pts = (0.00,10.00) and [10.00@0.00],(0.00,0.00) and [0.00]"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    DimensionScalerState state = WorkedExample();
+    state.sngDistX1 = c.ax, state.sngDistY1 = c.ay;
+    state.sngDistX2 = c.bx, state.sngDistY2 = c.by;
+    const TwoPointReport report = ReportTwoPoints(state, 0.1f, true);
+    EXPECT_EQ(report.lblResults, c.lblResults);
+    EXPECT_EQ(report.lblResults2, c.lblResults2);
+  }
+  DimensionScalerState state = WorkedExample();
+  state.sngDistX1 = 100, state.sngDistY1 = 300;
+  EXPECT_EQ(ReportOnePoint(state, 0.1f).lblResults, "From Origin = (0.00,0.00) and [0.00]");
 }
 
 TEST(MeasureReportTest, BetweenPixelsTheOriginCloseRoundsTheOffsetsFirst) {
