@@ -14,13 +14,16 @@ namespace tessaly {
 // the run removed, so that an older picture cannot pass for the new result.
 // ClosePlotOfReplacedScenario: another scenario is opened or started; the plot window of the
 // one it replaces closes, since its titles, scales and analysis read the scenario's records.
+// BringPlotToFront: after a message over the main window, the plot window and its analysis
+// results stand in front again, where the user reads the run's result.
 enum class PlotStep {
   SetScales,
   PlotClick,
   ShowPlotWindow,
   PlotTitles,
   CloseStalePlot,
-  ClosePlotOfReplacedScenario
+  ClosePlotOfReplacedScenario,
+  BringPlotToFront
 };
 
 class ApproachPlotCommands {

@@ -16,6 +16,7 @@
 #include "plots/frmOutput.h"
 #include "plots/frmPlotParams.h"
 #include "plots/plot_seams.h"
+#include "plots/results_panel.h"
 #include "scenario/files/sim_params.h"
 #include "scenario/run/run_menu.h"
 #include "services/frmMessage.h"
@@ -115,6 +116,17 @@ void ClosePlotOfReplacedScenario() {
     plot->close();
 }
 
+void BringPlotToFront() {
+  QWidget* plot = LoadedWindow("frmOutput");
+  if (plot == nullptr || !plot->isVisible())
+    return;
+  plot->raise();
+  // The analysis results stand over the plot they belong to.
+  if (frmResults* results = LoadedResultsPanel(); results != nullptr && results->isVisible())
+    results->raise();
+  plot->activateWindow();
+}
+
 void ShowPlotParametersDialog() {
   ShowPlotParamsDialog(&TheMainFrame().Window(), &TheMainFrame().Window());
 }
@@ -178,6 +190,9 @@ public:
       break;
     case PlotStep::ClosePlotOfReplacedScenario:
       ClosePlotOfReplacedScenario();
+      break;
+    case PlotStep::BringPlotToFront:
+      BringPlotToFront();
       break;
     }
   }

@@ -448,20 +448,41 @@ void frmGetTolerance::cmdLoad_Click() {
     break;
   }
   Shared().strItlFile = *chosen;
-  txtInData[0]->setText(Text(*chosen));
-  bytTableReady = 0;
+  ShowChosenList(*chosen);
   ShowListHeader();
+}
+
+void frmGetTolerance::ShowChosenList(const std::string& list) {
+  txtInData[0]->setText(Text(list));
+  bytTableReady = 0;
+  // The table name offered is the new list's: the previous one names the previous study's.
+  ShowCategory(1);
+}
+
+void frmGetTolerance::TakeCurrentList() {
+  const std::string list = TrimBlanks(Shared().strItlFile);
+  if (bytRunning == 1 || list == Bytes(txtInData[0]->text().trimmed()))
+    return;
+  ShowChosenList(list);
+  if (IsFile(list))
+    ShowReportHeader();
+  else
+    txtResults->clear();
+}
+
+void frmGetTolerance::ShowReportHeader() {
+  txtResults->clear();
+  AddTextToRTB(*txtResults, PadLeftToWidth("Filename", 40) + PadLeftToWidth("Pattern", 10) + "\r\n",
+               std::nullopt, std::nullopt, kBoxColour, std::string("Arial"), 6, true, std::nullopt,
+               true);
+  platform::LetEventsRun();
 }
 
 void frmGetTolerance::ShowListHeader() {
   const std::string list = Shared().strItlFile;
   if (!IsFile(list))
     return;
-  txtResults->clear();
-  AddTextToRTB(*txtResults, PadLeftToWidth("Filename", 40) + PadLeftToWidth("Pattern", 10) + "\r\n",
-               std::nullopt, std::nullopt, kBoxColour, std::string("Arial"), 6, true, std::nullopt,
-               true);
-  platform::LetEventsRun();
+  ShowReportHeader();
   if (!chkLoadDat->isChecked() || list.size() <= 4)
     return;
   // The scenario of the list lies beside it under the list's base name.
@@ -510,8 +531,12 @@ void frmGetTolerance::lstToggle_Click(int row) {
     return;
   txtInData[static_cast<std::size_t>(intActiveBox)]->setText(
       lstToggle->item(row)->text().trimmed());
-  if (intActiveBox == 1)
+  if (intActiveBox == 1) {
     Shared().udtRunSettings.bytAnalysisCat = static_cast<uint8_t>(row + 1);
+    // The table name offered follows the category, so that another category's table is not
+    // written over.
+    ShowCategory(1);
+  }
   lstToggle->hide();
   txtInData[static_cast<std::size_t>(intActiveBox)]->setFocus();
 }
@@ -582,12 +607,12 @@ void frmGetTolerance::RunOrStop() {
   SharedState& shared = Shared();
   if (txtInData[0]->text().trimmed().isEmpty()) {
     shared.strItlFile = AskListFile("").value_or("");
-    txtInData[0]->setText(Text(shared.strItlFile));
-    bytTableReady = 0;
+    ShowChosenList(shared.strItlFile);
   }
   platform::LetEventsRun();
   const ConditionLists lists = ConditionListsShown();
   const CycledCondition cycled = FindCycledCondition(lists);
+  bool evaluated_without_table = false;
   for (int pass = 1; pass <= cycled.passes; ++pass) {
     // A stop, or a new Begin started from within this one, ends the remaining passes.
     if (bytRunning == 0 || generation != run_generation_)
@@ -608,12 +633,24 @@ void frmGetTolerance::RunOrStop() {
         txtInData[2]->repaint();
       }
     }
+    const std::string previous_table = strTableFile;
     strTableFile = PassTableFile(folder_source, name, value);
-    RunOnePass(strTableFile);
+    const bool send = chkSendResults->isChecked();
+    if (send && !TableMayBeWritten(strTableFile)) {
+      strTableFile = previous_table;
+      continue;
+    }
+    const TableStudy study = CurrentTableStudy();
+    const IterationPassOutcome outcome = RunOnePass(strTableFile);
+    if (outcome.blnTableWritten)
+      tables_written_[strTableFile] = study;
+    evaluated_without_table = evaluated_without_table || (!send && outcome.lngCasesEvaluated > 0);
   }
   if (generation == run_generation_) {
     ShowElapsed(start);
     EndRun();
+    if (evaluated_without_table)
+      TellNoTableWritten();
   }
   if (close_after_run_ && bytRunning == 0)
     QTimer::singleShot(0, this, [this] { close(); });
@@ -711,6 +748,7 @@ bool frmGetTolerance::eventFilter(QObject* watched, QEvent* event) {
 
 void ShowIterationProcessing() {
   if (frmGetTolerance* loaded = LoadedToleranceWindow()) {
+    loaded->TakeCurrentList();
     loaded->show();
     loaded->raise();
     loaded->activateWindow();

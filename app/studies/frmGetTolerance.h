@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "studies/get_tolerance_logic.h"
 #include "studies/iteration_results.h"
 #include "studies/table_combine.h"
+#include "studies/table_owner.h"
 
 class QAction;
 class QCheckBox;
@@ -96,6 +98,10 @@ public:
 
   // Event handlers, as a user's click or key calls them.
   void Form_Activate();
+  // Shown again by a command of the main window: the window takes the list of the study now
+  // current (strItlFile), as New Iteration List takes a chosen one. A run under way keeps
+  // its list.
+  void TakeCurrentList();
   void cmdLoad_Click();
   void cmdOK_Click();
   void RunOrStop();
@@ -156,7 +162,18 @@ private:
   void EnableForNavaid();
   void ShowConditionLists(const ConditionLists& lists);
   void EndRun();
-  void RunOnePass(const std::string& table);
+  IterationPassOutcome RunOnePass(const std::string& table);
+  // The list and table line of the pass about to run.
+  TableStudy CurrentTableStudy() const;
+  // False when `table` holds another list's or category's table and the user keeps it.
+  bool TableMayBeWritten(const std::string& table);
+  // Begin evaluated cases but wrote no table: the user is told how to get one.
+  void TellNoTableWritten();
+  // The report emptied down to its header line.
+  void ShowReportHeader();
+  // The list in box 0 and its own table name in box 2; the table of the previous list is
+  // not ready.
+  void ShowChosenList(const std::string& list);
   void PlotReportCase();
   void ShowCaseTip();
   void SetBoxFocusColour(int box, bool focused);
@@ -177,7 +194,8 @@ private:
   bool close_after_run_ = false;
   QPoint mouse_{};
   std::string strListScenario_;
-  std::string plotted_table_; // the table the plotter was last handed
+  std::string plotted_table_;                        // the table the plotter was last handed
+  std::map<std::string, TableStudy> tables_written_; // by table path: the study that wrote it
 };
 
 // Shows the window modeless on strItlFile, loading it when it is not loaded.

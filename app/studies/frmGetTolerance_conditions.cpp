@@ -41,8 +41,11 @@ void frmGetTolerance::ShowConditionLists(const ConditionLists& lists) {
 
 void frmGetTolerance::Check1_Click() {
   ShowConditionLists(ConditionLists{});
-  chkItParam[1]->setChecked(true);
-  chkItParam[2]->setChecked(true);
+  // The ticks show the pair the study plot takes, and no box besides: a box left ticked from
+  // an earlier choice would pass for one that counts.
+  for (std::size_t i = 1; i < chkItParam.size(); ++i)
+    chkItParam[i]->setChecked(static_cast<int>(i) == varPlotParams.slot[0] ||
+                              static_cast<int>(i) == varPlotParams.slot[1]);
   SharedState& shared = Shared();
   shared.udtPlotSettings.dblCritXLeft = 0;
   shared.udtPlotSettings.dblCritXRight = 0;

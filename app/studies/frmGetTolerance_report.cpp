@@ -115,7 +115,7 @@ std::string frmGetTolerance::SelectedScatName() const {
   return marked == 1 ? TrimBlanks(name) : "All Scats";
 }
 
-void frmGetTolerance::RunOnePass(const std::string& table) {
+IterationPassOutcome frmGetTolerance::RunOnePass(const std::string& table) {
   IterationPassOptions options;
   options.strTableFile = table;
   options.strDelim = strDelim;
@@ -172,6 +172,7 @@ void frmGetTolerance::RunOnePass(const std::string& table) {
   const std::string not_computed = NotComputedSummary(outcome);
   if (!not_computed.empty())
     platform::ShowMessageBox(not_computed, "Iteration Processing", MessageBoxIcon::Exclamation);
+  return outcome;
 }
 
 void frmGetTolerance::cmdSave_Click() {

@@ -1,6 +1,7 @@
 // The table commands of the Iteration Processing window: the frame that combines two
-// critical-area tables into a composite or appends one to the other, and the plot buttons
-// that hand a table to the critical-area plotter.
+// critical-area tables into a composite or appends one to the other, the plot buttons that
+// hand a table to the critical-area plotter, and what Begin asks and says about the table a
+// pass writes.
 #include <filesystem>
 
 #include <QCheckBox>
@@ -309,5 +310,39 @@ void frmGetTolerance::HandToPlotter(const std::string& table, int form_switch) {
 }
 
 void frmGetTolerance::mnuTabulateCas_Click() { ShowCasResults(); }
+
+TableStudy frmGetTolerance::CurrentTableStudy() const {
+  const SharedState& shared = Shared();
+  return {
+      shared.strItlFile,
+      ListTableIdentification(
+          shared, ReadTextLines(shared.strItlFile).value_or(std::vector<std::string>{}), strDelim)};
+}
+
+bool frmGetTolerance::TableMayBeWritten(const std::string& table) {
+  std::optional<std::string> first_line;
+  if (IsFile(table)) {
+    const std::optional<std::vector<std::string>> lines = ReadTextLines(table);
+    first_line = lines && !lines->empty() ? lines->front() : std::string();
+  }
+  const auto written = tables_written_.find(table);
+  const std::string question = ReplaceTableQuestion(
+      table, first_line, CurrentTableStudy(),
+      written == tables_written_.end() ? std::nullopt : std::optional<TableStudy>(written->second),
+      strDelim);
+  return question.empty() || platform::ShowYesNoMessageBox(question, "Table Exists");
+}
+
+void frmGetTolerance::TellNoTableWritten() {
+  // One notice stands for the last Begin.
+  if (auto* earlier = findChild<QWidget*>("NoTableWritten"))
+    earlier->close();
+  platform::ShowMessageBoxModeless(
+      "Begin evaluated the list into the report but wrote no critical-area table (.cas): "
+      "\"Send max tolerance to .CAS file\" is not ticked.\n\nTick it and press Begin again to "
+      "write " +
+          strTableFile + "; Plot here and Show Result Plot then show it.",
+      "Iteration Processing", "NoTableWritten", this);
+}
 
 } // namespace tessaly

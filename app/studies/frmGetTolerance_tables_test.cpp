@@ -62,6 +62,30 @@ protected:
         return true;
     return false;
   }
+  // A study's list under its own name.
+  std::string StudyList(const char* name, const std::vector<std::string>& values) {
+    const fs::path list = data_ / name;
+    fs::rename(WriteStudy(values), list);
+    return list.string();
+  }
+  void NewIterationList(frmGetTolerance& window, const std::string& list) {
+    responder_->Then({"FileDialog", "", {{"FileName", list}}, "OK"});
+    window.cmdLoad->click();
+  }
+  // The plotter's titles after the rows of a table, as a plot of it leaves them.
+  std::string AddTitles(const std::string& table) {
+    std::optional<std::vector<std::string>> lines = ReadTextLines(table);
+    EXPECT_TRUE(lines);
+    lines->insert(lines->end(), {"END", "\"Title 1\",\"" + table + "\""});
+    EXPECT_EQ(WriteTextLines(table, *lines), "");
+    return testing::ReadBytes(table);
+  }
+  std::size_t Questions() const {
+    std::size_t asked = 0;
+    for (const platform::ShownWindow& shown : responder_->Shown())
+      asked += shown.window == "MsgBox" && shown.caption == "Table Exists" ? 1 : 0;
+    return asked;
+  }
   static QWidget* TopLevel(const char* name) {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->objectName() == name && top->isVisible())
@@ -275,6 +299,111 @@ TEST_F(TableCommandsTest, StudyPlotNeedsTwoParametersAndATableOfZonesOrBends) {
   window.Command1->click();
   EXPECT_EQ(judged_, 3);
   EXPECT_EQ(plots_, (std::vector<Plot>{{other, 1}, {window.strTableFile, 1}}));
+}
+
+// Two studies processed one after the other in one window, each under its own table name; a
+// table that another list or category wrote is replaced only when the user says so.
+TEST_F(TableCommandsTest, TwoStudiesInOneWindowKeepTheirTablesAndTitles) {
+  frmGetTolerance& window = OpenTables();
+  const std::string fac = StudyList("fac.itl", {"0.00", "50.00"});
+  const std::string hgt = StudyList("hgt.itl", {"0.00", "50.00", "100.00"});
+  window.chkSendResults->setChecked(true);
+  NewIterationList(window, fac);
+  window.Check1->click();
+  Begin(window);
+  const fs::path fac_table = data_ / "fac-Cat I.cas";
+  ASSERT_TRUE(fs::exists(fac_table));
+  const std::string fac_bytes = AddTitles(fac_table.string());
+
+  // The height study: the name offered is its own, and the facility study's table stays.
+  NewIterationList(window, hgt);
+  EXPECT_EQ(window.txtInData[2]->text(), "hgt-Cat I");
+  Begin(window);
+  EXPECT_EQ(judged_, 5);
+  const fs::path hgt_table = data_ / "hgt-Cat I.cas";
+  ASSERT_TRUE(fs::exists(hgt_table));
+  const std::string hgt_bytes = AddTitles(hgt_table.string());
+  EXPECT_EQ(testing::ReadBytes(fac_table), fac_bytes);
+
+  // Category II through the drop list names its own table.
+  window.imgDropList[1]->click();
+  window.lstToggle_Click(1);
+  EXPECT_EQ(window.txtInData[2]->text(), "hgt-Cat II");
+  Begin(window);
+  EXPECT_TRUE(fs::exists(data_ / "hgt-Cat II.cas"));
+  EXPECT_EQ(testing::ReadBytes(hgt_table), hgt_bytes);
+  EXPECT_EQ(Questions(), 0u) << "each study wrote a table of its own without a question";
+
+  // The user names the facility study's table: the question names its study; No keeps it
+  // and evaluates nothing.
+  window.txtInData[2]->setText("fac-Cat I");
+  responder_->Then({"MsgBox", "", {}, "No"});
+  Begin(window);
+  ASSERT_EQ(Questions(), 1u);
+  EXPECT_TRUE(BoxSaid(fac_table.string() + " holds the critical-area table of the list fac.itl "
+                                           "(Cat I LLZ)"));
+  EXPECT_TRUE(BoxSaid("the table of the list hgt.itl (Cat II LLZ). Replace it?"));
+  EXPECT_EQ(testing::ReadBytes(fac_table), fac_bytes);
+  EXPECT_EQ(judged_, 8);
+  EXPECT_EQ(window.strTableFile, (data_ / "hgt-Cat II.cas").string()) << "still the last table";
+  // Yes replaces it.
+  responder_->Then({"MsgBox", "", {}, "Yes"});
+  Begin(window);
+  EXPECT_EQ(Questions(), 2u);
+  EXPECT_EQ(judged_, 11);
+  const std::optional<std::vector<std::string>> replaced = ReadTextLines(fac_table);
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(replaced->front(), "Cat2,Localizer,");
+  EXPECT_EQ(replaced->size(), 5u) << "identification, titles and three rows";
+  // Evaluating the same study again writes over its own table without a word.
+  Begin(window);
+  EXPECT_EQ(Questions(), 2u);
+
+  // Conditions off: the list's own table, whose category its first line tells.
+  window.Check1->click();
+  Begin(window);
+  const fs::path plain = data_ / "hgt.cas";
+  ASSERT_TRUE(fs::exists(plain));
+  const std::string plain_bytes = testing::ReadBytes(plain);
+  testing::PressKey(window.txtInData[1], Qt::Key_X); // Category III
+  responder_->Then({"MsgBox", "", {}, "No"});
+  Begin(window);
+  EXPECT_EQ(Questions(), 3u);
+  EXPECT_TRUE(BoxSaid("(Cat II LLZ)"));
+  EXPECT_EQ(testing::ReadBytes(plain), plain_bytes);
+}
+
+// Begin without "Send max tolerance to .CAS file" writes no table, and says how to get one.
+TEST_F(TableCommandsTest, BeginThatWritesNoTableSaysHowToGetOne) {
+  frmGetTolerance& window = OpenTables();
+  NameList(window, WriteStudy({"0.00", "50.00"}));
+  const auto notices = [this] {
+    std::vector<std::string> texts;
+    for (const platform::ShownWindow& shown : responder_->Shown())
+      if (shown.window == "NoTableWritten")
+        for (const auto& [name, text] : shown.texts)
+          if (text.find("wrote no critical-area table") != std::string::npos)
+            texts.push_back(text);
+    return texts;
+  };
+  Begin(window);
+  EXPECT_EQ(judged_, 2);
+  EXPECT_FALSE(fs::exists(data_ / "study.cas"));
+  std::vector<std::string> said = notices();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("\"Send max tolerance to .CAS file\" is not ticked"), std::string::npos);
+  EXPECT_NE(
+      said[0].find("Tick it and press Begin again to write " + (data_ / "study.cas").string()),
+      std::string::npos)
+      << said[0];
+  QWidget* notice = window.findChild<QWidget*>("NoTableWritten");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+
+  window.chkSendResults->setChecked(true);
+  Begin(window);
+  EXPECT_TRUE(fs::exists(data_ / "study.cas"));
+  EXPECT_EQ(notices().size(), 1u) << "a Begin that wrote its table says nothing";
 }
 
 } // namespace

@@ -446,6 +446,51 @@ TEST_F(IterationProcessingTest, VorStudyTakesOrbitalListsAndShowsBearingError) {
   EXPECT_FALSE(window.lstCondition[0]->isEnabled());
 }
 
+// Get Iterative Results for another scenario while the window is open: the window takes that
+// study's list, offers that study's table name and evaluates that list.
+TEST_F(IterationProcessingTest, ShownAgainForAnotherScenarioTakesThatStudysList) {
+  fs::rename(WriteStudy({"0.00"}), data_ / "fac.itl");
+  fs::rename(WriteStudy({"0.00", "50.00"}), data_ / "hgt.itl");
+  OpenExample("localizer_hangar.dat", "fac.dat");
+  frmGetTolerance& window = OpenWindow();
+  EXPECT_EQ(window.txtInData[0]->text().toStdString(), (data_ / "fac.itl").string());
+  Begin(window);
+  EXPECT_EQ(judged_, 1);
+
+  OpenExample("localizer_hangar.dat", "hgt.dat");
+  ASSERT_EQ(&OpenWindow(), &window) << "the window open is shown again";
+  EXPECT_EQ(window.txtInData[0]->text().toStdString(), (data_ / "hgt.itl").string());
+  EXPECT_EQ(window.txtInData[2]->text(), "hgt-" + window.txtInData[1]->text());
+  EXPECT_EQ(window.bytTableReady, 0);
+  EXPECT_EQ(ReportLines(window).size(), 1u) << "the report of the previous study is gone";
+  Begin(window);
+  EXPECT_EQ(judged_, 3) << "the height study's two cases";
+}
+
+// Iteration Conditions ticked again shows exactly the two parameters the study plot takes.
+TEST_F(IterationProcessingTest, IterationConditionsTickedAgainShowsThePairThatCounts) {
+  frmGetTolerance& window = OpenWindow();
+  NameList(window, WriteStudy({"0.00"}));
+  shared().strItlFile = (data_ / "study.itl").string();
+  const auto ticked = [&window] {
+    std::vector<int> boxes;
+    for (int i = 1; i <= 15; ++i)
+      if (window.chkItParam[static_cast<std::size_t>(i)]->isChecked())
+        boxes.push_back(i);
+    return boxes;
+  };
+  window.Check1->click();
+  EXPECT_EQ(ticked(), (std::vector<int>{1, 2}));
+  for (int box : {7, 8})
+    window.chkItParam[static_cast<std::size_t>(box)]->click();
+  EXPECT_EQ(ticked(), (std::vector<int>{7, 8}));
+  window.Check1->click();
+  window.Check1->click();
+  EXPECT_EQ(ticked(), (std::vector<int>{7, 8}));
+  Begin(window);
+  EXPECT_EQ(window.lblParamSelect->text(), "7;8");
+}
+
 TEST(AddTextToRTB, InsertsAtTheCaretInTerminal) {
   testing::EnsureApplication();
   QTextEdit box;

@@ -246,6 +246,8 @@ IterationPassOutcome IterationPass::Run() {
   if (keep_rows && !WriteFiles(error)) {
     outcome_.end = IterationPassEnd::Failed;
     outcome_.strFailure = error + "; evaluation stopped";
+  } else if (keep_rows) {
+    outcome_.blnTableWritten = options_.blnSendResults;
   }
   if (outcome_.end == IterationPassEnd::Failed)
     Append((line_open_ ? kLineEnd : "") + outcome_.strFailure + kLineEnd, kReportFailing);

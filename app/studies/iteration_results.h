@@ -77,9 +77,10 @@ enum class IterationPassEnd { NoList, Completed, Stopped, Failed };
 struct IterationPassOutcome {
   IterationPassEnd end = IterationPassEnd::NoList;
   bool bytTableReady = false;
-  std::string strThreshold; // the box's text as the pass left it ("100" for an empty box)
-  std::string strDelim;     // the delimiter the pass used
-  std::string strFailure;   // "<case>: <reason>; evaluation stopped" when it failed
+  bool blnTableWritten = false; // the pass wrote its table (.cas) at strTableFile
+  std::string strThreshold;     // the box's text as the pass left it ("100" for an empty box)
+  std::string strDelim;         // the delimiter the pass used
+  std::string strFailure;       // "<case>: <reason>; evaluation stopped" when it failed
   int32_t lngCasesEvaluated = 0;
   int32_t lngCaseLines = 0; // case lines read, whether or not they met the conditions
   // The cases whose field was not computed in full, by their plot file's name, each with the

@@ -328,6 +328,14 @@ void OfferListToResults() {
     shared.strItlFile = list;
 }
 
+// The study's files are named after the scenario and lie beside it: a scenario never saved
+// is saved first under the name the user gives, as Save Iterative asks for one. False when
+// the user cancelled or the save failed: nothing is written or run then.
+bool ScenarioSavedForStudy(QWidget& main, const IterationSetWriter& write_set) {
+  return !Shared().strCurrentDatFile.empty() ||
+         SaveFile(main, 0, VorKind() ? 1 : 0, 0, 0, write_set) == 1;
+}
+
 std::optional<std::string> AskFile(QWidget& /*main*/, const char* title, const char* name,
                                    const char* filter) {
   platform::FileDialogRequest request;
@@ -374,10 +382,7 @@ void ItRunResults(QWidget& main, const IterationSetWriter& write_set) {
 void mnuIterateExecute_Click(QWidget& main, const IterationSetWriter& write_set) {
   if (ComputationRunning() || VerifyEssentialParams(main) != 0)
     return;
-  // The study's files are named after the scenario and lie beside it: a scenario never saved
-  // is given its name first, as Save Iterative asks for one. Cancel writes and runs nothing.
-  if (Shared().strCurrentDatFile.empty() &&
-      SaveFile(main, 0, VorKind() ? 1 : 0, 0, 0, write_set) != 1)
+  if (!ScenarioSavedForStudy(main, write_set))
     return;
   PanelGetValues(0);
   RunIterationSetOfKind(main, Shared().strCurrentDatFile, write_set);
@@ -402,22 +407,15 @@ void mnuIterativeFieldsToCDI_Click(QWidget& main, const IterationSetWriter& writ
 void mnuItRunFull_Click(QWidget& main, const IterationSetWriter& write_set) {
   if (ComputationRunning() || VerifyEssentialParams(main) != 0)
     return;
+  if (!ScenarioSavedForStudy(main, write_set))
+    return;
   SharedState& shared = Shared();
-  std::string chosen;
-  if (shared.strCurrentDatFile.empty()) {
-    const std::optional<std::string> named = AskFile(main, "Save As", "*.dat", "*.dat|*.dat");
-    if (!named)
-      return;
-    chosen = *named;
-    shared.strDataDir = FolderFromPath(chosen);
-  }
-  std::string& path = chosen.empty() ? shared.strCurrentDatFile : chosen;
+  std::string& path = shared.strCurrentDatFile;
   if (!IsExistingFile(path)) {
     // The study's case files and list are written beside the saved scenario; without it the
     // command has nothing to start from.
     platform::ShowMessageBox(
-        (path.empty() ? std::string("The scenario is not saved.")
-                      : "The scenario " + path + " is not saved.") +
+        "The scenario " + path + " is not saved." +
             "\n\nIterate / Run Full writes the study's case files and list beside the saved "
             "scenario. Save it with File > Save, then press F6 again.",
         "Iterate / Run Full", MessageBoxIcon::Information);

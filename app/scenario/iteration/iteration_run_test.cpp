@@ -323,6 +323,30 @@ TEST_F(WrittenSetTest, RunFullRunsTheNewSetAndReturnsToTheScenario) {
   }
 }
 
+// F6 on a scenario never saved asks for its name, saves it there and runs the study beside
+// it; Cancel saves and runs nothing.
+TEST_F(WrittenSetTest, RunFullSavesANeverSavedScenarioUnderTheChosenNameAndRuns) {
+  Study(false, "", kIlsCases);
+  WriterOf("iter_ils_set.itl");
+  shared().strCurrentDatFile.clear();
+  responder_->Then(file_menu_test::CancelledFileDialog());
+  mnuItRunFull_Click(*main_, writer_);
+  EXPECT_EQ(shared().strCurrentDatFile, "");
+  EXPECT_FALSE(CaseRan(1));
+  EXPECT_FALSE(fs::exists(Data("named.itl")));
+
+  responder_->Then(FileDialog(Data("named.dat")));
+  mnuItRunFull_Click(*main_, writer_);
+  EXPECT_EQ(shared().strCurrentDatFile, Data("named.dat"));
+  EXPECT_TRUE(fs::exists(Data("named.dat"))) << "the scenario saved under the chosen name";
+  EXPECT_TRUE(fs::exists(Data("named.itl")));
+  EXPECT_EQ(ErrorFlag(), 0);
+  EXPECT_TRUE(CaseRan(1) && CaseRan(2) && CaseRan(3));
+  for (const platform::ShownWindow& shown : responder_->Shown())
+    EXPECT_NE(shown.caption, "Iterate / Run Full") << "no word that the scenario is not saved";
+  ExpectLoopEnded();
+}
+
 TEST_F(WrittenSetTest, FieldsToCdiPostProcessesTheChosenListWithoutComputing) {
   Study(false, "iter_ils_dialog.itl", kIlsCases);
   RunExistingList(false);

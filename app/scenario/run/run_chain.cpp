@@ -100,15 +100,16 @@ void ReadBackAndRun(int varpassthru) {
 }
 
 // A run whose listing warns that part of the field was not calculated says so: its plot
-// would otherwise pass for a clean result.
-void ShowFieldWarnings() {
+// would otherwise pass for a clean result. True when it said so.
+bool ShowFieldWarnings() {
   if (LastFieldWarnings().empty())
-    return;
+    return false;
   const std::string& scenario = Shared().strCurrentDatFile;
   platform::ShowMessageBox(VorKind() ? VorFieldWarningsMessage(scenario, LastFieldWarnings())
                                      : FieldWarningsMessage(scenario, LastFieldWarnings()),
                            "Field Not Computed in Full", MessageBoxIcon::Exclamation);
   LastFieldWarnings().clear();
+  return true;
 }
 
 bool EraseWanted() { return (Shared().udtIterSettings.intItOptions & kEraseScratchFiles) != 0; }
@@ -310,7 +311,9 @@ void RunFullAndPlot(QWidget& main, uint8_t bytAsk) {
     EraseScratchFiles(shared, shared.strCurrentDatFile);
   if (MessageForm().isVisible())
     MessageForm().hide();
-  ShowFieldWarnings();
+  // The message stands over the main window, which it leaves in front when it closes.
+  if (ShowFieldWarnings())
+    TheApproachPlot().Run(main, PlotStep::BringPlotToFront);
 }
 
 void mnuRunPlot_Click(QWidget& main) {
