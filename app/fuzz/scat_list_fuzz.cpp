@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/locale_seam.h"
+#include "common/text_basics.h"
 #include "common/text_lines.h"
 #include "fuzz/fuzz_support.h"
 #include "tools/import/scat_list_import.h"
@@ -59,9 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& entry : fs::directory_iterator(work))
     if (entry.path() != folder && entry.path() != work / "list.txt")
       Finding("scat_list", "the import wrote outside its folder", entry.path().string());
+  if (!result.refusal.empty() && !result.written.empty())
+    Finding("scat_list", "a refused list wrote files");
   if (result.status.rfind("Found and created ", 0) != 0)
     return 0;
-  const int lines = static_cast<int>(SplitTextLines(text).size());
+  int lines = 0;
+  for (const std::string& line : SplitTextLines(text))
+    lines += TrimBlanks(line).empty() ? 0 : 1;
   int files = 0;
   int cards = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -74,10 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (files != result.created)
     Finding("scat_list", "the folder holds " + std::to_string(files) + " files, the import says " +
                              std::to_string(result.created));
-  if (cards != lines - result.skipped_lines)
-    Finding("scat_list", std::to_string(cards) + " SP cards for " +
-                             std::to_string(lines - result.skipped_lines) + " rows taken");
-  if ((result.skipped_lines == 0) != SkippedLinesMessage(result).empty())
-    Finding("scat_list", "the skipped-lines message disagrees with the count");
+  // An import that went through took every line that is not empty.
+  if (cards != lines)
+    Finding("scat_list", std::to_string(cards) + " SP cards for " + std::to_string(lines) +
+                             " lines of the list");
   return 0;
 }

@@ -237,7 +237,7 @@ void frmDividePlateScat::Form_Load() {
   lblCurrentX2->setText(WithUnit(row_.x2, kCurrentPattern));
   lblCurrentY2->setText(WithUnit(row_.y2, kCurrentPattern));
   lblCurrentLen->setText(WithUnit(state.dblCurLen, kCurrentPattern));
-  lblCurrentAng->setText(Text(FormatWithPattern(state.dblCurAngle, kAnglePattern)));
+  lblCurrentAng->setText(Text(FormatWithPattern(state.dblCurAngle, kAnglePattern) + " deg"));
 
   const QSignalBlocker block_lock(chkLock);
   const QSignalBlocker block_reverse(chkReverse);

@@ -113,7 +113,7 @@ TEST_F(DivisionWindowTest, OpensOnTheRowWithItsLineAndTheDefaultDivision) {
     EXPECT_EQ(Shown(window.lblCurrentX2), "-20.000000 ft");
     EXPECT_EQ(Shown(window.lblCurrentY2), "-20.000000 ft");
     EXPECT_EQ(Shown(window.lblCurrentLen), "50.000000 ft");
-    EXPECT_EQ(Shown(window.lblCurrentAng), "216.869898");
+    EXPECT_EQ(Shown(window.lblCurrentAng), "216.869898 deg");
     EXPECT_EQ(Shown(window.txtStart), "0");
     EXPECT_EQ(Shown(window.txtStop), "50.000000");
     EXPECT_EQ(Shown(window.txtNumSegs), "1");

@@ -238,8 +238,13 @@ void frmPlateScatCreate::BuildControls() {
   BuildPlanOptions(views);
   Build3DControls(views);
 
-  auto* buttons = new QHBoxLayout();
-  layout->addLayout(buttons);
+  // Fourteen buttons in one row make the window wider than a laptop's screen: the table's
+  // commands stand in the upper row, the file and window commands in the lower one.
+  auto* table_buttons = new QHBoxLayout();
+  auto* file_buttons = new QHBoxLayout();
+  layout->addLayout(table_buttons);
+  layout->addLayout(file_buttons);
+  QHBoxLayout* buttons = table_buttons;
   const auto button = [&](QPushButton*& target, const char* name, const char* caption) {
     target = new QPushButton(caption, this);
     target->setObjectName(name);
@@ -255,7 +260,10 @@ void frmPlateScatCreate::BuildControls() {
   button(cmdBreakOut, "cmdBreakOut", "Break Out");
   button(cmdRotate, "cmdRotate", "Rotate");
   button(cmdPresets, "cmdPresets", "Presets");
+  table_buttons->addStretch(1);
+  buttons = file_buttons;
   button(cmdImport, "cmdImport", "Import .txt");
+  file_buttons->addStretch(1);
   button(cmdOK, "cmdOK", "OK");
   button(cmdCancel, "cmdCancel", "Cancel");
   button(cmdSave, "cmdSave", "Save");
@@ -658,7 +666,10 @@ void frmPlateScatCreate::InitScatGrid() {
   if (mode <= kEditorIlsWire)
     mode = windowTitle().contains("Wire") ? kEditorIlsWire : kEditorIlsPlate;
   if (const ScatEditorLayout* layout = LayoutOfMode(mode)) {
-    grdScat->ApplyFormatString(std::string(layout->header_unitless));
+    // The headings name the unit the cells are read in: a new table's cells are read in the
+    // same unit as the table's before.
+    grdScat->ApplyFormatString(
+        std::string(HeaderWithUnits(*layout, Shared().udtRunSettings.bytDistUnits)));
     if (mode >= kEditorVorPlate) {
       grdScat->setHorizontalScrollBarPolicy(layout->both_scroll_bars ? Qt::ScrollBarAsNeeded
                                                                      : Qt::ScrollBarAlwaysOff);

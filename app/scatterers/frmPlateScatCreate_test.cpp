@@ -132,8 +132,11 @@ TEST_F(ScatEditorWindowTest, MailboxTextSetsModeLayoutAndHeaders) {
         EXPECT_EQ(editor.grdScat->Rows(), kScatEditorRows);
         EXPECT_EQ(editor.grdScat->columnWidth(0), 0);
 
+        // A new table keeps the headings of the unit its cells are read in.
         editor.cmdNew->click();
-        EXPECT_EQ(Header(editor), Fixture("scateditor_headers_unitless.txt", c.mode));
+        EXPECT_EQ(Header(editor), Fixture(fixture, c.mode));
+        editor.cmdReset->click();
+        EXPECT_EQ(Header(editor), Fixture(fixture, c.mode));
         EXPECT_EQ(editor.EditorMode, c.mode);
         EXPECT_EQ(editor.lblTitle->text().toStdString(), layout->title);
       } else {

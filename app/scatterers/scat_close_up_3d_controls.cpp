@@ -46,6 +46,9 @@ void frmPlateScatCreate::Build3DControls(QBoxLayout* views) {
   column->addWidget(Image5);
   chkMoveEye = new QCheckBox("Rt-Click on plot changes Eye Location (else Prev. Zoom)", this);
   chkMoveEye->setObjectName("chkMoveEye");
+  chkMoveEye->setToolTip("Ticked: a right click on the plan opens the menu that places the 3-D "
+                         "eye or look-at point. Clear: a right click steps back to the previous "
+                         "zoom.");
   column->addWidget(chkMoveEye);
   BuildCaptureControls(column);
   column->addStretch(1);

@@ -21,8 +21,6 @@ constexpr std::array<ScatEditorLayout, 5> kLayouts{{
      "|<Type |<Units   |<Material      |<X1(m)            |<Y1(m)            |<X2(m)            "
      "|<Y2(m)            |<Base El(m) |<Height(m)  |<Tilt Angle|<Comment                          "
      " ",
-     "|<Type |<Units   |<Material      |<X (Point 1)      |<Y (Point 1)      |<X (Point 2)      "
-     "|<Y (Point 2)      |<Base Ht   |<Plate Ht   |<Tilt Angle|<Comment                           ",
      {4, 5, 6, 7}},
     {kEditorIlsWire,
      "Create ILS Wire Scatterer",
@@ -32,8 +30,6 @@ constexpr std::array<ScatEditorLayout, 5> kLayouts{{
      "       |<Height 2(ft)      |<Diam(ft)        |<Comment                                  ",
      "|<X1(m)             |<Y1(m)             |<Height 1(m)       |<X2(m)             |<Y2(m)      "
      "       |<Height 2(m)       |<Diam(m)         |<Comment                                  ",
-     "|<X (Point 1)       |<Y (Point 1)       |<Height (Point 1)  |<X (Point 2)       |<Y (Point "
-     "2)       |<Height (Point 2)  |<Diam            |<Comment                                  ",
      {1, 2, 4, 5}},
     {kEditorVorPlate,
      "Create VOR Plate Scatterer",
@@ -45,9 +41,6 @@ constexpr std::array<ScatEditorLayout, 5> kLayouts{{
      "|<Type |<Material      |<X1(m)          |<Y1(m)          |<X2(m)          |<Y2(m)          "
      "|<Gnd Plane|<Gnd Elev(m) |<Base Ht(m) |<Height(m) |<Tilt Ang|<Comment                        "
      "   ",
-     "|<Type |<Material      |<X (Point 1)      |<Y (Point 1)      |<X (Point 2)      |<Y (Point "
-     "2)      |<Gnd Plane|<Gnd Elev |<Base Ht|<Height|<Tilt Ang|<Comment                          "
-     " ",
      {3, 4, 5, 6}},
     {kEditorVorCylinder,
      "Create VOR Cylindrical Scatterer",
@@ -59,9 +52,6 @@ constexpr std::array<ScatEditorLayout, 5> kLayouts{{
      "|<Material  |<Xcenter(m)     |<Ycenter(m)      |<Diam(m)  |<Gnd Plane  |<Gnd Elev(m) |<Base "
      "Ht(m) |<Height(m) |<Rot Ang  |<Tilt Ang  |<Start Sctr  |<End Sctr    |<Comment               "
      "            ",
-     "|<Material  |<X (Center)     |<Y (Center)     |<Diam     |<Gnd Plane  |<Gnd Elev  |<Base Ht  "
-     "|<Height  |<Rot Ang  |<Tilt Ang  |<Start Sctr  |<End Sctr    |<Comment                       "
-     "    ",
      {2, 3, 4, 8}},
     {kEditorVorWire,
      "Create VOR Wire Scatterer",
@@ -71,8 +61,6 @@ constexpr std::array<ScatEditorLayout, 5> kLayouts{{
      "|<Height 1(ft)   |<Height 2(ft)   |<Diam(ft)       |<Comment                             ",
      "|<X1(m)            |<Y1(m)            |<X2(m)            |<Y2(m)            |<Gnd Elev(m)    "
      "|<Height 1(m)    |<Height 2(m)    |<Diam(m)        |<Comment                             ",
-     "|<X (Point 1)      |<Y (Point 1)      |<X (Point 2)      |<Y (Point 2)      |<Gnd Elev       "
-     "|<Height 1       |<Height 2       |<Diam           |<Comment                             ",
      {1, 2, 3, 4}},
 }};
 

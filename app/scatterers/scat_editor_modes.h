@@ -33,7 +33,6 @@ struct ScatEditorLayout {
   // part of the text.
   std::string_view header_feet;
   std::string_view header_metres;
-  std::string_view header_unitless;
   // The cells that must hold numbers for the views to draw the row.
   std::array<int, 4> key_columns;
 };

@@ -76,8 +76,7 @@ TEST(ScatEditorModes, LayoutsOfTheFiveModes) {
     EXPECT_EQ(layout->data_columns, c.columns);
     EXPECT_EQ(layout->both_scroll_bars, c.both_scroll_bars);
     // One section for the hidden column 0 and one per data column, in every header set.
-    for (std::string_view header :
-         {layout->header_feet, layout->header_metres, layout->header_unitless})
+    for (std::string_view header : {layout->header_feet, layout->header_metres})
       EXPECT_EQ(std::count(header.begin(), header.end(), '|'), c.columns) << header;
   }
   EXPECT_EQ(LayoutOfMode(0), nullptr);
@@ -87,16 +86,13 @@ TEST(ScatEditorModes, LayoutsOfTheFiveModes) {
 TEST(ScatEditorModes, HeadersMatchTheirFixturesByteForByte) {
   const auto feet = HeaderFixture("scateditor_headers_ft.txt");
   const auto metres = HeaderFixture("scateditor_headers_m.txt");
-  const auto unitless = HeaderFixture("scateditor_headers_unitless.txt");
   ASSERT_EQ(feet.size(), 5u);
   ASSERT_EQ(metres.size(), 5u);
-  ASSERT_EQ(unitless.size(), 5u);
   for (uint8_t mode = 1; mode <= 5; ++mode) {
     const ScatEditorLayout& layout = *LayoutOfMode(mode);
     EXPECT_EQ(HeaderWithUnits(layout, 0), feet[mode - 1]);
     EXPECT_EQ(HeaderWithUnits(layout, 1), metres[mode - 1]);
     EXPECT_EQ(HeaderWithUnits(layout, 2), metres[mode - 1]) << "nautical miles show metres";
-    EXPECT_EQ(layout.header_unitless, unitless[mode - 1]);
   }
 }
 

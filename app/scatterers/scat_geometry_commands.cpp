@@ -89,10 +89,20 @@ std::optional<std::string> AskAnswer(frmPlateScatCreate& editor, MessageCode cod
   return mailbox.Caption();
 }
 
-// "OK" over a box of the relative-distance dialog that holds no number closes it with the
-// request standing and the box's name and text behind it: the user is told which box, and
-// what it takes, instead of nothing.
-void TellUnreadRelativeBox(MessageCode code, const char* command) {
+// A box of a value dialog refused by its name, with what it takes and what was typed.
+void TellBoxRefusal(const std::string& name, const std::string& text, const char* nothing_done,
+                    const char* command) {
+  const std::string unit = DistanceUnitAbbreviation(Shared().udtRunSettings.bytDistUnits);
+  const std::string takes = name == "Rotate" || name == "Rotation Angle" ? "an angle in degrees"
+                                                                         : "a distance in " + unit;
+  const std::string typed = text.empty() ? "the box is empty" : "\"" + text + "\" is none";
+  Tell(name + " takes a number, " + takes + "; " + typed + ". " + nothing_done, command);
+}
+
+// "OK" over a box of the dialog that holds no number closes it with the request standing
+// and the box's name and text behind it: the user is told which box, and what it takes,
+// instead of nothing.
+void TellUnreadBox(MessageCode code, const char* nothing_done, const char* command) {
   const MailboxLabel& mailbox = MainMailbox().lblTemp;
   if (mailbox.Request() != code)
     return; // the close box: a cancel
@@ -101,12 +111,8 @@ void TellUnreadRelativeBox(MessageCode code, const char* command) {
   const std::size_t text_at = caption.find('\t', name_at == std::string::npos ? 0 : name_at + 1);
   if (name_at == std::string::npos || text_at == std::string::npos)
     return;
-  const std::string name = caption.substr(name_at + 1, text_at - name_at - 1);
-  const std::string unit = DistanceUnitAbbreviation(Shared().udtRunSettings.bytDistUnits);
-  const std::string takes = name == "Rotate" ? "an angle in degrees" : "a distance in " + unit;
-  Tell(name + " takes a number, " + takes + "; \"" + caption.substr(text_at + 1) +
-           "\" is none. Nothing was moved.",
-       command);
+  TellBoxRefusal(caption.substr(name_at + 1, text_at - name_at - 1), caption.substr(text_at + 1),
+                 nothing_done, command);
 }
 
 // The value typed for codes "12" to "15": their "OK" leaves the request in the mailbox and
@@ -288,10 +294,18 @@ void RotateScatterers(frmPlateScatCreate& editor) {
   if (!range)
     return;
   const std::optional<std::string> answer = AskAnswer(editor, msgRotationAngle);
-  const std::optional<RotationAnswer> rotation =
-      answer ? ReadRotationAnswer(*answer) : std::nullopt;
-  if (!rotation)
+  if (!answer) {
+    TellUnreadBox(msgRotationAngle, "Nothing was rotated.", "Rotate");
     return;
+  }
+  const std::optional<RotationAnswer> rotation = ReadRotationAnswer(*answer);
+  if (!rotation) {
+    std::string typed = TrimBlanks(*answer);
+    if (!typed.empty() && typed.front() == 'T')
+      typed.erase(0, 1);
+    TellBoxRefusal("Rotation Angle", typed, "Nothing was rotated.", "Rotate");
+    return;
+  }
   const RowEdit edit = RotatePlateRows(editor.Cells(), *range, *columns, rotation->angle_deg,
                                        rotation->about_origin);
   if (edit.changed)
@@ -307,7 +321,7 @@ void MoveAndRotateScatterers(frmPlateScatCreate& editor) {
     return;
   const std::optional<std::string> answer = AskAnswer(editor, msgRelativeXYRotate);
   if (!answer) {
-    TellUnreadRelativeBox(msgRelativeXYRotate, "Move and Rotate");
+    TellUnreadBox(msgRelativeXYRotate, "Nothing was moved.", "Move and Rotate");
     return;
   }
   const auto values = ReadRelativeValues(*answer, '|');

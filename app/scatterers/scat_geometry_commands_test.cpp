@@ -177,7 +177,8 @@ TEST_F(ScatGeometryTest, RotateAsksForTheAngleAndTheCloseBoxCancels) {
   EXPECT_EQ(Row(editor, 1), (Texts{"0", "0", "10", "0"}));
   EXPECT_EQ(editor.DataChanged, 0);
 
-  responder_->Then(RotationAngle(""));
+  // An empty angle is refused by the box's name (BadEntries... below has the texts).
+  responder_->Then(RotationAngle("")).Then(MessageBoxOK());
   Press(editor.cmdRotate);
   EXPECT_EQ(Row(editor, 1), (Texts{"0", "0", "10", "0"}));
 
@@ -342,9 +343,9 @@ TEST_F(ScatGeometryTest, AddWidthBuildsTheBoxBehindThePlateWithEveryFaceLookingO
   }
 }
 
-// Add Width takes a width of 0 or more; Move and Rotate takes numbers. A box holding what
-// they cannot take is refused by its name, with what it takes, and nothing is moved.
-TEST_F(ScatGeometryTest, BadEntriesInAddWidthAndMoveAndRotateAreRefusedByName) {
+// Add Width takes a width of 0 or more; Move and Rotate and Rotate take numbers. A box holding
+// what they cannot take is refused by its name, with what it takes, and nothing is moved.
+TEST_F(ScatGeometryTest, BadEntriesInAddWidthMoveAndRotateAndRotateAreRefusedByName) {
   ScopedNumericLocale point(ScopedNumericLocale::Point());
   frmPlateScatCreate& editor = OpenPlates(1);
   const Texts row_before = Row(editor, 1, 1, 11);
@@ -365,6 +366,16 @@ TEST_F(ScatGeometryTest, BadEntriesInAddWidthAndMoveAndRotateAreRefusedByName) {
        "Delta X, Delta Y and Rotate are all 0: nothing was moved. Enter a distance or an angle."},
       {"all zero", MoveAndTurn("0", "0", "0"), "mnuMoveAndRotate",
        "Delta X, Delta Y and Rotate are all 0: nothing was moved. Enter a distance or an angle."},
+      {"letters in the rotation angle", RotationAngle("x1"), "mnuRotate",
+       "Rotation Angle takes a number, an angle in degrees; \"x1\" is none. Nothing was "
+       "rotated."},
+      {"an empty rotation angle", RotationAngle(""), "mnuRotate",
+       "Rotation Angle takes a number, an angle in degrees; the box is empty. Nothing was "
+       "rotated."},
+      {"an angle about the threshold past single precision", RotationAngle("1e40", true),
+       "mnuRotate",
+       "Rotation Angle takes a number, an angle in degrees; \"1e40\" is none. Nothing was "
+       "rotated."},
       {"a negative width", OneValue("12", "-5"), "mnuWidth",
        "Enter Scatterer Width takes a width of 0 or more (the depth of the box behind each "
        "plate). Nothing was written."},

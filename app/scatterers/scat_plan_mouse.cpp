@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "common/shared_state.h"
 #include "platform/message_box.h"
@@ -32,6 +33,22 @@ constexpr int kEscape = 27;
 constexpr uint32_t kBoxSizing = 0x0000FF; // red while the box is dragged
 constexpr uint32_t kBoxAtRest = 0xFF0000; // blue after every release
 constexpr float kEyeHeight = 250;
+
+// While AutoZoom is ticked every redraw fits the plan to the scatterers again, so "+", "-"
+// and a dragged box change nothing; the user is told why, and how to zoom.
+constexpr const char* kAutoZoomHint =
+    "AutoZoom is ticked: the plan fits the scatterers by itself. Untick AutoZoom to zoom with "
+    "\"+\", \"-\" or a box dragged with the left button.";
+
+void ShowZoomTips(frmPlateScatCreate& editor) {
+  const QString hint = editor.chkAutoZoom->isChecked() ? QString(kAutoZoomHint) : QString();
+  for (QLabel* label : editor.lblZoom)
+    label->setToolTip(hint);
+}
+
+void TellAutoZoom(QWidget* where, QPoint at) {
+  QToolTip::showText(where->mapToGlobal(at), kAutoZoomHint, where);
+}
 
 } // namespace
 
@@ -59,6 +76,8 @@ void frmPlateScatCreate::BuildPlanMouse(QLayout* options) {
   }
   zoom->addStretch(1);
   column->addLayout(zoom);
+  connect(chkAutoZoom, &QCheckBox::toggled, this, [this] { ShowZoomTips(*this); });
+  ShowZoomTips(*this);
 
   Plotter->setMouseTracking(true);
   Plotter->setFocusPolicy(Qt::ClickFocus);
@@ -115,7 +134,9 @@ void frmPlateScatCreate::Plotter_MouseDown(int button, uint8_t shift, float x, f
   }
   sngMouseDownX = x;
   sngMouseDownY = y;
-  if (button == kRightButton)
+  // "Rt-Click on plot changes Eye Location (else Prev. Zoom)": the menu that places the eye
+  // opens only while that box is ticked; otherwise the release steps back.
+  if (button == kRightButton && chkMoveEye->isChecked())
     mnuDraw->popup(
         Plotter->mapToGlobal(QPointF(Plotter->DeviceX(x), Plotter->DeviceY(y)).toPoint()));
 }
@@ -152,7 +173,15 @@ void frmPlateScatCreate::Plotter_MouseUp(int button, uint8_t shift, float x, flo
     ComplexFaceMouseUp(button, shift, x, y);
     return;
   }
-  switch (CloseUpReleaseOf(button, !shpZoomBox->isHidden(), sngMouseDownX, sngMouseDownY, x, y)) {
+  CloseUpRelease release =
+      CloseUpReleaseOf(button, !shpZoomBox->isHidden(), sngMouseDownX, sngMouseDownY, x, y);
+  if (button == kRightButton)
+    release = chkMoveEye->isChecked() ? CloseUpRelease::Nothing : CloseUpRelease::PreviousView;
+  const bool dragged = x != sngMouseDownX || y != sngMouseDownY;
+  if (button == kLeftButton && shift == 0 && release == CloseUpRelease::Nothing && dragged &&
+      chkAutoZoom->isChecked())
+    TellAutoZoom(Plotter, QPointF(Plotter->DeviceX(x), Plotter->DeviceY(y)).toPoint());
+  switch (release) {
   case CloseUpRelease::ZoomToBox:
     ZoomToBox();
     break;
@@ -234,6 +263,8 @@ void frmPlateScatCreate::StepBackView() {
 }
 
 void frmPlateScatCreate::ZoomClick(int index) {
+  if (chkAutoZoom->isChecked() && ComplexFaceMode == 0)
+    TellAutoZoom(lblZoom[index], lblZoom[index]->rect().center());
   CloseUpZoomState state = ZoomState();
   SetPlotterWindow(ZoomCloseUpStep(state, index, Plotter->ScaleWidth(), PlotterHeightOverWidth()));
   KeepZoomState(state);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "common/shared_state.h"
 #include "platform/flex_grid.h"
@@ -124,6 +125,10 @@ protected:
     Click(editor.chkAutoZoom, QPoint(6, editor.chkAutoZoom->height() / 2));
     ASSERT_FALSE(editor.chkAutoZoom->isChecked());
   }
+  static void TickMoveEye(frmPlateScatCreate& editor) {
+    Click(editor.chkMoveEye, QPoint(6, editor.chkMoveEye->height() / 2));
+    ASSERT_TRUE(editor.chkMoveEye->isChecked());
+  }
   static void ClickZoomLabel(frmPlateScatCreate& editor, int index) {
     Click(editor.lblZoom[index], editor.lblZoom[index]->rect().center());
   }
@@ -131,6 +136,15 @@ protected:
   static bool RowShown(frmPlateScatCreate& editor, const QImage& image, double x, double y) {
     return Near(editor, image, x, y, kCurrentRow) ||
            Near(editor, image, x, y, platform::ToQColor(CloseUpColourScheme(0).lngForeColour));
+  }
+  // The plan back at its view 400 units wide, centred on (x, y), with both plates drawn.
+  static void ExpectFullView(frmPlateScatCreate& editor, double x, double y) {
+    EXPECT_NEAR(editor.Plotter->ScaleWidth(), 400, 1e-2);
+    EXPECT_NEAR(CentreX(editor), x, 1e-2);
+    EXPECT_NEAR(CentreY(editor), y, 1e-2);
+    const QImage image = Shown(editor);
+    EXPECT_TRUE(RowShown(editor, image, 100, 20));
+    EXPECT_TRUE(RowShown(editor, image, 300, 120));
   }
   static double CentreX(const frmPlateScatCreate& editor) {
     return editor.Plotter->ScaleLeft() + editor.Plotter->ScaleWidth() / 2;
@@ -246,12 +260,7 @@ TEST_F(ScatPlanMouseTest, ABoxZoomsByTheWindowOverItsWidthAndThePreviousViewRetu
   // Any button but the left, released away from its press point in x and y.
   Press(editor, Qt::MiddleButton, 199, 21);
   Release(editor, Qt::MiddleButton, 200.5, 21.5);
-  EXPECT_NEAR(editor.Plotter->ScaleWidth(), 400, 1e-2);
-  EXPECT_NEAR(CentreX(editor), centre_x, 1e-2);
-  EXPECT_NEAR(CentreY(editor), centre_y, 1e-2);
-  QImage image = Shown(editor);
-  EXPECT_TRUE(RowShown(editor, image, 100, 20));
-  EXPECT_TRUE(RowShown(editor, image, 300, 120));
+  ExpectFullView(editor, centre_x, centre_y);
 
   // A second step back without a zoom between keeps the width and the centre.
   Press(editor, Qt::MiddleButton, 100, 60);
@@ -354,6 +363,66 @@ TEST_F(ScatPlanMouseTest, APreviousViewBeforeAnyZoomCentresOnTheOrigin) {
   EXPECT_TRUE(RowShown(editor, Shown(editor), 100, 20));
 }
 
+// The box under the plan reads "Rt-Click on plot changes Eye Location (else Prev. Zoom)": a
+// right click steps back to the view before the last zoom, and opens the eye menu only while
+// the box is ticked.
+TEST_F(ScatPlanMouseTest, ARightClickStepsBackUnlessMoveEyeIsTicked) {
+  frmPlateScatCreate& editor = OpenWithRows();
+  ASSERT_FALSE(editor.chkMoveEye->isChecked());
+  ASSERT_EQ(editor.chkMoveEye->text(), "Rt-Click on plot changes Eye Location (else Prev. Zoom)");
+  UncheckAutoZoom(editor);
+  const double centre_x = CentreX(editor);
+  const double centre_y = CentreY(editor);
+  DragBox(editor, 198, 22, 202, 20);
+  ASSERT_NEAR(editor.Plotter->ScaleWidth(), 4, 1e-4);
+
+  Press(editor, Qt::RightButton, 200, 21);
+  EXPECT_FALSE(editor.mnuDraw->isVisible());
+  Release(editor, Qt::RightButton, 200, 21);
+  ExpectFullView(editor, centre_x, centre_y);
+
+  // Ticked, the same click opens the menu and leaves the view as it is.
+  TickMoveEye(editor);
+  DragBox(editor, 198, 22, 202, 20);
+  ASSERT_NEAR(editor.Plotter->ScaleWidth(), 4, 1e-4);
+  Press(editor, Qt::RightButton, 200, 21);
+  EXPECT_TRUE(editor.mnuDraw->isVisible());
+  editor.mnuDraw->hide();
+  Release(editor, Qt::RightButton, 200, 21);
+  EXPECT_NEAR(editor.Plotter->ScaleWidth(), 4, 1e-4);
+}
+
+// While AutoZoom is ticked, "+" and a dragged box cannot zoom: the user is told why, where
+// the attempt was made, and the zoom labels carry the same hint.
+TEST_F(ScatPlanMouseTest, ZoomingWithAutoZoomTickedSaysWhyNothingChanges) {
+  frmPlateScatCreate& editor = OpenWithRows();
+  const std::string hint =
+      "AutoZoom is ticked: the plan fits the scatterers by itself. Untick AutoZoom to zoom with "
+      "\"+\", \"-\" or a box dragged with the left button.";
+  ASSERT_TRUE(editor.chkAutoZoom->isChecked());
+  EXPECT_EQ(editor.lblZoom[0]->toolTip().toStdString(), hint);
+  EXPECT_EQ(editor.lblZoom[1]->toolTip().toStdString(), hint);
+  const double width = editor.Plotter->ScaleWidth();
+
+  ClickZoomLabel(editor, 0);
+  EXPECT_NEAR(editor.Plotter->ScaleWidth(), width, 1e-3);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), hint);
+  QToolTip::hideText();
+
+  DragBox(editor, 100, 80, 150, 60);
+  EXPECT_NEAR(editor.Plotter->ScaleWidth(), width, 1e-3);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), hint);
+  QToolTip::hideText();
+
+  UncheckAutoZoom(editor);
+  EXPECT_TRUE(editor.lblZoom[0]->toolTip().isEmpty());
+  ClickZoomLabel(editor, 0);
+  EXPECT_NEAR(editor.Plotter->ScaleWidth(), width / 2, 1e-3);
+  EXPECT_FALSE(QToolTip::isVisible());
+}
+
 TEST_F(ScatPlanMouseTest, EscHidesTheBoxAndClosesTheEditorOnlyWithoutTheCellEditor) {
   frmPlateScatCreate& editor = OpenWithRows();
   UncheckAutoZoom(editor);
@@ -380,6 +449,8 @@ TEST_F(ScatPlanMouseTest, EscHidesTheBoxAndClosesTheEditorOnlyWithoutTheCellEdit
 
 TEST_F(ScatPlanMouseTest, TheDrawMenuOpensAtThePressPointAndItsItemsUseIt) {
   frmPlateScatCreate& editor = OpenWithRows();
+  // "Rt-Click on plot changes Eye Location": the box ticked.
+  TickMoveEye(editor);
   // The plan well inside the screen, so the menu has room under any point of it.
   editor.move(editor.x(), editor.y() - editor.Plotter->mapToGlobal(QPoint(0, 0)).y() + 200);
   QApplication::processEvents();

@@ -74,8 +74,8 @@ std::vector<bool> PaintedColumns(QLabel& label) {
 }
 
 // A box standing in a line's blanks leaves every letter of that line in view, in each layout
-// with boxes ("Change Runway Parameters" covered the "f" of its width's "ft"), and still
-// shows its whole number.
+// with boxes ("Change Runway Parameters" covered the "f" of its width's "ft", Move and
+// Rotate's "Rotate =" showed "g" for "deg"), and still shows its whole number.
 TEST_F(MessageDialogWindowTest, BoxesLeaveTheirLinesLettersInView) {
   shared().udtScenario.RunwayLength = 10000;
   shared().udtScenario.RunwayWidth = 150;
@@ -91,7 +91,10 @@ TEST_F(MessageDialogWindowTest, BoxesLeaveTheirLinesLettersInView) {
         const std::vector<bool> painted = PaintedColumns(*line);
         for (QLineEdit* box :
              {MessageForm().txtInput, MessageForm().txtInput2, MessageForm().txtInput3}) {
-          if (!box->isVisible() || box->y() != line->y())
+          // Line 3's box stands a pixel above the line ("Rotate =" lost the "de" of "deg").
+          const int box_middle = box->y() + box->height() / 2;
+          if (!box->isVisible() || box_middle < line->y() ||
+              box_middle >= line->y() + line->height())
             continue;
           SCOPED_TRACE(box->objectName().toStdString() + " on " + line->text().toStdString());
           EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()));

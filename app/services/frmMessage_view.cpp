@@ -83,9 +83,12 @@ void Place(QLineEdit* box, const DialogTextBox& state) {
 // place could cover the first letter of the unit after it ("'t" for "ft"): the box is cut
 // back to the blanks between the words on either side of its middle.
 void KeepBoxBetweenWords(QLineEdit* box, const std::array<QLabel*, 3>& lines) {
+  // A box stands on the line whose height holds its middle: the layouts place some boxes a
+  // few twips off their line's top.
   const QLabel* line = nullptr;
+  const int box_middle = box->y() + box->height() / 2;
   for (const QLabel* candidate : lines)
-    if (candidate->y() == box->y())
+    if (candidate->y() <= box_middle && box_middle < candidate->y() + candidate->height())
       line = candidate;
   if (line == nullptr || !box->isVisibleTo(box->parentWidget()))
     return;

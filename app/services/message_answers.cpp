@@ -1,5 +1,7 @@
 #include "services/message_answers.h"
 
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -142,8 +144,16 @@ void AnswerNumberCode(MessageDialogContext& c, double code, OverlayRow* overlay_
       throw NoNumber();
     mailbox.SetCaption(std::to_string(*count));
   } else if (is(msgRotationAngle)) {
+    // An angle that is no number, or none a Single holds, leaves the request standing with
+    // the box's name and text behind it, so that Rotate can say what it could not take.
+    const std::string text = TrimBlanks(d.txtInput.text);
+    const std::optional<double> typed = TryReadLocaleNumber(text);
+    if (!typed || !(std::fabs(*typed) <= FLT_MAX)) {
+      mailbox.SetRequest(msgRotationAngle, "\tRotation Angle\t" + text);
+      return;
+    }
     // Both centres answer in the locale's form; "T" marks rotation about the threshold.
-    const float angle = static_cast<float>(*BoxNumber(d.txtInput));
+    const auto angle = static_cast<float>(*typed);
     std::string answer = WriteGeneralSingle(angle);
     if (d.optChoice == 2)
       answer.insert(0, 1, 'T');

@@ -208,12 +208,17 @@ void frmImportScat::cmdGo_Click() {
   }
   const auto result = ImportScatList(dialog_file_, folder, options);
   lblStatus->setText(platform::FromWindows1252(result.status));
+  if (!result.refusal.empty()) {
+    platform::ShowMessageBox(result.refusal, "Import Scatterers",
+                             platform::MessageBoxIcon::Exclamation);
+    return;
+  }
+  const std::string written = WrittenFilesMessage(folder, result.written);
   if (!result.write_failure.empty())
-    platform::ShowMessageBox("The import stopped: " + result.write_failure +
-                                 ". The files written before it are kept.",
+    platform::ShowMessageBox("The import stopped: " + result.write_failure + ".\r\n\r\n" + written,
                              "Results", platform::MessageBoxIcon::Exclamation);
-  if (const std::string skipped = SkippedLinesMessage(result); !skipped.empty())
-    platform::ShowMessageBox(skipped, "Results");
+  else
+    platform::ShowMessageBox(written, "Results");
 }
 
 void frmImportScat::cmdExit_Click() { close(); }

@@ -72,6 +72,9 @@ protected:
   void ChooseFile(const std::string& path) {
     responder_->Then({"FileDialog", "", {{"FileName", path}}, "Open"});
   }
+  // The message that says what an import wrote, answered OK.
+  void ThenResults() { responder_->Then({"MsgBox", "", {}, "OK"}); }
+  std::string LastMessage() { return responder_->Shown().back().texts.at("qt_msgbox_label"); }
   // What the user reads in the status line once the window has painted.
   std::string StatusShown(frmImportScat& window) {
     window.show();
@@ -110,10 +113,15 @@ TEST_F(ImportScatWindowTest, GoImportsTheChosenListIntoTheChosenFolder) {
   window.cmdGo->click();
   EXPECT_EQ(StatusShown(window), "Idle");
 
-  ChooseFile(WriteList("list.txt", "BLDG,1,2,3,4\nBLDG,1,2,3,4\nSHED,1,2,3,4\n"));
+  ChooseFile(WriteList("list.txt", "BLDG,1,2,3,4,0,5\nBLDG,1,2,3,4,0,5\nSHED,1,2,3,4,0,5\n"));
+  ThenResults();
   window.optFiles[1]->setChecked(true);
   window.cmdGo->click();
   EXPECT_EQ(StatusShown(window), "Found and created 2 new Scatterer Files");
+  EXPECT_EQ(responder_->Shown().back().caption, "Results");
+  EXPECT_EQ(LastMessage(),
+            "Written into " + (program_ / "out").string() +
+                ":\r\n    BLDG.PSC: new, 2 plates\r\n    SHED.PSC: new, 1 plate\r\n");
   EXPECT_TRUE(fs::exists(program_ / "out" / "BLDG.PSC"));
   EXPECT_TRUE(fs::exists(program_ / "out" / "SHED.PSC"));
 }
@@ -139,6 +147,7 @@ TEST_F(ImportScatWindowTest, ImportingAListAgainLeavesEachFileHoldingItsPlateOnc
     return plates;
   };
   ChooseFile(list);
+  ThenResults();
   window.cmdGo->click();
   EXPECT_EQ(StatusShown(window), "Found and created 2 new Scatterer Files");
   const std::string first = file("wall1.PSC");
@@ -154,6 +163,7 @@ TEST_F(ImportScatWindowTest, ImportingAListAgainLeavesEachFileHoldingItsPlateOnc
 
   ChooseFile(list);
   responder_->Then({"MsgBox", "", {}, "Yes"});
+  ThenResults();
   window.cmdGo->click();
   EXPECT_EQ(StatusShown(window), "Found and created 2 new Scatterer Files");
   EXPECT_EQ(file("wall1.PSC"), first);
@@ -161,34 +171,39 @@ TEST_F(ImportScatWindowTest, ImportingAListAgainLeavesEachFileHoldingItsPlateOnc
   EXPECT_EQ(plates_in("wall2.PSC"), 1);
 }
 
-// A line whose plate has no length, or a negative height, becomes no file; the user is told.
-TEST_F(ImportScatWindowTest, LinesThatMakeNoPlateBecomeNoFile) {
+// A list with a short line (four numbers, no elevation or height) or a line that makes no
+// plate is refused by that line's number and name, and not one file of it is written.
+TEST_F(ImportScatWindowTest, AListWithAShortOrBadLineIsRefusedByItsNameAndLine) {
   frmImportScat window(editor_);
-  window.Dir1->SetPath(QString::fromStdString((program_ / "out").string()));
-  ChooseFile(WriteList("list.txt", "low,0,0,100,0,0,-30\ndot,5,5,5,5,0,30\nok,0,0,100,0,0,30\n"));
-  responder_->Then({"MsgBox", "", {}, "OK"});
-  window.cmdGo->click();
-  EXPECT_EQ(StatusShown(window), "Found and created 1 new Scatterer Files");
-  EXPECT_FALSE(fs::exists(program_ / "out" / "low.PSC"));
-  EXPECT_FALSE(fs::exists(program_ / "out" / "dot.PSC"));
-  EXPECT_TRUE(fs::exists(program_ / "out" / "ok.PSC"));
-  EXPECT_NE(responder_->Shown().back().texts.at("qt_msgbox_label").find("2 lines were skipped"),
-            std::string::npos);
-}
-
-TEST_F(ImportScatWindowTest, ANameOutsideTheFolderStopsWithTheErrorAndTheSkippedLines) {
-  frmImportScat window(editor_);
-  window.Dir1->SetPath(QString::fromStdString((program_ / "out").string()));
-  ChooseFile(WriteList("list.txt", "Name,X1,Y1,X2,Y2\nA,1,2,3,4\n../evil,1,2,3,4\n"));
-  responder_->Then({"MsgBox", "", {}, "OK"});
-  window.optFiles[1]->setChecked(true);
-  window.cmdGo->click();
-  EXPECT_EQ(StatusShown(window), "File Creation Error");
-  EXPECT_FALSE(fs::exists(program_ / "evil.PSC"));
-  EXPECT_TRUE(fs::exists(program_ / "out" / "A.PSC"));
-  ASSERT_FALSE(responder_->Shown().empty());
-  EXPECT_NE(responder_->Shown().back().texts.at("qt_msgbox_label").find("1 line was skipped"),
-            std::string::npos);
+  const fs::path out = program_ / "out";
+  window.Dir1->SetPath(QString::fromStdString(out.string()));
+  struct Case {
+    const char* line;
+    const char* refusal;
+  };
+  const Case kCases[] = {
+      {"shed,0,0,100,0", "Line 2 (shed): the line ends after Y2. A plate needs X1, Y1, X2, Y2, "
+                         "Base Elev and Height after its name (Base Elev may be left empty for 0; "
+                         "Tilt and Comment may be left out)."},
+      {"dot,5,5,5,5,0,30", "Line 2 (dot): both ends are the same point, so the plate has no "
+                           "length and cannot scatter."},
+      {"../evil,0,0,100,0,0,30", "Line 2 (../evil): the name cannot be a file name in the "
+                                 "chosen folder (it is . or .., or holds a / or \\)."},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    ChooseFile(WriteList("list.txt",
+                         "ok,0,0,100,0,0,30\n" + std::string(c.line) + "\nlast,0,0,100,0,0,30\n"));
+    responder_->Then({"MsgBox", "", {}, "OK"});
+    window.cmdGo->click();
+    EXPECT_EQ(StatusShown(window), "Line 2 refused: nothing imported");
+    EXPECT_EQ(responder_->Shown().back().caption, "Import Scatterers");
+    EXPECT_EQ(LastMessage(), std::string(c.refusal) +
+                                 "\r\n\r\nNothing was imported from the list. Correct the "
+                                 "line and press Go again.");
+    EXPECT_TRUE(fs::is_empty(out));
+    EXPECT_FALSE(fs::exists(program_ / "evil.PSC"));
+  }
 }
 
 TEST_F(ImportScatWindowTest, ListValuesFollowTheUsersDecimalSeparator) {
@@ -205,7 +220,8 @@ TEST_F(ImportScatWindowTest, ListValuesFollowTheUsersDecimalSeparator) {
     fs::remove(program_ / "out" / "A.PSC");
     frmImportScat window(editor_);
     window.Dir1->SetPath(QString::fromStdString((program_ / "out").string()));
-    ChooseFile(WriteList("list.txt", std::string("A\t") + c.value + "\t1\t1\t1\n"));
+    ChooseFile(WriteList("list.txt", std::string("A\t") + c.value + "\t1\t1\t1\t\t3\n"));
+    ThenResults();
     window.optFiles[3]->setChecked(true);
     window.cmdGo->click();
     EXPECT_EQ(StatusShown(window), "Found and created 1 new Scatterer Files");
@@ -225,7 +241,8 @@ TEST_F(ImportScatWindowTest, ACommaListWithEmptyOptionalFieldsGivesTheFilesAUser
   window.Dir1->SetPath(QString::fromStdString(out.string()));
   ChooseFile(WriteList("site.txt", "wall1,0,0,100,0,0,30\r\n"
                                    "wall1,100,0,100,50,,30,,north side\r\n"
-                                   "hangarnorth,0,50,-20,80,2,,5\r\n"));
+                                   "hangarnorth,0,50,-20,80,2,12,5\r\n"));
+  ThenResults();
   window.cmdGo->click();
   EXPECT_EQ(StatusShown(window), "Found and created 2 new Scatterer Files");
   std::vector<std::string> files;
@@ -247,7 +264,7 @@ TEST_F(ImportScatWindowTest, ACommaListWithEmptyOptionalFieldsGivesTheFilesAUser
       {"wall1.PSC",
        "wall1",
        {{{0, 0, 100, 0, 0, 30, 0}, ""}, {{100, 0, 100, 50, 0, 30, 0}, "north side"}}},
-      {"hangarno.PSC", "hangarnorth", {{{0, 50, -20, 80, 2, 0, 5}, ""}}},
+      {"hangarno.PSC", "hangarnorth", {{{0, 50, -20, 80, 2, 12, 5}, ""}}},
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.file);

@@ -262,10 +262,15 @@ void frmLoadScatTextFile::cmdOK_Click() {
     return;
   const char unit = optUnits[2]->isChecked() ? 'm' : optUnits[3]->isChecked() ? 'n' : 'f';
   const TextGridWrite result = WriteTextGridFiles(folder, rows, unit);
+  const std::string written =
+      result.written.empty() && result.complete
+          ? "Nothing was written: the plates end at the first row without a Name, and row 1 "
+            "has none."
+          : WrittenFilesMessage(folder, result.written);
   if (result.complete)
-    platform::ShowMessageBox("Import Complete", "");
+    platform::ShowMessageBox("Import Complete\r\n\r\n" + written, "");
   else
-    platform::ShowMessageBox(result.error, "File Error");
+    platform::ShowMessageBox(result.error + "\r\n\r\n" + written, "File Error");
 }
 
 void frmLoadScatTextFile::cmdCancel_Click() { close(); }

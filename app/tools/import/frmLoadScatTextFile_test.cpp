@@ -92,7 +92,8 @@ TEST_F(LoadScatTextFileTest, LoadSkipsTheTitleAndGoWritesOneFilePerName) {
       .Then({"frmLoadScatTextFile", "", {}, "cmdCancel"});
   OpenFromTheToolsMenu();
 
-  EXPECT_EQ(MessageShown(2), "Import Complete");
+  EXPECT_EQ(MessageShown(2), "Import Complete\r\n\r\nWritten into " + (program_ / "out").string() +
+                                 ":\r\n    B1.PSC: new, 2 plates\r\n    B2.PSC: new, 1 plate\r\n");
   const auto b1 = ReadTextLines(program_ / "out" / "B1.PSC");
   ASSERT_TRUE(b1);
   EXPECT_EQ(*b1, (std::vector<std::string>{
@@ -118,7 +119,7 @@ TEST_F(LoadScatTextFileTest, ChoosingCommaAfterLoadingSplitsTheListAndKeepsTiltA
       .Then({"frmLoadScatTextFile", "", {}, "cmdCancel"});
   OpenFromTheToolsMenu();
 
-  EXPECT_EQ(MessageShown(2), "Import Complete");
+  EXPECT_EQ(MessageShown(2).substr(0, 19), "Import Complete\r\n\r\n");
   const auto wall2 = ReadTextLines(program_ / "out" / "wall2.PSC");
   ASSERT_TRUE(wall2);
   EXPECT_EQ(*wall2, (std::vector<std::string>{
@@ -150,11 +151,30 @@ TEST_F(LoadScatTextFileTest, GoAsksBeforeReplacingFilesOfTheSameName) {
   EXPECT_EQ(MessageShown(2), "This scatterer file exists in " + out +
                                  " and would be replaced:\r\n    b1.psc\r\nReplace it?");
   EXPECT_EQ(MessageShown(3), MessageShown(2));
-  EXPECT_EQ(MessageShown(4), "Import Complete");
+  EXPECT_EQ(MessageShown(4).substr(0, 19), "Import Complete\r\n\r\n");
   const auto b1 = ReadTextLines(program_ / "out" / "b1.psc");
   ASSERT_TRUE(b1);
   EXPECT_EQ(b1->front(), "CM  B1.PSC        B1") << "replaced after Yes, under its own name";
   EXPECT_TRUE(fs::exists(program_ / "out" / "B2.PSC"));
+}
+
+// A list line without Y2, elevation and height fills its row only partly: Go names the row
+// and what it lacks, and writes no file of the list, not even of the good rows before it.
+TEST_F(LoadScatTextFileTest, GoRefusesARowThatMakesNoPlateAndWritesNothing) {
+  const fs::path list = program_ / "Data" / "survey.txt";
+  std::ofstream(list) << "B1,10,20,30,40,0,25,5,north side\nB2,1,2,3\nB3,1,2,3,4,5,6\n";
+  const std::string out = (program_ / "out").string();
+  responder_->Then({"frmLoadScatTextFile", "", {{"optDelimiter(1)", "1"}}, "cmdLoad"})
+      .Then({"FileDialog", "", {{"FileName", list.string()}}, "Open"})
+      .Then({"frmLoadScatTextFile", "", {{"Dir1", out}}, "cmdOK"})
+      .Then({"MsgBox", "", {}, "OK"})
+      .Then({"frmLoadScatTextFile", "", {}, "cmdCancel"});
+  OpenFromTheToolsMenu();
+
+  EXPECT_EQ(MessageShown(2), "Row 2 (B2): Y2 is empty; it takes a number. Correct the row and "
+                             "press Go again; nothing was written.");
+  EXPECT_EQ(responder_->Shown().at(2).caption, "File Error");
+  EXPECT_TRUE(fs::is_empty(program_ / "out"));
 }
 
 TEST_F(LoadScatTextFileTest, ACancelledChoiceAndALongListAreToldOnce) {

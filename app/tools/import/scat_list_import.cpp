@@ -64,41 +64,12 @@ struct ListRow {
   std::string comment;
 };
 
-// A row: a name, four numbers, then base elevation, height and tilt, each a number or empty
-// for 0, then the comment. Nothing for any other line (a title, an empty line).
-std::optional<ListRow> ReadListRow(const std::string& line, int16_t code) {
-  const std::vector<std::string> fields = ListFields(line, code);
-  if (fields.size() < 5 || fields[0].empty())
-    return std::nullopt;
-  ListRow row;
-  row.name = fields[0];
-  for (std::size_t k = 1; k <= 7 && k < fields.size(); ++k) {
-    if (k >= 5 && fields[k].empty())
-      continue;
-    const auto value = ListNumber(fields[k]);
-    if (!value)
-      return std::nullopt;
-    row.values[k - 1] = *value;
-  }
-  if (fields.size() > 8)
-    row.comment = fields[8];
-  return row;
-}
+constexpr const char* kListValueNames[7] = {"X1", "Y1", "X2", "Y2", "Base Elev", "Height", "Tilt"};
 
 // The card's columns: 12 characters for the first value, 9 for each other.
 std::size_t CardColumnWidth(std::size_t value_index) { return value_index == 0 ? 12 : 9; }
 
 std::string CardNumber(float value) { return FormatSingleWithPattern(value, "#####0.0"); }
-
-// A value wider than its column would lose digits in the card and read back as another
-// number, so such a row is not written at all.
-bool FitsCardColumns(const std::array<float, 7>& values) {
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (CardNumber(values[i]).size() > CardColumnWidth(i))
-      return false;
-  }
-  return true;
-}
 
 std::string CardLines(const std::array<float, 7>& values, const std::string& comment,
                       uint8_t dist_units) {
@@ -111,7 +82,116 @@ std::string CardLines(const std::array<float, 7>& values, const std::string& com
   return card + "\r\n";
 }
 
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A line read as a row, or why it is none.
+struct ListRowRead {
+  std::optional<ListRow> row;
+  std::string name; // the first field, also of a line that is refused
+  std::string problem;
+};
+
+// A row: a name, X1 to Y2, the base elevation (empty for 0), the height, the tilt (empty or
+// left out for 0), then the comment. What a plate needs and the line does not give is named,
+// never taken as 0: a plate without height is no scatterer.
+ListRowRead ReadListRow(const std::string& line, int16_t code) {
+  const std::vector<std::string> fields = ListFields(line, code);
+  ListRowRead read;
+  read.name = fields.empty() ? std::string() : fields[0];
+  if (read.name.empty()) {
+    read.problem = "the line holds no name in its first field.";
+    return read;
+  }
+  if (fields.size() < 7) {
+    const std::string last =
+        fields.size() == 1 ? std::string("the name") : kListValueNames[fields.size() - 2];
+    read.problem = "the line ends after " + last +
+                   ". A plate needs X1, Y1, X2, Y2, Base Elev and Height after its name (Base "
+                   "Elev may be left empty for 0; Tilt and Comment may be left out).";
+    return read;
+  }
+  ListRow row;
+  row.name = read.name;
+  for (std::size_t k = 1; k <= 7 && k < fields.size(); ++k) {
+    const std::string what = kListValueNames[k - 1];
+    if (fields[k].empty()) {
+      if (k == 5 || k == 7)
+        continue; // Base Elev and Tilt: 0
+      read.problem = what + " is empty; it takes a number.";
+      return read;
+    }
+    const auto value = ListNumber(fields[k]);
+    if (!value) {
+      read.problem = what + " holds " + Quoted(fields[k]) + ", which is not a number.";
+      return read;
+    }
+    row.values[k - 1] = *value;
+  }
+  if (fields.size() > 8)
+    row.comment = fields[8];
+  // A value wider than its column would lose digits in the card and read back as another
+  // number.
+  for (std::size_t i = 0; i < row.values.size(); ++i) {
+    if (CardNumber(row.values[i]).size() > CardColumnWidth(i)) {
+      read.problem = std::string(kListValueNames[i]) + " " + Quoted(fields[i + 1]) +
+                     " does not fit its column of the scatterer card (12 characters for X1, 9 "
+                     "for the others) and would read back as another number.";
+      return read;
+    }
+  }
+  const auto& v = row.values;
+  read.problem = PlateProblem(v[0], v[1], v[2], v[3], v[5]);
+  if (read.problem.empty() && !SafeFileName(row.name))
+    read.problem = "the name cannot be a file name in the chosen folder (it is . or .., or holds "
+                   "a / or \\).";
+  if (read.problem.empty())
+    read.row = std::move(row);
+  return read;
+}
+
+// The start of a plate row, enough to tell the delimiter by: a name and four numbers.
+bool BeginsListRow(const std::string& line, int16_t code) {
+  const std::vector<std::string> fields = ListFields(line, code);
+  if (fields.size() < 5 || fields[0].empty())
+    return false;
+  for (std::size_t k = 1; k <= 4; ++k)
+    if (!ListNumber(fields[k]))
+      return false;
+  return true;
+}
+
+std::string Plates(int count) {
+  return std::to_string(count) + (count == 1 ? " plate" : " plates");
+}
+
 } // namespace
+
+std::string PlateProblem(double x1, double y1, double x2, double y2, double height) {
+  if (x1 == x2 && y1 == y2)
+    return "both ends are the same point, so the plate has no length and cannot scatter.";
+  if (height < 0)
+    return "the height is below 0. Enter the height upward from the base elevation.";
+  if (height == 0)
+    return "the height is 0, so the plate has no area and cannot scatter. Enter its height.";
+  return {};
+}
+
+std::string WrittenFilesMessage(const fs::path& folder, const std::vector<WrittenScatFile>& files) {
+  if (files.empty())
+    return "Nothing was written.";
+  constexpr std::size_t kShown = 15;
+  std::string text = "Written into " + folder.string() + ":\r\n";
+  for (std::size_t i = 0; i < files.size() && i < kShown; ++i) {
+    const WrittenScatFile& file = files[i];
+    text +=
+        "    " + file.file + ": " +
+        (file.created ? "new, " + Plates(file.plates) : Plates(file.plates) + " added at its end") +
+        "\r\n";
+  }
+  if (files.size() > kShown)
+    text += "    and " + std::to_string(files.size() - kShown) + " more files\r\n";
+  return text;
+}
 
 // Anything that could step out of the chosen folder or name the folder itself is refused,
 // and so is a NUL byte: the system would cut the name there, and two names would share a file.
@@ -147,7 +227,7 @@ int16_t DetectListDelimiter(const std::vector<std::string>& lines) {
   for (const int16_t code : {int16_t{3}, int16_t{1}, int16_t{2}}) {
     int rows = 0;
     for (const std::string& line : lines)
-      rows += ReadListRow(line, code) ? 1 : 0;
+      rows += BeginsListRow(line, code) ? 1 : 0;
     if (rows > best_rows) {
       best = code;
       best_rows = rows;
@@ -179,16 +259,10 @@ struct PlannedRow {
 
 struct ImportPlan {
   std::vector<PlannedRow> rows;
-  ScatListImportResult result;       // skipped lines, and the status of a plan that failed
+  ScatListImportResult result;       // the refusal and status of a plan that failed
   std::vector<std::string> existing; // files of the folder the rows would be appended to
   bool failed = false;
 };
-
-// A row whose plate has no length, or hangs below its base, is no plate.
-bool MakesPlate(const ListRow& row) {
-  const auto& v = row.values;
-  return !(v[0] == v[2] && v[1] == v[3]) && v[5] >= 0;
-}
 
 // Where each row of the list goes, decided before a file is touched: the file names follow
 // from the names, the files already in the folder, and those the rows before made.
@@ -203,21 +277,29 @@ ImportPlan PlanImport(const std::vector<std::string>& lines, const fs::path& fol
   std::map<std::string, std::string> name_of_file;
   std::set<std::string> made; // files this import creates or writes anew
   int line_number = 0;
+  // Nothing of a list with a line that makes no plate is written: the user corrects the line
+  // and imports the whole list again, instead of hunting for the rows that went in.
+  const auto refuse = [&](const std::string& name, const std::string& problem) {
+    result.refusal = "Line " + std::to_string(line_number) +
+                     (name.empty() ? std::string() : " (" + name + ")") + ": " + problem +
+                     "\r\n\r\nNothing was imported from the list. Correct the line and press Go "
+                     "again.";
+    plan.failed = true;
+    plan.rows.clear();
+    plan.existing.clear();
+  };
   for (const std::string& line : lines) {
     ++line_number;
-    const std::optional<ListRow> row = ReadListRow(line, code);
-    if (!row || !FitsCardColumns(row->values) || !MakesPlate(*row)) {
-      if (result.skipped_lines++ == 0)
-        result.first_skipped_line = line_number;
+    if (TrimBlanks(line).empty())
       continue;
-    }
-    const std::string& name = row->name;
-    if (!SafeFileName(name)) {
-      result.status = "File Creation Error";
-      plan.failed = true;
+    ListRowRead read = ReadListRow(line, code);
+    if (!read.row) {
+      result.status = "Line " + std::to_string(line_number) + " refused: nothing imported";
+      refuse(read.name, read.problem);
       return plan;
     }
-    PlannedRow planned{*row, {}, false};
+    PlannedRow planned{std::move(*read.row), {}, false};
+    const std::string& name = planned.row.name;
     for (int n = 1; n <= kLastTry; ++n) {
       const bool numbered = !options.combine || n > 1;
       const std::string file = ScatListFileName(name, n, numbered, options.shorten) + ".PSC";
@@ -253,7 +335,8 @@ ImportPlan PlanImport(const std::vector<std::string>& lines, const fs::path& fol
     }
     if (planned.target.empty()) {
       result.status = "File Creation Error";
-      plan.failed = true;
+      refuse(name, "no free file name is left for the name: the numbers 1 to " +
+                       std::to_string(kLastTry) + " are taken in the folder.");
       return plan;
     }
     plan.rows.push_back(std::move(planned));
@@ -276,7 +359,9 @@ ScatListImportResult ImportScatList(const fs::path& list, const fs::path& folder
                                     const ScatListImportOptions& options) {
   ImportPlan plan = PlanImport(ListLines(list), folder, options);
   ScatListImportResult& result = plan.result;
-  // The rows before a failing one are still written, as a failing write ends the import.
+  if (plan.failed)
+    return result;
+  // A write that fails ends the import; the rows before it stay written and are reported.
   for (const PlannedRow& planned : plan.rows) {
     // The old file is kept whole until its longer copy is complete.
     std::string bytes;
@@ -298,23 +383,17 @@ ScatListImportResult ImportScatList(const fs::path& list, const fs::path& folder
     }
     if (planned.create)
       ++result.created;
+    const std::string file = planned.target.filename().string();
+    const auto known =
+        std::find_if(result.written.begin(), result.written.end(),
+                     [&file](const WrittenScatFile& written) { return written.file == file; });
+    if (known == result.written.end())
+      result.written.push_back({file, 1, planned.create});
+    else
+      ++known->plates;
   }
-  if (!plan.failed)
-    result.status = "Found and created " + std::to_string(result.created) + " new Scatterer Files";
+  result.status = "Found and created " + std::to_string(result.created) + " new Scatterer Files";
   return result;
-}
-
-std::string SkippedLinesMessage(const ScatListImportResult& result) {
-  if (result.skipped_lines == 0)
-    return "";
-  return std::to_string(result.skipped_lines) +
-         (result.skipped_lines == 1 ? " line was" : " lines were") +
-         " skipped: a line needs a name and at least four numbers, its optional values must "
-         "be numbers or empty, and each value must fit its column of the scatterer card (12 "
-         "characters "
-         "for the first, 9 for the others); its plate needs two different ends and a height "
-         "of 0 or more. The first skipped line is line " +
-         std::to_string(result.first_skipped_line) + ".";
 }
 
 } // namespace tessaly

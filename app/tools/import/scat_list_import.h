@@ -20,13 +20,30 @@ struct ScatListImportOptions {
   bool replace_existing = false;
 };
 
-struct ScatListImportResult {
-  std::string status;         // the caption for lblStatus
-  int created = 0;            // files the import created (appended files not counted)
-  int skipped_lines = 0;      // lines without a name and four numbers
-  int first_skipped_line = 0; // 1-based number of the first of them, 0 when none
-  std::string write_failure;  // the file a row could not be written to and the system's reason
+// A file an import wrote: created (or written anew), or with rows added at its end.
+struct WrittenScatFile {
+  std::string file; // the file name, no folder
+  int plates = 0;   // the rows of the list it took
+  bool created = false;
 };
+
+struct ScatListImportResult {
+  std::string status; // the caption for lblStatus
+  int created = 0;    // files the import created (appended files not counted)
+  // Why the list was not imported: the line, its name and what it lacks. Nothing was written.
+  std::string refusal;
+  std::vector<WrittenScatFile> written; // in the order they were written
+  std::string write_failure; // the file a row could not be written to and the system's reason
+};
+
+// Why a plate cannot scatter: both ends at one point (no length), or no height above 0 (no
+// area). Empty when it can.
+std::string PlateProblem(double x1, double y1, double x2, double y2, double height);
+
+// What an import wrote into `folder`, one file a line; a long list is cut after 15 files
+// with the count of the others.
+std::string WrittenFilesMessage(const std::filesystem::path& folder,
+                                const std::vector<WrittenScatFile>& files);
 
 // Whether a name from a list can be a file name inside the chosen folder: not empty, not "."
 // or "..", no folder separator or NUL byte.
@@ -41,8 +58,8 @@ std::string ListDelimiter(int16_t code);
 // for its digits.
 std::string ScatListFileName(const std::string& name, int n, bool numbered, bool shorten);
 
-// The delimiter under which most lines of the list read as plate rows: 3 tab, 1 comma or
-// 2 blank, the first of them on a tie.
+// The delimiter under which most lines of the list begin as plate rows (a name and four
+// numbers): 3 tab, 1 comma or 2 blank, the first of them on a tie.
 int16_t DetectListDelimiter(const std::vector<std::string>& lines);
 
 // The header line of a created file: "CM  ", the name with ".PSC" in 14 columns, "(none)";
@@ -56,12 +73,11 @@ std::vector<std::string> ExistingScatListFiles(const std::filesystem::path& list
                                                const ScatListImportOptions& options);
 
 // Imports the list at `list` into `folder`. The list must exist; a list that cannot be read
-// imports nothing and reports no files.
+// imports nothing and reports no files. Every line but an empty one must be a plate that can
+// scatter, with a name that can be a file name: the first line that is not refuses the whole
+// list before a file is touched.
 ScatListImportResult ImportScatList(const std::filesystem::path& list,
                                     const std::filesystem::path& folder,
                                     const ScatListImportOptions& options);
-
-// The message shown after an import that skipped lines; "" when none was skipped.
-std::string SkippedLinesMessage(const ScatListImportResult& result);
 
 } // namespace tessaly

@@ -59,6 +59,9 @@ TEST_F(ScatListImportTest, CombinedRowsShareOneFileAndAgainOnlyAppendCards) {
   const std::string shed = Bytes("testdata/SHED.PSC.expected");
   EXPECT_EQ(Bytes(out_ / "BLDG.PSC"), bldg);
   EXPECT_EQ(Bytes(out_ / "SHED.PSC"), shed);
+  EXPECT_EQ(WrittenFilesMessage(out_, result.written),
+            "Written into " + out_.string() +
+                ":\r\n    BLDG.PSC: new, 2 plates\r\n    SHED.PSC: new, 1 plate\r\n");
 
   // A second import finds the files (also under another letter case) and adds the cards
   // after the old ones, with no second header.
@@ -69,6 +72,10 @@ TEST_F(ScatListImportTest, CombinedRowsShareOneFileAndAgainOnlyAppendCards) {
   EXPECT_EQ(Bytes(out_ / "BLDG.PSC"), bldg + bldg.substr(header_end(bldg)));
   EXPECT_EQ(Bytes(out_ / "shed.psc"), shed + shed.substr(header_end(shed)));
   EXPECT_EQ(FilesIn(out_).size(), 2u);
+  EXPECT_EQ(WrittenFilesMessage(out_, result.written),
+            "Written into " + out_.string() +
+                ":\r\n    BLDG.PSC: 2 plates added at its end\r\n    shed.psc: 1 plate added at "
+                "its end\r\n");
 
   // The files a further import would add to, in the order of the rows; told to write them
   // anew, the import leaves each file holding its plates once.
@@ -83,13 +90,44 @@ TEST_F(ScatListImportTest, CombinedRowsShareOneFileAndAgainOnlyAppendCards) {
   EXPECT_EQ(FilesIn(out_).size(), 2u);
 }
 
-TEST_F(ScatListImportTest, LinesWhosePlateHasNoLengthOrHangsBelowItsBaseAreSkipped) {
-  const auto result = Import("A,0,0,100,0,0,-30\nB,5,5,5,5,0,30\nC,0,0,100,0,0,0\n");
-  EXPECT_EQ(FilesIn(out_), std::vector<std::string>{"C.PSC"});
-  EXPECT_EQ(result.skipped_lines, 2);
-  EXPECT_EQ(result.first_skipped_line, 1);
-  EXPECT_NE(SkippedLinesMessage(result).find("two different ends and a height of 0 or more"),
-            std::string::npos);
+// Every line but an empty one must be a plate that can scatter. The first that is not
+// refuses the list by its line number and name, and not one file of the list is written.
+TEST_F(ScatListImportTest, AListWithALineThatMakesNoPlateIsRefusedWhole) {
+  struct Case {
+    const char* line;
+    const char* refusal; // how the refusal begins
+  };
+  const Case kCases[] = {
+      {"A,0,0,100,0", "Line 3 (A): the line ends after Y2. A plate needs X1, Y1, X2, Y2, Base "
+                      "Elev and Height"},
+      {"A,0,0,100,0,2", "Line 3 (A): the line ends after Base Elev."},
+      {"A,0,0,100,0,2,", "Line 3 (A): Height is empty; it takes a number."},
+      {"A,0,0,100,,2,30", "Line 3 (A): Y2 is empty; it takes a number."},
+      {"A,0,0,100,0,0,0", "Line 3 (A): the height is 0, so the plate has no area"},
+      {"A,0,0,100,0,0,-30", "Line 3 (A): the height is below 0."},
+      {"B,5,5,5,5,0,30", "Line 3 (B): both ends are the same point"},
+      {"C,1,x2,3,4,0,5", "Line 3 (C): Y1 holds \"x2\", which is not a number."},
+      {"C,1,2,3,4,0,5,high", "Line 3 (C): Tilt holds \"high\", which is not a number."},
+      // Cut to its column, 1e12 would be read back as 100000000000.
+      {"D,1e12,2,3,4,0,5", "Line 3 (D): X1 \"1e12\" does not fit its column"},
+      {"E,1,12345678,3,4,0,5", "Line 3 (E): Y1 \"12345678\" does not fit its column"},
+      {",1,2,3,4,0,5", "Line 3: the line holds no name"},
+      {"Name,X1,Y1,X2,Y2,Base Elev,Height", "Line 3 (Name): X1 holds \"X1\""},
+      {"../evil,1,2,3,4,0,5", "Line 3 (../evil): the name cannot be a file name"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    // The empty line counts for the line numbers and is passed over.
+    const auto result =
+        Import("OK,0,0,100,0,0,30\n\n" + std::string(c.line) + "\nLAST,0,0,5,0,0,9\n");
+    EXPECT_EQ(result.refusal.substr(0, std::string(c.refusal).size()), c.refusal);
+    EXPECT_NE(result.refusal.find("Nothing was imported from the list."), std::string::npos);
+    EXPECT_EQ(result.status, "Line 3 refused: nothing imported");
+    EXPECT_TRUE(result.written.empty());
+    EXPECT_TRUE(FilesIn(out_).empty());
+    EXPECT_FALSE(fs::exists(root_ / "evil.PSC"));
+    EXPECT_TRUE(ExistingScatListFiles(root_ / "list.txt", out_, {}).empty());
+  }
 }
 
 TEST_F(ScatListImportTest, FileNamesFollowTheTwoBoxes) {
@@ -103,7 +141,7 @@ TEST_F(ScatListImportTest, FileNamesFollowTheTwoBoxes) {
     const char* header;
   };
   const std::vector<Case> cases = {
-      {"BLDG,1,2,3,4\nBLDG,1,2,3,4\n",
+      {"BLDG,1,2,3,4,0,5\nBLDG,1,2,3,4,0,5\n",
        false,
        true,
        2,
@@ -111,14 +149,14 @@ TEST_F(ScatListImportTest, FileNamesFollowTheTwoBoxes) {
        "BLDG_3.PSC",
        "CM  BLDG.PSC      (none)"},
       // 8.3 takes eight characters of a long name.
-      {"WAREHOUSE12,1,2,3,4\n",
+      {"WAREHOUSE12,1,2,3,4,0,5\n",
        true,
        true,
        1,
        {"WAREHOUS.PSC"},
        "WAREHOUS.PSC",
        "CM  WAREHOUSE12.PSC (none)"},
-      {"hangarnorth,0,0,100,0\n",
+      {"hangarnorth,0,0,100,0,0,5\n",
        true,
        true,
        1,
@@ -126,23 +164,29 @@ TEST_F(ScatListImportTest, FileNamesFollowTheTwoBoxes) {
        "hangarno.PSC",
        "CM  hangarnorth.PSC (none)"},
       // A numbered name that would pass eight characters is cut to make room for its digits.
-      {"HANGAR12,1,2,3,4\n",
+      {"HANGAR12,1,2,3,4,0,5\n",
        false,
        true,
        1,
        {"HANGAR11.PSC"},
        "HANGAR11.PSC",
        "CM  HANGAR12.PSC  (none)"},
-      {"SHED,1,2,3,4\n", false, true, 1, {"SHED_1.PSC"}, "SHED_1.PSC", "CM  SHED.PSC      (none)"},
+      {"SHED,1,2,3,4,0,5\n",
+       false,
+       true,
+       1,
+       {"SHED_1.PSC"},
+       "SHED_1.PSC",
+       "CM  SHED.PSC      (none)"},
       // Two names that shorten alike keep files of their own.
-      {"HANGARNORTH,1,2,3,4\nHANGARNOSE,1,2,3,4\nHANGARNORTH,5,6,7,8\n",
+      {"HANGARNORTH,1,2,3,4,0,5\nHANGARNOSE,1,2,3,4,0,5\nHANGARNORTH,5,6,7,8,0,5\n",
        true,
        true,
        1,
        {"HANGARN2.PSC", "HANGARNO.PSC"},
        "HANGARN2.PSC",
        "CM  HANGARNOSE.PSC(none)"},
-      {"WAREHOUSE12,1,2,3,4\n",
+      {"WAREHOUSE12,1,2,3,4,0,5\n",
        true,
        false,
        1,
@@ -150,7 +194,7 @@ TEST_F(ScatListImportTest, FileNamesFollowTheTwoBoxes) {
        "WAREHOUSE12.PSC",
        "CM  WAREHOUSE12.PSC (none)"},
       // The blank-padded layout the window shows: the blanks around a name are no part of it.
-      {"BLDG , 1 , 2 , 3 , 4\n",
+      {"BLDG , 1 , 2 , 3 , 4 , 0 , 5\n",
        true,
        true,
        1,
@@ -193,15 +237,20 @@ TEST_F(ScatListImportTest, NumberedShortNamesCountToTenAndStopAfter99) {
   EXPECT_EQ(ScatListFileName("WAREHOUSE12", 1, false, false), "WAREHOUSE12");
 
   std::string list;
-  for (int i = 0; i < 100; ++i)
-    list += "WAREHOUSE12,1,2,3,4\n";
+  for (int i = 0; i < 99; ++i)
+    list += "WAREHOUSE12,1,2,3,4,0,5\n";
   ScatListImportOptions options;
   options.combine = false;
-  const auto result = Import(list, options);
-  EXPECT_EQ(result.status, "File Creation Error");
+  EXPECT_EQ(Import(list, options).created, 99);
   EXPECT_EQ(FilesIn(out_).size(), 99u);
   EXPECT_TRUE(fs::exists(out_ / "WAREHOU1.PSC"));
   EXPECT_TRUE(fs::exists(out_ / "WAREHO10.PSC"));
+  // No number is left for a hundredth file: the list that needs one writes nothing.
+  const auto result = Import("SHED,1,2,3,4,0,5\nWAREHOUSE12,1,2,3,4,0,5\n", options);
+  EXPECT_EQ(result.status, "File Creation Error");
+  EXPECT_EQ(result.refusal.substr(0, 26), "Line 2 (WAREHOUSE12): no f");
+  EXPECT_TRUE(result.written.empty());
+  EXPECT_EQ(FilesIn(out_).size(), 99u);
 }
 
 TEST_F(ScatListImportTest, CardLinesTakeWhatTheRowHolds) {
@@ -212,10 +261,6 @@ TEST_F(ScatListImportTest, CardLinesTakeWhatTheRowHolds) {
     const char* card;
   };
   const Case cases[] = {
-      // Five fields: base elevation, height and tilt are 0.
-      {"A,1,2,3,4", 1, 0,
-       "SP  \r\n    F    0    0\r\n         1.0      2.0      3.0      4.0      0.0      0.0      "
-       "0.0\r\n"},
       // Seven fields: tilt 0, no comment. Metres write "m"; other units "F".
       {"A,1,2,3,4,5,6", 1, 1,
        "SP  \r\n    m    0    0\r\n         1.0      2.0      3.0      4.0      5.0      6.0      "
@@ -230,8 +275,8 @@ TEST_F(ScatListImportTest, CardLinesTakeWhatTheRowHolds) {
       {"A,0,0,100,0,0,30,,north side, east end", 1, 0,
        "SP  north side, east end\r\n    F    0    0\r\n         0.0      0.0    100.0      0.0"
        "      0.0     30.0      0.0\r\n"},
-      {"A\t1\t2\t3\t4\t\t\t\troof", 3, 0,
-       "SP  roof\r\n    F    0    0\r\n         1.0      2.0      3.0      4.0      0.0      0.0"
+      {"A\t1\t2\t3\t4\t\t6\t\troof", 3, 0,
+       "SP  roof\r\n    F    0    0\r\n         1.0      2.0      3.0      4.0      0.0      6.0"
        "      0.0\r\n"},
       // Blanks line columns up: a run of them is one separator.
       {"A   1  2   3 4  5 6 7   south face", 2, 0,
@@ -241,8 +286,8 @@ TEST_F(ScatListImportTest, CardLinesTakeWhatTheRowHolds) {
        "SP  north wall\r\n    F    0    0\r\n        -1.3      2.0      3.0      4.0      5.0      "
        "6.0      7.0\r\n"},
       // Values as wide as their columns fill them.
-      {"A,-1234567,1234567,-123456.7,4", 1, 0,
-       "SP  \r\n    F    0    0\r\n  -1234567.01234567.0-123456.7      4.0      0.0      0.0      "
+      {"A,-1234567,1234567,-123456.7,4,,1234567", 1, 0,
+       "SP  \r\n    F    0    0\r\n  -1234567.01234567.0-123456.7      4.0      0.01234567.0      "
        "0.0\r\n"},
   };
   for (const auto& c : cases) {
@@ -257,26 +302,16 @@ TEST_F(ScatListImportTest, CardLinesTakeWhatTheRowHolds) {
   }
 }
 
-TEST_F(ScatListImportTest, ARowWithAValueWiderThanItsCardColumnIsSkipped) {
-  // Cut to its column, 1e12 would be read back as 100000000000 and 12345678 in the second
-  // column as 12345680.
-  const auto result = Import("A,1e12,2,3,4\nB,1,12345678,3,4\nC,1,2,3,4,5,6,-9999999\nD,1,2,3,4\n");
-  EXPECT_EQ(FilesIn(out_), std::vector<std::string>{"D.PSC"});
-  EXPECT_EQ(result.created, 1);
-  EXPECT_EQ(result.skipped_lines, 3);
-  EXPECT_EQ(result.first_skipped_line, 1);
-}
-
 TEST_F(ScatListImportTest, ValuesAreReadAndWrittenInTheUsersLocale) {
   ScatListImportOptions options;
   options.delimiter_code = 3;
   {
     ScopedNumericLocale comma(ScopedNumericLocale::Comma());
-    Import("A\t2,5\t1\t1\t1\n", options);
+    Import("A\t2,5\t1\t1\t1\t\t3\n", options);
     EXPECT_NE(Bytes(out_ / "A.PSC").find("         2,5      1,0"), std::string::npos);
   }
   fs::remove(out_ / "A.PSC");
-  Import("A\t2.5\t1\t1\t1\n", options);
+  Import("A\t2.5\t1\t1\t1\t\t3\n", options);
   EXPECT_NE(Bytes(out_ / "A.PSC").find("         2.5      1.0"), std::string::npos);
 }
 
@@ -309,23 +344,11 @@ TEST_F(ScatListImportTest, AutoDetectTakesTheDelimiterUnderWhichTheLinesAreRows)
   options.delimiter_code = 0;
   const auto result = Import(cases[0].list, options);
   EXPECT_EQ(result.status, "Found and created 3 new Scatterer Files");
-  EXPECT_EQ(result.skipped_lines, 0);
+  EXPECT_TRUE(result.refusal.empty());
   EXPECT_EQ(FilesIn(out_), (std::vector<std::string>{"roof.PSC", "wall1.PSC", "wall2.PSC"}));
 }
 
-TEST_F(ScatListImportTest, TitleLinesAreSkippedAndNamesNeverLeaveTheFolder) {
-  auto result = Import("Name,X1,Y1,X2,Y2\n\nA,1,2,3,4\n../evil,1,2,3,4\nB,1,2,3,4\n");
-  EXPECT_EQ(result.status, "File Creation Error");
-  EXPECT_EQ(FilesIn(out_), std::vector<std::string>{"A.PSC"});
-  EXPECT_FALSE(fs::exists(root_ / "evil.PSC"));
-  EXPECT_EQ(result.skipped_lines, 2);
-  EXPECT_EQ(
-      SkippedLinesMessage(result),
-      "2 lines were skipped: a line needs a name and at least four numbers, its optional "
-      "values must be numbers or empty, and each value must fit its column of the scatterer card "
-      "(12 characters for the first, 9 for the others); its plate needs two different ends and "
-      "a height of 0 or more. The first skipped line is line 1.");
-
+TEST_F(ScatListImportTest, NamesNeverLeaveTheFolder) {
   // A NUL byte would cut the file name, so that "N<NUL>1" wrote the file "N".
   for (const std::string& name :
        {std::string(".."), std::string("."), std::string("a\\b"), std::string("x/y"),
@@ -333,18 +356,14 @@ TEST_F(ScatListImportTest, TitleLinesAreSkippedAndNamesNeverLeaveTheFolder) {
                     "1",
                     3)}) {
     SCOPED_TRACE(name);
-    result = Import(name + ",1,2,3,4\n");
-    EXPECT_EQ(result.status, "File Creation Error");
-    EXPECT_EQ(FilesIn(out_), std::vector<std::string>{"A.PSC"});
+    const auto result = Import("A,1,2,3,4,0,5\n" + name + ",1,2,3,4,0,5\n");
+    EXPECT_NE(result.refusal.find("the name cannot be a file name"), std::string::npos);
+    EXPECT_TRUE(FilesIn(out_).empty());
   }
-  // An optional value that is present must be a number as well.
-  result = Import("C,1,2,3,4,high\n");
-  EXPECT_EQ(result.skipped_lines, 1);
-  EXPECT_FALSE(fs::exists(out_ / "C.PSC"));
 }
 
 TEST_F(ScatListImportTest, AFolderThatCannotBeWrittenEndsWithTheError) {
-  std::ofstream(root_ / "list.txt") << "A,1,2,3,4\n";
+  std::ofstream(root_ / "list.txt") << "A,1,2,3,4,0,5\n";
   const auto result = ImportScatList(root_ / "list.txt", root_ / "missing" / "folder", {});
   EXPECT_EQ(result.status, "File Creation Error");
   EXPECT_EQ(result.created, 0);
@@ -371,7 +390,8 @@ TEST_F(ScatListImportTest, AFileThatCannotBeWrittenIsNamedWithTheReason) {
     const std::string old = ScatCardHeader("SHED") + "\r\n" + std::string(5000, ' ') + "\r\n";
     std::ofstream(out_ / "SHED.PSC", std::ios::binary) << old;
     fs::permissions(out_ / "SHED.PSC", c.mode);
-    std::ofstream(root_ / "list.txt", std::ios::binary) << "A,1,2,3,4\nSHED,1,2,3,4\nB,1,2,3,4\n";
+    std::ofstream(root_ / "list.txt", std::ios::binary)
+        << "A,1,2,3,4,0,5\nSHED,1,2,3,4,0,5\nB,1,2,3,4,0,5\n";
     ScatListImportResult result;
     {
       std::optional<testing::ScopedFileSizeLimit> limit;
@@ -385,6 +405,9 @@ TEST_F(ScatListImportTest, AFileThatCannotBeWrittenIsNamedWithTheReason) {
                   (out_ / "SHED.PSC").string() + "\": " + c.reason);
     EXPECT_EQ(Bytes(out_ / "SHED.PSC"), old);
     EXPECT_EQ(FilesIn(out_), (std::vector<std::string>{"A.PSC", "SHED.PSC"}));
+    // What went in before the failure is said.
+    ASSERT_EQ(result.written.size(), 1u);
+    EXPECT_EQ(result.written[0].file, "A.PSC");
     fs::permissions(out_ / "SHED.PSC", fs::perms::owner_all);
   }
 }

@@ -99,24 +99,30 @@ std::string TextGridCard(const TextGridRow& row, char unit_letter, bool header) 
 std::string TextGridRowsProblem(const std::vector<TextGridRow>& rows) {
   for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(kTextGridRows); ++i) {
     const TextGridRow& row = rows[i];
-    if (TrimBlanks(row[0]).empty())
+    const std::string name = TrimBlanks(row[0]);
+    if (name.empty())
       break;
-    const std::string where = "Row " + std::to_string(i + 1) + " (" + TrimBlanks(row[0]) + "): ";
+    const std::string where = "Row " + std::to_string(i + 1) + " (" + name + "): ";
+    const std::string again = " Correct the row and press Go again; nothing was written.";
     std::array<double, 7> value{};
     for (std::size_t column = 1; column <= 7; ++column) {
       const std::string text = TrimBlanks(row[column]);
+      // Gnd Elev and Tilt left empty are 0; the ends and the height make the plate and are
+      // never guessed.
+      const bool may_be_empty = column == 5 || column == 7;
+      if (text.empty() && !may_be_empty)
+        return where + kColumnTitles[column] + " is empty; it takes a number." + again;
       const std::optional<double> number = text.empty() ? 0.0 : TryReadLocaleSingle(text);
       if (!number)
-        return where + kColumnTitles[column] + " holds \"" + text +
-               "\", which is not a number. Correct the cell and press Go again.";
+        return where + kColumnTitles[column] + " holds \"" + text + "\", which is not a number." +
+               again;
       value[column - 1] = *number;
     }
-    if (value[0] == value[2] && value[1] == value[3])
-      return where + "both ends are the same point, so the plate has no length. Correct X1 to Y2 "
-                     "and press Go again.";
-    if (value[5] < 0)
-      return where + "the height is below 0. Enter the height upward from Gnd Elev and press Go "
-                     "again.";
+    if (const std::string problem = PlateProblem(value[0], value[1], value[2], value[3], value[5]);
+        !problem.empty())
+      return where + problem + again;
+    if (!SafeFileName(name))
+      return where + "the name cannot be a file name (it is . or .., or holds a / or \\)." + again;
   }
   return {};
 }
@@ -127,6 +133,7 @@ TextGridWrite WriteTextGridFiles(const fs::path& folder, const std::vector<TextG
   // name adds its cards to its own file instead of losing the earlier ones.
   std::vector<std::pair<fs::path, std::string>> files;
   std::map<std::string, std::size_t> file_of_name;
+  std::vector<int> plates; // the rows of each file
   TextGridWrite result;
   std::size_t row_number = 0;
   for (const auto& row : rows) {
@@ -136,26 +143,30 @@ TextGridWrite WriteTextGridFiles(const fs::path& folder, const std::vector<TextG
       break;
     if (!SafeFileName(name)) {
       result.error = "Row " + std::to_string(row_number) + ": the name \"" + name +
-                     "\" cannot be a file name, so it and the rows after it were not written.";
-      break;
+                     "\" cannot be a file name. Nothing was written.";
+      return result;
     }
     const auto known = file_of_name.find(name);
     if (known == file_of_name.end()) {
       file_of_name[name] = files.size();
       files.emplace_back(ResolveInFolder(folder, name + ".PSC"),
                          TextGridCard(row, unit_letter, true));
+      plates.push_back(1);
     } else {
       files[known->second].second += TextGridCard(row, unit_letter, false);
+      ++plates[known->second];
     }
   }
-  for (const auto& [path, bytes] : files) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const auto& [path, bytes] = files[i];
     std::string why;
     if (!WriteFileAtomically(path, bytes, why)) {
       result.error = "Could not write " + path.string() + ": " + why;
       return result;
     }
+    result.written.push_back({path.filename().string(), plates[i], true});
   }
-  result.complete = result.error.empty();
+  result.complete = true;
   return result;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/import/scat_list_import.h"
+
 namespace tessaly {
 
 inline constexpr int kTextGridRows = 100;  // data rows under the title row
@@ -34,19 +36,20 @@ TextGridRead ReadTextGridRows(const std::vector<std::string>& lines, int start_r
 std::string TextGridCard(const TextGridRow& row, char unit_letter, bool header);
 
 struct TextGridWrite {
-  bool complete = false; // "Import Complete" is shown
-  std::string error;     // what stopped the command, for one message
+  bool complete = false;                // "Import Complete" is shown
+  std::string error;                    // what stopped the command, for one message
+  std::vector<WrittenScatFile> written; // the files written, in order
 };
 
 // Why the rows up to the first empty name cannot be written, naming the first row that makes
-// no plate: a value cell (X1 to Tilt) that holds no number, two ends at one point, or a
-// negative height. Empty when every row makes a plate; an empty value cell counts 0.
+// no plate that can scatter: an empty X1, Y1, X2, Y2 or Height cell, a value cell that holds
+// no number, two ends at one point, a height not above 0, or a name that cannot be a file
+// name. Empty when every row makes a plate; an empty Gnd Elev or Tilt cell counts 0.
 std::string TextGridRowsProblem(const std::vector<TextGridRow>& rows);
 
 // Writes the rows up to the first empty name into `folder`: one file per name, the rows of a
 // name in grid order (a later run of the name appends to its first run's file). Each file is
-// replaced through a temporary file. A name that is no plain file name ends the command at its
-// row; the files of the rows before it are written.
+// replaced through a temporary file. A name that is no plain file name writes nothing.
 TextGridWrite WriteTextGridFiles(const std::filesystem::path& folder,
                                  const std::vector<TextGridRow>& rows, char unit_letter);
 

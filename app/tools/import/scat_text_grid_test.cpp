@@ -53,28 +53,42 @@ TEST(ScatTextGridReadTest, EachLineFillsTheFieldsItHolds) {
     EXPECT_TRUE(ReadTextGridRows({"A,1", "B,2"}, start, ",").rows.empty());
 }
 
+// A row is checked as a plate before anything is written: the ends and the height are never
+// taken as 0 from an empty cell, and a plate without length or height is refused by its row
+// and name. An empty Gnd Elev or Tilt is 0.
 TEST(ScatTextGridWriteCheckTest, RowsThatMakeNoPlateAreNamed) {
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  const std::string again = " Correct the row and press Go again; nothing was written.";
   struct Case {
     TextGridRow row;
-    const char* problem; // "" for a row that is written
+    std::string problem; // "" for a row that is written
   };
   const Case cases[] = {
       {Row({"W", "0", "0", "100", "0", "0", "30", "5", "north"}), ""},
-      {Row({"W", "0", "0", "100", "0"}), ""},
+      {Row({"W", "0", "0", "100", "0", "", "30"}), ""},
+      // A list line with four numbers: its elevation and height cells stay empty.
+      {Row({"W", "0", "0", "100", "0"}), "Row 2 (W): Height is empty; it takes a number." + again},
+      {Row({"W", "0", "0", "100", "", "", ""}),
+       "Row 2 (W): Y2 is empty; it takes a number." + again},
+      {Row({"W", "0", "0", "100", "0", "0", "0"}),
+       "Row 2 (W): the height is 0, so the plate has no area and cannot scatter. Enter its "
+       "height." +
+           again},
       {Row({"W", "0", "0", "100", "0", "0", "-30"}),
-       "Row 1 (W): the height is below 0. Enter the height upward from Gnd Elev and press Go "
-       "again."},
+       "Row 2 (W): the height is below 0. Enter the height upward from the base elevation." +
+           again},
       {Row({"W", "5", "5", "5", "5", "0", "30"}),
-       "Row 1 (W): both ends are the same point, so the plate has no length. Correct X1 to Y2 "
-       "and press Go again."},
-      {Row({"W", "0", "abc", "100", "0"}),
-       "Row 1 (W): Y1 holds \"abc\", which is not a number. Correct the cell and press Go "
-       "again."},
+       "Row 2 (W): both ends are the same point, so the plate has no length and cannot scatter." +
+           again},
+      {Row({"W", "0", "abc", "100", "0", "0", "9"}),
+       "Row 2 (W): Y1 holds \"abc\", which is not a number." + again},
+      {Row({"..", "0", "0", "100", "0", "0", "9"}),
+       "Row 2 (..): the name cannot be a file name (it is . or .., or holds a / or \\)." + again},
   };
+  const TextGridRow good = Row({"OK", "0", "0", "10", "0", "0", "9"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);
-    EXPECT_EQ(TextGridRowsProblem({c.row, Row({"", "x"})}), c.problem);
+    EXPECT_EQ(TextGridRowsProblem({good, c.row, Row({"", "x"})}), c.problem);
   }
 }
 
@@ -120,6 +134,10 @@ TEST_F(ScatTextGridWriteTest, RunsOfANameShareOneFile) {
   const auto result = WriteTextGridFiles(folder_, rows, 'f');
   EXPECT_TRUE(result.complete);
   EXPECT_EQ(Bytes(folder_ / "B1.PSC"), Bytes("testdata/B1.PSC.expected"));
+  ASSERT_EQ(result.written.size(), 2u);
+  EXPECT_EQ(WrittenFilesMessage(folder_, result.written),
+            "Written into " + folder_.string() +
+                ":\r\n    B1.PSC: new, 2 plates\r\n    B2.PSC: new, 1 plate\r\n");
   EXPECT_EQ(Bytes(folder_ / "B2.PSC"), "CM  B2.PSC        B2\r\n"
                                        "SP     a comment of tw\r\n"
                                        "    f    0    1    0\r\n"
@@ -140,7 +158,7 @@ TEST_F(ScatTextGridWriteTest, ANameThatComesBackKeepsBothRuns) {
   EXPECT_NE(TextGridCard(rows[0], 'n', false).find("    n    0    1    0"), std::string::npos);
 }
 
-TEST_F(ScatTextGridWriteTest, EmptyNamesEndTheListAndUnsafeNamesStopAtTheirRow) {
+TEST_F(ScatTextGridWriteTest, EmptyNamesEndTheListAndUnsafeNamesWriteNothing) {
   std::vector<TextGridRow> rows = {Row({"", "1"}), Row({"B1", "1"})};
   auto result = WriteTextGridFiles(folder_, rows, 'f');
   EXPECT_TRUE(result.complete);
@@ -153,10 +171,10 @@ TEST_F(ScatTextGridWriteTest, EmptyNamesEndTheListAndUnsafeNamesStopAtTheirRow) 
     rows = {Row({"A", "1"}), Row({name, "1"}), Row({"C", "1"})};
     result = WriteTextGridFiles(folder_, rows, 'f');
     EXPECT_FALSE(result.complete);
-    EXPECT_EQ(result.error, "Row 2: the name \"" + name +
-                                "\" cannot be a file name, so it and the rows after it were "
-                                "not written.");
-    EXPECT_TRUE(fs::exists(folder_ / "A.PSC"));
+    EXPECT_EQ(result.error,
+              "Row 2: the name \"" + name + "\" cannot be a file name. Nothing was written.");
+    EXPECT_TRUE(result.written.empty());
+    EXPECT_FALSE(fs::exists(folder_ / "A.PSC"));
     EXPECT_FALSE(fs::exists(folder_ / "C.PSC"));
     EXPECT_FALSE(fs::exists(folder_.parent_path() / "evil.PSC"));
     EXPECT_FALSE(fs::exists(folder_ / "N"));
