@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sys/statvfs.h>
 #include <vector>
 
@@ -50,9 +51,12 @@ std::string FolderFromPath(std::string_view path) {
   return std::string(path.substr(0, last - 1));
 }
 
-std::string ShortenPath(std::string_view path, int16_t maximum) {
+namespace {
+
+// ShortenPath's result, or nothing when the kept file name leaves no room for the rest.
+std::optional<std::string> ShortenedWithName(std::string_view path, int16_t maximum) {
   if (path.empty())
-    return {};
+    return std::string();
   if (static_cast<long>(path.size()) <= maximum)
     return std::string(path);
   const std::size_t last = LastSeparator(path);
@@ -62,9 +66,37 @@ std::string ShortenPath(std::string_view path, int16_t maximum) {
     kept = path.size() - last;
   const long head = static_cast<long>(maximum) - static_cast<long>(kept) - 4;
   if (head < 0)
-    RaiseRunTimeError(kErrInvalidArgument);
+    return std::nullopt;
   return std::string(path.substr(0, static_cast<std::size_t>(head))) + "..." +
          std::string(path.substr(path.size() - kept - 1));
+}
+
+} // namespace
+
+std::string ShortenPath(std::string_view path, int16_t maximum) {
+  std::optional<std::string> shortened = ShortenedWithName(path, maximum);
+  if (!shortened)
+    RaiseRunTimeError(kErrInvalidArgument);
+  return std::move(*shortened);
+}
+
+std::string ShortenPathToFit(std::string_view path, int16_t maximum) {
+  try {
+    if (std::optional<std::string> shortened = ShortenedWithName(path, maximum))
+      return std::move(*shortened);
+  } catch (const RunTimeError&) {
+    // A separator beyond the 8-bit positions: the name alone is shown.
+    ProgramError().Clear();
+  }
+  const std::size_t last = path.find_last_of("/\\");
+  std::string name(last == std::string_view::npos ? path : path.substr(last + 1));
+  const auto room = static_cast<std::size_t>(std::max<int16_t>(maximum, 5));
+  if (name.size() <= room)
+    return name;
+  // The start of the name and its end with the extension tell most tables apart.
+  const std::size_t head = (room - 3) / 2;
+  const std::size_t tail = room - 3 - head;
+  return name.substr(0, head) + "..." + name.substr(name.size() - tail);
 }
 
 void CycleFileOfType(std::string& path, int forward) {

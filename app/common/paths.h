@@ -21,6 +21,10 @@ std::string FolderFromPath(std::string_view path);
 // when it can: "C:\f...\file.txt". Invalid-argument error when the file name alone does
 // not fit.
 std::string ShortenPath(std::string_view path, int16_t maximum);
+// The same for any path: where ShortenPath would raise the error, the file name alone,
+// cut in its middle ("north_ap...0001.cas") when even it is longer than `maximum` (at
+// least 5). What every caption and label that shows a path uses.
+std::string ShortenPathToFit(std::string_view path, int16_t maximum);
 
 // Replaces the path by the next (forward non-zero) or previous file of its folder with
 // the same three-character extension, wrapping around; files are taken in name order,

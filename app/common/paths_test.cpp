@@ -62,6 +62,33 @@ TEST(ShortenPath, KeepsTheFileNameWhenItCan) {
   ProgramError().Clear();
 }
 
+TEST(ShortenPathToFit, CutsWhatShortenPathCannotFitAndNeverRaises) {
+  struct Case {
+    std::string path;
+    int16_t maximum;
+    std::string shown;
+  };
+  const std::string deep = "/" + std::string(300, 'd') + "/north_apron_study_000001.cas";
+  const Case cases[] = {
+      // What ShortenPath fits stays as it gives it.
+      {"C:\\folder\\sub\\file.txt", 16, "C:\\f...\\file.txt"},
+      {"/short.cas", 30, "/short.cas"},
+      {"", 30, ""},
+      // A 28-character name leaves no room for its folder: the name alone.
+      {"/home/user/studies/north_apron_study_000001.cas", 30, "north_apron_study_000001.cas"},
+      // A 40-character name is cut in its middle to the 30 characters.
+      {"/tmp/north_apron_study_000001_runway_27L.cas", 30, "north_apron_s...runway_27L.cas"},
+      // A separator beyond the 8-bit positions does not raise the overflow error.
+      {deep, 30, "north_apron_study_000001.cas"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(ShortenPathToFit(c.path, c.maximum), c.shown);
+    EXPECT_LE(ShortenPathToFit(c.path, c.maximum).size(), static_cast<std::size_t>(c.maximum));
+    EXPECT_EQ(ProgramError().Number, 0);
+  }
+}
+
 class CycleFileOfTypeTest : public testing::Test {
 protected:
   void SetUp() override {

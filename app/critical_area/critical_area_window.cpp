@@ -19,8 +19,7 @@ public:
       window_ = new frmPlotter(owner);
       window_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    // While the window is open the new table and kind wait for its next drawing. The axes
-    // follow the study's selection then too: a window left open from another study would
+    // The axes follow the study's selection: a window left open from another study would
     // otherwise draw this table on that study's columns.
     window_->strCRTFile = strCRTFile;
     window_->TakeAxisSelection();
@@ -28,7 +27,18 @@ public:
       window_->SetDefaultTitlesValues();
     }
     window_->FormSwitch = FormSwitch;
+    const bool open = window_->isVisible();
     platform::ShowModeless(*window_);
+    if (open) {
+      // An open window draws a new table only when asked: the command that handed it over
+      // would otherwise seem to do nothing. It comes to the front with the table drawn.
+      if (window_->isMinimized()) {
+        window_->showNormal();
+      }
+      window_->raise();
+      window_->activateWindow();
+      window_->ShowCRTFile();
+    }
   }
   void ShowCRTFile() override {
     if (window_ != nullptr) {

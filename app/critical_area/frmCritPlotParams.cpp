@@ -27,6 +27,7 @@
 #include "common/units.h"
 #include "critical_area/plot_params.h"
 #include "platform/flex_grid.h"
+#include "platform/message_box.h"
 #include "platform/text_1252.h"
 #include "services/message_requests.h"
 #include "services/scatter_grid_links.h"
@@ -365,6 +366,13 @@ void frmCritPlotParams::StepToggleBox(int box) {
   }
 }
 
+void frmCritPlotParams::Refuse(const std::string& why) {
+  // A box that wraps its text: a refusal names boxes and values of any length, and the
+  // message dialog's one line of fixed width cut it off at both ends.
+  platform::ShowMessageBox(why + "\n\nNothing has been changed.", kCaption,
+                           MessageBoxIcon::Exclamation, this);
+}
+
 bool frmCritPlotParams::ApplyPlotParameters() {
   PlotParamNumbers numbers;
   for (int i = 0; i < 6; ++i)
@@ -373,7 +381,7 @@ bool frmCritPlotParams::ApplyPlotParameters() {
   numbers.objX = BoxText(16);
   numbers.objY = BoxText(17);
   if (const auto problem = CheckPlotParamNumbers(numbers)) {
-    ShowNoticeOK(kCaption, problem->message, "Nothing has been changed.");
+    Refuse(problem->message);
     if (problem->box == 100)
       cmbCritArea->setFocus();
     else
@@ -441,7 +449,8 @@ void frmCritPlotParams::PutPlotParmsIni() {
   const fs::path path = ScratchFile("plotparms.ini");
   const std::string error = WriteTextLines(path, PlotParmsIniLines(boxes));
   if (!error.empty())
-    ShowNoticeOK(kCaption, "The plot titles and scales could not be kept:", error);
+    platform::ShowMessageBox("The plot titles and scales could not be kept:\n" + error, kCaption,
+                             MessageBoxIcon::Exclamation, this);
 }
 
 void frmCritPlotParams::GetPlotParmsIni() {
@@ -567,7 +576,7 @@ bool frmCritPlotParams::BoxKeyPress(int box, int key, const QString& text) {
       QLineEdit* edit = txtInData[static_cast<size_t>(box)];
       const int start = edit->selectionStart(), length = edit->selectionLength();
       const int cursor = edit->cursorPosition();
-      ShowNoticeOK(kCaption, ScaleBoxTakes(box), "Nothing has been changed.");
+      Refuse(ScaleBoxTakes(box));
       // The user goes on typing where the refused key found the box.
       edit->setFocus();
       if (length > 0)

@@ -83,6 +83,8 @@ protected:
 private:
   // False (with the box named and focused) when a number box holds no number.
   bool ApplyPlotParameters();
+  // Tells why an entry was refused, in a box that stands whole on the screen.
+  void Refuse(const std::string& why);
   void StepToggleBox(int box);
   std::string ToggleBoxText(int box);
   void EnableScaleBoxes(int axis, bool enabled);

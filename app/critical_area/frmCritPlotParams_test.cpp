@@ -118,7 +118,7 @@ TEST_F(CritPlotParamsTest, BadNumbersAreRefusedWithNothingApplied) {
       dialog_->chkShowObject->click();
     }
     platform::ScriptedResponder responder;
-    responder.Then({"frmMessage", "", {}, "cmdOKMid"});
+    responder.Then({"MsgBox", "", {}, "OK"});
     dialog_->cmdOK_Click();
     ASSERT_EQ(responder.Shown().size(), 1u);
     EXPECT_EQ(Shared().udtPlotSettings.strPlotTitle1.Trimmed(), "Study");
@@ -150,7 +150,7 @@ TEST_F(CritPlotParamsTest, MetresTypedIntoAScaleBoxBecomeFeetAndManual) {
   EXPECT_NE(dialog_->focusWidget(), In(4)) << "the unit letter moves on";
   platform::ScriptedResponder responder;
   for (int refusal = 0; refusal < 3; ++refusal)
-    responder.Then({"frmMessage", "", {}, "cmdOKMid"});
+    responder.Then({"MsgBox", "", {}, "OK"});
   Type(5, "a1;x");
   EXPECT_EQ(In(5)->text(), "1") << "only digits and separators reach a scale box";
   EXPECT_EQ(responder.Shown().size(), 3u) << "each other character is refused aloud";
@@ -158,7 +158,8 @@ TEST_F(CritPlotParamsTest, MetresTypedIntoAScaleBoxBecomeFeetAndManual) {
 
 // What the Right box cannot take is refused with a message naming the box and what it takes,
 // and nothing is applied: typed letters leave the box and the scale mode as they were; an
-// empty, negative or zero right end below the left end is refused by OK.
+// empty right end or one equal to the left end is refused by OK. A right end below the left
+// end is an axis that runs downwards, and OK takes it.
 TEST_F(CritPlotParamsTest, BadEntriesInTheRightBoxAreRefusedWithNothingApplied) {
   ScopedNumericLocale locale(ScopedNumericLocale::Point());
   Shared().udtPlotSettings.dblCritXLeft = 100;
@@ -166,21 +167,25 @@ TEST_F(CritPlotParamsTest, BadEntriesInTheRightBoxAreRefusedWithNothingApplied) 
   struct Case {
     const char* name;
     QString typed;
-    const char* message;
+    const char* message; // null: accepted
+    int focus = 5;       // the box the refusal names
   };
   const Case cases[] = {
       {"letters", "abc", "X Right takes a number: digits, a minus sign and the decimal separator"},
-      {"empty", "", "X Right is empty: it takes a number greater than X Left"},
-      {"negative", "-50", "X Right (-50.0) must be greater than X Left (100.0)."},
-      {"zero", "0", "X Right (0.0) must be greater than X Left (100.0)."},
+      {"empty", "", "X Right is empty: it takes a number other than X Left"},
+      {"equal", "100", "The two X limits are equal: the axis has no length.", 4},
+      {"negative", "-50", nullptr},
+      {"zero", "0", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    block_writes_ = 0;
+    fs::remove(folder_ / "scratch" / "plotparms.ini");
     Open();
     const PlotSettings before = Shared().udtPlotSettings;
     platform::ScriptedResponder responder;
     for (int i = 0; i < 3; ++i)
-      responder.Then({"frmMessage", "", {}, "cmdOKMid"});
+      responder.Then({"MsgBox", "", {}, "OK"});
     In(5)->setFocus();
     In(5)->selectAll();
     if (c.typed == "abc") {
@@ -193,16 +198,24 @@ TEST_F(CritPlotParamsTest, BadEntriesInTheRightBoxAreRefusedWithNothingApplied) 
       else
         testing::TypeText(In(5), c.typed);
       dialog_->cmdOK_Click();
+      if (c.message == nullptr) {
+        EXPECT_TRUE(responder.Shown().empty());
+        EXPECT_EQ(Shared().udtPlotSettings.dblCritXRight, c.typed.toDouble());
+        EXPECT_EQ(block_writes_, 1);
+        EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+        continue;
+      }
       ASSERT_EQ(responder.Shown().size(), 1u);
       EXPECT_TRUE(dialog_->isVisible());
-      EXPECT_EQ(dialog_->focusWidget(), In(5));
+      EXPECT_EQ(dialog_->focusWidget(), In(c.focus));
       EXPECT_EQ(block_writes_, 0);
       EXPECT_FALSE(fs::exists(folder_ / "scratch" / "plotparms.ini"));
     }
     EXPECT_EQ(Shared().udtPlotSettings.dblCritXRight, before.dblCritXRight);
     EXPECT_EQ(Shared().udtPlotSettings.dblCritXLeft, before.dblCritXLeft);
-    const std::string shown = responder.Shown().front().texts.at("lblmessage(1)");
+    const std::string shown = responder.Shown().front().texts.at("qt_msgbox_label");
     EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Nothing has been changed."), std::string::npos) << shown;
   }
 }
 

@@ -52,15 +52,6 @@ std::optional<std::string> AskMessageDialog(MessageCode code) {
   return MainMailbox().lblTemp.Caption();
 }
 
-std::string Shortened(const std::string& path) {
-  try {
-    return ShortenPath(path, 30);
-  } catch (const RunTimeError&) {
-    ProgramError().Clear();
-    return FileNameFromPath(path, 1);
-  }
-}
-
 bool EndsWithPSC(const std::string& path) {
   return path.size() >= 3 && UpperCase1252(path.substr(path.size() - 3)) == "PSC";
 }
@@ -240,7 +231,7 @@ std::string frmDrawOverlayCA::DefaultOverlayName() const {
 }
 
 void frmDrawOverlayCA::ShowFileName(const std::string& path) {
-  lblOverlayFile->setText(platform::FromWindows1252(path.empty() ? "" : Shortened(path)));
+  lblOverlayFile->setText(platform::FromWindows1252(ShortenPathToFit(path, 30)));
 }
 
 void frmDrawOverlayCA::LoadOverlayFile() {

@@ -251,8 +251,17 @@ void frmPlotter::Form_Load() {
 }
 
 void frmPlotter::TakeAxisSelection() {
+  const std::array<int, 3> before = axis_;
   axis_ = AxisParamsFromSelection(IterationConditionsChecked() ? IterationParamSelection()
                                                                : std::string());
+  // Other study parameters on the axes: the titles and ranges made for the last pair say
+  // nothing of these, so the set-up makes them afresh (both ranges unset).
+  if (loaded_ && axis_ != before) {
+    PlotSettings& plot = Shared().udtPlotSettings;
+    plot.dblCritXLeft = plot.dblCritXRight = 0;
+    plot.dblCritYBottom = plot.dblCritYTop = 0;
+    plot.bytCritPlotRebuild = 1;
+  }
 }
 
 void frmPlotter::showEvent(QShowEvent* event) {

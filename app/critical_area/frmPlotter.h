@@ -167,6 +167,8 @@ public:
   void PlotToScreen(float x, float y, float& X, float& Y) const;
   // The hold-line reading last written on the plot, "" when none is shown.
   const std::string& HoldLineShown() const { return marks_.text; }
+  // The last drawing's note of cases that lie outside the axes, "" when all lie on them.
+  const std::string& OutsideCasesShown() const { return outsideNote_; }
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -204,6 +206,13 @@ private:
   // The setback list of the allowable-error plot stays while "Perpendicular" is chosen.
   void KeepOSSBChoice();
   int FirstTolOption() const;
+  // Writes over the plot how many of the table's cases the axes leave out.
+  void ShowOutsideCasesNote();
+  struct CaseCount {
+    int outside = 0, total = 0;
+  };
+  CaseCount outside_;
+  std::string outsideNote_;
 
   CritPlotControls controls_;
   CASHeader header_;

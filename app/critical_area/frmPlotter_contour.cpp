@@ -93,6 +93,7 @@ void frmPlotter::ShowContourPlot() {
   ReadCAParamsFromCASFile();
   bytPlotBusy_ = 1;
   points_.clear();
+  outside_ = {};
   const std::optional<std::vector<std::string>> table = ReadCASTable(strCRTFile);
   if (!table) {
     if (!strCRTFile.empty()) {
@@ -120,9 +121,7 @@ void frmPlotter::ShowContourPlot() {
   // surface alone would read as a clear area.
   const PlotSettings& plot = shared.udtPlotSettings;
   for (const StoredPoint& point : points_) {
-    if (!point.notComputed || point.sngPtX < plot.dblCritXLeft ||
-        point.sngPtX > plot.dblCritXRight || point.sngPtY < plot.dblCritYBottom ||
-        point.sngPtY > plot.dblCritYTop) {
+    if (!point.notComputed || !InPlotWindow(plot, point.sngPtX, point.sngPtY)) {
       continue;
     }
     float px = 0, py = 0;
@@ -131,6 +130,7 @@ void frmPlotter::ShowContourPlot() {
       PutNotComputedMarker(*Canvas, CritMarkerContext{shared, area_, dblRefAngle_}, px, py);
     }
   }
+  ShowOutsideCasesNote();
   // The facility and the object stand over the surface as over the markers.
   EndSteps();
   bytPlotBusy_ = 0;
@@ -185,8 +185,11 @@ void frmPlotter::ReadContourRows(const std::vector<std::string>& lines) {
       }
       StudyCoordinate(axis_[1], false, axis_[1], f, context, x, dblRefAngle_);
       StudyCoordinate(axis_[2], true, axis_[1], f, context, y, dblRefAngle_);
-      const bool inside = plot.dblCritXLeft <= x && x <= plot.dblCritXRight &&
-                          plot.dblCritYBottom <= y && y <= plot.dblCritYTop;
+      const bool inside = InPlotWindow(plot, x, y);
+      ++outside_.total;
+      if (!inside) {
+        ++outside_.outside;
+      }
       if (RowNotComputed(f)) {
         if ((store_all || inside) && points_.size() < kMaxContourPoints) {
           points_.push_back({static_cast<float>(x), static_cast<float>(y), 0, 0, true});

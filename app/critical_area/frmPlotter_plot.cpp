@@ -21,6 +21,7 @@
 #include "critical_area/study_rows.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
+#include "platform/text_1252.h"
 #include "render/line_primitives.h"
 
 namespace tessaly {
@@ -97,6 +98,7 @@ void frmPlotter::PlotCASFile() {
     bytPlotBusy_ = 0;
     return;
   }
+  outside_ = {};
   try {
     PlotRows(*table);
   } catch (const RowFault& fault) {
@@ -105,6 +107,7 @@ void frmPlotter::PlotCASFile() {
   } catch (const PlotDataFault&) {
     // An axis that no grid can be drawn for: what was drawn stays.
   }
+  ShowOutsideCasesNote();
   bytPlotBusy_ = 0;
 }
 
@@ -171,9 +174,14 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
     StudyCoordinate(axis_[1], false, axis_[1], f, context, x, dblRefAngle_);
     StudyCoordinate(axis_[2], true, axis_[1], f, context, y, dblRefAngle_);
   };
-  auto in_window = [&](double x, double y) {
-    return plot.dblCritXLeft <= x && x <= plot.dblCritXRight && plot.dblCritYBottom <= y &&
-           y <= plot.dblCritYTop;
+  auto in_window = [&](double x, double y) { return InPlotWindow(plot, x, y); };
+  // Every case placed on the plane counts; those off the axes are told of above the plot, or
+  // a map whose worst cases lie beyond its edges would look clear.
+  auto count_case = [&](double at_x, double at_y) {
+    ++outside_.total;
+    if (!in_window(at_x, at_y)) {
+      ++outside_.outside;
+    }
   };
   // A case without a value gets its own symbol where it lies, never a marker of a value.
   auto not_computed_at = [&](double at_x, double at_y) {
@@ -210,6 +218,7 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
         first_count = f.size();
       }
       place(f, x, y);
+      count_case(x, y);
       if (RowNotComputed(f)) {
         if (optTolMode[3]->isChecked()) {
           if (points_.size() < kMaxStoredPoints) {
@@ -261,6 +270,7 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
     }
     for_rows([&](std::size_t, const std::vector<std::string>& f) {
       place(f, x, y);
+      count_case(x, y);
       if (RowNotComputed(f)) {
         not_computed_at(x, y);
         return;
@@ -344,6 +354,7 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
     for_rows([&](std::size_t, const std::vector<std::string>& f) {
       const auto fx = static_cast<float>(RowNumber(f, 1) / unit);
       const auto fy = static_cast<float>(RowNumber(f, 2) / unit);
+      count_case(fx, fy);
       if (RowNotComputed(f)) {
         not_computed_at(fx, fy);
         return;
@@ -376,6 +387,9 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
     float prev_x = kOutsideArea, prev_v = 0;
     for_rows([&](std::size_t, const std::vector<std::string>& f) {
       place(f, x, y);
+      if (axis_[1] < 13) {
+        count_case(x, y);
+      }
       if (RowNotComputed(f)) {
         if (axis_[1] < 13) {
           not_computed_at(x, y);
@@ -393,11 +407,12 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
         prev_x = static_cast<float>(x);
         prev_v = value;
       }
-      if (x < plot.dblCritXLeft || x > plot.dblCritXRight) {
+      // Only the X range decides here (the curve's values are pressed into the Y range).
+      if (!InPlotWindow(plot, x, plot.dblCritYBottom)) {
         return;
       }
       if (axis_[1] < 13) {
-        if (plot.dblCritYBottom <= y && y <= plot.dblCritYTop) {
+        if (in_window(x, y)) {
           float px = 0, py = 0;
           PlotToArea(plot, area_, static_cast<float>(x), static_cast<float>(y), px, py, false);
           if (px != kOutsideArea) {
@@ -427,6 +442,7 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
     for_rows([&](std::size_t, const std::vector<std::string>& f) {
       const auto fx = static_cast<float>(RowNumber(f, 1) / unit);
       const auto fy = static_cast<float>(std::fabs(RowNumber(f, 2) / unit));
+      count_case(fx, fy);
       if (RowNotComputed(f)) {
         not_computed_at(fx, fy);
         return;
@@ -440,6 +456,13 @@ void frmPlotter::PlotRows(const std::vector<std::string>& lines) {
     });
   }
   EndSteps();
+}
+
+void frmPlotter::ShowOutsideCasesNote() {
+  outsideNote_ = OutsideCasesNote(outside_.outside, outside_.total);
+  if (!outsideNote_.empty()) {
+    DrawOutsideCasesNote(*Canvas, area_, outsideNote_);
+  }
 }
 
 int frmPlotter::FirstTolOption() const {
@@ -467,7 +490,7 @@ void frmPlotter::EndSteps() {
   if ((shared.udtPlotSettings.bytPlotFlags & 8) != 0) {
     PutObjectSymbol(*Canvas, context);
   }
-  lblFilename->setText(QString::fromStdString(ShortenPath(TrimBlanks(strCRTFile), 30)));
+  lblFilename->setText(platform::FromWindows1252(ShortenPathToFit(TrimBlanks(strCRTFile), 30)));
 }
 
 } // namespace tessaly

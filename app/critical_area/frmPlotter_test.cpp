@@ -27,9 +27,11 @@
 #include "common/shared_state.h"
 #include "critical_area/critical_area_window.h"
 #include "critical_area/plot_markers.h"
+#include "critical_area/plot_screen_test_support.h"
 #include "platform/picture_box.h"
 #include "platform/scripted_responder.h"
 #include "platform/test_application.h"
+#include "scenario/iteration/iteration_link.h"
 #include "services/interface_slot_test_support.h"
 #include "services/window_test_support.h"
 
@@ -151,7 +153,7 @@ TEST_F(FrmPlotterTest, DefaultTitlesAreSetWithoutOpeningTheWindow) {
   EXPECT_NE(Shared().udtPlotSettings.strCritStdLabel[2], "");
 }
 
-TEST_F(FrmPlotterTest, ShowResultPlotOpensTheWindowAndASecondOpenWaitsForTheNextDrawing) {
+TEST_F(FrmPlotterTest, ShowResultPlotOpensTheWindowAndASecondOpenDrawsTheNewTableAtOnce) {
   testing::SlotInstall<CriticalAreaPlotter> link(TheCriticalArea, CriticalAreaPlotWindow());
   PlotterShowResultPlot((folder_ / "a.cas").string(), 1);
   QCoreApplication::processEvents();
@@ -161,10 +163,14 @@ TEST_F(FrmPlotterTest, ShowResultPlotOpensTheWindowAndASecondOpenWaitsForTheNext
   EXPECT_EQ(shown->windowTitle(), "Critical Area Plot");
   EXPECT_EQ(shown->strCRTFile, (folder_ / "a.cas").string());
   EXPECT_EQ(Shared().udtPlotSettings.strPlotTitle1.Trimmed(), "ILS Critical Area");
+  shown->lblFilename->clear();
   PlotterShowResultPlot((folder_ / "b.cas").string(), 2);
   EXPECT_EQ(OpenPlotWindow(), shown);
   EXPECT_EQ(shown->FormSwitch, 2);
   EXPECT_EQ(shown->strCRTFile, (folder_ / "b.cas").string());
+  // Drawn at once, not at some later redraw: the command that handed it over shows it.
+  EXPECT_EQ(shown->lblFilename->text().toStdString(),
+            ShortenPathToFit((folder_ / "b.cas").string(), 30));
   shown->cmdClose->click();
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -705,6 +711,210 @@ TEST_F(PlotFixtureTest, TheContourOfTheStudysOwnTableFillsCellsAndSwitchingBackR
   window_->cmdRedraw->click();
   EXPECT_EQ(window_->Canvas->Image(), markers) << "the marker view as it was";
   EXPECT_TRUE(responder.Problems().empty());
+}
+
+// The Iteration Processing window as the plot reads it: "Iteration Conditions" ticked or not,
+// and the two study parameters chosen for the axes.
+class IterationSelection final : public IterationResultsLink {
+public:
+  void ShowIterationResults() override {}
+  bool IterationConditionsChecked() const override { return checked; }
+  std::string ParamSelection() const override { return selection; }
+  bool checked = false;
+  std::string selection;
+};
+
+// Tables named as long as users name them load through Load and plot; the label under the plot
+// shows each name cut to its 30 characters. A name of 28 characters or more once ended the
+// program when the label was written.
+TEST_F(PlotFixtureTest, TablesWithLongNamesLoadAndPlotUnderAShortenedName) {
+  Table("r.cas", {"Cat3,Localizer,", kApproachHeader, Row(-9000, 150, "10", "80", "3")});
+  Show("r.cas", 1);
+  // No dot before the file name's: there the label keeps the whole name or nothing of it.
+  const fs::path plain =
+      fs::temp_directory_path() / ("crit_long_names_" + std::to_string(::getpid()));
+  fs::create_directories(plain);
+  for (const char* name :
+       {"north_apron_study_000001.cas", "north_apron_study_000001_runway_27L2.cas"}) {
+    SCOPED_TRACE(name);
+    const std::string path = (plain / name).string();
+    std::ofstream(path) << "Cat3,Localizer,\r\n"
+                        << kApproachHeader << "\r\n"
+                        << Row(-5000, 250, "10", "80", "3") << "\r\n";
+    platform::ScriptedResponder responder;
+    responder.Then({"MsgBox", "", {}, "OK"});
+    responder.Then({"FileDialog", "", {{"FileName", path}}, "OK"});
+    window_->Command1->click();
+    EXPECT_TRUE(responder.Problems().empty());
+    EXPECT_EQ(responder.Shown().size(), 2U) << "no error was reported";
+    EXPECT_EQ(window_->strCRTFile, path);
+    EXPECT_EQ(At(-5000, 250, -HalfMarker()), 0xFFU) << "the table's zone 3 marker";
+    const std::string shown = window_->lblFilename->text().toStdString();
+    EXPECT_LE(shown.size(), 30U) << shown;
+    EXPECT_EQ(shown, ShortenPathToFit(path, 30));
+    EXPECT_EQ(shown.substr(0, 8), "north_ap");
+    EXPECT_EQ(shown.substr(shown.size() - 4), ".cas");
+    EXPECT_EQ(window_->bytPlotBusy(), 0);
+  }
+  fs::remove_all(plain);
+}
+
+// A study over the magnitude (parameter 11) has the default Y axis 0 down to -120 dB. Its Plot
+// Parameters confirm in Default mode and the table gets its model-parameter block.
+TEST_F(FrmPlotterTest, PlotParametersOfAMagnitudeStudyConfirmInDefaultModeAndWriteTheBlock) {
+  IterationSelection selection;
+  selection.checked = true;
+  selection.selection = "1;11";
+  testing::SlotInstall<IterationResultsLink> study(TheIterationResults, selection);
+  Shared().strAppPath = folder_.string();
+  fs::create_directories(folder_ / "scratch");
+  Open("a.cas");
+  const PlotSettings& plot = Shared().udtPlotSettings;
+  ASSERT_EQ(plot.bytCritYScaleMode, 0);
+  EXPECT_DOUBLE_EQ(plot.dblCritYBottom, 0);
+  EXPECT_DOUBLE_EQ(plot.dblCritYTop, -120);
+  EXPECT_DOUBLE_EQ(plot.dblCritYInc, -20);
+  platform::ScriptedResponder responder;
+  responder.Then({"frmCritPlotParams", "", {}, "cmdOK"});
+  window_->cmdOptions->click();
+  EXPECT_TRUE(responder.Problems().empty());
+  ASSERT_EQ(responder.Shown().size(), 1U) << "no refusal";
+  EXPECT_TRUE(fs::exists(folder_ / "scratch" / "plotparms.ini"));
+  const auto table = ReadCASTable((folder_ / "a.cas").string());
+  ASSERT_TRUE(table);
+  bool block = false;
+  for (const std::string& line : *table) {
+    block = block || line.rfind("MODEL PARAMETERS", 0) == 0;
+  }
+  EXPECT_TRUE(block) << "the model-parameter block is written into the table";
+  EXPECT_DOUBLE_EQ(plot.dblCritYTop, -120) << "the axis still runs downwards";
+}
+
+// The title follows the axes: with "Iteration Conditions" ticked the facility study's pair,
+// unticked the scatterer's setback against its offset, whole and current.
+TEST_F(FrmPlotterTest, TitlesFollowTheAxesWhenIterationConditionsAreUnticked) {
+  IterationSelection selection;
+  selection.checked = true;
+  selection.selection = "7;8";
+  testing::SlotInstall<IterationResultsLink> study(TheIterationResults, selection);
+  testing::SlotInstall<CriticalAreaPlotter> link(TheCriticalArea, CriticalAreaPlotWindow());
+  PlotterShowResultPlot((folder_ / "a.cas").string(), 1);
+  QCoreApplication::processEvents();
+  const PlotSettings& plot = Shared().udtPlotSettings;
+  EXPECT_EQ(plot.strPlotTitle1.Trimmed(), "Results Comparison");
+  EXPECT_EQ(plot.strPlotTitle2.Trimmed(), "Fac. Setback vs. Fac. Offset");
+  selection.checked = false;
+  PlotterShowResultPlot((folder_ / "a.cas").string(), 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(plot.strPlotTitle1.Trimmed(), "ILS Critical Area");
+  EXPECT_EQ(plot.strPlotTitle2.Trimmed(), "");
+  EXPECT_EQ(plot.strCritXTitle.Trimmed(), "Distance From Threshold (ft)");
+  EXPECT_DOUBLE_EQ(plot.dblCritXLeft, -12000);
+  EXPECT_DOUBLE_EQ(plot.dblCritYTop, 600);
+  OpenPlotWindow()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A symmetric study over offsets -800 to 800 on the default scales (0 to 600 ft): the cases off
+// the axes are counted on the map, in red above the plot area, and Manual scales that hold them
+// all leave the note out.
+TEST_F(PlotFixtureTest, CasesOffTheAxesAreCountedOnTheMap) {
+  std::vector<std::string> lines{"Cat3,Localizer,", kApproachHeader};
+  for (int os : {-800, -400, 0, 400, 800}) {
+    for (int sb : {-6000, -4000}) {
+      lines.push_back(Row(sb, os, "90", "1", "2", "1"));
+    }
+  }
+  Table("sym.cas", lines);
+  Show("sym.cas", 1);
+  const PlotSettings& plot = Shared().udtPlotSettings;
+  ASSERT_DOUBLE_EQ(plot.dblCritYTop, 600);
+  EXPECT_EQ(window_->OutsideCasesShown().substr(0, 46),
+            "6 of 10 cases lie outside the axes; Options, S");
+  EXPECT_NE(window_->OutsideCasesShown().find("Manual"), std::string::npos);
+  const QImage screen = testing::PlotOnScreen(*window_);
+  const CritPlotArea& area = window_->PlotArea();
+  const QRect note(static_cast<int>(area.sngAreaLeft + area.sngAreaWidth / 2),
+                   static_cast<int>(area.sngAreaTop) - 20, static_cast<int>(area.sngAreaWidth / 2),
+                   20);
+  int red = 0;
+  for (int y = note.top(); y <= note.bottom(); ++y) {
+    for (int x = note.left(); x <= note.right(); ++x) {
+      const QColor c = screen.pixelColor(x, y);
+      red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    }
+  }
+  EXPECT_GT(red, 20) << "the note stands on the screen";
+
+  Shared().udtPlotSettings.bytCritYScaleMode = 1;
+  Shared().udtPlotSettings.dblCritYBottom = -1000;
+  Shared().udtPlotSettings.dblCritYTop = 1000;
+  Shared().udtPlotSettings.dblCritYInc = 200;
+  window_->cmdRedraw->click();
+  EXPECT_EQ(window_->OutsideCasesShown(), "");
+}
+
+// Mirror-symmetric values over offsets -400 to 400 on an axis symmetric about 0: the contour
+// on the screen is its own mirror image, to within a pixel. Each cell's corners differ along
+// both diagonals, so a fill that splits cells along the walk's diagonal would show it.
+TEST_F(PlotFixtureTest, TheContourOfMirrorSymmetricDataIsMirrorSymmetric) {
+  PlotSettings& plot = Shared().udtPlotSettings;
+  plot.bytCritContour = 1;
+  plot.bytCritXScaleMode = 1;
+  plot.bytCritYScaleMode = 1;
+  plot.dblCritXLeft = -7000;
+  plot.dblCritXRight = -1000;
+  plot.dblCritXInc = 3000;
+  plot.dblCritYBottom = -600;
+  plot.dblCritYTop = 600;
+  plot.dblCritYInc = 600;
+  std::vector<std::string> lines{"Cat3,Localizer,", kApproachHeader};
+  for (int os : {-400, -200, 0, 200, 400}) {
+    for (int sb : {-6000, -4000, -2000}) {
+      const bool high = ((std::abs(os) / 200) + (sb + 6000) / 2000) % 2 == 0;
+      lines.push_back(Row(sb, os, high ? "85" : "30", "1", "2", "1"));
+    }
+  }
+  Table("mirror.cas", lines);
+  Show("mirror.cas", 1);
+  ASSERT_EQ(window_->Points().size(), 15U);
+  const QImage screen = testing::PlotOnScreen(*window_);
+  if (const char* keep = std::getenv("SAROVAN_KEEP_SCREENS")) {
+    screen.save(QString::fromStdString(std::string(keep) + "/contour_mirror.png"));
+  }
+  const QPoint top_left = testing::PlotPixelOf(*window_, -6000, 400);
+  const QPoint bottom_right = testing::PlotPixelOf(*window_, -2000, -400);
+  float axis_x = 0, axis = 0; // the pixel row of offset 0, the mirror's axis
+  PlotToArea(plot, window_->PlotArea(), -6000, 0, axis_x, axis, false);
+  const auto close = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 &&
+           std::abs(a.blue() - b.blue()) <= 12;
+  };
+  int compared = 0, unmatched = 0, reds = 0, greens = 0;
+  for (int y = top_left.y() + 2; y <= bottom_right.y() - 2; ++y) {
+    const int mirrored = static_cast<int>(std::lround(2 * axis - y));
+    for (int x = top_left.x() + 2; x <= bottom_right.x() - 2; ++x) {
+      const QColor seen = screen.pixelColor(x, y);
+      if (seen.saturation() < 60) {
+        continue; // the grid and the labels over the surface
+      }
+      ++compared;
+      reds += seen.red() > 150 && seen.green() < 100;
+      greens += seen.green() > 150 && seen.red() < 100;
+      bool matched = false;
+      for (int dy = -1; dy <= 1 && !matched; ++dy) {
+        for (int dx = -1; dx <= 1 && !matched; ++dx) {
+          matched = close(seen, screen.pixelColor(x + dx, mirrored + dy));
+        }
+      }
+      unmatched += !matched;
+    }
+  }
+  const QRect surface(top_left, bottom_right);
+  EXPECT_GT(compared, surface.width() * surface.height() / 2);
+  EXPECT_GT(reds, 50);
+  EXPECT_GT(greens, 50);
+  EXPECT_EQ(unmatched, 0) << "of " << compared;
 }
 
 } // namespace

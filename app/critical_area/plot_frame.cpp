@@ -234,4 +234,22 @@ std::string AxisNumberLabel(double v, int param) {
   return FormatWithPattern(v, param == 15 ? "#0.0000" : "####0.00");
 }
 
+std::string OutsideCasesNote(int outside, int total) {
+  if (outside <= 0) {
+    return {};
+  }
+  return std::to_string(outside) + " of " + std::to_string(total) +
+         (total == 1 ? " case lies" : " cases lie") +
+         " outside the axes; Options, Scale \"Manual\" with wider limits shows them all.";
+}
+
+void DrawOutsideCasesNote(platform::DrawingSurface& t, const CritPlotArea& a,
+                          const std::string& note) {
+  // Above the plot area's right end (anchored right and bottom): the area itself shows only
+  // what was computed.
+  graphics::TextOutRotated(&t, platform::FromWindows1252(note), a.sngAreaRight,
+                           a.sngAreaTop - 0.01F * a.sngAreaHeight, 8, 0, 8, "Arial", 0x0000FF,
+                           true);
+}
+
 } // namespace tessaly

@@ -36,6 +36,13 @@ struct CritFrameInput {
 CritPlotArea DrawCAPlotFrame(platform::DrawingSurface& target, bool bytNoClear,
                              const CritFrameInput& input, SharedState& shared);
 
+// What the plot says when `outside` of the `total` cases it placed lie off its axes: how
+// many, and how to see them all; "" when none does.
+std::string OutsideCasesNote(int outside, int total);
+// That note in red at the top left of the plot area.
+void DrawOutsideCasesNote(platform::DrawingSurface& target, const CritPlotArea& area,
+                          const std::string& note);
+
 // The label of a grid value of numeric parameter `param`: "####0.00", "#0.0000" for 15, and
 // a value that rounds to zero shown without a sign.
 std::string AxisNumberLabel(double v, int param);

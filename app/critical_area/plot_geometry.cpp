@@ -59,6 +59,14 @@ void AreaToPlot(const PlotSettings& plot, const CritPlotArea& area, float px, fl
   y = static_cast<float>(plot.dblCritYBottom - (py - area.sngAreaBottom) * fy);
 }
 
+bool InPlotWindow(const PlotSettings& plot, double x, double y) {
+  const auto within = [](double v, double a, double b) {
+    return std::min(a, b) <= v && v <= std::max(a, b);
+  };
+  return within(x, plot.dblCritXLeft, plot.dblCritXRight) &&
+         within(y, plot.dblCritYBottom, plot.dblCritYTop);
+}
+
 namespace {
 
 float Pressed(double v, double a, double b) {
@@ -112,7 +120,7 @@ std::vector<double> GridValues(double lo, double hi, double inc) {
       break;
     }
     for (const float v : {t, -t}) {
-      if (flo <= v && v <= fhi) {
+      if (std::min(flo, fhi) <= v && v <= std::max(flo, fhi)) {
         values.push_back(v);
       }
     }

@@ -28,6 +28,10 @@ void PlotToArea(const PlotSettings& plot, const CritPlotArea& area, float x, flo
 void AreaToPlot(const PlotSettings& plot, const CritPlotArea& area, float px, float py, float& x,
                 float& y);
 
+// Whether a point of the study lies on the plot window, ends included, whichever way each
+// axis runs (a magnitude axis runs from 0 down to -120).
+bool InPlotWindow(const PlotSettings& plot, double x, double y);
+
 // Between a mouse position (the target's scale units) and the plot window, both pressed
 // into their ranges, through the same plot area the frame is drawn in: a point clicked is
 // the point drawn there.
@@ -42,8 +46,9 @@ void PlotToScreen(const PlotSettings& plot, const CritPlotArea& area, const Crit
 
 // The values at which an axis from `lo` to `hi` gets a grid line, in drawing order: whole
 // multiples t of |inc| counted from 0, first t and then -t, each kept when it lies in the
-// range (0 thus comes twice when the range holds it). Throws PlotDataFault for an increment
-// of 0, equal limits or more than 32767 steps, which no grid can be drawn from.
+// range, whichever way the axis runs (0 thus comes twice when the range holds it). Throws
+// PlotDataFault for an increment of 0, equal limits or more than 32767 steps, which no grid can be
+// drawn from.
 std::vector<double> GridValues(double lo, double hi, double inc);
 
 } // namespace tessaly

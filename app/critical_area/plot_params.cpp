@@ -150,17 +150,14 @@ std::optional<PlotParamProblem> CheckPlotParamNumbers(const PlotParamNumbers& nu
     if (low == high)
       return PlotParamProblem{4 + 3 * axis,
                               "The two " + name + " limits are equal: the axis has no length."};
-    // An axis set by hand runs from its left (bottom) end to its right (top) end; an empty
-    // end box would read as 0 and turn the axis round without a word.
+    // An axis may run either way (the magnitude study's default runs from 0 down to -120).
+    // An empty left (bottom) box is 0, as it always was; an empty right (top) box would read
+    // as 0 as well and give the axis an end nobody typed.
     const int highBox = 5 + 3 * axis;
-    const std::string lowName = ScaleBoxName(4 + 3 * axis), highName = ScaleBoxName(highBox);
     if (TrimBlanks(numbers.scales[static_cast<size_t>(highBox - 4)]).empty())
-      return PlotParamProblem{highBox, highName + " is empty: it takes a number greater than " +
-                                           lowName + ", or empty both for the default scale."};
-    if (high < low)
-      return PlotParamProblem{highBox, highName + " (" + CritScaleText(high) +
-                                           ") must be greater than " + lowName + " (" +
-                                           CritScaleText(low) + ")."};
+      return PlotParamProblem{
+          highBox, ScaleBoxName(highBox) + " is empty: it takes a number other than " +
+                       ScaleBoxName(highBox - 1) + ", or both empty for the default scale."};
     if (inc == 0)
       return PlotParamProblem{6 + 3 * axis, "The " + name + " increment cannot be 0."};
   }

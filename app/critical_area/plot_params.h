@@ -41,8 +41,9 @@ std::string ReplaceFirstDegreeTag(std::string text);
 std::string SliderPercentText(int value, int full);
 
 // What OK needs before it may apply: every number box a number (or empty), no zero
-// increment, and every axis with a range of its own (its limits not both 0, the unset range)
-// running from a lower left (bottom) to a higher right (top) end.
+// increment, and every axis with a range of its own (its limits not both 0, the unset range):
+// two different ends, the right (top) one typed. An axis may run downwards (0 to -120 dB),
+// with an increment of either sign.
 struct PlotParamNumbers {
   std::array<std::string, 6> scales; // boxes 4 to 9
   std::string base;                  // the N% base value

@@ -87,6 +87,18 @@ TEST(PlotParamsTest, OkRefusesWhatCannotBeAPlot) {
       {{"200", "200", "10", "0", "5", "1"}, "25", 4},
       {{"0", "1000", "100", "5", "5", "1"}, "25", 7},
       {{"0", "1000", "100", "0", "5", "0"}, "25", 9},
+      // The magnitude study's default range runs downwards, on either axis, and an increment
+      // of either sign steps along it.
+      {{"0.0", "-120.0", "-20.0", "0.0", "600.0", "100.0"}, "25", -1},
+      {{"-12000.0", "2000.0", "2000.0", "0.0", "-120.0", "-20.0"}, "25", -1},
+      {{"0", "-120", "20", "0", "-120", "20"}, "25", -1},
+      // On a descending axis letters, equal ends, an empty right (top) end and a zero step stay
+      // refused.
+      {{"0", "-12o", "-20", "0", "600", "100"}, "25", 5},
+      {{"-120", "-120", "-20", "0", "600", "100"}, "25", 4},
+      {{"", "-120", "-20", "0", "600", "100"}, "25", -1}, // an empty left end is 0
+      {{"0", "600", "100", "0", "-120", "0"}, "25", 9},
+      {{"0", "600", "100", "-120", "", "-20"}, "25", 8},
   };
   for (const auto& c : cases) {
     const auto problem = CheckPlotParamNumbers({c.scales, c.base, "0", ""});

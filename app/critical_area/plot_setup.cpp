@@ -284,7 +284,10 @@ void SetupResultPlot(const CritPlotSetupInput& input, const std::string& u, Plot
       ApplyX(*x, units, plot);
     }
   }
-  if (plot.dblCritYBottom == 0 && plot.dblCritYTop == 0) {
+  // New X titles start the second title with "Setback vs."; the Y entry ends it and names
+  // the pair, so it follows them even where a Y range is still set (both modes are Default
+  // then), or the map kept the title of another pair under a subtitle cut short.
+  if (x_unset || (plot.dblCritYBottom == 0 && plot.dblCritYTop == 0)) {
     if (auto y = ILSEntry(q, u, input.NavaidType)) {
       ApplyY(*y, units, plot);
       if (p == 1 && q == 2) {

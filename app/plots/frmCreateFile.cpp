@@ -242,7 +242,7 @@ void frmCreateFile::cmdLoad_Click() {
     platform::ShowMessageBox("File Error!", "");
     return;
   }
-  lblFilename->setText(platform::FromWindows1252(ShortenPath(*chosen, 30)));
+  lblFilename->setText(platform::FromWindows1252(ShortenPathToFit(*chosen, 30)));
 }
 
 void frmCreateFile::cmdSave_Click() {
@@ -272,7 +272,7 @@ void frmCreateFile::cmdSave_Click() {
     return;
   }
   strBaselineFile = *chosen;
-  lblFilename->setText(platform::FromWindows1252(ShortenPath(*chosen, 30)));
+  lblFilename->setText(platform::FromWindows1252(ShortenPathToFit(*chosen, 30)));
 }
 
 void frmCreateFile::Command1_Click() {

@@ -310,7 +310,7 @@ void frmPlotParams::ShowSettings() {
   chkNegateILSDev->setChecked(p.bytOtherNoFlip != 0);
   chkOrlixRefLOC->setChecked(p.bytOtherRefThreshold != 0);
   chkShowPtCOnCatIII->setChecked(p.bytShowPtC != 0);
-  ShowBoxText(36, platform::FromWindows1252(ShortenPath(p.strOtherFile, 50)));
+  ShowBoxText(36, platform::FromWindows1252(ShortenPathToFit(p.strOtherFile, 50)));
   ShowOtherFileInfo();
 }
 

@@ -182,7 +182,7 @@ void frmPlotParams::cmdOtherFile_Click() {
   }
   if (FileExists(*chosen)) {
     p.strOtherFile = *chosen;
-    ShowBoxText(36, platform::FromWindows1252(ShortenPath(*chosen, 50)));
+    ShowBoxText(36, platform::FromWindows1252(ShortenPathToFit(*chosen, 50)));
   } else {
     clear_other();
   }

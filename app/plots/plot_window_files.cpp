@@ -41,12 +41,6 @@ std::string ScenarioOfPtsFile(const std::string& strPtsFile) {
   return InFolder(FolderFromPath(strPtsFile), FileNameFromPath(strPtsFile, 0) + ".dat");
 }
 
-std::string ShownPtsName(const std::string& strPtsFile) {
-  try {
-    return ShortenPath(strPtsFile, 30);
-  } catch (const RunTimeError&) {
-    return FileNameFromPath(strPtsFile, 1);
-  }
-}
+std::string ShownPtsName(const std::string& strPtsFile) { return ShortenPathToFit(strPtsFile, 30); }
 
 } // namespace tessaly

@@ -40,9 +40,9 @@ TEST(PlotWindowFiles, ScenarioAndLabelOfAPlotFile) {
   EXPECT_EQ(ShownPtsName("/data/runs/ILS12.PTS"), "/data/runs/ILS12.PTS");
   EXPECT_EQ(ShownPtsName("/data/a/very/long/folder/name/ILS12.PTS"),
             "/data/a/very/long.../ILS12.PTS");
-  // A file name too long for the label is shown whole rather than failing.
+  // A file name too long for the label is cut in its middle rather than failing.
   const std::string long_name = "approach_with_a_rather_long_name_run.PTS";
-  EXPECT_EQ(ShownPtsName("/data/" + long_name), long_name);
+  EXPECT_EQ(ShownPtsName("/data/" + long_name), "approach_with...g_name_run.PTS");
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "common/number_helpers.h"
+#include "common/run_time_error.h"
 #include "render/gl_textures.h"
 #include "render/scene_colours.h"
-#include "common/run_time_error.h"
 
 namespace tessaly {
 namespace {
@@ -173,14 +173,37 @@ void DrawContourCellGL(udtVector& p1, udtVector& p2, udtVector& p3, udtVector& p
   PrimitiveStateScope state;
   glEnable(GL_BLEND);
   ColourTrackingOn();
+  // A quad is filled as two triangles split along one diagonal, and the colours blend along
+  // that diagonal: the cell's picture would then depend on which corner the grid's walk
+  // names first, and the mirror image of a study would not draw as its mirror. Four
+  // triangles about the centre, which takes the corners' mean, blend the same whichever
+  // corner comes first. The normal faces the viewer whichever way the corners run, so a
+  // grid walked the other way is lit the same.
+  udtVector centre{0, 0, 0};
+  udtVector centre_colour{0, 0, 0};
+  for (std::size_t k = 0; k < 4; ++k) {
+    centre = VecAdd(centre, VecScale(*quad[k], 0.25f));
+    centre_colour = VecAdd(centre_colour, VecScale(*colours[k], 0.25f));
+  }
   std::array<udtVector, 4> normals;
-  for (std::size_t k = 0; k < 4; ++k)
+  for (std::size_t k = 0; k < 4; ++k) {
     normals[k] = QuadCornerNormal(quad, k);
-  glBegin(GL_QUADS);
+    if (normals[k].z < 0)
+      normals[k] = VecScale(normals[k], -1);
+  }
+  udtVector centre_normal = VecAdd(VecAdd(normals[0], normals[1]), VecAdd(normals[2], normals[3]));
+  centre_normal = VecNormalize(centre_normal);
+  glBegin(GL_TRIANGLES);
   for (std::size_t k = 4; k-- > 0;) {
-    glColor3f(colours[k]->x, colours[k]->y, colours[k]->z);
-    Normal(normals[k]);
-    Vertex(*quad[k]);
+    const std::size_t next = (k + 3) % 4;
+    for (const std::size_t corner : {k, next}) {
+      glColor3f(colours[corner]->x, colours[corner]->y, colours[corner]->z);
+      Normal(normals[corner]);
+      Vertex(*quad[corner]);
+    }
+    glColor3f(centre_colour.x, centre_colour.y, centre_colour.z);
+    Normal(centre_normal);
+    Vertex(centre);
   }
   glEnd();
   if (outline == 1) {

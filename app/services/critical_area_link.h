@@ -14,8 +14,8 @@ class CriticalAreaPlotter {
 public:
   virtual ~CriticalAreaPlotter() = default;
   // frmPlotter shown modeless on the table strCRTFile: FormSwitch 1 the result plot (after
-  // SetDefaultTitlesValues), 2 the allowable-error plot, 3 and 4 the combined plots. While
-  // the window is open the new table and kind take effect at its next drawing.
+  // SetDefaultTitlesValues), 2 the allowable-error plot, 3 and 4 the combined plots. A window
+  // already open comes to the front and draws the new table at once.
   virtual void ShowResultPlot(const std::string& strCRTFile, int FormSwitch) = 0;
   // frmPlotter.ShowCRTFile: redraws the plot (nothing while the window is not open).
   virtual void ShowCRTFile() = 0;

@@ -90,15 +90,8 @@ void LocateConverter(MessageDialogContext& c, const MessageDialogServices& servi
     c.dialog.lblmessage[2] = "(none)";
     return;
   }
-  std::string shown;
-  try {
-    shown = ShortenPath(*chosen, 50);
-  } catch (const RunTimeError&) {
-    ProgramError().Clear();
-    shown = *chosen; // a file name longer than the line is shown whole
-  }
   c.shared.strConverterExe = *chosen;
-  c.dialog.lblmessage[2] = shown;
+  c.dialog.lblmessage[2] = ShortenPathToFit(*chosen, 50);
 }
 
 // The number rules of the middle button; a failing rule leaves everything as it was.

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/window_placement.h"
 #include "shell/first_run.h"
@@ -70,8 +71,9 @@ void StartScreenshotWatchdog() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-  // Never destroyed: windows that outlive the event loop are torn down with the process.
-  auto* application = new QApplication(argc, argv);
+  // Never destroyed: windows that outlive the event loop are torn down with the process. An
+  // error that escapes a window's handler is reported there and ends only that command.
+  auto* application = new platform::Application(argc, argv);
   if (!Environment("TESSALY_SCREENSHOT").empty())
     StartScreenshotWatchdog();
   platform::InstallPlatformHooks();

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "common/paths.h"
 #include "common/text_lines.h"
+#include "critical_area/plot_screen_test_support.h"
 #include "studies/get_tolerance_test_support.h"
 
 namespace tessaly {
@@ -404,6 +406,50 @@ TEST_F(TableCommandsTest, BeginThatWritesNoTableSaysHowToGetOne) {
   Begin(window);
   EXPECT_TRUE(fs::exists(data_ / "study.cas"));
   EXPECT_EQ(notices().size(), 1u) << "a Begin that wrote its table says nothing";
+}
+
+// Labels of 20 characters name a composite of 45; Combine writes it and the frame's Plot shows
+// it in the Critical Area Plot under its name cut to the label's room. With that window open,
+// Plot shows the composite there again, in front, once another table was drawn in it.
+TEST_F(TableCommandsTest, ACompositeOfLongLabelsPlotsAndPlotShowsItInTheOpenWindow) {
+  frmGetTolerance& window = OpenWindow(); // the program's plotter, not a recorder
+  const std::string near =
+      Table("near.cas", "Cat2,Localizer,", {ZoneRow("-10500", "300", "40.0", "0.5")});
+  const std::string far =
+      Table("far.cas", "Cat2,Localizer,", {ZoneRow("-2000", "100", "80.0", "3.0")});
+  Find(window, 1, near);
+  Find(window, 2, far);
+  window.txtInData[5]->setText("NorthApronStudy_2026");
+  window.txtInData[6]->setText("SouthApronStudy_2026");
+  window.cmdCombine->click();
+  QApplication::processEvents();
+  const fs::path composite = data_ / "NorthApronStudy_2026-SouthApronStudy_2026.cmb";
+  ASSERT_TRUE(fs::exists(composite));
+  if (QWidget* box = TopLevel("WrittenComposite"))
+    box->close();
+  window.cmdCMBPlot->click();
+  frmPlotter* plot = testing::ShownPlotWindow();
+  ASSERT_NE(plot, nullptr) << "the program is still there and shows the plot";
+  EXPECT_EQ(plot->strCRTFile, composite.string());
+  EXPECT_EQ(plot->FormSwitch, 3);
+  const std::string shown = plot->lblFilename->text().toStdString();
+  EXPECT_EQ(shown, ShortenPathToFit(composite.string(), 30));
+  EXPECT_LE(shown.size(), 30U);
+  EXPECT_EQ(shown.substr(0, 8), "NorthApr");
+  EXPECT_EQ(LastShown("MsgBox"), nullptr) << "no error on the way";
+
+  // Another table in the open window, then the frame's Plot again: the composite comes back.
+  plot->strCRTFile = near;
+  plot->FormSwitch = 1;
+  plot->cmdRedraw->click();
+  EXPECT_NE(plot->lblFilename->text().toStdString(), shown);
+  window.activateWindow();
+  window.cmdCMBPlot->click();
+  EXPECT_EQ(testing::ShownPlotWindow(), plot);
+  EXPECT_EQ(plot->strCRTFile, composite.string());
+  EXPECT_EQ(plot->lblFilename->text().toStdString(), shown) << "drawn at once";
+  plot->close();
+  QApplication::processEvents();
 }
 
 } // namespace

@@ -228,6 +228,20 @@ TableFileResult CombineTables(const CombineRequest& request) {
       return result;
     }
   }
+  // The labels stand as two fields of the composite's second line, where the plot reads them
+  // back split at the delimiter, with quotes taken off: a label holding either would come
+  // back as two labels, or cut.
+  const std::string splitting = ",\"" + request.delim;
+  for (int table = 1; table <= 2; ++table) {
+    const std::string& label = table == 1 ? request.label1 : request.label2;
+    if (label.find_first_of(splitting) != std::string::npos) {
+      result.error = "The label \"" + label + "\" of table " + std::to_string(table) +
+                     " cannot go into the composite: it holds a comma, a quote or the tables' "
+                     "delimiter, and the composite's labels are read back split there. Type a "
+                     "label without them and combine again.";
+      return result;
+    }
+  }
   const CompositeRows rows = ReadCompositeRows(request);
   if (!rows.error.empty()) {
     result.error = rows.error;

@@ -183,6 +183,31 @@ TEST_F(TableFiles, ALabelHoldingAFolderSeparatorIsRefusedByName) {
   EXPECT_EQ(fs::path(CombineTables(dots).written), folder_ / "..-x.cmb");
 }
 
+// A label is a field of the composite's second line: one holding a comma, a quote or the
+// delimiter would read back as two labels or cut, so it is refused by name and nothing is
+// written.
+TEST_F(TableFiles, ALabelThatWouldSplitTheCompositeLineIsRefusedByName) {
+  struct Case {
+    std::string label1, label2, delim;
+    std::string refused;
+  };
+  const Case cases[] = {{"A,B", "far", ",", "\"A,B\" of table 1"},
+                        {"near", "North \"Apron\"", ",", "\"North \"Apron\"\" of table 2"},
+                        {"near", "far;end", ";", "\"far;end\" of table 2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    CombineRequest request = Request();
+    request.label1 = c.label1;
+    request.label2 = c.label2;
+    request.delim = c.delim;
+    const TableFileResult result = CombineTables(request);
+    EXPECT_EQ(result.written, "");
+    EXPECT_NE(result.error.find(c.refused), std::string::npos) << result.error;
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(folder_))
+    EXPECT_NE(entry.path().extension(), ".cmb") << entry.path();
+}
+
 // The progress display names each table as its reading starts; a table refused before any
 // reading names none.
 TEST_F(TableFiles, ProgressNamesEachTableAsItsReadingStarts) {

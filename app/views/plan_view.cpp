@@ -105,7 +105,7 @@ void ShowNotVorScatterer(const std::string& path) {
   message.HideAllButtons();
   message.Edit([&path](MessageDialogState& dialog) {
     dialog.cmdOKMid.visible = true;
-    dialog.lblmessage[0] = ShortenPath(path, 30);
+    dialog.lblmessage[0] = ShortenPathToFit(path, 30);
     dialog.lblmessage[1] = "Is not a valid VOR scatterer!";
     dialog.lblmessage[2] = "Please remove it from the list.";
   });
