@@ -22,9 +22,19 @@ std::string QtFileFilter(const std::string& filter) {
   return ToWindows1252(entries.join(";;"));
 }
 
+std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
+  if (path.empty() || extension.empty() || std::filesystem::path(path).has_extension())
+    return path;
+  return path + "." + extension;
+}
+
 std::optional<std::string> AskFileName(QWidget* owner, const FileDialogRequest& request) {
-  if (ModalResponder* responder = CurrentModalResponder())
-    return responder->AnswerFileDialog(request);
+  if (ModalResponder* responder = CurrentModalResponder()) {
+    const std::optional<std::string> chosen = responder->AnswerFileDialog(request);
+    if (!chosen)
+      return std::nullopt;
+    return WithDefaultExtension(*chosen, request.default_extension);
+  }
 
   std::filesystem::path start(request.initial_folder);
   if (!request.file_name.empty())
@@ -35,10 +45,14 @@ std::optional<std::string> AskFileName(QWidget* owner, const FileDialogRequest& 
   dialog.setFileMode(request.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (request.save && !request.confirm_overwrite)
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // The dialog adds the extension itself, so that it asks about the file that is written.
+  if (!request.default_extension.empty())
+    dialog.setDefaultSuffix(FromWindows1252(request.default_extension));
   ShowModal(dialog);
   if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
-  return ToWindows1252(dialog.selectedFiles().front());
+  return WithDefaultExtension(ToWindows1252(dialog.selectedFiles().front()),
+                              request.default_extension);
 }
 
 } // namespace platform

@@ -17,10 +17,15 @@ struct FileDialogRequest {
   bool save = false;              // a save dialog: the file need not exist
   bool must_exist = false;        // an open dialog that only takes existing files
   bool confirm_overwrite = false; // a save dialog asks before it names an existing file
+  // The extension, without its dot, that a chosen name without one is given ("gif").
+  std::string default_extension;
 };
 
 // The chosen path (Windows-1252), or nothing when the user cancelled.
 std::optional<std::string> AskFileName(QWidget* owner, const FileDialogRequest& request);
+
+// The path with ".<extension>" appended when its file name has no extension of its own.
+std::string WithDefaultExtension(const std::string& path, const std::string& extension);
 
 // "Text|*.txt|All|*.*" as Qt's "Text (*.txt);;All (*)".
 std::string QtFileFilter(const std::string& filter);

@@ -55,7 +55,8 @@ std::optional<std::string> ModalResponder::AnswerFontDialog(const std::string&) 
   return std::nullopt;
 }
 
-std::optional<PrintDialogChoice> ModalResponder::AnswerPrintDialog(const std::string&) {
+std::optional<PrintDialogChoice> ModalResponder::AnswerPrintDialog(const std::string&,
+                                                                   const std::string&) {
   return std::nullopt;
 }
 

@@ -37,9 +37,10 @@ public:
   virtual std::optional<std::uint32_t> AnswerColourDialog(std::uint32_t initial);
   // A font dialog opened on a font family: the chosen family, or nothing for Cancel.
   virtual std::optional<std::string> AnswerFontDialog(const std::string& initial_family);
-  // The print dialog under a title: the choice, or nothing for Cancel. A responder that
-  // knows no printers cancels.
-  virtual std::optional<PrintDialogChoice> AnswerPrintDialog(const std::string& title);
+  // The print dialog under a title, offering `pdf_file` for printing to a file: the choice,
+  // or nothing for Cancel. A responder that knows no printers cancels.
+  virtual std::optional<PrintDialogChoice> AnswerPrintDialog(const std::string& title,
+                                                             const std::string& pdf_file);
 };
 
 // Puts a responder in place (nullptr removes it); returns the previous one.

@@ -10,7 +10,9 @@ class QWidget;
 namespace platform {
 
 // Shows the print dialog under `title`; the printer takes the chosen printer, orientation
-// and output file. False when the user cancelled.
-bool AskPrintSetup(QWidget* owner, const std::string& title, QPrinter& printer);
+// and output file. `pdf_file` is the file the dialog offers for printing to a PDF file; a
+// chosen file without an extension is given ".pdf". False when the user cancelled.
+bool AskPrintSetup(QWidget* owner, const std::string& title, QPrinter& printer,
+                   const std::string& pdf_file = "");
 
 } // namespace platform

@@ -214,10 +214,12 @@ std::optional<std::string> ScriptedResponder::AnswerFontDialog(const std::string
   return AnswerChooser(shown, "FontName", initial_family, "the font dialog");
 }
 
-std::optional<PrintDialogChoice> ScriptedResponder::AnswerPrintDialog(const std::string& title) {
+std::optional<PrintDialogChoice> ScriptedResponder::AnswerPrintDialog(const std::string& title,
+                                                                      const std::string& pdf_file) {
   ShownWindow shown;
   shown.window = "PrintDialog";
   shown.caption = title;
+  shown.texts = {{"FileName", pdf_file}};
   PrintDialogChoice choice;
   if (!script_.empty() && script_.front().window == shown.window)
     for (const auto& [name, value] : script_.front().inputs)

@@ -63,8 +63,9 @@ public:
   // "FontDialog": the input "FontName".
   std::optional<std::string> AnswerFontDialog(const std::string& initial_family) override;
   // "PrintDialog": the inputs "Orientation" ("Landscape" or "Portrait") and "FileName" (the
-  // PDF file).
-  std::optional<PrintDialogChoice> AnswerPrintDialog(const std::string& title) override;
+  // PDF file); the record's "FileName" is the PDF file the dialog offers.
+  std::optional<PrintDialogChoice> AnswerPrintDialog(const std::string& title,
+                                                     const std::string& pdf_file) override;
 
 private:
   // Records a dialog answered without a window and takes its answer: the input `input`,

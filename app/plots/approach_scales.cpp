@@ -35,14 +35,24 @@ std::string AskUserFlightView() {
   return mailbox.Caption();
 }
 
-} // namespace
-
-void SetScales(uint8_t& bytFlag) {
+ScalePanelChoice PanelChoice() {
   ScalePanelChoice panel;
   panel.vor_flight_type = ChosenVorFlightType();
   panel.strength_in_db = ThePanel().UnitsOption(1);
+  return panel;
+}
+
+} // namespace
+
+void SetScales(uint8_t& bytFlag) {
   SharedState& shared = Shared();
-  bytFlag = SetScales(shared, panel, shared.udtSession.bytPrevRunType, AskUserFlightView);
+  bytFlag = SetScales(shared, PanelChoice(), shared.udtSession.bytPrevRunType, AskUserFlightView);
+}
+
+void SetScalesOfAxes(uint8_t& bytFlag, const ScaleAxes& axes, bool titles) {
+  SharedState& shared = Shared();
+  bytFlag = SetScalesOfAxes(shared, PanelChoice(), shared.udtSession.bytPrevRunType,
+                            AskUserFlightView, axes, titles);
 }
 
 } // namespace tessaly

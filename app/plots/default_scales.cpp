@@ -24,6 +24,7 @@ constexpr uint8_t kXKilometres = 4;
 constexpr uint8_t kCartesian = 0;
 constexpr uint8_t kSpherical = 1;
 
+constexpr uint8_t kModeManual = 1;
 constexpr uint8_t kModeDefault = 2;
 
 // Lengths of the default approach: from the course array to 5 nmi beyond, and the short
@@ -326,6 +327,33 @@ uint8_t SetScales(SharedState& state, const ScalePanelChoice& panel, uint8_t& by
   bytPrevRunType = run.bytRunType;
   run.bytScaleUpdate &= static_cast<uint8_t>(~1u);
   return axes_scaled == axes_in_use ? 1 : 0;
+}
+
+uint8_t SetScalesOfAxes(SharedState& state, const ScalePanelChoice& panel, uint8_t& bytPrevRunType,
+                        const AskUserAnalyzeAs& ask_analyze_as, const ScaleAxes& axes,
+                        bool titles) {
+  PlotSettings& plot = state.udtPlotSettings;
+  uint8_t* const modes[] = {&plot.bytScaleModeX, &plot.bytScaleModeY1, &plot.bytScaleModeY2};
+  const bool chosen[] = {axes.x, axes.y1, axes.y2};
+  uint8_t kept_modes[3] = {};
+  // An axis left out stands as Manual for the recomputation: its values stay, and it still
+  // counts as an axis with a scale.
+  for (int k = 0; k < 3; ++k) {
+    kept_modes[k] = *modes[k];
+    if (!chosen[k] && *modes[k] == kModeDefault)
+      *modes[k] = kModeManual;
+  }
+  const FixedText<101> title1 = plot.strPlotTitle1;
+  const FixedText<101> title2 = plot.strPlotTitle2;
+  const uint8_t flag = SetScales(state, panel, bytPrevRunType, ask_analyze_as);
+  for (int k = 0; k < 3; ++k)
+    if (!chosen[k] && *modes[k] == kModeManual)
+      *modes[k] = kept_modes[k];
+  if (!titles) {
+    plot.strPlotTitle1 = title1;
+    plot.strPlotTitle2 = title2;
+  }
+  return flag;
 }
 
 void GetScale1and2(SharedState& state, uint8_t& bytScale1, uint8_t& bytScale2) {

@@ -33,6 +33,19 @@ uint8_t UserAnalyzeAsFromAnswer(const std::string& answer);
 uint8_t SetScales(SharedState& state, const ScalePanelChoice& panel, uint8_t& bytPrevRunType,
                   const AskUserAnalyzeAs& ask_analyze_as);
 
+// The axes a recomputation may set anew: the X axis and Y axes 1 and 2.
+struct ScaleAxes {
+  bool x = true;
+  bool y1 = true;
+  bool y2 = true;
+};
+
+// SetScales limited to what a dialog's user changed: an axis outside `axes` keeps its values
+// even in Default mode (it counts as scaled, as a Manual one does), and the titles that a
+// default row gives are taken only when `titles` is true; otherwise they stay as they are.
+uint8_t SetScalesOfAxes(SharedState& state, const ScalePanelChoice& panel, uint8_t& bytPrevRunType,
+                        const AskUserAnalyzeAs& ask_analyze_as, const ScaleAxes& axes, bool titles);
+
 // The scale families of the two Y axes for the scenario of `state` (GetScale1and2 of
 // plot_scales.h over its plot settings and navaid kind).
 void GetScale1and2(SharedState& state, uint8_t& bytScale1, uint8_t& bytScale2);

@@ -185,6 +185,62 @@ TEST(SetScales, ScalesReadFromAScenarioKeepTheirValuesButTheAxesFollowTheTraces)
   EXPECT_EQ(plot.strPlotTitle1.Trimmed(), "Kept title");
 }
 
+// A glide-slope approach with a CDI and a strength axis, every axis in Default mode, as a
+// scenario's plot block leaves it; the dialog's user changed some axes only.
+TEST(SetScalesOfAxes, OnlyTheChangedAxesTakeTheirDefaultAndTitlesOnlyUnderAutoTitling) {
+  struct Case {
+    const char* name;
+    ScaleAxes axes;
+    bool titles;
+    bool x_default, y1_default, y2_default;
+    const char* title1;
+  };
+  const Case kAxisCases[] = {
+      {"Nothing", {false, false, false}, false, false, false, false, "Kept title"},
+      {"Y1Only", {false, true, false}, false, false, true, false, "Kept title"},
+      {"Y2WithAutoTitling",
+       {false, false, true},
+       true,
+       false,
+       false,
+       true,
+       "Glide Slope Low Approach"},
+      {"XOnlyUnderAutoTitling", {true, false, false}, true, true, false, false, "Kept title"},
+      {"All", {}, true, true, true, true, "Glide Slope Low Approach"},
+  };
+  for (const Case& c : kAxisCases) {
+    SCOPED_TRACE(c.name);
+    SharedState state = StateFor({kNavaidGlideSlope, 1, {kCdi, kStrength}});
+    PlotSettings& plot = state.udtPlotSettings;
+    plot.dblXLeft = 0;
+    plot.dblXRight = 5;
+    plot.dblXInc = 0.5;
+    plot.bytXScale = 10;
+    for (int axis : {1, 2}) {
+      plot.dblYTop[axis] = 7;
+      plot.dblYBottom[axis] = -7;
+      plot.dblYInc[axis] = 0.125;
+    }
+    plot.bytY2Scale = 7;
+    plot.sngY1AxisX = 99999;
+    uint8_t prev = 1;
+    EXPECT_EQ(SetScalesOfAxes(state, {}, prev, nullptr, c.axes, c.titles), 1);
+    EXPECT_EQ(plot.dblXInc != 0.5, c.x_default);
+    EXPECT_EQ(plot.dblYTop[1] != 7, c.y1_default);
+    EXPECT_EQ(plot.dblYTop[2] != 7, c.y2_default);
+    EXPECT_EQ(plot.bytY2Scale != 7, c.y2_default);
+    EXPECT_EQ(plot.strPlotTitle1.Trimmed(), c.title1);
+    EXPECT_EQ(plot.strPlotTitle2.Trimmed(),
+              c.titles && (c.y1_default || c.y2_default) ? "" : "Kept second");
+    EXPECT_EQ(plot.sngY1AxisX == 99999, !c.y1_default && !c.y2_default);
+    // The modes stay what the user left them.
+    EXPECT_EQ(plot.bytScaleModeX, 2);
+    EXPECT_EQ(plot.bytScaleModeY1, 2);
+    EXPECT_EQ(plot.bytScaleModeY2, 2);
+    EXPECT_EQ(state.udtRunSettings.bytScaleUpdate & 1, 0);
+  }
+}
+
 TEST(SetScales, LeavingAUserFlightResetsTheModesToDefaultOnce) {
   SharedState state = StateFor(kCases[1].in);
   PlotSettings& plot = state.udtPlotSettings;

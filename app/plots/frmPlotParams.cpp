@@ -299,8 +299,11 @@ void frmPlotParams::ShowSettings() {
   const double values[] = {p.dblXLeft,   p.dblXRight,     p.dblXInc,
                            p.dblYTop[1], p.dblYBottom[1], p.dblYInc[1],
                            p.dblYTop[2], p.dblYBottom[2], p.dblYInc[2]};
-  for (std::size_t k = 0; k < kAxisNumberBoxes.size(); ++k)
+  for (std::size_t k = 0; k < kAxisNumberBoxes.size(); ++k) {
     show(kAxisNumberBoxes[k], Number(values[k]));
+    shown_numbers_[k] = {txtInData[kAxisNumberBoxes[k]]->text().trimmed(), values[k]};
+  }
+  shown_divisions_ = {p.bytXScale, p.bytY1Scale, p.bytY2Scale};
 
   optFlag[p.bytFlagPercent != 0 ? 1 : 0]->setChecked(true);
   chkXAxisAtBottom->setChecked(p.bytXAxisAtBottom != 0);
@@ -375,10 +378,8 @@ void frmPlotParams::ShowChoice(int index) {
                          : axis == 2 ? p.bytScaleModeY1
                                      : p.bytScaleModeY2;
     SetChoiceText(index, ScaleModeWord(mode));
-    if (mode == 2 && main_ != nullptr) {
-      uint8_t flag = static_cast<uint8_t>(axis);
-      SetScales(flag);
-    }
+    if (mode == 2)
+      ScaleChangedAxes();
     for (int i = index - 3; i < index; ++i)
       txtInData[i]->setEnabled(mode != 3 && (axis != 3 || p.bytYAxisCount != 1));
   } else if (index == 12 || index == 17) {
@@ -403,6 +404,50 @@ void frmPlotParams::ShowChoice(int index) {
     SetChoiceText(index, StyleWord(p.bytTraceStyle[slot]));
     linType[slot - 1]->setText(QString::fromStdString(StyleWord(p.bytTraceStyle[slot])));
   }
+}
+
+int frmPlotParams::AxisOfBox(int index) {
+  if (index == 7 || index == 11 || (index >= 8 && index <= 10))
+    return 0;
+  if (index >= 12 && index <= 16)
+    return 1;
+  if (index >= 17 && index <= 21)
+    return 2;
+  return -1;
+}
+
+void frmPlotParams::MarkAxisChanged(int axis) {
+  bool* const changed[] = {&changed_axes_.x, &changed_axes_.y1, &changed_axes_.y2};
+  if (axis >= 0 && axis < 3)
+    *changed[axis] = true;
+}
+
+void frmPlotParams::ScaleChangedAxes() {
+  if (main_ == nullptr)
+    return;
+  uint8_t flag = 0;
+  SetScalesOfAxes(flag, changed_axes_,
+                  (state_.udtPlotSettings.bytPlotFlags & kPlotFlagAutoTitle) != 0);
+}
+
+double frmPlotParams::AxisBoxValue(std::size_t k) const {
+  const QLineEdit* box = txtInData[kAxisNumberBoxes[k]];
+  if (box->text().trimmed() == shown_numbers_[k].text)
+    return shown_numbers_[k].value;
+  return BoxNumber(kAxisNumberBoxes[k]).value_or(0);
+}
+
+bool frmPlotParams::AxisBoxesUnchanged(int axis) const {
+  for (std::size_t k = 3 * static_cast<std::size_t>(axis);
+       k < 3 * static_cast<std::size_t>(axis) + 3; ++k)
+    if (txtInData[kAxisNumberBoxes[k]]->text().trimmed() != shown_numbers_[k].text)
+      return false;
+  return true;
+}
+
+void frmPlotParams::done(int result) {
+  ScaleChangedAxes();
+  QDialog::done(result);
 }
 
 std::optional<double> frmPlotParams::BoxNumber(int index) const {
@@ -443,6 +488,7 @@ void frmPlotParams::txtInData_KeyDown(int index, int key) {
     return;
   PlotSettings& p = state_.udtPlotSettings;
   uint8_t& update = state_.udtRunSettings.bytScaleUpdate;
+  MarkAxisChanged(AxisOfBox(index));
   if (IsAxisNumberBox(index)) {
     update |= 1;
     const int mode_box = index <= 10 ? 11 : index <= 15 ? 16 : 21;
@@ -513,8 +559,13 @@ void frmPlotParams::chkTrace_MouseUp(int index) {
     }
     for (int i : {37, 38, 39})
       txtInData[i]->setEnabled(on);
+    if (on)
+      SayOtherNeedsConverter();
     return;
   }
+  // The traces decide what the Y axes carry.
+  MarkAxisChanged(1);
+  MarkAxisChanged(2);
   if (chkTrace[index]->isChecked()) {
     for (int before = 0; before < index; ++before)
       if (!chkTrace[before]->isChecked()) {

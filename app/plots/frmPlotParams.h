@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include "common/shared_state.h"
+#include "plots/default_scales.h"
 
 class QCheckBox;
 class QFrame;
@@ -69,6 +70,9 @@ public:
   void StepChoice(int index);
   void ShowChoice(int index);
   void ShowOtherFileInfo();
+  // Ticking "Other" without the trace converter draws nothing: says that the converter is
+  // needed and how it is set.
+  void SayOtherNeedsConverter();
   // The two writers; each reports a failure with the file and the reason and returns false.
   bool WritePlotParamsToDat(const std::string& strFile);
   bool WritePPPFile(const std::string& strFile);
@@ -82,6 +86,9 @@ public:
   // false when the character is refused.
   bool txtInData_KeyPress(int index, char key);
   void txtInData_Validate(int index);
+
+  // OK, Esc and the close box all end here: the axes the user changed are scaled anew.
+  void done(int result) override;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,9 +115,27 @@ private:
   // The number in a box (0 when empty); nothing when the text is no number.
   std::optional<double> BoxNumber(int index) const;
 
+  // The axis (0 X, 1 Y1, 2 Y2) of a number, unit or scale-mode box; -1 for other boxes.
+  static int AxisOfBox(int index);
+  void MarkAxisChanged(int axis);
+  // Applies the Default scale mode to the axes the user changed in the dialog, and to no
+  // other; the default titles only under Auto-Titling.
+  void ScaleChangedAxes();
+  // What an axis number box read when the dialog filled it: OK keeps the stored value of a
+  // box whose text the user left alone, whatever digits the box's format drops.
+  struct ShownNumber {
+    QString text;
+    double value = 0;
+  };
+  double AxisBoxValue(std::size_t k) const;
+  bool AxisBoxesUnchanged(int axis) const;
+
   QWidget* main_;
   SharedState& state_;
   int intLastBox_ = 0;
+  ScaleAxes changed_axes_{false, false, false};
+  std::array<ShownNumber, 9> shown_numbers_{};
+  std::array<uint8_t, 3> shown_divisions_{};
 };
 
 // Today's date in the locale's short numeric form with a two-digit year, at most 8

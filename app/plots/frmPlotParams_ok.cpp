@@ -90,8 +90,12 @@ bool frmPlotParams::ReadDialog() {
                       &p.dblYTop[1], &p.dblYBottom[1], &p.dblYInc[1],
                       &p.dblYTop[2], &p.dblYBottom[2], &p.dblYInc[2]};
   for (std::size_t k = 0; k < std::size(kAxisNumberBoxes); ++k)
-    *values[k] = *BoxNumber(kAxisNumberBoxes[k]);
-  p.bytXScale = p.bytY1Scale = p.bytY2Scale = 10;
+    *values[k] = AxisBoxValue(k);
+  // An axis whose numbers were typed anew is counted in ten divisions; one left alone keeps
+  // the count it came with.
+  uint8_t* divisions[] = {&p.bytXScale, &p.bytY1Scale, &p.bytY2Scale};
+  for (int axis = 0; axis < 3; ++axis)
+    *divisions[axis] = AxisBoxesUnchanged(axis) ? shown_divisions_[axis] : 10;
 
   for (int t = 1; t <= 4; ++t)
     p.strLegend[t] = or_default(21 + t, "(none)");
@@ -122,6 +126,8 @@ bool frmPlotParams::ReadDialog() {
 void frmPlotParams::cmdOK_Click() {
   if (!ReadDialog())
     return;
+  // The file takes the scales as the plot will show them.
+  ScaleChangedAxes();
   const std::string& file = state_.strCurrentDatFile;
   const uint8_t navaid = state_.udtScenario.NavaidType;
   if (navaid == kNavaidVor || navaid == kNavaidTacan)
@@ -221,6 +227,18 @@ void frmPlotParams::cmdOtherFile_Click() {
   p.bytOtherOn = 0;
   for (int i : {37, 38, 39})
     txtInData[i]->setEnabled(false);
+}
+
+void frmPlotParams::SayOtherNeedsConverter() {
+  if (FileExists(state_.strConverterExe))
+    return;
+  platform::ShowMessageBox(
+      "The \"Other\" trace is read from a flight-inspection file through the LFCU converter "
+      "program, and no converter is set: nothing can be drawn for it yet.\r\n\r\nPress Find "
+      "beside \"Other Filename:\" and choose the inspection file; the program then asks where "
+      "the LFCU executable is (\"Locate LFCU Executable\") and keeps its path in Other.ini in "
+      "the program folder.",
+      "Plot Parameters", MessageBoxIcon::Information, this);
 }
 
 void frmPlotParams::ShowOtherFileInfo() {

@@ -141,6 +141,49 @@ TEST_F(PlotParamsDialogTest, KeysInBoxes) {
   EXPECT_EQ(Text(6), "Cat. I");
 }
 
+// The boxes show two decimals; OK gives back the stored value of a box the user left alone,
+// and an axis left alone keeps its number of divisions.
+TEST_F(PlotParamsDialogTest, OkKeepsTheValuesOfTheBoxesTheUserLeftAlone) {
+  shared().udtScenario.NavaidType = kNavaidVor; // no scenario file to rewrite
+  PlotSettings& p = shared().udtPlotSettings;
+  p.bytScaleModeX = p.bytScaleModeY1 = 1;
+  p.dblXInc = 0.125;
+  p.bytXScale = 7;
+  p.dblYTop[1] = 1.005;
+  p.dblYInc[1] = -0.015;
+  p.bytY1Scale = 11;
+  p.bytY2Scale = 9;
+  Open();
+  Box(14)->setFocus();
+  Box(14)->selectAll();
+  testing::TypeText(Box(14), "-2");
+  dialog_->cmdOK->click();
+  EXPECT_EQ(p.dblXInc, 0.125);
+  EXPECT_EQ(p.bytXScale, 7);
+  EXPECT_EQ(p.dblYTop[1], 1.005);
+  EXPECT_EQ(p.dblYInc[1], -0.015);
+  EXPECT_EQ(p.dblYBottom[1], -2);
+  EXPECT_EQ(p.bytY1Scale, 10) << "an axis typed anew counts ten divisions";
+  EXPECT_EQ(p.bytY2Scale, 9);
+}
+
+TEST_F(PlotParamsDialogTest, TickingOtherWithoutTheConverterSaysWhatItNeeds) {
+  Open();
+  responder_->Then({"MsgBox", "", {}, "OK"});
+  dialog_->chkTrace[4]->click();
+  ASSERT_EQ(responder_->Shown().size(), 1u);
+  const std::string message = responder_->Shown()[0].texts.at("qt_msgbox_label");
+  for (const char* named : {"LFCU converter", "Find", "Locate LFCU Executable", "Other.ini"})
+    EXPECT_NE(message.find(named), std::string::npos) << named << " in: " << message;
+  EXPECT_TRUE(dialog_->chkTrace[4]->isChecked());
+
+  shared().strConverterExe = folder_.Write("lfcu", "x");
+  dialog_->chkTrace[4]->click();
+  dialog_->chkTrace[4]->click();
+  EXPECT_TRUE(dialog_->chkTrace[4]->isChecked());
+  EXPECT_EQ(responder_->Shown().size(), 1u) << "nothing to say with the converter in place";
+}
+
 TEST_F(PlotParamsDialogTest, TraceCheckBoxesKeepALeadingRun) {
   PlotSettings& p = shared().udtPlotSettings;
   p.bytTraceCount = 4;

@@ -30,10 +30,18 @@ constexpr const char* kCopyError = "Error while copying to clipboard. The copy m
                                    "\r\nIf not, try changing the size of the bitmap in Plot "
                                    "Properties.";
 
-// The GIF beside a file: its folder, its name before the first dot, ".gif".
-std::filesystem::path GifBeside(const std::filesystem::path& file) {
+// A file beside another: its folder, its name before the first dot, the extension.
+std::filesystem::path Beside(const std::filesystem::path& file, const std::string& extension) {
   const std::string name = file.filename().string();
-  return file.parent_path() / (name.substr(0, name.find('.')) + ".gif");
+  return file.parent_path() / (name.substr(0, name.find('.')) + extension);
+}
+
+std::filesystem::path GifBeside(const std::filesystem::path& file) { return Beside(file, ".gif"); }
+
+// Beside the plot's own file, or beside the scenario while no plot file is shown.
+std::filesystem::path BesideThePlot(const std::string& plot_file, const std::string& scenario,
+                                    const std::string& extension) {
+  return Beside(plot_file.empty() ? scenario : plot_file, extension);
 }
 
 bool WriteImageAsBitmap(const QImage& image, const std::filesystem::path& path,
@@ -105,7 +113,9 @@ std::optional<QImage> frmOutput::PlotPictureOrReport() {
 
 void frmOutput::PrintPlot() {
   QPrinter printer(QPrinter::HighResolution);
-  if (!platform::AskPrintSetup(this, strBaseCaption + " - Print", printer))
+  const std::filesystem::path pdf =
+      BesideThePlot(strShownPtsFile, state_.strCurrentDatFile, ".pdf");
+  if (!platform::AskPrintSetup(this, strBaseCaption + " - Print", printer, pdf.string()))
     return;
   bool printed = false;
   {
@@ -147,14 +157,16 @@ void frmOutput::mnuPlotSave_Click() {
 }
 
 void frmOutput::mnuPlotSaveAs_Click() {
-  if (strSaveName.empty()) {
-    const std::string name = std::filesystem::path(strShownPtsFile).filename().string();
-    strSaveName = name.substr(0, name.find('.'));
-  }
+  // The dialog opens beside the plot's file, never in the program's working folder, and a
+  // name typed without an extension is that of the type offered first.
+  if (strSaveName.empty())
+    strSaveName = BesideThePlot(strShownPtsFile, state_.strCurrentDatFile, ".gif").string();
   platform::FileDialogRequest request;
   request.title = strBaseCaption + " - Save As";
-  request.file_name = strSaveName;
+  request.initial_folder = std::filesystem::path(strSaveName).parent_path().string();
+  request.file_name = std::filesystem::path(strSaveName).filename().string();
   request.filter = "Compressed bmp (*.gif)|*.gif|Other (*.*)|*.*";
+  request.default_extension = "gif";
   request.save = true;
   request.confirm_overwrite = true;
   const std::optional<std::string> chosen = platform::AskFileName(this, request);

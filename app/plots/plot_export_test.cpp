@@ -113,8 +113,38 @@ TEST_F(PlotExportTest, SaveAsKeepsABitmapUnderTheChosenNameUnlessItIsTheGif) {
     EXPECT_EQ(window_->strSaveName, chosen.string());
   }
   EXPECT_EQ(FilesIn(TempFolder()), 0u);
-  // The first dialog proposed the scenario's name without its extension.
-  EXPECT_EQ(responder_->Shown().front().texts.at("FileName"), "site");
+  // The first dialog proposed the plot's name with the GIF's extension, beside the plot file.
+  EXPECT_EQ(responder_->Shown().front().texts.at("FileName"), "site.gif");
+  EXPECT_EQ(responder_->Shown().front().texts.at("Folder"), runs_.string());
+}
+
+// Save As and Print open beside the plot's file (not in the program's folder, nor in the home
+// folder) and offer its name with the extension of the type; a name typed without one is
+// written with it.
+TEST_F(PlotExportTest, SaveAsAndPrintStartBesideThePlotFileWithTheTypesExtension) {
+  const fs::path program_folder = fs::current_path();
+  responder_->Then({"FileDialog", "", {{"FileName", (runs_ / "typed").string()}}, "OK"});
+  window_->mnuPlotSaveAs->trigger();
+  ASSERT_EQ(responder_->Shown().size(), 1u);
+  EXPECT_EQ(responder_->Shown()[0].texts.at("Folder"), runs_.string());
+  EXPECT_EQ(responder_->Shown()[0].texts.at("FileName"), "site.gif");
+  EXPECT_TRUE(fs::is_regular_file(runs_ / "typed.gif"));
+  EXPECT_FALSE(fs::exists(runs_ / "typed")) << "no bitmap without an extension";
+  EXPECT_FALSE(fs::exists(program_folder / "typed.gif"));
+  EXPECT_EQ(window_->strSaveName, (runs_ / "typed.gif").string());
+
+  responder_->Then({"FileDialog", "", {}, "Cancel"});
+  window_->mnuPlotSaveAs->trigger();
+  ASSERT_EQ(responder_->Shown().size(), 2u);
+  EXPECT_EQ(responder_->Shown()[1].texts.at("Folder"), runs_.string()) << "the last one chosen";
+  EXPECT_EQ(responder_->Shown()[1].texts.at("FileName"), "typed.gif");
+
+  responder_->Then({"PrintDialog", "", {{"FileName", (runs_ / "printed").string()}}, "OK"});
+  window_->mnuPlotPrint->trigger();
+  ASSERT_EQ(responder_->Shown().size(), 3u) << "no error box";
+  EXPECT_EQ(responder_->Shown()[2].texts.at("FileName"), (runs_ / "site.pdf").string());
+  EXPECT_EQ(testing::FileBytes(runs_ / "printed.pdf").rfind("%PDF", 0), 0u);
+  EXPECT_FALSE(fs::exists(runs_ / "printed"));
 }
 
 TEST_F(PlotExportTest, ASaveIntoAReadOnlyFolderSaysWhyAndLeavesNoTemporaryFile) {

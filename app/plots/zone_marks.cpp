@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "render/line_primitives.h"
 #include "common/run_time_error.h"
 #include "platform/drawing_surface.h"
 #include "platform/text_1252.h"
+#include "render/line_primitives.h"
 
 namespace tessaly {
 
@@ -16,6 +16,11 @@ constexpr uint8_t kAlignmentBiasesRemoved = 2;
 constexpr double kPointBFeet = 3500; // point B, 3500 ft before the threshold
 constexpr double kAtPointBFeet = 50;
 constexpr float kFarTolerance = 30; // uA at point A
+
+// Point A keeps its letter when the restriction moves it to the far end of the analysed range;
+// the near end of the range is marked as the restriction's own limit R.
+constexpr const char* kPointA = "A";
+constexpr const char* kRestrictionLimit = "R";
 
 // Draws in world units from distances in nmi along one layout.
 class ZoneMarkPainter {
@@ -133,10 +138,9 @@ void LocalizerLayout(ZoneMarkPainter& painter, const LayoutInputs& in, const Sha
   const IlsZoneGeometry& g = in.g;
   if (!in.restricted && in.ev.udtZoneLists[1].intCount > 2)
     painter.ReferenceTrace(in.ev.udtZoneLists[1], kFarTolerance);
-  painter.Boundary(g.dblPtA, in.restricted ? "@" : "A");
-  if (in.restricted && std::fabs(in.r * kFeetPerNauticalMile - kPointBFeet) > kAtPointBFeet) {
-    painter.Boundary(in.r, "@");
-  }
+  painter.Boundary(g.dblPtA, kPointA);
+  if (in.restricted && std::fabs(in.r * kFeetPerNauticalMile - kPointBFeet) > kAtPointBFeet)
+    painter.Boundary(in.r, kRestrictionLimit);
   if (in.r < g.dblPtB && in.labels)
     painter.ZoneName(g.dblPtB, 2);
   painter.Boundary(g.dblPtB, "B");
@@ -192,17 +196,16 @@ void LocalizerLayout(ZoneMarkPainter& painter, const LayoutInputs& in, const Sha
 void GlideSlopeLayout(ZoneMarkPainter& painter, ZoneMarkPainter& restriction_painter,
                       const LayoutInputs& in, const SharedState& state, PanelLabels& panel) {
   const IlsZoneGeometry& g = in.g;
-  constexpr double kUnmovedPointA = 4;
   if (!in.restricted && in.ev.udtZoneLists[1].intCount > 2)
     painter.ReferenceTrace(in.ev.udtZoneLists[1], kFarTolerance);
   if (in.r < g.dblPtA) {
     painter.Limit(g.dblPtA);
-    painter.Letter(g.dblPtA, !in.restricted || g.dblPtA == kUnmovedPointA ? "A" : "@", false);
+    painter.Letter(g.dblPtA, kPointA, false);
   }
   painter.Previous(g.dblPtA);
   if (in.restricted) {
     restriction_painter.Limit(in.r);
-    restriction_painter.Letter(in.r, "@", false);
+    restriction_painter.Letter(in.r, kRestrictionLimit, false);
     painter.Previous(in.r);
   }
   if (in.r < g.dblPtB) {
@@ -224,7 +227,7 @@ void OffsetCourseLayout(ZoneMarkPainter& painter, const LayoutInputs& in) {
   const IlsZoneGeometry& g = in.g;
   painter.Limit(g.dblPtA);
   if (!in.restricted)
-    painter.Letter(g.dblPtA, "A", false);
+    painter.Letter(g.dblPtA, kPointA, false);
   painter.Limit(g.dblPtB);
   painter.Letter(g.dblPtB, "B", false);
   painter.Limit(g.dblPtC);

@@ -1,5 +1,6 @@
 #include "plots/zone_marks.h"
 
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,66 @@ TEST_F(ZoneMarksTest, RestrictionMarkOnlyWhenItIsClearOfPointB) {
     Draw();
     EXPECT_TRUE(GreyAt(3500, 0));
     EXPECT_EQ(GreyAt(r_ft, -16.2), marked);
+  }
+}
+
+// The letter printed at a mark, compared with the letter printed alone on an empty plot of the
+// same scale: the columns right of the mark's line and the rows of the text under `high`.
+::testing::AssertionResult ShowsLetter(platform::PictureBox& drawn, double x, double shift,
+                                       double high, const char* letter) {
+  platform::PictureBox alone;
+  alone.resize(drawn.width(), drawn.height());
+  alone.ScaleLeft(drawn.ScaleLeft());
+  alone.ScaleTop(drawn.ScaleTop());
+  alone.ScaleWidth(drawn.ScaleWidth());
+  alone.ScaleHeight(drawn.ScaleHeight());
+  alone.Cls();
+  alone.ForeColor(kGrey);
+  alone.CurrentX(static_cast<float>(x + shift * alone.ScaleWidth()));
+  alone.CurrentY(static_cast<float>(high));
+  alone.Print(letter);
+  const int left = static_cast<int>(std::lround(alone.DeviceX(x))) + 2;
+  const int top = static_cast<int>(std::lround(alone.DeviceY(high)));
+  const int width = static_cast<int>(std::ceil(
+                        std::fabs(alone.DeviceX(alone.TextWidth(letter)) - alone.DeviceX(0)))) +
+                    2;
+  const int height = static_cast<int>(
+      std::ceil(std::fabs(alone.DeviceY(alone.TextHeight(letter)) - alone.DeviceY(0))));
+  const QRect area(left, top, width, height);
+  if (drawn.Image().copy(area) == alone.Image().copy(area))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no \"" << letter << "\" at x " << x;
+}
+
+// A restricted analysis (the study's 2 to 4 nmi): the far end keeps the letter A, moved there
+// or not, and the near end reads R; neither shows "@".
+TEST_F(ZoneMarksTest, ARestrictedAnalysisLettersPointAAndItsLimit) {
+  evaluation_.udtZones.blnRestricted = true;
+  evaluation_.udtZones.dblRestrictLow = 2;
+  View(0, 30000, 20, -20);
+  const double high = 20 - 0.08 * 40;
+  const struct {
+    const char* name;
+    uint8_t navaid;
+    double a_nmi;
+    double shift;            // of the letters right of their mark, as a share of the width
+    double restriction_high; // where the restriction's letter hangs
+  } kLayouts[] = {
+      {"Localizer", 0, 4, 0.005, high},
+      {"GlideSlope", 1, 4, 0, 20 - 0.15 * 40},
+      {"GlideSlopeMovedA", 1, 3.5, 0, 20 - 0.15 * 40},
+  };
+  for (const auto& layout : kLayouts) {
+    SCOPED_TRACE(layout.name);
+    shared().udtScenario.NavaidType = layout.navaid;
+    evaluation_.udtZones.dblPtA = layout.a_nmi;
+    Draw();
+    const double a_ft = layout.a_nmi * kFtPerNmi;
+    const double r_ft = 2 * kFtPerNmi;
+    EXPECT_TRUE(ShowsLetter(box_, a_ft, layout.shift, high, "A"));
+    EXPECT_FALSE(ShowsLetter(box_, a_ft, layout.shift, high, "@"));
+    EXPECT_TRUE(ShowsLetter(box_, r_ft, layout.shift, layout.restriction_high, "R"));
+    EXPECT_FALSE(ShowsLetter(box_, r_ft, layout.shift, layout.restriction_high, "@"));
   }
 }
 
