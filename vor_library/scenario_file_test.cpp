@@ -106,5 +106,40 @@ TEST(ScenarioFiles, CommaFixtureRunsUnderACommaLocale) {
   EXPECT_EQ(run_fixture("vor_groups_comma.dat"), RESULT_DONE);
 }
 
+// The listing's warnings of a run of the main program's shipped VOR example.
+std::string example_warnings(const char* variant) {
+  const char* root = std::getenv("SAROVAN_SOURCE_ROOT");
+  const std::filesystem::path example = std::filesystem::path(root != nullptr ? root : "..") /
+                                        "app" / "resources" / "Examples" / variant /
+                                        "vor_turbine.dat";
+  orvest_test::ScratchFolder folder;
+  orvest_test::write_bytes(folder.path() / "vor_turbine.dat", orvest_test::read_bytes(example));
+  std::atomic<bool> stop{false};
+  std::atomic<int> progress{0};
+  if (run_vor_model(folder.folder_argument(), "vor_turbine", {stop, progress}) != RESULT_DONE)
+    return "the run failed";
+  const std::string listing = orvest_test::read_bytes(folder.path() / "vor_turbine.prn");
+  const std::size_t warning = listing.find("WARNING!");
+  return warning == std::string::npos ? std::string() : listing.substr(warning);
+}
+
+// The shipped VOR example is a sound case: the building's two walls that face the station
+// reflect onto every point of the orbit, and the only points computed without a scatterer
+// lie behind the tower, on the radials 58 to 62 degrees, where its lit face looks away from
+// the aircraft: the tower's shadow, which the README explains. In both number forms.
+TEST(ScenarioFiles, TheVorExampleLeavesOutOnlyTheTowersShadow) {
+  const auto shadow = [](const char* percent) {
+    return "WARNING! " + std::string(percent) +
+           " % of reflective cylinder 1 is not facing\r\n"
+           "the system on segment 1.  Part or all of the field is not calculated.\r\n"
+           "   Points 15 to 17\r\n";
+  };
+  EXPECT_EQ(example_warnings("Normal"), shadow("9.7"));
+  orvest_test::CommaLocaleEnvironment comma;
+  if (!comma.available())
+    GTEST_SKIP() << "no locale with a decimal comma can be made on this machine";
+  EXPECT_EQ(example_warnings("Regional"), shadow("9,7"));
+}
+
 } // namespace
 } // namespace orvest

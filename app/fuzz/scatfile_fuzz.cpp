@@ -1,8 +1,9 @@
 // libFuzzer target: one scatterer file, card or VOR form, loaded into the editor's table,
 // saved and loaded again. Besides the sanitizers' findings it aborts when a saved file does
-// not load, or when a second save changes the header or the table by more than the
-// rounding of its fields (the first save may name, turn and round once). The first byte chooses the
-// editor mode, the table's unit and the decimal comma.
+// not load, when a second save changes the header or the table by more than the rounding of
+// its fields (the first save may name, turn and round once), or when a VOR file saved, loaded
+// and saved again changes its bytes. The first byte chooses the editor mode, the table's unit
+// and the decimal comma.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -41,7 +42,7 @@ ScatFileReadResult Load(const Choice& choice, std::vector<std::string> lines) {
 
 ScatFileWriteResult Save(const Choice& choice, const ScatFileReadResult& loaded) {
   return ComposeScatFile({choice.mode, loaded.header->name, loaded.header->description,
-                          choice.dist_units, loaded.rows});
+                          choice.dist_units, loaded.rows, loaded.as_read});
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -126,6 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!SameRows(rows[r], again.rows[r]))
           Finding("scatfile", "saving the file again changes row " + std::to_string(r + 1),
                   Joined(lines) + "----\n" + Joined(resaved.lines));
+    // A VOR file keeps the values its loads read, so saving it again writes the same bytes.
+    if (choice.mode >= kEditorVorPlate && resaved.lines != lines)
+      Finding("scatfile", "saving the loaded VOR file again changes its bytes",
+              Joined(lines) + "----\n" + Joined(resaved.lines));
     rows = again.rows;
     header = *again.header;
     lines = resaved.lines;

@@ -77,11 +77,30 @@ GLIDE_SLOPE_LINE = (CAPT_EFF + GS_APPROACH +
 # file and description, and each record's type line and values (range, azimuth, ground
 # elevation, base height, length or diameter, height, rotation, tilt, sector start and end).
 # The records stand where they are on the site (range and azimuth from the station), so the
-# groups are not moved: the tower 3000 ft out at 60 degrees, the building south-east.
+# groups are not moved: the tower 3000 ft out at 60 degrees, the building south-west.
 TOWER_RECORD = (" 3  1  1  Tower", [3000.0, 60.0, 0.0, 0.0, 14.0, 260.0, 0.0, 0.0, 0.0, 360.0])
-BUILDING_RECORDS = [(" 1  1  3  South wall",
-                     [2332.3808, 149.0362, 0.0, 0.0, 200.0, 40.0, 90.0, 0.0]),
-                    (" 1  1  3  West wall", [2230.1569, 150.4463, 0.0, 0.0, 120.0, 40.0, 0.0, 0.0])]
+
+
+def vor_wall(type_line, end1, end2, height):
+    # A plate reflects on one face only: the one on the right of its bottom edge walked from
+    # end 1 to end 2. The record gives the centre's range and azimuth, the length, and the
+    # rotation: the bearing from end 2 to end 1.
+    (x1, y1), (x2, y2) = end1, end2
+    centre_x, centre_y = (x1 + x2) / 2, (y1 + y2) / 2
+    return (type_line, [math.hypot(centre_x, centre_y),
+                        math.degrees(math.atan2(centre_x, centre_y)) % 360.0, 0.0, 0.0,
+                        math.hypot(x2 - x1, y2 - y1),
+                        height, math.degrees(math.atan2(x1 - x2, y1 - y2)) % 360.0, 0.0])
+
+
+# The building, 200 ft east-west by 120 ft north-south, stands west of the station and a
+# little south of it (east -2400 to -2200 ft, north -200 to -80 ft). Only its two walls that
+# face the station are modelled, each with its reflecting face towards the station: the north
+# wall (walked west, so its north face reflects) and the east wall (walked north, its east
+# face). The orbit north-east of the station lies in front of both faces at every point, so
+# the run computes their fields in full.
+BUILDING_RECORDS = [vor_wall(" 1  1  3  North wall", (-2200.0, -80.0), (-2400.0, -80.0), 40.0),
+                    vor_wall(" 1  1  3  East wall", (-2200.0, -200.0), (-2200.0, -80.0), 40.0)]
 
 
 def values(numbers):

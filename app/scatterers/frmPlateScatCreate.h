@@ -19,6 +19,7 @@
 #include "scatterers/close_up_camera.h"
 #include "scatterers/close_up_rows.h"
 #include "scatterers/close_up_zoom.h"
+#include "scatterers/scat_file_writer.h"
 #include "services/grid_calculator.h"
 #include "services/interface_slot.h"
 
@@ -194,6 +195,8 @@ public:
   double SiteRunwayLength = 0;
   double SiteRunwayBearing = 0;
   ScatEditorViewState View;
+  // The VOR records the loads read, so that a save keeps the values of unchanged rows.
+  std::vector<ScatRecordAsRead> RecordsAsRead;
   // The plan's centre while AutoZoom is off.
   double dblZoomCentreX = 0;
   double dblZoomCentreY = 0;

@@ -23,6 +23,8 @@
 #include "scatterers/scat_file_reader.h"
 #include "scatterers/scat_file_writer.h"
 #include "services/mailbox.h"
+#include "views/plan_view_area.h"
+#include "views/plan_view_frame.h"
 
 namespace tessaly {
 namespace {
@@ -121,8 +123,9 @@ bool SaveScatFile(frmPlateScatCreate& editor) {
   const std::string description = TrimBlanks(BoxText(editor.txtInData[1]));
 
   editor.grdScat->SetRedraw(false);
-  const ScatFileWriteResult file = ComposeScatFile(
-      {editor.EditorMode, name, description, Shared().udtRunSettings.bytDistUnits, rows});
+  const ScatFileWriteResult file =
+      ComposeScatFile({editor.EditorMode, name, description, Shared().udtRunSettings.bytDistUnits,
+                       rows, editor.RecordsAsRead});
   editor.grdScat->SetRedraw(true);
   if (!file.error.empty()) {
     ShowFileMessage(file.error + " Nothing was saved; correct the cell and save again.");
@@ -138,6 +141,10 @@ bool SaveScatFile(frmPlateScatCreate& editor) {
   MainMailbox().lblTemp.SetCaption(ScatEditorResultText(name, description));
   editor.FileSaved = 1;
   editor.DataChanged = 0;
+  // The plan draws the scatterers from their files: the saved file's plates are drawn as
+  // they now stand, a plate turned round with its arrow on its other face.
+  ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+  ThePlanView().DrawAllCloseUp();
   return true;
 }
 
@@ -185,6 +192,8 @@ void LoadScatFile(frmPlateScatCreate& editor, const std::string& path) {
         for (std::size_t column = 0; column < result.rows[index].size(); ++column)
           editor.grdScat->SetTextMatrix(first_row + static_cast<int>(index),
                                         static_cast<int>(column) + 1, result.rows[index][column]);
+      editor.RecordsAsRead.insert(editor.RecordsAsRead.end(), result.as_read.begin(),
+                                  result.as_read.end());
       finished = result.finished;
       if (!result.error.empty())
         ShowFileMessage(result.error);

@@ -91,6 +91,38 @@ TEST_F(ScatEditorFilesTest, ABadValueStopsTheLoadWithoutAPartialRow) {
   EXPECT_EQ(editor.EditorMode, kEditorVorPlate);
 }
 
+// The table shows a VOR plate's ends to the hundredth, the file its length to four decimals:
+// a plate a million feet long, saved, loaded and saved again, keeps the file's bytes at
+// every save (its length once drifted by a hundredth of a foot a save).
+TEST_F(ScatEditorFilesTest, AVorPlateFileSavedLoadedAndSavedAgainKeepsItsBytes) {
+  shared().udtScenario.NavaidType = 2;
+  frmPlateScatCreate& editor = Open("VP");
+  editor.txtInData[1]->setText("runway fence");
+  SetRow(editor, 1,
+         {"add", "steel", "-499999.99", "0", "499999.99", "12800.5", "yes", "0", "0", "40.125", "0",
+          "fence"});
+  SetRow(editor, 2,
+         {"sub", "concrete", "1234.56", "-789.01", "1300.02", "-700.99", "no", "12.345", "0.5",
+          "33.333", "7.5", ""});
+  editor.DataChanged = 1;
+  const fs::path file = folder_ / "LONG.PSC";
+  responder_->Then(FileDialog(file));
+  editor.cmdSave->click();
+  const std::string first = ReadWholeFile(file).value_or("<none>");
+  ASSERT_NE(first.find(" 1000081.9"), std::string::npos) << first;
+  for (int save = 2; save <= 4; ++save) {
+    SCOPED_TRACE(save);
+    editor.cmdNew->click();
+    ASSERT_EQ(Cell(editor, 1, 1), "");
+    responder_->Then(FileDialog(file));
+    editor.cmdLoad->click();
+    ASSERT_EQ(Cell(editor, 2, 2), "concrete");
+    responder_->Then(FileDialog(file));
+    editor.cmdSave->click();
+    EXPECT_EQ(ReadWholeFile(file).value_or("<none>"), first);
+  }
+}
+
 TEST_F(ScatEditorFilesTest, ACancelledSaveStillAsksAtClose) {
   frmPlateScatCreate& editor = Open("IP");
   SetRow(editor, 1, {"add", "ft", "steel", "1", "2", "3", "4", "0", "5", "0", ""});

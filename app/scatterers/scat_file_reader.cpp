@@ -1,6 +1,7 @@
 #include "scatterers/scat_file_reader.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "common/number_text.h"
 #include "common/run_time_error.h"
@@ -135,6 +136,17 @@ public:
     }
   }
 
+  // The record as read, once Read has taken its row: every item of its value line that a
+  // row is made of.
+  ScatRecordAsRead AsRead(std::size_t first, ScatTableRow cells) const {
+    const LineValues values(request_.lines[first + 1], first + 2);
+    ScatRecordAsRead record{request_.mode, request_.dist_units, std::move(cells), {}};
+    const std::size_t count = request_.mode == kEditorVorCylinder ? 10 : 8;
+    for (std::size_t item = 1; item <= count; ++item)
+      record.values.push_back(values.At(item));
+    return record;
+  }
+
 private:
   const ScatFileReadRequest& request_;
   double k_;
@@ -242,7 +254,13 @@ ScatFileReadResult ReadScatFile(const ScatFileReadRequest& request) {
         continue; // a card of another kind
       if (static_cast<int>(result.rows.size()) >= request.free_rows)
         return result; // the table is full
-      result.rows.push_back(vor ? vor_records.Read(first) : card_records.Read(first));
+      if (!vor) {
+        result.rows.push_back(card_records.Read(first));
+        continue;
+      }
+      ScatTableRow row = vor_records.Read(first);
+      result.as_read.push_back(vor_records.AsRead(first, row));
+      result.rows.push_back(std::move(row));
     }
   } catch (const UnreadableLine& stop) {
     result.error = StopMessage(request, stop.line_number, stop.what());

@@ -25,9 +25,10 @@ struct ScatFileReadRequest {
 };
 
 struct ScatFileReadResult {
-  std::optional<ScatFileHeader> header; // set once the header line was read
-  std::vector<ScatTableRow> rows;       // complete rows, data columns from 1
-  std::string error;                    // names the file and the line that stopped the load
+  std::optional<ScatFileHeader> header;  // set once the header line was read
+  std::vector<ScatTableRow> rows;        // complete rows, data columns from 1
+  std::vector<ScatRecordAsRead> as_read; // VOR form: each row's record, as read
+  std::string error;                     // names the file and the line that stopped the load
   bool finished = false; // every record read: the table's current cell and views follow
 };
 

@@ -102,43 +102,99 @@ void WriteIlsWire(const RowCells& row, double feet, std::vector<std::string>& li
   lines.push_back(CardValues(values));
 }
 
+// The value-line items of a VOR record (from 1) and the table columns they are made of.
+struct ValueSource {
+  std::vector<std::size_t> items;
+  std::vector<int> columns;
+};
+
+const std::vector<ValueSource>& ValueSourcesOf(uint8_t mode) {
+  static const std::vector<ValueSource> plate{
+      {{1, 2, 5, 7}, {3, 4, 5, 6}}, {{3}, {8}}, {{4}, {9}}, {{6}, {10}}, {{8}, {11}}};
+  // A cylinder's sector is always written as the editor writes it (start 0, end the span),
+  // which its cells give back unchanged.
+  static const std::vector<ValueSource> cylinder{{{1, 2}, {2, 3}}, {{3}, {6}}, {{4}, {7}},
+                                                 {{5}, {4}},       {{6}, {8}}, {{8}, {10}}};
+  static const std::vector<ValueSource> wire{{{1}, {5}},       {{2, 3}, {1, 2}}, {{4}, {6}},
+                                             {{5, 6}, {3, 4}}, {{7}, {7}},       {{8}, {8}}};
+  static const std::vector<ValueSource> none;
+  switch (mode) {
+  case kEditorVorPlate:
+    return plate;
+  case kEditorVorCylinder:
+    return cylinder;
+  case kEditorVorWire:
+    return wire;
+  default:
+    return none;
+  }
+}
+
+bool SameCells(const RowCells& row, const ScatRecordAsRead& record, const ValueSource& source) {
+  return std::all_of(source.columns.begin(), source.columns.end(), [&](int column) {
+    return column <= static_cast<int>(record.cells.size()) &&
+           TrimBlanks(record.cells[static_cast<std::size_t>(column) - 1]) == row.Text(column);
+  });
+}
+
+// The values whose cells still hold what a load put there are written as that load read
+// them; the others as the cells give them.
+void KeepValuesAsRead(const RowCells& row, const ScatFileWriteRequest& request,
+                      std::vector<double>& values) {
+  for (const ValueSource& source : ValueSourcesOf(request.mode)) {
+    const auto record =
+        std::find_if(request.as_read.rbegin(), request.as_read.rend(), [&](const auto& read) {
+          return read.mode == request.mode && read.dist_units == request.dist_units &&
+                 read.values.size() >= values.size() && SameCells(row, read, source);
+        });
+    if (record != request.as_read.rend())
+      for (const std::size_t item : source.items)
+        values[item - 1] = record->values[item - 1];
+  }
+}
+
 std::string GroundPlaneCode(const RowCells& row, int column) {
   return row.Text(column) == "yes" ? "  1" : "  2";
 }
 
-void WriteVorPlate(const RowCells& row, double feet, std::vector<std::string>& lines) {
+void WriteVorPlate(const RowCells& row, double feet, const ScatFileWriteRequest& request,
+                   std::vector<std::string>& lines) {
   const std::string type = LowerCase1252(row.Text(1)) == "sub" ? " 2" : " 1";
   const std::string material = VorMaterialCode(row.Material(2));
   const PlatePolar plate = PlatePolarOfEnds(
       {{row.Number(3) * feet, row.Number(4) * feet}, {row.Number(5) * feet, row.Number(6) * feet}});
-  const std::vector<double> values{
+  std::vector<double> values{
       plate.centre.range, plate.centre.azimuth_deg, row.Number(8) * feet, row.Number(9) * feet,
       plate.length,       row.Number(10) * feet,    plate.rotation_deg,   row.Number(11)};
+  KeepValuesAsRead(row, request, values);
   lines.push_back(type + GroundPlaneCode(row, 7) + material + "  " + row.Text(12));
   lines.push_back(VorValueLine(values));
 }
 
-void WriteVorCylinder(const RowCells& row, double feet, std::vector<std::string>& lines,
-                      std::string& caption) {
+void WriteVorCylinder(const RowCells& row, double feet, const ScatFileWriteRequest& request,
+                      std::vector<std::string>& lines, std::string& caption) {
   const std::string material = VorMaterialCode(row.Material(1));
   const PolarPoint centre = PolarOfPoint({row.Number(2) * feet, row.Number(3) * feet});
   const CylinderSector sector =
       CylinderSectorForFile({row.Number(9), row.Number(11), row.Number(12)});
-  const std::vector<double> values{centre.range,         centre.azimuth_deg,   row.Number(6) * feet,
-                                   row.Number(7) * feet, row.Number(4) * feet, row.Number(8) * feet,
-                                   sector.rotation_deg,  row.Number(10),       sector.start_deg,
-                                   sector.end_deg};
+  std::vector<double> values{centre.range,         centre.azimuth_deg,   row.Number(6) * feet,
+                             row.Number(7) * feet, row.Number(4) * feet, row.Number(8) * feet,
+                             sector.rotation_deg,  row.Number(10),       sector.start_deg,
+                             sector.end_deg};
+  KeepValuesAsRead(row, request, values);
   caption = WritePointNumber(sector.start_deg) + WritePointNumber(sector.end_deg);
   lines.push_back(" 3" + GroundPlaneCode(row, 5) + material + "  " + row.Text(13));
   lines.push_back(VorValueLine(values));
 }
 
-void WriteVorWire(const RowCells& row, double feet, std::vector<std::string>& lines) {
+void WriteVorWire(const RowCells& row, double feet, const ScatFileWriteRequest& request,
+                  std::vector<std::string>& lines) {
   const PolarPoint end1 = PolarOfPoint({row.Number(1) * feet, row.Number(2) * feet});
   const PolarPoint end2 = PolarOfPoint({row.Number(3) * feet, row.Number(4) * feet});
-  const std::vector<double> values{row.Number(5) * feet, end1.range,          end1.azimuth_deg,
-                                   row.Number(6) * feet, end2.range,          end2.azimuth_deg,
-                                   row.Number(7) * feet, row.Number(8) * feet};
+  std::vector<double> values{row.Number(5) * feet, end1.range,          end1.azimuth_deg,
+                             row.Number(6) * feet, end2.range,          end2.azimuth_deg,
+                             row.Number(7) * feet, row.Number(8) * feet};
+  KeepValuesAsRead(row, request, values);
   lines.push_back(" 6  2  1  " + row.Text(9));
   lines.push_back(VorValueLine(values));
 }
@@ -216,13 +272,13 @@ ScatFileWriteResult ComposeScatFile(const ScatFileWriteRequest& request) {
         WriteIlsWire(row, feet, lines);
         break;
       case kEditorVorPlate:
-        WriteVorPlate(row, feet, lines);
+        WriteVorPlate(row, feet, request, lines);
         break;
       case kEditorVorCylinder:
-        WriteVorCylinder(row, feet, lines, result.cylinder_caption);
+        WriteVorCylinder(row, feet, request, lines, result.cylinder_caption);
         break;
       default:
-        WriteVorWire(row, feet, lines);
+        WriteVorWire(row, feet, request, lines);
         break;
       }
     }

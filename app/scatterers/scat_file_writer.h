@@ -17,6 +17,18 @@ using ScatTableRow = std::vector<std::string>;
 // ".PSC" for modes 1 and 3, ".CSC" for 4, ".WSC" for 2 and 5; empty for other modes.
 std::string ScatExtensionOfMode(uint8_t mode);
 
+// A VOR record as a load read it: the table cells it filled and the numbers of its value
+// line (feet and degrees). The two-decimal cells cannot carry the file's four decimals back
+// (a long plate's length and rotation, a range and azimuth), so a save writes a value as
+// read while the cells it is made of still hold what the load put there: a file read and
+// saved again keeps its bytes, save after save.
+struct ScatRecordAsRead {
+  uint8_t mode = 0;
+  uint8_t dist_units = 0;
+  ScatTableRow cells;
+  std::vector<double> values;
+};
+
 struct ScatFileWriteRequest {
   uint8_t mode = 0;
   std::string name;        // the name box, trimmed
@@ -24,6 +36,7 @@ struct ScatFileWriteRequest {
   uint8_t dist_units = 0;  // the table's length unit (bytDistUnits)
   // Rows from row 1; writing stops at the first row whose column 1 is blank and after 100.
   std::vector<ScatTableRow> rows;
+  std::vector<ScatRecordAsRead> as_read{}; // the VOR records the table's loads read
 };
 
 struct ScatFileWriteResult {

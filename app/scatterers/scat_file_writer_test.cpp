@@ -128,6 +128,107 @@ TEST(ComposeScatFile, WritesAndReadsBackEveryFormByteForByte) {
   }
 }
 
+ScatFileReadResult ReadBack(uint8_t mode, uint8_t dist_units,
+                            const std::vector<std::string>& lines) {
+  ScatFileReadRequest read;
+  read.mode = read.opened_mode = mode;
+  read.navaid_type = 2;
+  read.dist_units = dist_units;
+  read.free_rows = 100;
+  read.lines = lines;
+  return ReadScatFile(read);
+}
+
+// The table's cells hold two decimals and the VOR form four: a plate a million feet long
+// whose ends are read back to the nearest hundredth gave another length at every save
+// (1000082.0046, .0131, .0148), and a height typed to the thousandth lost its last digit.
+// Saved, read and saved again, a VOR file keeps its bytes, save after save, in feet and
+// metres, under either decimal sign.
+TEST(ComposeScatFile, AVorFileSavedReadAndSavedAgainKeepsItsBytes) {
+  struct Case {
+    const char* what;
+    uint8_t mode;
+    ScatTableRow row; // in feet, numbers with a point
+  };
+  const Case cases[] = {
+      {"a plate a million feet long",
+       kEditorVorPlate,
+       {"add", "steel", "-499999.99", "0", "499999.99", "12800.5", "yes", "0", "0", "40.125", "0",
+        "runway fence"}},
+      {"a short plate turned",
+       kEditorVorPlate,
+       {"sub", "concrete", "1234.56", "-789.01", "1300.02", "-700.99", "no", "12.345", "0.5",
+        "33.333", "7.5", ""}},
+      {"a cylinder far out",
+       kEditorVorCylinder,
+       {"steel", "-876543.21", "654321.09", "14.125", "yes", "3.3333", "0", "260.5", "17.25", "0",
+        "10", "200", "tower"}},
+      {"a wire between far ends",
+       kEditorVorWire,
+       {"-999990", "123456.78", "987654.32", "-555555.55", "3.125", "40.5", "35.25", "0.075",
+        "feeder"}},
+  };
+  for (const bool point : {true, false}) {
+    ScopedNumericLocale locale(point ? ScopedNumericLocale::Point() : ScopedNumericLocale::Comma());
+    for (const Case& c : cases)
+      for (const uint8_t dist_units : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(std::string(c.what) + (dist_units == 0 ? " in feet" : " in metres") +
+                     (point ? ", point" : ", comma"));
+        const FileCase model{"", c.mode, "LONG", "far", {c.row}};
+        const ScatFileWriteResult first = Compose(
+            model, LocalRows(model, dist_units == 0 ? 1 : 1 / 3.280839895013123), dist_units);
+        ASSERT_EQ(first.error, "");
+        std::vector<std::string> lines = first.lines;
+        for (int save = 2; save <= 4; ++save) {
+          const ScatFileReadResult back = ReadBack(c.mode, dist_units, lines);
+          ASSERT_TRUE(back.finished) << back.error;
+          ASSERT_EQ(back.as_read.size(), back.rows.size());
+          const ScatFileWriteResult again =
+              ComposeScatFile({c.mode, back.header->name, back.header->description, dist_units,
+                               back.rows, back.as_read});
+          ASSERT_EQ(again.error, "");
+          EXPECT_EQ(Bytes(again.lines), Bytes(first.lines)) << "save " << save;
+          lines = again.lines;
+        }
+      }
+  }
+}
+
+// A value is kept as read only while its own cells are unchanged: a changed height is
+// written from its cell, the untouched ends keep the length and rotation as read, and
+// changed ends give the plate from the cells.
+TEST(ComposeScatFile, AChangedCellWritesItsOwnValuesOnly) {
+  ScopedNumericLocale locale(ScopedNumericLocale::Point());
+  const std::vector<std::string> file{
+      "\"LONG.PSC\" \"far\"", " 1  1  1  runway fence",
+      "  369.0738      88.3336       0.0000       0.0000 1000082.0046      40.1250"
+      "     269.2666       0.0000"};
+  const ScatFileReadResult back = ReadBack(kEditorVorPlate, 0, file);
+  ASSERT_TRUE(back.finished) << back.error;
+  const auto value_line = [&](const std::vector<ScatTableRow>& rows) {
+    const ScatFileWriteResult saved =
+        ComposeScatFile({kEditorVorPlate, "LONG", "far", 0, rows, back.as_read});
+    return saved.lines.size() == 3 ? saved.lines[2] : saved.error;
+  };
+  EXPECT_EQ(value_line(back.rows),
+            VorValueLine({369.0738, 88.3336, 0, 0, 1000082.0046, 40.125, 269.2666, 0}));
+  std::vector<ScatTableRow> taller = back.rows;
+  taller[0][9] = "50";
+  EXPECT_EQ(value_line(taller),
+            VorValueLine({369.0738, 88.3336, 0, 0, 1000082.0046, 50, 269.2666, 0}));
+  std::vector<ScatTableRow> moved = back.rows;
+  moved[0][2] = "-499000.00";
+  const PlatePolar plate =
+      PlatePolarOfEnds({{-499000, ReadLocaleNumber(moved[0][3])},
+                        {ReadLocaleNumber(moved[0][4]), ReadLocaleNumber(moved[0][5])}});
+  EXPECT_EQ(value_line(moved), VorValueLine({plate.centre.range, plate.centre.azimuth_deg, 0, 0,
+                                             plate.length, 40.125, plate.rotation_deg, 0}));
+  // Without what the load read, the rounded ends give another plate: the drift the
+  // kept values stop.
+  EXPECT_NE(ComposeScatFile({kEditorVorPlate, "LONG", "far", 0, back.rows}).lines.at(2),
+            value_line(back.rows));
+}
+
 TEST(ComposeScatFile, CylinderCaptionShowsTheLastWrittenSector) {
   ScopedNumericLocale locale(ScopedNumericLocale::Comma());
   const FileCase& cylinders = FileCases()[3];

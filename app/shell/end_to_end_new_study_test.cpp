@@ -43,8 +43,8 @@ struct NewStudy {
   QStringList placement;      // the two offsets, the height and the angle, as typed
   Box output_box;
   std::vector<TraceChoice> choices;
-  // Whether the run computes its whole field; the VOR building's west wall turns its back on
-  // the VOR, which the run says after each F4.
+  // Whether the run computes its whole field; the new VOR scenario's flight passes behind the
+  // building's walls for part of the way, which the run says after each F4.
   FieldComputed field = FieldComputed::InFull;
 };
 

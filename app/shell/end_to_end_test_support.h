@@ -43,8 +43,8 @@ protected:
   void KeepGlideSlopeAntennas();
   // Types the text into the parameter panel's box over what it held, and leaves the box.
   void TypeIntoPanel(Box box, const QString& text);
-  // What the run of a shipped example computes: the VOR example's west wall turns its back on
-  // the VOR and its tower shadows a few degrees of the orbit, which the run says.
+  // What the run of a shipped example computes: the VOR example's tower shadows the orbit's
+  // radials 58 to 62 degrees (its building's walls face the VOR), which the run says.
   static FieldComputed ExampleField(const std::string& example);
   // Run > Run Full and Plot; returns when the run is done and the plot drawn. A run that did
   // not compute its whole field says so once; the user reads it and presses OK.

@@ -62,6 +62,20 @@ protected:
     return shown.copy(QRect(plot.picPlot->mapTo(&plot, QPoint(0, 0)), plot.picPlot->size()));
   }
 
+  // The texts of the last "Field Not Computed in Full" message shown, one a line.
+  std::optional<std::string> NotComputedMessage() const {
+    const platform::ShownWindow* box = nullptr;
+    for (const platform::ShownWindow& shown : responder_->Shown())
+      if (shown.window == "MsgBox" && shown.caption == "Field Not Computed in Full")
+        box = &shown;
+    if (box == nullptr)
+      return std::nullopt;
+    std::string message;
+    for (const auto& [name, text] : box->texts)
+      message += text + "\n";
+    return message;
+  }
+
   // Band pixels in the columns of the azimuths, within the band along the bottom of the plot
   // window.
   static int BandPixels(const QImage& picture, platform::PictureBox& box, double from_deg,
@@ -88,21 +102,15 @@ TEST_F(VorNotComputedTest, F4SaysWhichStretchWasNotComputedAndThePlotAndVerdicts
   ASSERT_EQ(shared().udtIterSettings.bytErrorFlag, 0);
 
   // The message names the plate's file and the stretches of azimuth behind its plane.
-  const platform::ShownWindow* box = nullptr;
-  for (const platform::ShownWindow& shown : responder_->Shown())
-    if (shown.window == "MsgBox" && shown.caption == "Field Not Computed in Full")
-      box = &shown;
-  ASSERT_NE(box, nullptr) << "no message that the field was not computed in full";
-  std::string message;
-  for (const auto& [name, text] : box->texts)
-    message += text + "\n";
-  EXPECT_NE(message.find("reflective plate 1 is not facing the system on segment 1."),
+  const std::optional<std::string> message = NotComputedMessage();
+  ASSERT_TRUE(message) << "no message that the field was not computed in full";
+  EXPECT_NE(message->find("reflective plate 1 is not facing the system on segment 1."),
             std::string::npos)
-      << message;
-  EXPECT_NE(message.find("Plate 1 is wall.psc; not computed at points 1-77 (azimuth 0.0 to 76.0 "
-                         "deg), 285-361 (azimuth 284.0 to 360.0 deg)."),
+      << *message;
+  EXPECT_NE(message->find("Plate 1 is wall.psc; not computed at points 1-77 (azimuth 0.0 to 76.0 "
+                          "deg), 285-361 (azimuth 284.0 to 360.0 deg)."),
             std::string::npos)
-      << message;
+      << *message;
   EXPECT_TRUE(fs::exists(folder_ / "Data" / "vor_plate_north.ncw"));
 
   // The band lies along the bottom of the plot over 0-76 and 284-360 degrees, nowhere over
@@ -133,6 +141,27 @@ TEST_F(VorNotComputedTest, F4SaysWhichStretchWasNotComputedAndThePlotAndVerdicts
   ASSERT_NE(panel->Label("lblOrbitTitle"), nullptr);
   EXPECT_TRUE(panel->Label("lblOrbitTitle")->isVisibleTo(panel));
   EXPECT_EQ(panel->Caption("lblOrbitTitle"), "Orbital Flight: part not computed");
+  CloseProgram();
+}
+
+// The shipped VOR example models the building's walls that face the VOR: after F4 the only
+// stretch not computed is the tower's shadow, the three points of the orbit behind it, as the
+// README explains.
+TEST_F(VorNotComputedTest, TheShippedExampleLeavesOutOnlyTheTowersShadow) {
+  StartProgram();
+  OpenScenario(Example("vor_turbine.dat"));
+  RunFullAndPlot(ExampleField("vor_turbine.dat"));
+  EXPECT_EQ(responder_->Pending(), 0u);
+  const std::string message = NotComputedMessage().value_or("<no message>");
+  EXPECT_NE(message.find("reflective cylinder 1 is not facing the system on segment 1."),
+            std::string::npos)
+      << message;
+  EXPECT_NE(message.find("Cylinder 1 is turbine.csc; not computed at points 15-17 (azimuth 58.0 "
+                         "to 62.0 deg)."),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(message.find("reflective plate"), std::string::npos) << message;
+  EXPECT_EQ(message.find("building"), std::string::npos) << message;
   CloseProgram();
 }
 

@@ -138,7 +138,7 @@ TEST_F(PlanAnnotationsTest, DistanceShowsATipThatTheTimerClears) {
   EXPECT_TRUE(mouse_->Timer2->isActive());
   plotter().setToolTip("Dist=1.000");
   mouse_->Timer2_Timer();
-  EXPECT_TRUE(plotter().toolTip().isEmpty());
+  EXPECT_EQ(plotter().toolTip(), PlanArrowsToolTip()) << "the plan's own tip comes back";
   EXPECT_FALSE(mouse_->Timer2->isActive());
 }
 

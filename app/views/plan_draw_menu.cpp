@@ -141,7 +141,7 @@ void PlanMouse::DrawToolRelease(float x, float y) {
 void PlanMouse::Timer2_Timer() {
   platform::PictureBox& plotter = *PlanFrame().Plotter;
   if (plotter.toolTip().left(5) == "Dist=") {
-    plotter.setToolTip(QString());
+    plotter.setToolTip(PlanArrowsToolTip());
     Timer2->stop();
   }
 }

@@ -17,19 +17,24 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <unistd.h>
 
 #include "common/platform_hooks.h"
 #include "common/shared_state.h"
+#include "common/text_lines.h"
+#include "platform/flex_grid.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "render/matrix4.h"
+#include "scatterers/frmPlateScatCreate.h"
 #include "services/window_test_support.h"
 #include "shell/first_run.h"
 #include "shell/main_window_test_support.h"
 #include "shell/program_windows.h"
+#include "views/outline_drawing.h"
 #include "views/plan_3d_toggle.h"
 #include "views/plan_view_frame.h"
 
@@ -70,8 +75,8 @@ const Example kExamples[] = {
     {"vor",
      "vor_turbine.dat",
      {{"turbine tower", 2598.08, 1500, 130, 0xBB},
-      {"building south wall", 1250, -2000, 20, 0xAA},
-      {"building west wall", 1100, -1910, 20, 0xAA}}},
+      {"building north wall", -2350, -80, 20, 0xAA},
+      {"building east wall", -2200, -170, 20, 0xAA}}},
 };
 
 constexpr int kPictureWidth = 480;
@@ -215,6 +220,25 @@ protected:
     return {window->x, kPictureHeight - window->y, window->z};
   }
 
+  // Pixels of the plate arrows' colour along the line from (x, y) on the plan, `from` to `to`
+  // of the arrow's length, in the direction (dx, dy).
+  static int ArrowPixels(const QImage& image, double x, double y, double dx, double dy, double from,
+                         double to) {
+    const platform::PictureBox& plotter = *PlanFrame().Plotter;
+    const PlanPalette palette = PlanPaletteFor(Shared().udtPlotSettings.bytDarkOnWhite);
+    const QRgb accent =
+        qRgb(palette.accent & 0xFF, (palette.accent >> 8) & 0xFF, (palette.accent >> 16) & 0xFF);
+    const double length = 0.04 * plotter.ScaleWidth() / 1.2 * Shared().udtPlotSettings.sngArrowSize;
+    int found = 0;
+    for (double share = from; share <= to; share += 0.05) {
+      const double px = plotter.DeviceX(x + dx * share * length);
+      const double py = plotter.DeviceY(y + dy * share * length);
+      found +=
+          Around(image, px, py, 1, [&](QRgb c) { return (c & 0xFFFFFF) == (accent & 0xFFFFFF); });
+    }
+    return found;
+  }
+
   fs::path folder_;
   std::unique_ptr<QMainWindow> main_;
 };
@@ -308,6 +332,64 @@ TEST_P(PlanExamplesTest, EveryJoystickStepMovesTheCameraWithTheSkyAboveTheHorizo
     EXPECT_EQ(ground_above, 0) << "horizon at row " << horizon;
     before = after;
   }
+}
+
+// The arrow of a plate marks its reflecting face: its tail lies on that face's side, as the
+// plan's tool tip says. The user who turns a plate round in the scatterer editor (its ends
+// exchanged) sees its arrow turn on the plan as the editor saves the file.
+TEST_F(PlanExamplesTest, APlateTurnedRoundInTheEditorTurnsItsArrowOnThePlan) {
+  Open("vor_turbine.dat");
+  EXPECT_NE(PlanFrame().Plotter->toolTip().indexOf("its tail marks the face that reflects"), -1);
+  Shared().udtPlotSettings.bytShowArrows = 1;
+  Shared().udtPlotSettings.sngArrowSize = 2;
+  ChooseAutoZoom(0);
+  // The building's north wall, east -2400 to -2200 ft at north -80 ft, reflects on its north
+  // face, towards the station.
+  const QImage before = Picture();
+  Keep(before, "vor_arrow_before");
+  EXPECT_GT(ArrowPixels(before, -2300, -80, 0, 1, 0.3, 1), 8) << "no arrow to the north";
+  EXPECT_EQ(ArrowPixels(before, -2300, -80, 0, -1, 0.3, 1), 0) << "an arrow to the south";
+
+  auto* table = main_->findChild<platform::FlexGrid*>("grdSelect");
+  ASSERT_NE(table, nullptr);
+  int row = 1;
+  while (row < table->Rows() && table->TextMatrix(row, 3) != "building")
+    ++row;
+  ASSERT_LT(row, table->Rows());
+  table->SetCurrentCell(row, 3);
+  const QModelIndex cell = table->model()->index(row, 3);
+  const QPoint at = table->visualRect(cell).center();
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, table->viewport()->mapToGlobal(at),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(table->viewport(), &twice);
+  Settle();
+  frmPlateScatCreate* editor = OpenScatEditor();
+  ASSERT_NE(editor, nullptr) << "the double-click opened no editor";
+  if (editor->grdScat->TextMatrix(1, 1).empty())
+    editor->Form_Activate(); // the window manager's activation loads the row's file
+  ASSERT_EQ(editor->grdScat->TextMatrix(1, 12), "North wall");
+  // End 1 and end 2 exchanged.
+  for (const int column : {3, 4}) {
+    const std::string end1 = editor->grdScat->TextMatrix(1, column);
+    editor->grdScat->SetTextMatrix(1, column, editor->grdScat->TextMatrix(1, column + 2));
+    editor->grdScat->SetTextMatrix(1, column + 2, end1);
+  }
+  editor->DataChanged = 1;
+  const fs::path file = folder_ / "Examples" / "building.psc";
+  responder_->Then({"FileDialog", "", {{"FileName", file.string()}}, "OK"});
+  responder_->Then({"MsgBox", "", {}, "Yes"}); // "building.psc already exists"
+  editor->cmdSave->click();
+  Settle();
+  EXPECT_EQ(editor->FileSaved, 1);
+  EXPECT_NE(ReadWholeFile(file).value_or("").find("     270.0000"), std::string::npos)
+      << "the wall is not written turned round";
+
+  const QImage after = Picture();
+  Keep(after, "vor_arrow_after");
+  EXPECT_GT(ArrowPixels(after, -2300, -80, 0, -1, 0.3, 1), 8) << "no arrow to the south";
+  EXPECT_EQ(ArrowPixels(after, -2300, -80, 0, 1, 0.3, 1), 0) << "the arrow stays north";
+  editor->close();
+  Settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, PlanExamplesTest, ::testing::ValuesIn(kExamples),

@@ -28,6 +28,7 @@ PlanViewFrame::PlanViewFrame(QWidget* parent) : QWidget(parent) {
   Plotter = new platform::PictureBox(this);
   Plotter->setObjectName("Plotter");
   Plotter->setMinimumSize(360, 260);
+  Plotter->setToolTip(PlanArrowsToolTip());
   stack->addWidget(Plotter, 1);
   auto* zoom = new QWidget(this);
   zoom->setObjectName("frmAutoZoom");
@@ -70,6 +71,19 @@ PlanViewFrame::~PlanViewFrame() {
     delete children().constFirst();
   if (current_frame == this)
     current_frame = nullptr;
+}
+
+QString PlanArrowsToolTip() {
+  // The arrow's head sits on the plate and its tail on the face that reflects: the arrow is
+  // the signal falling on that face. A user reading it the other way turns the plate away.
+  return QStringLiteral(
+      "Illumination arrows (Other Parameters: \"Show illumination arrows\"):\n"
+      "each arrow is the antenna's signal arriving at its plate. Its head sits on the plate,\n"
+      "its tail marks the face that reflects: a plate reflects on that face only (the right\n"
+      "of the plate walked from end 1 to end 2). A plate facing the antenna has its arrow\n"
+      "pointing away from the antenna. A plate whose arrow points towards the antenna turns\n"
+      "its back on it and adds nothing to the field: exchange its two ends in the scatterer\n"
+      "editor to turn it round.");
 }
 
 PlanViewFrame& PlanFrame() {

@@ -43,4 +43,7 @@ public:
 // The plan frame of the program's main window.
 PlanViewFrame& PlanFrame();
 
+// The plan picture's tool tip: which face of a plate the illumination arrows mark.
+QString PlanArrowsToolTip();
+
 } // namespace tessaly

@@ -7,8 +7,10 @@
 #include "common/file_resolver.h"
 #include "common/paths.h"
 #include "common/text_basics.h"
+#include "common/text_fields.h"
 #include "common/text_lines.h"
 #include "scenario/files/dat_reader_lines.h"
+#include "scenario/files/vor_scatterer_file.h"
 
 namespace tessaly {
 
@@ -53,6 +55,10 @@ std::string ScatterFileDescription(const std::string& scatter_folder,
   if (!lines)
     throw ReaderFailure("Permission denied: " + path.string());
   const std::string header = lines->empty() ? std::string() : lines->front();
+  // The editor's plate files quote their name and description; the table shows the
+  // description without its quotes.
+  if (CountOccurrences(header, "\"", true) == 4)
+    return VorScatDescription(header);
   const std::size_t blank = header.find(' ');
   return TrimBlanks(blank == std::string::npos ? header : header.substr(blank + 1));
 }

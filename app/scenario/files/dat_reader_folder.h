@@ -22,9 +22,10 @@ std::string ScatterFolderBesideScenario(const std::string& folder,
 std::string UnnamedScatterFolder(const std::string& scenario_file,
                                  const std::string& program_folder);
 
-// What the scatterer table shows as a scatterer file's description: the text after the
-// first blank of the file's first line, trimmed (the whole line when it has no blank);
-// "[Not Avial]" when the folder holds no such file.
+// What the scatterer table shows as a scatterer file's description: the second quoted text
+// of a first line with exactly four double quotes (the plate editor's header), without its
+// quotes; else the text after the first blank of the first line, trimmed (the whole line
+// when it has no blank); "[Not Avial]" when the folder holds no such file.
 std::string ScatterFileDescription(const std::string& scatter_folder, const std::string& file_name);
 
 } // namespace tessaly

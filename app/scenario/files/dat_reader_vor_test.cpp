@@ -65,8 +65,9 @@ TEST_F(VorReaderTest, VorFileFillsStationFlightFileAndTable) {
             (Cells{" 3", "  2  90.0  1.00  1000.0  90.0 10.00  1000.0   0.500",
                    "  4  45.0  5.00  2000.0  45.0  5.00  2000.0   1.000    fix",
                    "  1  0.0  10.00  3000.0 360.0 10.00  3000.0   2.000"}));
+  // The plate file's quoted header gives its description without the quotes.
   EXPECT_EQ(Row(out, 1),
-            (Cells{"X", "VP", "fence", "\"Airport fence\"", "100.00", "-50.00", "10.00", "30.00"}));
+            (Cells{"X", "VP", "fence", "Airport fence", "100.00", "-50.00", "10.00", "30.00"}));
   // A group of no records fills no row; the older form has no angle.
   EXPECT_EQ(Row(out, 2),
             (Cells{"", "VW", "tower", "[Not Avial]", "200.00", "100.00", "0.00", "0.00"}));
@@ -75,6 +76,28 @@ TEST_F(VorReaderTest, VorFileFillsStationFlightFileAndTable) {
   EXPECT_EQ(state_.udtIterSettings.bytPlotParamsRead, 0);
   EXPECT_EQ(state_.udtRunSettings.bytScaleUpdate & 1, 1);
   EXPECT_EQ(out.grid_header_kind, kNavaidVor);
+}
+
+// The description column shows what the scatterer file's header describes, in each form
+// the writers give it, and never the header's quotes.
+TEST_F(VorReaderTest, DescriptionFromEachHeaderForm) {
+  const struct {
+    const char* header;
+    const char* description;
+  } cases[] = {
+      {"\"fence.PSC\" \"Airport fence\"", "Airport fence"},       // the plate editor's
+      {"\"my fence.PSC\" \"  Airport fence \"", "Airport fence"}, // a name with a blank
+      {"\"fence.PSC\" \"\"", ""},
+      {"fence.PSC       Airport fence", "Airport fence"}, // Break Out and conversion
+      {"fence.PSC    \"quoted\" once", "\"quoted\" once"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.header);
+    testing::WriteBytes(folder_ / "para" / "FENCE.PSC", std::string(c.header) + "\r\n");
+    const DatReadOutcome out = Read(FixtureLines("read_vor_feet.dat"));
+    ASSERT_EQ(out.failure, "");
+    EXPECT_EQ(CellText(out, 1, 4), c.description);
+  }
 }
 
 TEST_F(VorReaderTest, OffsetsInMetresAndWithoutReferenceShift) {
