@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -80,6 +81,19 @@ std::string ReadOnlyFileRefusal(const std::filesystem::path& path) {
 
 std::string WriteFailureText(const std::filesystem::path& path, int system_error) {
   return Failure("cannot write", path, SystemErrorText(system_error));
+}
+
+std::string FolderWriteRefusal(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::exists(folder, error))
+    std::filesystem::create_directories(folder, error);
+  std::string probe = (folder / ".write-test-XXXXXX").string();
+  const int file = ::mkstemp(probe.data());
+  if (file < 0)
+    return Failure("cannot write in", folder, SystemErrorText(errno));
+  ::close(file);
+  ::unlink(probe.c_str());
+  return {};
 }
 
 bool IsReadOnlyFile(const std::filesystem::path& path) {

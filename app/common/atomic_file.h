@@ -40,6 +40,11 @@ bool ReplaceFileWith(const std::filesystem::path& path, const std::filesystem::p
 bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& path,
                         std::string& errorText);
 
+// Whether files can be made in `folder`, which is created when missing: empty when they can,
+// else `cannot write in "<folder>": <the system's reason>`. A file is made and removed to
+// learn it, since a folder's mode does not tell (the superuser, a read-only mount).
+std::string FolderWriteRefusal(const std::filesystem::path& folder);
+
 // The texts of the two failures above, for a writer that streams a file line by line
 // rather than replacing it whole: `cannot replace "<path>": the file is read-only` and
 // `cannot write "<path>": <the system's reason for errno value system_error>`.

@@ -108,8 +108,10 @@ void ScatCellEditor::Close() {
 void ScatCellEditor::Commit(CommitKey key) {
   platform::FlexGrid& grid = *TableFrame().grdSelect;
   const GridSelection selection{grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()};
-  const CellCommitOutcome outcome =
-      CommitCellEntry(platform::ToWindows1252(txtData->text()), selection, CellsOf(grid), Shared());
+  const std::string typed = platform::ToWindows1252(txtData->text());
+  const CellCommitOutcome outcome = CommitCellEntry(typed, selection, CellsOf(grid), Shared());
+  if (!outcome.problem)
+    ShowTableNumbers(typed, selection, CellsOf(grid));
   Close();
   ThePanel().GetValues(0);
   ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;

@@ -206,6 +206,24 @@ CellCommitOutcome CommitCellEntry(std::string_view typed, const GridSelection& s
   return ValueRule(entry, block, selection, cells, state.udtRunSettings.bytDistUnits);
 }
 
+void ShowTableNumbers(std::string_view typed, const GridSelection& selection,
+                      const GridCellAccess& cells) {
+  std::string entry = TrimBlanks(typed);
+  NormalizeDecimal(entry);
+  if (selection.col < kScatColFirstOffset || selection.col > kScatColAngle || !NumberIn(entry))
+    return;
+  const Block block = BlockOf(selection);
+  for (int r = block.r1; r <= block.r2; ++r) {
+    const std::string text = cells.read(r, selection.col);
+    const std::optional<double> number = NumberIn(text);
+    if (!number)
+      continue;
+    const std::string shown = FormatWithPattern(*number, "#####0.00####");
+    if (shown != text && NumberIn(shown) == number)
+      cells.write(r, selection.col, shown);
+  }
+}
+
 CellMove MoveAfterCommit(CommitKey key, int row, int col, int row_sel, int rows) {
   const int last_row = rows - 1;
   CellMove move;

@@ -28,6 +28,13 @@ struct CellCommitOutcome {
 CellCommitOutcome CommitCellEntry(std::string_view typed, const GridSelection& selection,
                                   const GridCellAccess& cells, const SharedState& state);
 
+// A plain number typed into an offset or angle column reads, once the entry has ended, as
+// the scenario reader writes the column ("-9000" becomes "-9000.00"), in every row of the
+// selection it went into; digits beyond the second decimal are kept. Other entries (units,
+// sums, ramps, increments) keep the text their rule wrote.
+void ShowTableNumbers(std::string_view typed, const GridSelection& selection,
+                      const GridCellAccess& cells);
+
 enum class CommitKey { Tab, Enter, Up, Right, Down };
 
 struct CellMove {

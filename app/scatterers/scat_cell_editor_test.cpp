@@ -83,6 +83,25 @@ private:
   testing::SlotInstall<ScatFileListLink> file_list_slot_{TheScatFileList, file_list_};
 };
 
+// A plain number typed into an offset or angle reads as the other rows do once the entry
+// ends; digits beyond the second decimal stay, and other entries keep their rule's text.
+TEST_F(ScatCellEditorTest, APlainNumberReadsAsTheTableShowsItsNumbers) {
+  struct Case {
+    int col;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {5, "-9000", "-9000.00"}, {6, "12.125", "12.125"}, {8, "7", "7.00"},
+      {7, "5*3", "15.000"},     {4, "1200", "1200"}, // the description stays as typed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Enter(3, c.col, c.typed);
+    EXPECT_EQ(grid().TextMatrix(3, c.col), c.shown);
+  }
+}
+
 TEST_F(ScatCellEditorTest, CommitWritesReadsThePanelRedrawsAndMoves) {
   Enter(10, 8, "5*3");
   EXPECT_EQ(grid().TextMatrix(10, 8), "15.000");

@@ -98,6 +98,7 @@ private:
   void BuildControls();
   void ConnectControls();
   void Render();
+  void FitLinesToText();
   void CentreOnOwner();
   void FinishEditing();
   void BoxEdited(MessageControl box, const QString& text);

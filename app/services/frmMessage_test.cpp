@@ -73,6 +73,40 @@ std::vector<bool> PaintedColumns(QLabel& label) {
   return painted;
 }
 
+// A refusal longer than the dialog is wide shows whole: its line wraps at the words, the
+// dialog grows to hold it, and the OK button stays below the text. A short notice keeps the
+// dialog's size.
+TEST_F(MessageDialogWindowTest, ALongLineWrapsAndTheDialogGrowsToShowItWhole) {
+  frmMessage& form = MessageForm();
+  const QSize usual = form.size();
+  const std::string refusal =
+      "X Right takes a number: digits, a minus sign and the decimal separator, or a length "
+      "with its unit letter; \"12/3\" is none. X Right (-12000.0) must be greater than X Left.";
+  for (const std::string& text : {std::string("Short notice"), refusal}) {
+    SCOPED_TRACE(text);
+    mailbox().lblTemp.SetCaption(text);
+    form.UpdateMessage();
+    form.Edit([](MessageDialogState& dialog) { dialog.cmdOKMid.visible = true; });
+    form.show();
+    QApplication::processEvents();
+    const QLabel& line = *form.lblmessage[1];
+    EXPECT_EQ(line.text().toStdString(), text);
+    const QFontMetrics metrics(line.font());
+    const bool long_line = text == refusal;
+    EXPECT_EQ(line.wordWrap(), long_line);
+    // Every wrapped line of the text lies inside the label, the label inside the dialog.
+    EXPECT_GE(line.height(), long_line ? line.heightForWidth(line.width()) : line.height());
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)),
+              long_line ? 4 * line.width() : line.width());
+    EXPECT_LE(line.geometry().bottom(), form.cmdOKMid->y());
+    EXPECT_LE(form.cmdOKMid->geometry().bottom(), form.height() - 1);
+    EXPECT_EQ(form.width(), usual.width());
+    EXPECT_EQ(form.height() > usual.height(), long_line);
+    form.Unload();
+  }
+  EXPECT_EQ(form.size(), usual) << "the next message starts from the usual size";
+}
+
 // A box standing in a line's blanks leaves every letter of that line in view, in each layout
 // with boxes ("Change Runway Parameters" covered the "f" of its width's "ft", Move and
 // Rotate's "Rotate =" showed "g" for "deg"), and still shows its whole number.

@@ -2,6 +2,7 @@
 #include "services/frmMessage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -26,6 +27,11 @@ int Px(int twips) { return twips / kTwipsPerPixel; }
 constexpr int kLabelHeight = 255;
 constexpr int kBoxHeight = 285;
 constexpr int kButtonHeight = 345;
+constexpr int kTitleTop = 180;
+constexpr int kLineTops[] = {570, 855, 1140};
+constexpr int kButtonTop = 1560;
+constexpr int kProgressTop = 1170;
+constexpr int kDialogHeight = 1965;
 
 const char* const kPanelStyle = "background-color: rgb(66, 63, 122);";
 
@@ -50,7 +56,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left) {
   auto* button = new QPushButton("OK", parent);
   button->setObjectName(name);
   button->setAutoDefault(false); // Enter in a box must not press a button
-  button->setGeometry(Px(left), Px(1560), Px(840), Px(kButtonHeight));
+  button->setGeometry(Px(left), Px(kButtonTop), Px(840), Px(kButtonHeight));
   return button;
 }
 
@@ -137,19 +143,18 @@ void Choose(const std::array<QRadioButton*, 4>& options, int chosen) {
 } // namespace
 
 void frmMessage::BuildControls() {
-  setFixedSize(Px(4995), Px(1965));
+  setFixedSize(Px(4995), Px(kDialogHeight));
   panel_ = new QFrame(this);
   panel_->setObjectName("panel");
   panel_->setGeometry(2, 2, width() - 4, height() - 4);
   panel_->setStyleSheet(QString("QFrame#panel { %1 border: 1px solid white; }").arg(kPanelStyle));
   QWidget* p = this; // controls sit on the window, above the panel, at the Data places
 
-  lblTitle = MakeLabel(p, "lblTitle", "Message", "yellow", 105, 180, 4800);
+  lblTitle = MakeLabel(p, "lblTitle", "Message", "yellow", 105, kTitleTop, 4800);
   lblTitle->setAlignment(Qt::AlignCenter);
-  const int line_tops[] = {570, 855, 1140};
   for (int i = 0; i < 3; ++i) {
     const std::string name = "lblmessage(" + std::to_string(i) + ")";
-    lblmessage[i] = MakeLabel(p, name.c_str(), "", "cyan", 165, line_tops[i], 4665);
+    lblmessage[i] = MakeLabel(p, name.c_str(), "", "cyan", 165, kLineTops[i], 4665);
     lblmessage[i]->setAlignment(Qt::AlignCenter);
   }
   txtInput = MakeBox(p, "txtInput");
@@ -165,7 +170,7 @@ void frmMessage::BuildControls() {
 
   ProgressBar1 = new QProgressBar(p);
   ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setGeometry(Px(495), Px(1170), Px(3930), Px(kLabelHeight));
+  ProgressBar1->setGeometry(Px(495), Px(kProgressTop), Px(3930), Px(kLabelHeight));
 
   Drive1 = new platform::DriveListBox(p);
   Drive1->setObjectName("Drive1");
@@ -275,7 +280,40 @@ void frmMessage::Render() {
   sldMag->setValue(state_.sldMag);
   lblMag->setText(platform::FromWindows1252(state_.lblMag));
   setProperty("layoutCode", QString::fromStdString(CodeText(state_.layout)));
+  // A run's progress steps aside while an error box is up (platform/message_box.h).
+  setProperty("progressDisplay", state_.layout == msgExecuting || state_.ProgressBar1.visible);
+  FitLinesToText();
   rendering_ = false;
+}
+
+// A line longer than the dialog is wide (a refusal that names a box and what it takes) wraps at
+// its words, and the dialog grows downwards to show it whole, its buttons below it. Layouts
+// with boxes, lists or options keep their rows: their places are chosen for short lines.
+void frmMessage::FitLinesToText() {
+  const bool plain_lines = !ShowsTextBox() && !Drive1->isVisibleTo(this) &&
+                           !sldMag->isVisibleTo(this) && !frmStartOver->isVisibleTo(this) &&
+                           !fraRunChoices->isVisibleTo(this) && !optChoice[1]->isVisibleTo(this);
+  const std::pair<QLabel*, int> rows[] = {{lblTitle, kTitleTop},
+                                          {lblmessage[0], kLineTops[0]},
+                                          {lblmessage[1], kLineTops[1]},
+                                          {lblmessage[2], kLineTops[2]}};
+  int extra = 0;
+  for (const auto& [label, top] : rows) {
+    const int wide = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    const bool wraps = plain_lines && wide > label->width();
+    label->setWordWrap(wraps);
+    const int height = wraps ? std::max(Px(kLabelHeight), label->heightForWidth(label->width()))
+                             : Px(kLabelHeight);
+    label->setGeometry(label->x(), Px(top) + extra, label->width(), height);
+    extra += height - Px(kLabelHeight);
+  }
+  for (QPushButton* button : {cmdOK, cmdOKMid, cmdCancel, cmdFarLeftOK})
+    button->move(button->x(), Px(kButtonTop) + extra);
+  ProgressBar1->move(ProgressBar1->x(), Px(kProgressTop) + extra);
+  if (height() != Px(kDialogHeight) + extra) {
+    setFixedHeight(Px(kDialogHeight) + extra);
+    panel_->setGeometry(2, 2, width() - 4, height() - 4);
+  }
 }
 
 } // namespace tessaly

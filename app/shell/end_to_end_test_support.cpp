@@ -69,7 +69,8 @@ EndToEndTest::EndToEndTest() {
   // The installed sets beside the program reach a new program folder as on a first start.
   EXPECT_TRUE(FillProgramFolder(folder_, TESSALY_INSTALL_FOLDER).empty());
   EXPECT_TRUE(CopyFileSet(folder_, kParameterSet, "para", true).failed.empty());
-  EXPECT_TRUE(CopyFileSet(folder_, kExampleSet, kExampleSet, true).failed.empty());
+  EXPECT_TRUE(
+      CopyFileSet(folder_, kExampleSet, kExampleSet, true, TESSALY_INSTALL_FOLDER).failed.empty());
   // An installed program folder: no unit question, the change notice already seen.
   WriteFile(folder_ / "Veltrane.ini", "0\r\n\"\"\r\n0\r\n2\r\n");
   WriteFile(folder_ / "RecentUpdates.tmp", "062310a\r\n");

@@ -27,9 +27,11 @@ bool IsWritableFolder(const std::filesystem::path& folder) {
 } // namespace
 
 FileSetCopy CopyFileSet(const std::filesystem::path& program_folder, const std::string& set,
-                        const std::string& target, bool decimal_is_point) {
+                        const std::string& target, bool decimal_is_point,
+                        const std::filesystem::path& installed_folder) {
   FileSetCopy copy;
-  const std::filesystem::path set_folder = ResolveInFolder(program_folder, set);
+  const std::filesystem::path set_folder =
+      ResolveInFolder(installed_folder.empty() ? program_folder : installed_folder, set);
   copy.source_folder = ResolveInFolder(set_folder, decimal_is_point ? "Normal" : "Regional");
   const std::filesystem::path target_folder = ResolveInFolder(program_folder, target);
   if (HoldsAFile(target_folder))
@@ -84,7 +86,7 @@ std::vector<std::string> FillProgramFolder(const std::filesystem::path& program_
     return problems;
   }
   std::vector<std::filesystem::path> folders;
-  for (const char* set : {kParameterSet, kValidationSet, kExampleSet}) {
+  for (const char* set : {kParameterSet, kValidationSet}) {
     for (const char* variant : {"Normal", "Regional"})
       folders.push_back(std::filesystem::path(set) / variant);
   }

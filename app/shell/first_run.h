@@ -24,12 +24,15 @@ struct FileSetCopy {
   std::filesystem::path source_folder; // the set chosen by the decimal separator
 };
 
-// Copies every file of `<program folder>/<set>/Normal` (point locales) or `.../Regional`
+// Copies every file of `<installed folder>/<set>/Normal` (point locales) or `.../Regional`
 // into `<program folder>/<target>`, only when the target holds no file (subfolders do not
-// count). The target folder is created when missing. A missing or empty source copies 0.
-// A file the user made read-only is not replaced; the others are still copied.
+// count). The installed sets lie beside the program; in a program folder of its own the
+// installed folder is the executable's, else (empty) the program folder itself. The target
+// folder is created when missing. A missing or empty source copies 0. A file the user made
+// read-only is not replaced; the others are still copied.
 FileSetCopy CopyFileSet(const std::filesystem::path& program_folder, const std::string& set,
-                        const std::string& target, bool decimal_is_point);
+                        const std::string& target, bool decimal_is_point,
+                        const std::filesystem::path& installed_folder = {});
 
 // "  3 Para Files copied from\n<source>" (kind "Para" or "Validation"), followed by the
 // files that could not be copied, each with the reason.
@@ -57,8 +60,10 @@ std::filesystem::path ChooseProgramFolder(const std::filesystem::path& executabl
                                           const std::string& home);
 
 // Fills a program folder that is not the executable's folder from the installed set
-// beside the executable: each of the file sets, the tutorial pages, the cursor images and the
-// textures that is missing there is copied whole. Returns what could not be copied, one line each.
+// beside the executable: each of the parameter and validation sets (the readers fall back on
+// them), the tutorial pages, the cursor images and the textures that is missing there is
+// copied whole. The example sets stay beside the program: the first start copies the
+// locale's examples straight into `Examples`. Returns what could not be copied, one line each.
 std::vector<std::string> FillProgramFolder(const std::filesystem::path& program_folder,
                                            const std::filesystem::path& executable_folder);
 

@@ -160,10 +160,21 @@ TEST_F(ProgramFolderTest, ChoosesAndFillsTheProgramFolder) {
   EXPECT_TRUE(FillProgramFolder(data, folder_ / "install").empty());
   EXPECT_EQ(Read("data/para/Normal/a.gdu"), "x");
   EXPECT_EQ(Read("data/Validation/Regional/c.dat"), "y");
-  EXPECT_EQ(Read("data/Examples/Normal/e.dat"), "e");
+  EXPECT_FALSE(fs::exists(data / "Examples")) << "the example sets stay beside the program";
   EXPECT_EQ(Read("data/HelpData/Tutorials/BindCycle/Frame1.gif"), "z");
   EXPECT_EQ(Read("data/Graphics/ArrowUp.ico"), "i");
   EXPECT_EQ(Read("data/textures/runway.bmp"), "t");
+
+  // The first start copies the locale's examples from the installed set and names it.
+  const FileSetCopy examples =
+      CopyFileSet(data, kExampleSet, kExampleSet, true, folder_ / "install");
+  EXPECT_EQ(examples.copied, 1);
+  EXPECT_EQ(examples.source_folder, folder_ / "install" / "Examples" / "Normal");
+  EXPECT_EQ(Read("data/Examples/e.dat"), "e");
+  EXPECT_FALSE(fs::exists(data / "Examples" / "Normal"));
+  const FileSetCopy para = CopyFileSet(data, kParameterSet, "para", true, folder_ / "install");
+  EXPECT_EQ(FileSetCopyMessage(para, "Para"),
+            "1 Para Files copied from\n" + (folder_ / "install" / "para" / "Normal").string());
 
   fs::create_directories(folder_ / "data/scratch");
   EXPECT_TRUE(CreateWorkingFolders(data).empty());
@@ -206,7 +217,8 @@ TEST_F(ProgramFolderTest, FillsFromTheShippedSetsBesideTheProgram) {
   EXPECT_NE(regional.find("0,169"), std::string::npos) << "the comma set was copied last";
 
   // The examples travel with their scatterer files, in the locale's number form.
-  const FileSetCopy examples = CopyFileSet(program, kExampleSet, kExampleSet, false);
+  const FileSetCopy examples =
+      CopyFileSet(program, kExampleSet, kExampleSet, false, TESSALY_INSTALL_FOLDER);
   EXPECT_TRUE(examples.failed.empty());
   for (const char* name :
        {"localizer_hangar.dat", "hangar.psc", "aircraft.psc", "glideslope_powerline.dat",

@@ -140,14 +140,17 @@ void frmTitle::FirstRunSteps() {
   if (!failure.empty())
     platform::ShowMessageBox(failure, "", platform::MessageBoxIcon::Critical);
   const bool point = DecimalIsPoint();
-  const FileSetCopy para = CopyFileSet(program_folder_, kParameterSet, "para", point);
+  const FileSetCopy para =
+      CopyFileSet(program_folder_, kParameterSet, "para", point, installed_folder_);
   if (para.attempted)
     platform::ShowMessageBox(FileSetCopyMessage(para, "Para"), "");
-  const FileSetCopy validation = CopyFileSet(program_folder_, kValidationSet, "Validation", point);
+  const FileSetCopy validation =
+      CopyFileSet(program_folder_, kValidationSet, "Validation", point, installed_folder_);
   if (validation.attempted)
     platform::ShowMessageBox(FileSetCopyMessage(validation, "Validation"), "");
   // The examples arrive without a word unless a file could not be copied.
-  const FileSetCopy examples = CopyFileSet(program_folder_, kExampleSet, kExampleSet, point);
+  const FileSetCopy examples =
+      CopyFileSet(program_folder_, kExampleSet, kExampleSet, point, installed_folder_);
   if (!examples.failed.empty())
     platform::ShowMessageBox(FileSetCopyMessage(examples, "Example"), "");
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include <QWidget>
 
@@ -20,6 +21,10 @@ public:
   // `show_main` shows the main window once the splash has closed.
   frmTitle(std::filesystem::path program_folder, std::function<void()> show_main,
            QWidget* parent = nullptr);
+
+  // The folder of the installed file sets when the program folder is another one (a
+  // read-only installation): the first start copies from there.
+  void SetInstalledFolder(std::filesystem::path folder) { installed_folder_ = std::move(folder); }
 
   // The whole start-up of the splash.
   void Form_Load();
@@ -40,6 +45,7 @@ private:
   void CheckDiskSpace();
 
   std::filesystem::path program_folder_;
+  std::filesystem::path installed_folder_; // empty: the program folder
   std::function<void()> show_main_;
 };
 

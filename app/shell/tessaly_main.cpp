@@ -103,6 +103,7 @@ int main(int argc, char* argv[]) {
     if (!screenshot.isEmpty())
       SaveScreenshotAndQuit(*main_window, screenshot);
   });
+  splash->SetInstalledFolder(executable_folder);
   splash->show();
   QTimer::singleShot(0, splash, [splash] { splash->Form_Load(); });
   return application->exec();

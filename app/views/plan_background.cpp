@@ -41,7 +41,15 @@ void DrawLocalizerBackground(const PlanPalette& palette) {
   const double step = PlanGridStep(std::abs(window.height));
   PlanFrame().lblPlotScale->setText(
       QString::fromStdString(PlanScaleCaption(step, shared.udtRunSettings.bytDistUnits)));
-  DrawLines(plotter, PlanGridLines(window, step));
+  if (PlanGridDrawable(window, step, plotter.PixelHeight())) {
+    DrawLines(plotter, PlanGridLines(window, step));
+  } else {
+    // Lines a few pixels apart would fill the plan with one colour, and a window far out
+    // would take millions of them.
+    plotter.CurrentX(window.left + window.width / 100);
+    plotter.CurrentY(window.top);
+    plotter.Print(kGridNotDrawnNote);
+  }
   plotter.DrawWidth(1);
   plotter.DrawStyle(platform::kDrawDashDot);
   plotter.ForeColor(kAxisColour);

@@ -1,5 +1,6 @@
 #include "views/plan_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/imaging/clip_line.h"
@@ -73,6 +74,17 @@ std::vector<PlanLine> PlanGridLines(const PlanScale& w, double step) {
   for (double x = 0; x >= w.left - 2 * step; x -= step)
     lines.push_back({x, w.top, x, bottom});
   return lines;
+}
+
+bool PlanGridDrawable(const PlanScale& w, double step, int height_px) {
+  if (step <= 0 || w.height == 0 || height_px <= 0)
+    return false;
+  if (step * height_px / std::abs(w.height) < kMinGridSpacingPx)
+    return false;
+  // As many as PlanGridLines makes: from the origin to two steps beyond each far edge.
+  const double rows = std::max(std::abs(w.top), std::abs(w.top + w.height)) / step + 3;
+  const double columns = std::max(std::abs(w.left), std::abs(w.left + w.width)) / step + 3;
+  return 2 * (rows + columns) <= kMaxGridLines;
 }
 
 std::vector<PlanLine> VorRadials(const PlanScale& w, double feet_per_unit) {

@@ -26,6 +26,17 @@ std::string PlanScaleCaption(double step, uint8_t dist_units);
 // direction. The lines span the window and are left to the picture to clip.
 std::vector<PlanLine> PlanGridLines(const PlanScale& window, double step);
 
+// Whether the grid of `step` can be drawn in a window `height_px` pixels high: its lines lie at
+// least kMinGridSpacingPx apart and number no more than kMaxGridLines (they are drawn from
+// the origin out). A window far larger than the site, or far from the origin, gets none.
+inline constexpr double kMinGridSpacingPx = 3;
+inline constexpr double kMaxGridLines = 4000;
+bool PlanGridDrawable(const PlanScale& window, double step, int height_px);
+
+// What the plan says in place of a grid it cannot draw at its scale.
+inline constexpr const char* kGridNotDrawnNote =
+    "Grid not drawn: at this scale its lines would merge.";
+
 // Radials every 30 degrees (bearing clockwise from north) out to 100 nautical miles, from
 // the origin to their end; a radial wholly beyond one edge of the window is left out.
 // A factor of 0 raises the division error.

@@ -132,5 +132,26 @@ TEST(PlanGrid, VorRadialsReachHundredNauticalMiles) {
   }
 }
 
+// A grid is drawn only where its lines stay apart on the screen and are few enough to draw:
+// a site far larger than the window's pixels, or far from the origin, gets a note instead.
+TEST(PlanGrid, IsDrawnOnlyWhereItsLinesStayApart) {
+  struct Case {
+    PlanScale window;
+    double step;
+    bool drawable;
+  };
+  const Case cases[] = {
+      {{-1000, 1000, 2000, -2000}, 200, true},     // the usual site, 600 pixels high
+      {{-2e6, 2e6, 4e6, -4e6}, 50000, true},       // 1,000,000 out: 40 lines
+      {{-2e8, 2e8, 4e8, -4e8}, 50000, false},      // 99,999,999 out: 0.08 pixels apart
+      {{1e8, 1e8 + 500, 1000, -1000}, 100, false}, // a small window far out
+      {{-1000, 1000, 2000, -2000}, 0, false},      // no step
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window.height);
+    EXPECT_EQ(PlanGridDrawable(c.window, c.step, 600), c.drawable);
+  }
+}
+
 } // namespace
 } // namespace tessaly

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/path_label.h"
 #include "platform/picture_box.h"
 #include "views/plan_view_area.h"
 
@@ -52,7 +53,13 @@ PlanViewFrame::PlanViewFrame(QWidget* parent) : QWidget(parent) {
     });
   row->addStretch(1);
   row->addWidget(new QLabel("Scl:", zoom));
-  lblPlotScale = new QLabel("1 = 1000'", zoom);
+  // The caption's width follows the scale's digits: it keeps the room of the longest usual
+  // one, so that no scale widens the main window, and a longer one gives way with the whole
+  // caption in its tool tip.
+  auto* scale = new platform::PathLabel(zoom);
+  scale->setText("1 = 1000'");
+  scale->setMinimumWidth(scale->fontMetrics().horizontalAdvance("1 = 200000nmi"));
+  lblPlotScale = scale;
   lblPlotScale->setObjectName("lblPlotScale");
   row->addWidget(lblPlotScale);
   connect(chkAutoZoom, &QCheckBox::toggled, this, [] { ThePlanView().AutoZoomClick(); });

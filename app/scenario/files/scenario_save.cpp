@@ -59,7 +59,7 @@ std::optional<std::string> ChooseSavePath(QWidget& main, std::string path, uint8
       return std::nullopt;
     const bool overwrite_question = bytNoDialog != 1 && Shared().lngValidateFromMenu == 0;
     if (!overwrite_question || !fs::exists(path) ||
-        platform::ShowYesNoMessageBox("File Exists! Overwrite?", "File Exists"))
+        platform::ShowYesNoMessageBox("File Exists! Overwrite?", "File Exists", &main))
       return path;
     ask = true;
   }

@@ -259,7 +259,10 @@ void RunFullClick(QWidget& main) {
     const int v = shared.lngValidateFromMenu != 0 ? 1 : 0;
     if (saved == 1 && !VorKind()) {
       ReadBackAndRun(v);
-      WriteRequest(""); // rewritten also after a failed run
+      // Rewritten also after a failed run; a run that could not start has said why, and the
+      // request would only fail in the same folder.
+      if (!LastRunNotStarted())
+        WriteRequest("");
       if (ErrorFlag() != 1) {
         int32_t lngFlag = 0;
         FieldsToCDI(v, lngFlag);

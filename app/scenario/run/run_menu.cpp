@@ -27,6 +27,7 @@
 #include "scenario/run/run_chain.h"
 #include "scenario/run/run_commands.h"
 #include "scenario/run/run_flip.h"
+#include "scenario/run/run_model.h"
 #include "scenario/validation/self_validation.h"
 #include "services/critical_area_link.h"
 #include "services/mailbox.h"
@@ -105,7 +106,26 @@ public:
   void Run(QWidget& main, RunCommand command) override;
 };
 
+// The commands that compute the scenario; a TACAN scenario is told before any of them saves
+// or starts anything that no TACAN computation is made.
+bool Computes(RunCommand command) {
+  switch (command) {
+  case RunCommand::RunToFields:
+  case RunCommand::RunFull:
+  case RunCommand::RunFullAndPlot:
+  case RunCommand::IterateRunToFields:
+  case RunCommand::IterateRunFull:
+  case RunCommand::IterateRunGetResults:
+  case RunCommand::IterateRunStudyPlot:
+    return true;
+  default:
+    return false;
+  }
+}
+
 void RunMenu::Run(QWidget& main, RunCommand command) {
+  if (Computes(command) && !ComputationRunning() && RefuseTacanRun())
+    return;
   switch (command) {
   case RunCommand::RunToFields:
     RunToFields(main);

@@ -1,14 +1,17 @@
 #include "scenario/run/run_model.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
+#include "common/atomic_file.h"
 #include "common/paths.h"
 #include "common/shared_state.h"
 #include "panel/panel_link.h"
 #include "platform/library_loader.h"
 #include "platform/loaded_windows.h"
+#include "platform/message_box.h"
 #include "platform/modal.h"
 #include "sarovan/navaid_exports.h"
 #include "scenario/run/run_model_folder.h"
@@ -77,12 +80,20 @@ struct LibraryRun {
 };
 
 // Starts, polls and ends one run; returns the texts of its end. A refused start (another
-// run still going) is reported, never followed as this run.
-RunEndTexts RunOnce(const LibraryRun& run, ProgressDisplay& display) {
+// run still going, a folder that takes no file) is reported with its reason, never followed
+// as this run; `started` tells the two apart.
+RunEndTexts RunOnce(const LibraryRun& run, const std::filesystem::path& output_folder,
+                    ProgressDisplay& display, bool& started) {
+  started = false;
   if (!run.start || run.progress == nullptr || run.stop == nullptr)
     return RunStartRefused(run.library, platform::LibraryLoadError(run.loaded_from));
-  if (run.start() != 0)
-    return RunStartRefused(run.library, "");
+  if (const int refused = run.start(); refused != 0) {
+    // The folder may have become unwritable since it was tried: the system's reason then.
+    const std::string folder = FolderWriteRefusal(output_folder);
+    return RunStartRefused(run.library,
+                           folder.empty() ? StartRefusalReason(run.library, refused) : folder);
+  }
+  started = true;
   const int end = PollRun(run.progress, display);
   run.stop();
   return RunEndState(run.library, end);
@@ -128,7 +139,39 @@ bool RunByLanvik(uint8_t navaid_type) {
          navaid_type == kNavaidOffsetLocalizer;
 }
 
+bool& StartRefused() {
+  static bool refused = false;
+  return refused;
+}
+
+// A run that never started ends at once: the progress dialog goes, the run state is as
+// before the command, and one message says what stood in the way.
+void EndUnstartedRun(SharedState& state, const RunEndTexts& texts, bool silent) {
+  StartRefused() = true;
+  state.udtIterSettings.bytErrorFlag = 1;
+  state.lngStateBits &= ~kStateComputing;
+  if (silent)
+    return;
+  ShowEndTexts(texts);
+  MessageForm().hide();
+  std::string message = texts.line1 + "\n\n";
+  if (!texts.line2.empty())
+    message += texts.line2 + "\n\n";
+  platform::ShowMessageBox(message + "Nothing was computed.", "Run Not Started",
+                           platform::MessageBoxIcon::Critical);
+}
+
 } // namespace
+
+bool LastRunNotStarted() { return StartRefused(); }
+
+bool RefuseTacanRun() {
+  SharedState& state = Shared();
+  if (state.udtScenario.NavaidType != kNavaidTacan)
+    return false;
+  EndUnstartedRun(state, TacanRunRefused(), RunsSilently());
+  return true;
+}
 
 bool RunsSilently() { return platform::IsFormLoaded("frmValidate"); }
 
@@ -148,6 +191,22 @@ void RunModelExecutable(std::string& strFile, int varpassthru) {
 
   // A stop asked for before this run began has nothing to stop.
   state.lngStateBits &= ~kStateStopRequested;
+  StartRefused() = false;
+  if (RefuseTacanRun())
+    return;
+  const bool ils = RunByLanvik(state.udtScenario.NavaidType);
+  const RunLibrary library = ils ? RunLibrary::Ils : RunLibrary::Vor;
+  // Lanvik writes the listing and field file into the program folder's scratch folder,
+  // Orvest its result beside the scenario: a folder that takes no file is named before a run
+  // is started that could only fail.
+  const std::filesystem::path output_folder =
+      ils ? std::filesystem::path(state.strAppPath) / "scratch" : std::filesystem::path(folder);
+  if (const std::string refusal = FolderWriteRefusal(output_folder); !refusal.empty()) {
+    EndUnstartedRun(state,
+                    RunStartRefused(library, "The run's files cannot be written: " + refusal + "."),
+                    silent);
+    return;
+  }
   MainMailbox().lblTemp.SetRequest(msgExecuting);
   if (!silent) {
     MessageForm().UpdateMessage();
@@ -159,11 +218,16 @@ void RunModelExecutable(std::string& strFile, int varpassthru) {
   ProgressDisplay display(silent);
   display.Start();
   RunEndTexts texts;
-  if (RunByLanvik(state.udtScenario.NavaidType)) {
+  bool started = false;
+  if (ils) {
     state.lngStateBits |= kStateComputing;
-    texts = RunOnce(IlsRun(state, base, folder), display);
+    texts = RunOnce(IlsRun(state, base, folder), output_folder, display, started);
   } else {
-    texts = RunOnce(VorRun(base, folder), display);
+    texts = RunOnce(VorRun(base, folder), output_folder, display, started);
+  }
+  if (!started) {
+    EndUnstartedRun(state, texts, silent);
+    return;
   }
   if (!silent)
     ShowEndTexts(texts);

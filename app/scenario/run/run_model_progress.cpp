@@ -47,6 +47,40 @@ RunEndTexts RunEndState(RunLibrary library, int state) {
   }
 }
 
+RunEndTexts TacanRunRefused() {
+  return {true, "No TACAN computation is made.", true,
+          "A TACAN scenario can be built, saved and its flight previewed, but the VOR library "
+          "reads VOR scenarios only, not the TACAN command form.",
+          true};
+}
+
+std::string StartRefusalReason(RunLibrary library, int result) {
+  const std::string other =
+      "The library refused the start (result " + std::to_string(result) + ").";
+  if (library == RunLibrary::Vor) {
+    switch (result) {
+    case VOR_START_ALREADY_RUNNING:
+      return "Another computation is still running.";
+    case VOR_START_THREAD_FAILED:
+      return "The computation's thread could not be started.";
+    default:
+      return other;
+    }
+  }
+  switch (result) {
+  case ILS_START_ALREADY_RUNNING:
+    return "Another computation is still running.";
+  case ILS_START_NO_INPUT:
+    return "The scenario file cannot be read.";
+  case ILS_START_CANNOT_CREATE_OUTPUT:
+    return "The run listing or field file cannot be created in the scratch folder.";
+  case ILS_START_NO_INPUT_FOLDER:
+    return "The scenario's folder cannot be found.";
+  default:
+    return other;
+  }
+}
+
 RunEndTexts RunStartRefused(RunLibrary library, std::string_view reason) {
   RunEndTexts texts{true,
                     std::string("Unable to start ") + LibraryWord(library) + " model calculations.",

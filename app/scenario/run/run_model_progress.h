@@ -36,6 +36,14 @@ struct RunEndTexts {
 // 4 interrupted; any other state is taken as an error).
 RunEndTexts RunEndState(RunLibrary library, int state);
 
+// What a run of a TACAN scenario ends with before it starts: no library reads the TACAN
+// command form, so no TACAN computation is made.
+RunEndTexts TacanRunRefused();
+
+// Why the library refused a start, by the start's result: "another computation is still
+// running", ... (ILS codes 1 to 4, VOR codes 1 and 3).
+std::string StartRefusalReason(RunLibrary library, int result);
+
 // The texts of a run whose start the library refused or that could not load the library;
 // `reason` (the loader's explanation) becomes the third line when it is not empty.
 RunEndTexts RunStartRefused(RunLibrary library, std::string_view reason);

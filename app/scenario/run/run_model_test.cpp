@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "panel/panel_link.h"
 #include "platform/library_loader.h"
 #include "sarovan/navaid_exports.h"
-#include "scenario/postprocess/fields_to_cdi.h"
 #include "scenario/hook_tables_test_support.h"
-#include "panel/panel_link.h"
+#include "scenario/postprocess/fields_to_cdi.h"
 #include "scenario/run/run_test_support.h"
 #include "services/message_requests.h"
 
@@ -138,10 +138,22 @@ TEST_F(RunModelTest, RefusedIlsStartIsReportedNotFollowed) {
   ASSERT_NE(start, nullptr);
   ASSERT_EQ(start("run_ils_long_orbit", scenarios_.c_str(), program_.c_str(), 0), ILS_START_OK);
   Scenario("run_ils_localizer.dat", kNavaidLocalizer);
+  responder_->Then({"MsgBox", "", {}, "OK"});
   std::string file;
   RunModelExecutable(file);
   EXPECT_EQ(Dialog().lblmessage[1], "Unable to start ILS model calculations.");
   EXPECT_EQ(ErrorFlag(), 1);
+  // One message says why, and the progress box is gone: the run has ended.
+  ASSERT_FALSE(responder_->Shown().empty());
+  EXPECT_EQ(responder_->Shown().back().caption, "Run Not Started");
+  EXPECT_NE(responder_->Shown()
+                .back()
+                .texts.at("qt_msgbox_label")
+                .find("Another computation is still running."),
+            std::string::npos);
+  EXPECT_EQ(responder_->Pending(), 0u);
+  EXPECT_FALSE(MessageForm().isVisible());
+  EXPECT_EQ(shared().lngStateBits & kStateComputing, 0);
   EXPECT_FALSE(std::filesystem::exists(Scratch("run_ils_localizer.out")));
   platform::StopIlsRun();
   WaitUntilIdle(NavaidLibrary::Lanvik);
