@@ -446,6 +446,43 @@ std::optional<double> ReadPointOrLocaleNumber(std::string_view text) {
   return value;
 }
 
+namespace {
+
+// The text with a point for each decimal sign a scenario file may hold.
+std::string WithPointDecimal(std::string_view text) {
+  const std::string separator = UserNumericLocale().DecimalSeparator;
+  std::string point_form;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!separator.empty() && text.substr(i, separator.size()) == separator) {
+      point_form += '.';
+      i += separator.size();
+    } else {
+      point_form += text[i] == ',' ? '.' : text[i];
+      ++i;
+    }
+  }
+  return point_form;
+}
+
+} // namespace
+
+std::optional<double> ReadScenarioNumber(std::string_view text) {
+  const std::optional<double> value = ReadPointNumber(WithPointDecimal(text));
+  if (!value || !std::isfinite(*value))
+    return std::nullopt;
+  return value;
+}
+
+double ReadScenarioItem(std::string_view text) {
+  if (const std::optional<double> value = ReadScenarioNumber(text))
+    return *value;
+  return ReadLocaleNumber(text);
+}
+
+double ReadLeadingScenarioNumber(std::string_view text) {
+  return ReadLeadingNumber(WithPointDecimal(text));
+}
+
 std::string FormatPointPattern(double value, const char* pattern) {
   // The patterns hold no grouping, so the only separator in the text is the decimal one.
   std::string text = FormatWithPattern(value, pattern);

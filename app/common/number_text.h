@@ -66,6 +66,17 @@ std::optional<double> ReadPointOrLocaleNumber(std::string_view text);
 // `separator` as decimal sign and no trailing zeros: (0.0000123456789, 7, ",") gives
 // "0,00001234568", (12345678, 7, ".") "12345680". Independent of the process locale.
 std::string WritePositional(double value, int significant, const std::string& separator);
+// Numbers of the scenario files and of the plot-parameter (.ppp) and iteration (.itp) files
+// beside them, which a colleague may have saved under the other decimal separator: a point, a
+// comma or the locale's separator is the decimal sign, and there is no digit grouping, so
+// 109,70 and 109.70 both read 109.7 under either locale. Nothing when the text is empty or not
+// wholly one finite number.
+std::optional<double> ReadScenarioNumber(std::string_view text);
+// The same where a number is required: a text that is no such number is read as
+// ReadLocaleNumber reads it (with its digit grouping, or the type-mismatch error).
+double ReadScenarioItem(std::string_view text);
+// The leading number of such a text, 0 when it starts with none; never fails.
+double ReadLeadingScenarioNumber(std::string_view text);
 // FormatWithPattern with a point as decimal separator whatever the locale.
 std::string FormatPointPattern(double value, const char* pattern);
 

@@ -116,6 +116,38 @@ TEST(ReadPointOrLocaleNumber, TakesAPointOrTheLocaleSeparatorAndNoGrouping) {
   }
 }
 
+// A scenario file saved under either locale reads the same under either: a point or a comma is
+// the decimal sign, nothing is grouped, and the leading number of a text is never cut at the
+// other locale's separator.
+TEST(ReadScenarioNumber, TakesAPointOrACommaUnderEitherLocale) {
+  struct Case {
+    bool comma;
+    const char* text;
+    std::optional<double> expected;
+    double leading;
+  };
+  const Case cases[] = {
+      {false, "109,70", 109.7, 109.7},      {false, "109.70", 109.7, 109.7},
+      {true, "109.70", 109.7, 109.7},       {true, "109,70", 109.7, 109.7},
+      {false, "-11000,00", -11000, -11000}, {true, "1,13000E+002", 113.0, 113.0},
+      {false, "1,5.3", std::nullopt, 1.5},  {true, "1.000,5", std::nullopt, 1.0},
+      {false, "", std::nullopt, 0},         {true, "abc", std::nullopt, 0},
+      {false, "2,5abc", std::nullopt, 2.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.comma ? "comma: " : "point: ") + c.text);
+    ScopedNumericLocale locale(c.comma ? ScopedNumericLocale::Comma()
+                                       : ScopedNumericLocale::Point());
+    const std::optional<double> read = ReadScenarioNumber(c.text);
+    ASSERT_EQ(read.has_value(), c.expected.has_value());
+    if (read) {
+      EXPECT_DOUBLE_EQ(*read, *c.expected);
+      EXPECT_DOUBLE_EQ(ReadScenarioItem(c.text), *c.expected);
+    }
+    EXPECT_DOUBLE_EQ(ReadLeadingScenarioNumber(c.text), c.leading);
+  }
+}
+
 TEST(FormatWithPattern, RoundsHalvesAwayFromZeroAndKeepsRequiredDigits) {
   struct Case {
     double value;

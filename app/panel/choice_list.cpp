@@ -167,6 +167,14 @@ void ChoiceList::lstToggle_Click() {
     return;
   const int n = Index(Panel().ActiveField());
   const std::string text = TrimBlanks(platform::ToWindows1252(lstToggle->item(i)->text()));
+  // The table of a VOR or TACAN holds other scatterers than an ILS's.
+  const bool empties_table =
+      i == kNavaidVor || i == kNavaidTacan || Shared().udtScenario.NavaidType == kNavaidVor;
+  if (BoxAt(n) == Box::NavaidType && empties_table &&
+      !Panel().MayEmptyScatterersFor(static_cast<uint8_t>(i))) {
+    Hide();
+    return;
+  }
   Guarded([&] { Panel().SetField(BoxAt(n), text); });
   ApplyChoice(n, i);
   SetScaleFlag();

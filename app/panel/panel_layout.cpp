@@ -165,12 +165,12 @@ void VorOrTacanLayout(PlanBuilder& b, bool tacan, const SharedState& state) {
   b.Show(Arrow(tacan_box::ElementType), tacan);
   b.Show("imgElementType", tacan);
   b.EnableFields({Box::Facility6, Box::Facility8}, true);
-  if (tacan) {
-    b.Show(Field(tacan_box::GroundElevation), true);
-    b.Show("lblFacData(8)", true);
-    b.Show("lblFacData(9)", false);
-    b.Show(Field(Box::Facility8), false);
-  }
+  b.Show(Field(tacan_box::GroundElevation), true);
+  b.Show("lblFacData(8)", true);
+  // Only a TACAN has no ninth facility value; a VOR after a TACAN shows its counterpoise
+  // radius again.
+  b.Show("lblFacData(9)", !tacan);
+  b.Show(Field(Box::Facility8), !tacan);
   b.Text("lblModPara(1)", "Field Calculation :");
   b.Colour("lblModPara(1)", kTeal);
   b.Show("lblModPara(1)", false);

@@ -67,6 +67,7 @@ public:
   virtual std::string FieldText(Box box) const = 0;
   virtual void SetField(Box box, const std::string& text) = 0;
   virtual void EnableField(Box box, bool enabled) = 0;
+  virtual bool FieldEnabled(Box box) const = 0;
   // The panel is filling itself from a new scenario or a newly chosen array: the array's
   // clearance values become the panel's and the traces'.
   virtual bool Filling() const = 0;

@@ -64,6 +64,7 @@ public:
 
   PanelLinkCalls calls;
   std::map<Box, std::string> boxes; // what SetField wrote; FieldText reads it back
+  std::map<Box, bool> disabled;     // what EnableField set; FieldEnabled reads it back
   bool filling = false;
   bool offset_label_shown = false;
 
@@ -129,6 +130,13 @@ public:
   void EnableField(Box box, bool enabled) override {
     if (boxes_ != nullptr)
       boxes_->EnableField(box, enabled);
+    disabled[box] = !enabled;
+  }
+  bool FieldEnabled(Box box) const override {
+    if (boxes_ != nullptr)
+      return boxes_->FieldEnabled(box);
+    const auto found = disabled.find(box);
+    return found == disabled.end() || !found->second;
   }
   bool Filling() const override { return behind_ != nullptr ? behind_->Filling() : filling; }
   void SetFilling(bool value) override {

@@ -5,12 +5,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "common/number_text.h"
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "navaid/loc_placement.h"
+#include "panel/panel_frame.h"
 #include "panel/panel_typing.h"
 #include "panel/panel_window.h"
 #include "platform/loaded_windows.h"
@@ -88,6 +90,10 @@ void ParameterPanel::ShowTraceValues() {
   SharedState& shared = Shared();
   PlotSettings& plot = shared.udtPlotSettings;
   const int c = plot.bytCurTrace;
+  // The option of the trace whose definition the fields show.
+  if (c >= 1 && c <= 4)
+    if (QRadioButton* option = MainPanelFrame().optTrace[static_cast<std::size_t>(c)])
+      option->setChecked(true);
   for (int i = 1; i <= 4; ++i) {
     SetField(Legend(i), plot.strLegend[i].Padded());
     ShowCheck(i, plot.bytTraceOn[i] == 1);

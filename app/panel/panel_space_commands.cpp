@@ -87,6 +87,11 @@ constexpr double kTacanBaseHeightFt = 18.3045;
 void NavaidSpace(QWidget& main, ParameterPanel& panel) {
   SharedState& shared = Shared();
   ScenarioRecord& s = shared.udtScenario;
+  // Every kind but the glide slope starts with an empty table.
+  const uint8_t next =
+      s.NavaidType >= kNavaidTacan ? kNavaidLocalizer : static_cast<uint8_t>(s.NavaidType + 1);
+  if (next != kNavaidGlideSlope && !panel.MayEmptyScatterersFor(next))
+    return;
   if (auto* lda = main.findChild<QLabel*>("lblLDA"))
     lda->hide();
   Cycle(panel, Box::NavaidType);

@@ -27,7 +27,11 @@
 #include "panel/panel_typing.h"
 #include "platform/message_box.h"
 #include "platform/text_1252.h"
+#include "scatterers/scat_grid.h"
+#include "scatterers/scatter_table_area.h"
+#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/array_clearance.h"
+#include "scenario/files/choice_texts.h"
 #include "scenario/files/new_scenario_commands.h"
 #include "scenario/files/vor_flight_list.h"
 #include "services/main_frame.h"
@@ -149,6 +153,28 @@ void ParameterPanel::ApplyPlan(const LayoutPlan& plan) {
 
 void ParameterPanel::MainScreenSetup(uint8_t bytFlag) {
   ApplyPlan(MainScreenSetupPlan(bytFlag, Shared()));
+  if (bytFlag > 3 || !TheMainFrame.Installed())
+    return;
+  // Switch to offers the other ILS kind of the scenario on screen: the entry of the kind shown
+  // is greyed, and both are for any other kind (an offset localizer, a VOR, a TACAN).
+  const uint8_t navaid = Shared().udtScenario.NavaidType;
+  TheMainFrame().EnableCommand(MenuCommand::SwitchToGlideSlope, navaid == kNavaidLocalizer);
+  TheMainFrame().EnableCommand(MenuCommand::SwitchToLocalizer, navaid == kNavaidGlideSlope);
+}
+
+bool ParameterPanel::MayEmptyScatterersFor(uint8_t new_kind) {
+  if (!TheScatterTable.Installed())
+    return true;
+  const int count = CountGridScatterers(*TheScatterTable().Frame().grdSelect);
+  if (count == 0)
+    return true;
+  const std::string to = CodeText(kNavaidKindTexts, new_kind);
+  return platform::ShowYesNoMessageBox(
+      "A " + to + " scenario starts with an empty scatterer table: the " + std::to_string(count) +
+          " scatterer entries listed now would be removed.\n\n"
+          "Switch to " +
+          to + " and empty the table?",
+      "Navaid Type");
 }
 
 void ParameterPanel::EnablePlotParms() { ApplyPlan(EnablePlotParmsPlan(Shared())); }
@@ -321,6 +347,7 @@ public:
     if (QToolButton* arrow = MainPanelFrame().imgDropList.at(static_cast<std::size_t>(Index(box))))
       arrow->setEnabled(enabled);
   }
+  bool FieldEnabled(Box box) const override { return BoxField(box).isEnabled(); }
   bool Filling() const override {
     const ParameterPanel* panel = ExistingPanel();
     return panel != nullptr && panel->Filling();

@@ -31,6 +31,9 @@ public:
   ~ParameterPanel() override;
 
   void MainScreenSetup(uint8_t bytFlag);
+  // A change to the navaid kind that starts the scatterer table afresh asks first while the
+  // table lists scatterers; false when the user keeps them (and the kind).
+  bool MayEmptyScatterersFor(uint8_t new_kind);
   void EnablePlotParms();
   void GetLELandLDU();
   void FillVORFlightTypeList(const std::string& strFilename);

@@ -195,6 +195,28 @@ UnitsAndLastFile ReadUnitsAndLastFile(const std::filesystem::path& program_folde
   return result;
 }
 
+namespace {
+
+// Writes the settings lines of `content` with the state's last scenario and units. Every save
+// and run passes here, mostly with nothing new to record: a file that already holds these
+// lines (as WriteTextLines lays them out) is left alone rather than written and flushed to
+// the disk again. Returns why the file could not be written, or nothing.
+std::string RewriteSettingsFile(const std::filesystem::path& program_folder,
+                                const SettingsFileContent& content, const SharedState& state) {
+  const std::filesystem::path settings = SettingsFilePath(program_folder);
+  const std::vector<std::string> lines =
+      SettingsLines(content, state.strCurrentDatFile, state.udtRunSettings.bytDistUnits,
+                    state.udtRunSettings.bytSpeedUnits);
+  std::string bytes;
+  for (const std::string& line : lines)
+    bytes += line + "\r\n";
+  if (ReadWholeFile(settings) == bytes)
+    return {};
+  return WriteTextLines(settings, lines);
+}
+
+} // namespace
+
 RecentFilesUpdate PreviousMenuUpdate(const std::filesystem::path& program_folder,
                                      const std::string& strFilename, uint8_t bytIgnoreUnit,
                                      SharedState& state) {
@@ -218,18 +240,18 @@ RecentFilesUpdate PreviousMenuUpdate(const std::filesystem::path& program_folder
       recent.resize(kMaxRecentFiles);
   }
   update.recent_files = recent;
-  const std::filesystem::path settings = SettingsFilePath(program_folder);
-  const std::vector<std::string> lines =
-      SettingsLines(content, state.strCurrentDatFile, state.udtRunSettings.bytDistUnits,
-                    state.udtRunSettings.bytSpeedUnits);
-  // Every save and run passes here, mostly with nothing new to record: a file that already
-  // holds these lines (as WriteTextLines lays them out) is left alone rather than written
-  // and flushed to the disk again.
-  std::string bytes;
-  for (const std::string& line : lines)
-    bytes += line + "\r\n";
-  if (ReadWholeFile(settings) != bytes)
-    update.error = WriteTextLines(settings, lines);
+  update.error = RewriteSettingsFile(program_folder, content, state);
+  return update;
+}
+
+RecentFilesUpdate RemoveRecentFile(const std::filesystem::path& program_folder,
+                                   const std::string& strFilename, const SharedState& state) {
+  RecentFilesUpdate update;
+  update.acted = true;
+  SettingsFileContent content = ReadSettingsFile(program_folder).value_or(SettingsFileContent{});
+  std::erase(content.recent_files, strFilename);
+  update.recent_files = content.recent_files;
+  update.error = RewriteSettingsFile(program_folder, content, state);
   return update;
 }
 

@@ -78,6 +78,10 @@ struct RecentFilesUpdate {
 RecentFilesUpdate PreviousMenuUpdate(const std::filesystem::path& program_folder,
                                      const std::string& strFilename, uint8_t bytIgnoreUnit,
                                      SharedState& state);
+// Takes a path off the recent list (a scenario file that is gone) and rewrites the settings
+// file as PreviousMenuUpdate does; the units stay as the state holds them.
+RecentFilesUpdate RemoveRecentFile(const std::filesystem::path& program_folder,
+                                   const std::string& strFilename, const SharedState& state);
 
 // F12: rewrites the file through ini.tmp with the distance line toggled (0 becomes 1,
 // anything else 0). Returns the old distance code, nothing when the line was missing or not

@@ -123,6 +123,22 @@ TEST_F(SettingsFileTest, PreviousMenuUpdateKeepsFiveNewestAndTheValidationLine) 
   EXPECT_FALSE(PreviousMenuUpdate(folder_, "/plot.pts", 0, state).acted);
 }
 
+// A recent file that is gone comes off the list; the other entries, the units and the
+// validation line stay as they were.
+TEST_F(SettingsFileTest, RemoveRecentFileTakesOnlyThatEntryOff) {
+  WriteRaw("Veltrane.ini", "3\r\n\"/a.dat\"\r\n\"/gone.dat\"\r\n\"/c.dat\"\r\n/a.dat\r\n1\r\n3\r\n"
+                           "0,\"2010-06-23 10:00:00\",\"2010-06-23 10:00:00\"\r\n");
+  SharedState state;
+  state.strCurrentDatFile = "/a.dat";
+  state.udtRunSettings.bytDistUnits = 1;
+  state.udtRunSettings.bytSpeedUnits = 3;
+  const RecentFilesUpdate update = RemoveRecentFile(folder_, "/gone.dat", state);
+  EXPECT_EQ(update.error, "");
+  EXPECT_EQ(update.recent_files, (std::vector<std::string>{"/a.dat", "/c.dat"}));
+  EXPECT_EQ(ReadRaw("Veltrane.ini"), " 2 \r\n\"/a.dat\"\r\n\"/c.dat\"\r\n/a.dat\r\n 1 \r\n 3 \r\n"
+                                     "0,\"2010-06-23 10:00:00\",\"2010-06-23 10:00:00\"\r\n");
+}
+
 // Every save passes through the update: a file that already holds its lines is left as it is
 // (not replaced by a new file), and a change of any line writes it.
 TEST_F(SettingsFileTest, PreviousMenuUpdateWritesOnlyWhatChanged) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "common/locale_seam.h"
 #include "common/number_text.h"
 #include "common/paths.h"
 #include "common/text_lines.h"
@@ -40,16 +39,8 @@ std::vector<std::string> BlankSeparated(const std::string& line) {
   }
 }
 
-// A number written with the locale's separator; one with a point is taken as well.
-std::optional<double> FileNumber(const std::string& item) {
-  std::string text = item;
-  const std::string separator = UserNumericLocale().DecimalSeparator;
-  if (separator.size() == 1 && separator != ".")
-    for (char& c : text)
-      if (c == separator[0])
-        c = '.';
-  return ReadPointNumber(text);
-}
+// A number written with the locale's separator, or saved under the other locale.
+std::optional<double> FileNumber(const std::string& item) { return ReadScenarioNumber(item); }
 
 // A whole number within [low, high], rounded as the file's reader converts it.
 std::optional<int32_t> WholeNumber(const std::string& item, int32_t low, int32_t high) {

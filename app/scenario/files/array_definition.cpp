@@ -30,7 +30,7 @@ std::string FirstLetter(const std::string& word) {
 
 // Whole numbers kept in bytes round halves to the even neighbour.
 uint8_t ReadByte(const std::string& text) {
-  const double value = std::nearbyint(ReadLocaleNumber(text));
+  const double value = std::nearbyint(ReadScenarioItem(text));
   if (!(std::fabs(value) < 1e15))
     RaiseRunTimeError(kErrOverflow);
   return CheckedByte(static_cast<int64_t>(value));
@@ -38,7 +38,7 @@ uint8_t ReadByte(const std::string& text) {
 
 bool IsLocaleNumber(const std::string& text) {
   try {
-    ReadLocaleNumber(text);
+    ReadScenarioItem(text);
     return true;
   } catch (const RunTimeError&) {
     ProgramError().Clear();
@@ -85,8 +85,8 @@ BlockUnits ReadCountLine(std::string& line, SharedState& state, int index, bool 
   }
   const int items = CountFields(line, " ");
   if (items >= 6) {
-    scenario.ClearanceCourseWidthDeg = ReadLocaleNumber(Item(line, 5));
-    scenario.ArrayClrCrsSeparation = ReadLocaleNumber(Item(line, 6));
+    scenario.ClearanceCourseWidthDeg = ReadScenarioItem(Item(line, 5));
+    scenario.ArrayClrCrsSeparation = ReadScenarioItem(Item(line, 6));
     if (!array_file_mode && items == 7)
       scenario.ArrayName = TrimBlanks(Item(line, 7));
   } else if (items == 5) {
@@ -109,7 +109,7 @@ void ReadElements(ScenarioFileCursor& file, AntennaArrayRecord& array, const Blo
     const int first = (localizer || CountFields(line, " ") == 9) ? 3 : 1;
     double v[7];
     for (int k = 0; k < 7; ++k)
-      v[k] = ReadLocaleNumber(Item(line, first + k));
+      v[k] = ReadScenarioItem(Item(line, first + k));
     double x = v[0], y = v[1];
     const double z = v[2];
     if (localizer && array.RotationDeg != 0) {
@@ -155,15 +155,15 @@ PatternHeader ReadScenarioPatternHeader(ScenarioFileCursor& file, const SharedSt
     header.element_name = TrimBlanks(Item(line, 2));
     std::string count_line = file.ReadLine();
     header.count_text = Item(count_line, 1);
-    header.boresight_deg = ReadLocaleNumber(Item(count_line, 2));
+    header.boresight_deg = ReadScenarioItem(Item(count_line, 2));
     header.unit_word = Item(count_line, 3);
   } else if (IsLocaleNumber(first)) {
     header.count_text = first;
-    header.boresight_deg = ReadLocaleNumber(Item(line, 2));
+    header.boresight_deg = ReadScenarioItem(Item(line, 2));
     header.unit_word = Item(line, 3);
     header.element_name = TrimBlanks(Item(line, 4));
   } else {
-    header.boresight_deg = ReadLocaleNumber(Item(line, 2));
+    header.boresight_deg = ReadScenarioItem(Item(line, 2));
     header.element_name = first;
     header.count_text =
         std::to_string(FindElementIndex(state, state.udtScenario.NavaidType, first));
@@ -241,7 +241,7 @@ public:
       index_ = 0;
     }
     ++index_;
-    return ReadLocaleNumber(GetField(line_, index_, " "));
+    return ReadScenarioItem(GetField(line_, index_, " "));
   }
 
 private:
@@ -255,7 +255,7 @@ private:
 
 void ReadPatternTable(ScenarioFileCursor& file, AntennaArrayRecord& array,
                       const PatternHeader& header) {
-  const double count = ReadLocaleNumber(header.count_text);
+  const double count = ReadScenarioItem(header.count_text);
   const double points = std::nearbyint(std::fabs(count));
   if (points > 255)
     RaiseRunTimeError(kErrOverflow);
@@ -327,10 +327,10 @@ void DefineFromScenarioFile(SharedState& state, int index, ScenarioFileCursor& f
   std::string count_line = file.ReadLine();
   const BlockUnits units = ReadCountLine(count_line, state, index, false, "");
   std::string position_line = file.ReadLine();
-  array.PositionX = ReadLocaleNumber(Item(position_line, 1));
-  array.PositionY = ReadLocaleNumber(Item(position_line, 2));
-  array.PositionZ = ReadLocaleNumber(Item(position_line, 3));
-  array.RotationDeg = ReadLocaleNumber(Item(position_line, 4));
+  array.PositionX = ReadScenarioItem(Item(position_line, 1));
+  array.PositionY = ReadScenarioItem(Item(position_line, 2));
+  array.PositionZ = ReadScenarioItem(Item(position_line, 3));
+  array.RotationDeg = ReadScenarioItem(Item(position_line, 4));
   const double unit_factor = scenario.LengthUnitFactor;
   (index == 0 ? scenario.CourseArrayY : scenario.ClearanceArrayY) = unit_factor * array.PositionY;
   (index == 0 ? scenario.CourseArrayX : scenario.ClearanceArrayX) = unit_factor * array.PositionX;

@@ -425,7 +425,7 @@ TEST_F(IlsReaderTest, EndsOfFileWithoutFlightProfile) {
   EXPECT_NE(Read(glide_slope).failure, "");
 }
 
-TEST_F(IlsReaderTest, CommaLocaleReadsItsOwnFilesAndNamesTheLineOfAForeignOne) {
+TEST_F(IlsReaderTest, CommaLocaleReadsFilesOfEitherSeparatorAndNamesTheLineOfANonNumber) {
   locale_.reset();
   locale_.emplace(ScopedNumericLocale::Comma());
   std::vector<std::string> lines = FixtureLines("read_loc_feet.dat");
@@ -447,10 +447,20 @@ TEST_F(IlsReaderTest, CommaLocaleReadsItsOwnFilesAndNamesTheLineOfAForeignOne) {
   EXPECT_DOUBLE_EQ(state_.udtScenario.ClearanceArrayRotationDeg, -0.25);
   EXPECT_EQ(BoxText(out, 1), "109,70");
 
+  // A colleague's file saved with points reads as it does under a point locale.
   out = Read(FixtureLines("read_loc_feet.dat"), "point.dat");
-  const std::string path = (folder_ / "point.dat").string();
+  ASSERT_EQ(out.failure, "");
+  EXPECT_FLOAT_EQ(state_.udtScenario.NavaidFrequencyMHz, 109.7f);
+  EXPECT_DOUBLE_EQ(state_.udtScenario.CourseArrayY, 12.5);
+  EXPECT_EQ(BoxText(out, 1), "109,70");
+
+  // An item that is no number in either form is refused by its line.
+  lines = FixtureLines("read_loc_feet.dat");
+  lines[5] = "   -11000.00     12x50     10.00      0.50    1";
+  out = Read(lines, "broken.dat");
+  const std::string path = (folder_ / "broken.dat").string();
   EXPECT_EQ(out.failure, "'Type mismatch' in ReadDatFile\n" + path +
-                             " line 6: -11000.00     12.50     10.00      0.50    1");
+                             " line 6: -11000.00     12x50     10.00      0.50    1");
   EXPECT_EQ(file_, "");
   EXPECT_FALSE(out.reset_navaid_panel);
 }

@@ -1,9 +1,10 @@
 #include "scenario/files/dat_reader_lines.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
-#include "common/locale_seam.h"
 #include "common/number_text.h"
 #include "common/run_time_error.h"
 #include "common/text_fields.h"
@@ -39,23 +40,18 @@ std::string DatLines::Next() {
   return lines_[next_++];
 }
 
-double ItemDouble(std::string_view item) { return ReadLocaleNumber(item); }
+double ItemDouble(std::string_view item) { return ReadScenarioItem(item); }
 
-float ItemSingle(std::string_view item) { return ReadLocaleSingle(item); }
-
-double ItemLeading(std::string_view item) {
-  const std::string separator = UserNumericLocale().DecimalSeparator;
-  std::string text;
-  for (std::size_t i = 0; i < item.size();) {
-    if (separator.size() == 1 && separator != "." && item[i] == separator[0]) {
-      text.push_back('.');
-      ++i;
-    } else {
-      text.push_back(item[i++]);
-    }
-  }
-  return ReadLeadingNumber(text);
+float ItemSingle(std::string_view item) {
+  const std::optional<double> value = ReadScenarioNumber(item);
+  if (!value)
+    return ReadLocaleSingle(item);
+  if (std::fabs(*value) > std::numeric_limits<float>::max())
+    RaiseRunTimeError(kErrOverflow);
+  return static_cast<float>(*value);
 }
+
+double ItemLeading(std::string_view item) { return ReadLeadingScenarioNumber(item); }
 
 int16_t WholeInteger(double value) {
   if (!std::isfinite(value) || std::fabs(value) > 1e9)

@@ -54,13 +54,15 @@ private:
   std::size_t next_ = 0;
 };
 
-// Number in the user locale's form; anything else raises the type-mismatch error.
+// Number with a point, a comma or the user locale's separator as its decimal sign, so a file
+// saved under either locale reads the same; anything else that is no number in the user
+// locale's form raises the type-mismatch error.
 double ItemDouble(std::string_view item);
 // The same held in single precision; the overflow error beyond its range.
 float ItemSingle(std::string_view item);
-// The leading number of the text with a point or the user locale's separator, 0 when the
-// text starts with no number; never an error. Writers put the locale's separator in the
-// texts that older readers took with a point only.
+// The leading number of the text with any of those decimal signs, 0 when the text starts
+// with no number; never an error. Writers put the locale's separator in the texts that
+// older readers took with a point only.
 double ItemLeading(std::string_view item);
 // A number rounded half-to-even into 16 or 8 bits; overflow error outside the range.
 int16_t WholeInteger(double value);

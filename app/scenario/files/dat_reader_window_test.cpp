@@ -106,15 +106,27 @@ TEST_F(ReadDatFileWindowTest, DamagedLineEndsKeptOnNoEndInTheErrorPath) {
             Bytes(testing::FixturePath("read_loc_lf_only.dat")));
 }
 
-TEST_F(ReadDatFileWindowTest, ForeignLocaleNamesFileAndLine) {
+// A file of points reads under a comma locale; an item that is no number in either form is
+// named by its file and line.
+TEST_F(ReadDatFileWindowTest, OtherLocaleReadsAndANonNumberNamesFileAndLine) {
   locale_.reset();
   locale_.emplace(ScopedNumericLocale::Comma());
+  EXPECT_NE(Open("read_loc_feet.dat"), "");
+  EXPECT_TRUE(responder_->Shown().empty());
+
+  std::vector<std::string> lines = ReadTextLines(testing::FixturePath("read_loc_feet.dat")).value();
+  lines[5] = "   -11000.00     12x50     10.00      0.50    1";
+  const fs::path broken = folder_ / "broken.dat";
+  ASSERT_EQ(WriteTextLines(broken, lines), "");
   responder_->Then({"MsgBox", "", {}, "OK"});
-  EXPECT_EQ(Open("read_loc_feet.dat"), "");
+  shared().strCurrentDatFile = broken.string();
+  std::string file = broken.string();
+  ReadDatFile(file);
+  EXPECT_EQ(file, "");
   ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_EQ(responder_->Shown()[0].texts.at("qt_msgbox_label"),
-            "'Type mismatch' in ReadDatFile\n" + (folder_ / "read_loc_feet.dat").string() +
-                " line 6: -11000.00     12.50     10.00      0.50    1");
+            "'Type mismatch' in ReadDatFile\n" + broken.string() +
+                " line 6: -11000.00     12x50     10.00      0.50    1");
 }
 
 TEST_F(ReadDatFileWindowTest, FailedVorFileResetsTheVorPanel) {

@@ -11,6 +11,7 @@
 #include "common/shared_state.h"
 #include "common/text_basics.h"
 #include "common/text_lines.h"
+#include "common/units.h"
 #include "panel/panel_link.h"
 #include "platform/file_dialog.h"
 #include "platform/flex_grid.h"
@@ -24,11 +25,13 @@
 #include "scenario/files/array_extraction.h"
 #include "scenario/files/array_extraction_window.h"
 #include "scenario/files/capture_effect_window.h"
+#include "scenario/files/choice_texts.h"
 #include "scenario/files/dat_reader_window.h"
 #include "scenario/files/dat_writer_window.h"
 #include "scenario/files/file_menu_messages.h"
 #include "scenario/files/file_menu_paths.h"
 #include "scenario/files/file_menu_recent.h"
+#include "scenario/files/kept_scenario.h"
 #include "scenario/files/obstacle_kml_window.h"
 #include "scenario/files/plot_params_block.h"
 #include "scenario/files/scenario_files.h"
@@ -71,11 +74,30 @@ const char* NavaidBoxText(uint8_t navaid_type) {
   }
 }
 
+// The reader writes the boxes of what the file names; the choices it leaves to the navaid's
+// initialiser or to the program's units show the records too, never the texts the scenario
+// open before left in them.
+void ShowIlsChoices() {
+  const SharedState& shared = Shared();
+  const RunSettings& run = shared.udtRunSettings;
+  const IterSettings& iteration = shared.udtIterSettings;
+  PanelLink& panel = ThePanel();
+  panel.SetField(Box::FlightType, TrimBlanks(CodeText(kFlightTypeTexts, run.bytRunType)));
+  panel.SetField(Box::Approach, CodeText(kCourseSideTexts, run.bytCourseSide));
+  panel.SetField(Box::DistanceUnits, DistanceUnitText(run.bytDistUnits));
+  if (const std::optional<std::string> speed = SpeedUnitText(run.bytSpeedUnits))
+    panel.SetField(Box::VelocityUnits, *speed);
+  panel.SetField(Box::FieldCalculation, CodeText(kFieldCalcTexts, iteration.bytFieldCalc));
+  panel.SetField(Box::GroundPlane, CodeText(kIlsGroundTexts, iteration.bytGroundType));
+}
+
 // What every successful read does after the reader: the panel, the iteration settings
 // beside the file, the plan view and the recent list.
 void ShowOpenedScenario(QWidget& main, const std::string& strFilename, uint8_t skip_navaid) {
   SharedState& shared = Shared();
   PanelShowFacilityValues(skip_navaid, 0);
+  if (!IsVorKind(shared.udtScenario.NavaidType))
+    ShowIlsChoices();
   ReadItParamsFromDataFile(strFilename);
   ThePlanView().DrawAllCloseUp();
   UpdateRecentList(main, shared.strCurrentDatFile);
@@ -123,11 +145,65 @@ bool SaveOnRequest(QWidget& main, const std::string& question) {
   return true;
 }
 
-// After an open from the menu the scenario is the file as read, unless the read failed.
+// After an open from the menu the scenario is the file as read.
 void AfterMenuOpen(QWidget& /*main*/) {
-  if (!Shared().strCurrentDatFile.empty())
-    Shared().udtSession.bytScenarioChanged = 0;
+  Shared().udtSession.bytScenarioChanged = 0;
   ThePanel().PromptMoveGSAntennas();
+}
+
+// Loads the file; false, with the scenario shown before left whole, when the file is missing
+// or could not be read (the user was told why).
+bool OpenScenarioFile(QWidget& main, const std::string& strFilename) {
+  SharedState& shared = Shared();
+  if (!std::filesystem::is_regular_file(strFilename)) {
+    ShowPlainMessageOK("File Not Found Error", strFilename);
+    return false;
+  }
+  // The reader fills the records, the panel and the table as it goes: a file it cannot make
+  // sense of would leave half of it over the scenario the user had.
+  const KeptScenario kept = KeepScenario();
+  bool opened = false;
+  try {
+    TheApproachPlot().Run(main, PlotStep::ClosePlotOfReplacedScenario);
+    PanelResetFlightInitState();
+    // The plan's outlines belong to the scenario being replaced; the redraw reads anew.
+    ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
+    shared.udtSession.bytFileBeingOpened = 1;
+    shared.udtSession.bytScenarioFlags &= ~kScenarioFromNoFile;
+    shared.strDataDir = FolderFromPath(strFilename);
+    ClearScatGrid(*TheScatterTable().Frame().grdSelect, shared.udtScenario.NavaidType);
+    shared.strCurrentDatFile = strFilename;
+    ShowCurrentFile(main);
+    shared.strScatDir = GetScattererDirectory(main);
+    shared.strItlFile = ItlFileFor(strFilename);
+    // What the file does not set is the new kind's own: its scales are worked out afresh
+    // unless the file's plot parameters bring them.
+    ResetScenarioPlotSettings(shared.udtPlotSettings, shared.udtRunSettings.bytDistUnits);
+    shared.udtSession.bytPrevRunType = 0;
+    shared.udtRunSettings.bytScaleUpdate |= 1;
+    ReadScenario(main, strFilename);
+    // The reader empties the path when it could not make sense of the file.
+    opened = !shared.strCurrentDatFile.empty();
+  } catch (const std::exception& failure) {
+    ReportFailure(failure, "OpenFile");
+  }
+  if (opened) {
+    shared.strCurrentDatFile = strFilename;
+    // The navaid initialisers the reader runs empty the iteration list's path, as they do
+    // for a new scenario; an opened scenario keeps the list beside it.
+    shared.strItlFile = ItlFileFor(strFilename);
+    return true;
+  }
+  RestoreScenario(kept);
+  shared.udtSession.bytFileBeingOpened = 0;
+  // A scenario that names the file it failed on (the last scenario at start-up, a re-open)
+  // must never be saved silently over that file.
+  if (shared.strCurrentDatFile == strFilename) {
+    shared.strCurrentDatFile.clear();
+    shared.udtSession.bytScenarioChanged = 1;
+    ShowCurrentFile(main);
+  }
+  return false;
 }
 
 } // namespace
@@ -155,13 +231,11 @@ bool GoOpenFile(QWidget& main, uint8_t bytNoDialog) {
     if (candidate.empty() || candidate == "*.dat")
       return false;
     shared.udtSession.bytFileBeingOpened = 1;
-    OpenFile(main, candidate);
+    const bool opened = OpenScenarioFile(main, candidate);
     shared.udtSession.bytFileBeingOpened = 0;
-    if (shared.strCurrentDatFile.empty()) {
-      ShowPlainMessageOK("Error Opening File");
-      return true;
-    }
-    UpdateRecentList(main, candidate);
+    // The open said why it failed, once; the opened file is at the top of the recent list.
+    if (!opened)
+      return false;
     if (IsVorKind(shared.udtScenario.NavaidType))
       PanelFillVORFlightTypeList(shared.strCurrentDatFile);
     shared.strDataDir = FolderFromPath(candidate);
@@ -173,46 +247,7 @@ bool GoOpenFile(QWidget& main, uint8_t bytNoDialog) {
 }
 
 void OpenFile(QWidget& main, const std::string& strFilename) {
-  SharedState& shared = Shared();
-  try {
-    TheApproachPlot().Run(main, PlotStep::ClosePlotOfReplacedScenario);
-    PanelResetFlightInitState();
-    // The plan's outlines belong to the scenario being replaced; the redraw reads anew.
-    ThePlanView().Frame().udtPlanView.bytOutlinesLoaded = 0;
-    shared.udtSession.bytFileBeingOpened = 1;
-    shared.udtSession.bytScenarioFlags &= ~kScenarioFromNoFile;
-    shared.strDataDir = FolderFromPath(strFilename);
-    ClearScatGrid(*TheScatterTable().Frame().grdSelect, shared.udtScenario.NavaidType);
-    if (!std::filesystem::is_regular_file(strFilename)) {
-      shared.strCurrentDatFile.clear();
-      ShowCurrentFile(main);
-      ShowPlainMessageOK("File Not Found Error");
-      return;
-    }
-    shared.strCurrentDatFile = strFilename;
-    ShowCurrentFile(main);
-    shared.strScatDir = GetScattererDirectory(main);
-    shared.strItlFile = ItlFileFor(strFilename);
-    // What the file does not set is the new kind's own: its scales are worked out afresh
-    // unless the file's plot parameters bring them.
-    ResetScenarioPlotSettings(shared.udtPlotSettings, shared.udtRunSettings.bytDistUnits);
-    shared.udtSession.bytPrevRunType = 0;
-    shared.udtRunSettings.bytScaleUpdate |= 1;
-    ReadScenario(main, strFilename);
-    // The reader empties the path when it could not make sense of the file. The records
-    // then hold a half-read scenario: it must never be saved silently over the file.
-    if (shared.strCurrentDatFile.empty()) {
-      shared.udtSession.bytScenarioChanged = 1;
-      ShowCurrentFile(main);
-      return;
-    }
-    shared.strCurrentDatFile = strFilename;
-    // The navaid initialisers the reader runs empty the iteration list's path, as they do
-    // for a new scenario; an opened scenario keeps the list beside it.
-    shared.strItlFile = ItlFileFor(strFilename);
-  } catch (const std::exception& failure) {
-    ReportFailure(failure, "OpenFile");
-  }
+  OpenScenarioFile(main, strFilename);
 }
 
 std::string GetScattererDirectory([[maybe_unused]] QWidget& main) {
@@ -233,11 +268,19 @@ void mnuFileOpen_Click(QWidget& main) {
 }
 
 void mnuFileRecent_Click(QWidget& main, const std::string& path) {
+  const std::string file = TrimBlanks(path);
+  // A file that is gone is said before anything is asked about the scenario on screen,
+  // which stays as it is.
+  if (!std::filesystem::is_regular_file(file)) {
+    OfferRemovingMissingRecentFile(main, file);
+    return;
+  }
   if (!QuerySaveChanges(main))
     return;
-  OpenFile(main, TrimBlanks(path));
+  const bool opened = OpenScenarioFile(main, file);
   Shared().udtSession.bytFileBeingOpened = 0;
-  AfterMenuOpen(main);
+  if (opened)
+    AfterMenuOpen(main);
 }
 
 void mnuFileSave_Click(QWidget& main, uint8_t bytMode) {

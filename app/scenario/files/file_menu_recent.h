@@ -15,4 +15,8 @@ void ShowCurrentFile(QWidget& main);
 // rebuilds the menu entries and takes the stored distance unit into the panel.
 void UpdateRecentList(QWidget& main, const std::string& path);
 
+// A recent entry whose file is gone: says which file is missing and offers taking it off the
+// list; the scenario on screen is not touched either way.
+void OfferRemovingMissingRecentFile(QWidget& main, const std::string& path);
+
 } // namespace tessaly

@@ -119,19 +119,16 @@ TEST_F(FileMenuWindowTest, OpenedVorScenarioShowsItsOwnFlightChecked) {
   }
 }
 
-TEST_F(FileMenuWindowTest, MissingFileIsReportedTwiceAndLeavesNoCurrentFile) {
+// One refusal per action: the missing file is named once, and nothing is opened.
+TEST_F(FileMenuWindowTest, MissingFileIsReportedOnceByNameAndOpensNothing) {
   const std::string missing = (folder_ / "gone.dat").string();
-  responder_->Then(FileDialog(missing))
-      .Then(MessageDialog("cmdOKMid"))
-      .Then(MessageDialog("cmdOKMid"));
+  responder_->Then(FileDialog(missing)).Then(MessageDialog("cmdOKMid"));
   testing::MainMenuEntry(*main_, {"File", "Open"})->trigger();
-  ASSERT_EQ(responder_->Shown().size(), 3u);
+  ASSERT_EQ(responder_->Shown().size(), 2u);
   EXPECT_EQ(Shown(1).texts.at("lblmessage(1)"), "File Not Found Error");
-  EXPECT_EQ(Shown(2).texts.at("lblmessage(1)"), "Error Opening File");
-  for (std::size_t i : {1u, 2u}) {
-    EXPECT_EQ(Shown(i).texts.count("cmdOK"), 0u);
-    EXPECT_EQ(Shown(i).texts.count("cmdCancel"), 0u);
-  }
+  EXPECT_EQ(Shown(1).texts.at("lblmessage(2)"), missing);
+  EXPECT_EQ(Shown(1).texts.count("cmdOK"), 0u);
+  EXPECT_EQ(Shown(1).texts.count("cmdCancel"), 0u);
   EXPECT_EQ(shared().strCurrentDatFile, "");
   EXPECT_TRUE(testing::RecentScenarioEntries(*main_).empty());
 }
@@ -308,12 +305,13 @@ TEST_F(FileMenuWindowTest, FailedReadIsNeverSavedSilentlyOverTheFile) {
   GoOpenFile(*main_, 1); // no file current: nothing to re-open
   EXPECT_TRUE(responder_->Shown().empty());
 
-  responder_->Then(MessageBox("OK")).Then(MessageDialog("cmdOKMid"));
+  // The reader's message, naming the file and the line, is the only one.
+  responder_->Then(MessageBox("OK"));
   shared().strCurrentDatFile = user_file.string();
   Shared().udtSession.bytScenarioFlags = 0;
   GoOpenFile(*main_, 1);
+  ASSERT_EQ(responder_->Shown().size(), 1u);
   EXPECT_EQ(Shown(0).texts.at("qt_msgbox_label").find("in ReadDatFile") != std::string::npos, true);
-  EXPECT_EQ(Shown(1).texts.at("lblmessage(1)"), "Error Opening File");
   EXPECT_EQ(shared().strCurrentDatFile, "");
   EXPECT_EQ(TheMainFrame().ScenarioPathShown(), "");
   EXPECT_EQ(Shared().udtSession.bytScenarioChanged, 1);

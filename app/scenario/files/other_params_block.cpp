@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/atomic_file.h"
-#include "common/locale_seam.h"
 #include "common/number_text.h"
 #include "common/platform_hooks.h"
 #include "common/run_time_error.h"
@@ -80,20 +79,8 @@ std::string FeetItem(float value, double feet_per_unit) {
   return FreeNumber(held * feet_per_unit);
 }
 
-// The leading number of an item, its decimal separator a point or the user locale's.
-double ItemNumber(const std::string& text) {
-  const std::string separator = UserNumericLocale().DecimalSeparator;
-  std::string point_text;
-  for (std::size_t i = 0; i < text.size();) {
-    if (!separator.empty() && text.compare(i, separator.size(), separator) == 0) {
-      point_text += '.';
-      i += separator.size();
-    } else {
-      point_text += text[i++];
-    }
-  }
-  return ReadLeadingNumber(point_text);
-}
+// The leading number of an item, saved under either locale.
+double ItemNumber(const std::string& text) { return ReadLeadingScenarioNumber(text); }
 
 double Field(std::string line, int index) { return ItemNumber(GetField(line, index, " ")); }
 

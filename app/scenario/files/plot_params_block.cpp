@@ -80,7 +80,7 @@ void AppendHeadLines(const PlotSettings& p, std::string& out) {
 
 double Number(const std::string& line, int index) {
   std::string copy = line;
-  return ReadLocaleNumber(GetField(copy, index, " "));
+  return ReadScenarioItem(GetField(copy, index, " "));
 }
 
 uint8_t Byte(const std::string& line, int index) {

@@ -148,9 +148,13 @@ bool WritePlain(QWidget& main, const std::string& path) {
   SharedState& shared = Shared();
   ShowWritingProgress(msgWritingFile);
   shared.strCurrentDatFile = path;
-  ShowCurrentFile(main);
   PanelGetValues(0);
-  return WriteScenarioItself(main, path);
+  // The label names the file once it holds the scenario: a refusal shown while writing must
+  // not find the refused name there already.
+  if (!WriteScenarioItself(main, path))
+    return false;
+  ShowCurrentFile(main);
+  return true;
 }
 
 int32_t SaveChosen(QWidget& main, uint8_t bytMode, uint8_t bytVOR, uint8_t bytNoDialog,

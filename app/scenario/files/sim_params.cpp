@@ -28,10 +28,10 @@ void ReadSystemRecord(ScenarioFileCursor& file, ScenarioRecord& scenario) {
   const bool two_frequency = UpperCase1252(Item(system_line, 2).substr(0, 1)) == "C";
 
   std::string frequency_line = file.ReadLine();
-  scenario.NavaidFrequencyMHz = ReadLocaleSingle(Item(frequency_line, 1));
+  scenario.NavaidFrequencyMHz = static_cast<float>(ReadScenarioItem(Item(frequency_line, 1)));
   std::optional<double> separation_khz;
   if (two_frequency)
-    separation_khz = ReadLocaleNumber(Item(frequency_line, 2));
+    separation_khz = ReadScenarioItem(Item(frequency_line, 2));
   SetCarrierWaveNumbers(scenario, separation_khz);
 }
 
@@ -43,8 +43,8 @@ void ReadFlightProfile(ScenarioFileCursor& file, SharedState& state) {
     state.udtRunSettings.bytCourseSide = 1;
   std::string origin_line = file.ReadLine();
   const double unit_factor = state.udtScenario.LengthUnitFactor;
-  state.udtRunSettings.dblUserFlightXOffset = ReadLocaleNumber(Item(origin_line, 2)) * unit_factor;
-  state.udtRunSettings.dblUserFlightYOffset = ReadLocaleNumber(Item(origin_line, 3)) * unit_factor;
+  state.udtRunSettings.dblUserFlightXOffset = ReadScenarioItem(Item(origin_line, 2)) * unit_factor;
+  state.udtRunSettings.dblUserFlightYOffset = ReadScenarioItem(Item(origin_line, 3)) * unit_factor;
 }
 
 void ReadPlotBlock(ScenarioFileCursor& file, SharedState& state) {

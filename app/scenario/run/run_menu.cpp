@@ -6,8 +6,6 @@
 #include <string>
 #include <system_error>
 
-#include <QLabel>
-
 #include "common/paths.h"
 #include "common/shared_state.h"
 #include "panel/panel_link.h"
@@ -17,9 +15,8 @@
 #include "platform/process_runner.h"
 #include "plots/approach_plot_commands.h"
 #include "plots/plot_scales.h"
-#include "scatterers/scatter_table_area.h"
-#include "scatterers/scatter_table_frame.h"
 #include "scenario/files/file_viewers.h"
+#include "scenario/files/kept_scenario.h"
 #include "scenario/files/scenario_save.h"
 #include "scenario/files/sim_params.h"
 #include "scenario/iteration/iteration_boxes.h"
@@ -185,44 +182,6 @@ void RunMenu::Run(QWidget& main, RunCommand command) {
     RunAndFlip(main);
     break;
   }
-}
-
-// The user's scenario as the validation finds it: the records and folders, the panel's
-// boxes and choices, and the scatterer folder shown over the table.
-struct KeptScenario {
-  SharedState records;
-  std::array<std::string, kBoxCount> boxes;
-  std::array<bool, 4> flight_types{};
-  std::array<bool, 3> units{};
-  QString scatterer_folder;
-};
-
-KeptScenario KeepScenario() {
-  const PanelLink& panel = ThePanel();
-  KeptScenario kept{Shared(), {}, {}, {}, TheScatterTable().Frame().lblScatDir->text()};
-  for (int i = 0; i < kBoxCount; ++i)
-    kept.boxes[static_cast<std::size_t>(i)] = panel.FieldText(static_cast<Box>(i));
-  for (int i = 0; i < 4; ++i)
-    kept.flight_types[static_cast<std::size_t>(i)] = panel.FlightTypeOption(i);
-  for (int i = 1; i <= 2; ++i)
-    kept.units[static_cast<std::size_t>(i)] = panel.UnitsOption(i);
-  return kept;
-}
-
-void RestoreScenario(const KeptScenario& kept) {
-  SharedState& shared = Shared();
-  shared = kept.records;
-  PanelLink& panel = ThePanel();
-  panel.GetLELandLDU();
-  panel.MainScreenSetup(shared.udtScenario.NavaidType);
-  for (int i = 0; i < 4; ++i)
-    panel.SetFlightTypeOption(i, kept.flight_types[static_cast<std::size_t>(i)]);
-  for (int i = 1; i <= 2; ++i)
-    panel.SetUnitsOption(i, kept.units[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < kBoxCount; ++i)
-    panel.SetField(static_cast<Box>(i), kept.boxes[static_cast<std::size_t>(i)]);
-  TheScatterTable().Frame().lblScatDir->setText(kept.scatterer_folder);
-  shared = kept.records; // laying the panel out may touch the records
 }
 
 } // namespace

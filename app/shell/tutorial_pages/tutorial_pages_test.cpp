@@ -310,8 +310,8 @@ std::vector<TutorialStep> TutorialPagesTest::ComplexFaceSteps() {
         PlaceIn(editor, *editor.cmdSave)},
        {"Press \"Normal Mode\": the plot shows the plates in plan, where the face lies on the "
         "X axis. \"Move and Rotate\" or the row values place the face at the site.",
-        "\"Save\" writes the scatterer file; \"OK\" hands the rows back to the scatterer "
-        "table."}});
+        "\"Save\" writes the scatterer file for the scenario to use; \"OK\" closes the "
+        "editor without saving, so save first."}});
   return steps;
 }
 
