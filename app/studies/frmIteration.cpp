@@ -91,8 +91,8 @@ void RedrawPlanView() {
     ThePlanView().DrawAllCloseUp();
 }
 
-std::vector<ScatTableRow> MainTableRows() {
-  std::vector<ScatTableRow> rows;
+std::vector<MainTableScatRow> MainTableRows() {
+  std::vector<MainTableScatRow> rows;
   if (!TheScatterTable.Installed())
     return rows;
   platform::FlexGrid& grid = *TheScatterTable().Frame().grdSelect;

@@ -139,7 +139,7 @@ std::optional<std::string> ApplyIterationSettings(const IterationDialogValues& d
         entries.push_back({dialog.scats[k].substr(0, dialog.scats[k].find('.'))});
   } else if (step_through) {
     int row_number = 0;
-    for (const ScatTableRow& row : context.table) {
+    for (const MainTableScatRow& row : context.table) {
       ++row_number;
       if (TrimBlanks(row.name).empty())
         break;

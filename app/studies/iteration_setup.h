@@ -50,7 +50,7 @@ struct IterationDialogValues {
 };
 
 // One row of the main scatterer table as the commit reads it.
-struct ScatTableRow {
+struct MainTableScatRow {
   std::string mark, name, x_offset, y_offset, z_offset, angle;
 };
 
@@ -60,7 +60,7 @@ struct IterationCommitContext {
   double feet_per_unit = 1;
   std::string app_path;
   std::string delimiter; // the dialog's strDelim
-  std::vector<ScatTableRow> table;
+  std::vector<MainTableScatRow> table;
 };
 
 // Every box is read first; a box that is not a number or a ScatList.tmp that cannot be
