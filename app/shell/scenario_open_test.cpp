@@ -203,8 +203,10 @@ TEST_P(ScenarioOfTheOtherSeparator, OpensToTheSamePanelAndTable) {
   ASSERT_TRUE(testing::LocaleInstalled(GetParam().locale)) << GetParam().locale;
   testing::ScopedUserLocale user_locale(GetParam().locale);
   TakeTheSystemLocale();
-  ASSERT_TRUE(CopyFileSet(folder_, kExampleSet, "PointExamples", true).failed.empty());
-  ASSERT_TRUE(CopyFileSet(folder_, kExampleSet, "CommaExamples", false).failed.empty());
+  ASSERT_TRUE(CopyFileSet(folder_, kExampleSet, "PointExamples", true, TESSALY_INSTALL_FOLDER)
+                  .failed.empty());
+  ASSERT_TRUE(CopyFileSet(folder_, kExampleSet, "CommaExamples", false, TESSALY_INSTALL_FOLDER)
+                  .failed.empty());
   // The scatterer files keep the points, which both locales read: what is compared is the
   // scenario file and the plot-parameter and iteration files beside it.
   for (const char* scatterer :

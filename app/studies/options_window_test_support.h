@@ -70,7 +70,8 @@ protected:
     std::filesystem::remove_all(folder_);
     EXPECT_TRUE(FillProgramFolder(folder_, TESSALY_INSTALL_FOLDER).empty());
     EXPECT_TRUE(CopyFileSet(folder_, kParameterSet, "para", true).failed.empty());
-    EXPECT_TRUE(CopyFileSet(folder_, kExampleSet, kExampleSet, true).failed.empty());
+    EXPECT_TRUE(CopyFileSet(folder_, kExampleSet, kExampleSet, true, TESSALY_INSTALL_FOLDER)
+                    .failed.empty());
     // No unit question, the change notice already seen.
     std::ofstream(folder_ / "Veltrane.ini", std::ios::binary) << "0\r\n\"\"\r\n0\r\n2\r\n";
     std::ofstream(folder_ / "RecentUpdates.tmp", std::ios::binary) << "062310a\r\n";
