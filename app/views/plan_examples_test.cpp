@@ -19,10 +19,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 #include <unistd.h>
 
 #include "common/platform_hooks.h"
+#include "common/process_locale_test_support.h"
 #include "common/shared_state.h"
 #include "common/text_lines.h"
 #include "platform/flex_grid.h"
@@ -141,11 +143,11 @@ protected:
       QApplication::processEvents();
   }
 
-  void Open(const char* file) {
-    responder_->Then(
-        {"FileDialog", "", {{"FileName", (folder_ / "Examples" / file).string()}}, "OK"});
+  void Open(const char* file) { OpenPath(folder_ / "Examples" / file); }
+  void OpenPath(const fs::path& path) {
+    responder_->Then({"FileDialog", "", {{"FileName", path.string()}}, "OK"});
     // The glide slope's capture-effect array: the user keeps the antennas where they are.
-    if (std::string(file).starts_with("glideslope_"))
+    if (path.filename().string().starts_with("glideslope_"))
       responder_->Then({"frmMessage", "25", {}, "cmdCancel"});
     testing::MainMenuEntry(*main_, {"File", "Open"})->trigger();
     Settle();
@@ -172,6 +174,14 @@ protected:
   }
 
   static QImage Picture() { return PlanFrame().Plotter->grab().toImage(); }
+  // The plan as the screen shows it: what its window last flushed, cut to the picture.
+  static QImage PictureOnScreen() {
+    const QWidget& plotter = *PlanFrame().Plotter;
+    const QWidget& window = *plotter.window();
+    const QImage shown =
+        window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return shown.copy(QRect(plotter.mapTo(&window, QPoint(0, 0)), plotter.size()));
+  }
   static void Keep(const QImage& image, const std::string& name) {
     const fs::path folder = PLAN_SCREENSHOT_FOLDER;
     fs::create_directories(folder);
@@ -391,6 +401,44 @@ TEST_F(PlanExamplesTest, APlateTurnedRoundInTheEditorTurnsItsArrowOnThePlan) {
   EXPECT_EQ(ArrowPixels(after, -2300, -80, 0, 1, 0.3, 1), 0) << "the arrow stays north";
   editor->close();
   Settle();
+}
+
+// A localizer scenario written with decimal points, its plate 60 ft long on the centre line
+// at the threshold, opened as a user of each locale opens it: the "Scat" view fits the plate
+// into the picture and the screen shows the same plan under the comma locale as under the
+// point locale.
+TEST_F(PlanExamplesTest, TheScatViewShowsTheSamePlanUnderEitherDecimalSeparator) {
+  struct Seen {
+    QImage picture;
+    std::string scale;
+  };
+  std::vector<Seen> seen;
+  for (const auto kind : {ScopedProcessLocale::Kind::Point, ScopedProcessLocale::Kind::Comma}) {
+    const bool comma = kind == ScopedProcessLocale::Kind::Comma;
+    SCOPED_TRACE(comma ? "comma locale" : "point locale");
+    ScopedProcessLocale locale(kind);
+    const fs::path study = folder_ / (comma ? "study_comma" : "study_point");
+    fs::copy(fs::path(VIEWS_TESTDATA) / "plate_study", study);
+    OpenPath(study / "study_plate.dat");
+    ASSERT_EQ(Shared().strCurrentDatFile, (study / "study_plate.dat").string());
+    ChooseAutoZoom(0);
+    const QImage image = PictureOnScreen();
+    Keep(image, comma ? "plate_scat_comma" : "plate_scat_point");
+    const platform::PictureBox& plotter = *PlanFrame().Plotter;
+    for (const double x : {-30.0, 0.0, 30.0}) {
+      SCOPED_TRACE("plate at x " + std::to_string(x));
+      const double px = plotter.DeviceX(x);
+      const double py = plotter.DeviceY(0);
+      EXPECT_TRUE(px >= 2 && px < image.width() - 2 && py >= 2 && py < image.height() - 2)
+          << "outside the picture at (" << px << ", " << py << ")";
+      EXPECT_TRUE(Around(image, px, py, 1, OutlineColour)) << "at (" << px << ", " << py << ")";
+    }
+    seen.push_back({image, PlanFrame().lblPlotScale->text().toStdString()});
+  }
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].scale, seen[0].scale);
+  EXPECT_TRUE(seen[1].picture == seen[0].picture)
+      << "the comma locale's plan differs from the point locale's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, PlanExamplesTest, ::testing::ValuesIn(kExamples),
