@@ -51,6 +51,8 @@ TEST_F(RunRefusalTest, AnUnwritableScratchFolderIsNamedOnceAndTheRunEnds) {
 TEST_F(RunRefusalTest, F4OnATacanScenarioSaysNoComputationIsMadeAndStartsNothing) {
   StartProgram();
   OpenScenario(Example("vor_turbine.dat"));
+  // A TACAN starts with an empty scatterer table: the switch asks before emptying it.
+  responder_->Then({"MsgBox", "", {}, "Yes"});
   ASSERT_TRUE(ChooseInPanel(Box::NavaidType, "TACAN"));
   ASSERT_EQ(Shared().udtScenario.NavaidType, kNavaidTacan);
   const std::string scenario = Bytes(Example("vor_turbine.dat"));

@@ -279,10 +279,8 @@ TEST_F(IterationDialogTest, IncrementsAndNumbersAsTheBoxIsLeft) {
 
   {
     const ScopedNumericLocale comma(ScopedNumericLocale::Comma());
-    // The plan view redrawn after each box still holds the panel's point numbers from before
-    // the locale changed under the running program; it says so once per redraw.
-    responder_->Then({"MsgBox", "", {}, "OK"});
-    responder_->Then({"MsgBox", "", {}, "OK"});
+    // The plan view redrawn after each box reads the panel's point numbers from before the
+    // locale changed under the running program as numbers of either separator: no message.
     Type(*dialog.txtInData[10], "2.5");
     EXPECT_EQ(dialog.txtInData[10]->text(), "2,50");
     Type(*dialog.txtInData[11], "12,5");

@@ -53,12 +53,12 @@ PlanViewFrame::PlanViewFrame(QWidget* parent) : QWidget(parent) {
     });
   row->addStretch(1);
   row->addWidget(new QLabel("Scl:", zoom));
-  // The caption's width follows the scale's digits: it keeps the room of the longest usual
-  // one, so that no scale widens the main window, and a longer one gives way with the whole
+  // The caption keeps the room of the start-up scale whatever the scale's digits, so that no
+  // scale widens the main window past the screen; a longer one gives way with the whole
   // caption in its tool tip.
   auto* scale = new platform::PathLabel(zoom);
   scale->setText("1 = 1000'");
-  scale->setMinimumWidth(scale->fontMetrics().horizontalAdvance("1 = 200000nmi"));
+  scale->setMinimumWidth(scale->fontMetrics().horizontalAdvance(scale->text()));
   lblPlotScale = scale;
   lblPlotScale->setObjectName("lblPlotScale");
   row->addWidget(lblPlotScale);

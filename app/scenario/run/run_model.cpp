@@ -165,13 +165,19 @@ void EndUnstartedRun(SharedState& state, const RunEndTexts& texts, bool silent) 
 
 bool LastRunNotStarted() { return StartRefused(); }
 
-bool RefuseTacanRun() {
+namespace {
+
+bool RefuseTacanRun(bool silent) {
   SharedState& state = Shared();
   if (state.udtScenario.NavaidType != kNavaidTacan)
     return false;
-  EndUnstartedRun(state, TacanRunRefused(), RunsSilently());
+  EndUnstartedRun(state, TacanRunRefused(), silent);
   return true;
 }
+
+} // namespace
+
+bool RefuseTacanRun() { return RefuseTacanRun(RunsSilently()); }
 
 bool RunsSilently() { return platform::IsFormLoaded("frmValidate"); }
 
@@ -192,7 +198,10 @@ void RunModelExecutable(std::string& strFile, int varpassthru) {
   // A stop asked for before this run began has nothing to stop.
   state.lngStateBits &= ~kStateStopRequested;
   StartRefused() = false;
-  if (RefuseTacanRun())
+  // A study's case loop (varpassthru 1) says itself which case could not be computed: one
+  // message for the whole failure.
+  const bool refusal_silent = silent || varpassthru != 0;
+  if (RefuseTacanRun(refusal_silent))
     return;
   const bool ils = RunByLanvik(state.udtScenario.NavaidType);
   const RunLibrary library = ils ? RunLibrary::Ils : RunLibrary::Vor;
@@ -204,7 +213,7 @@ void RunModelExecutable(std::string& strFile, int varpassthru) {
   if (const std::string refusal = FolderWriteRefusal(output_folder); !refusal.empty()) {
     EndUnstartedRun(state,
                     RunStartRefused(library, "The run's files cannot be written: " + refusal + "."),
-                    silent);
+                    refusal_silent);
     return;
   }
   MainMailbox().lblTemp.SetRequest(msgExecuting);
@@ -226,7 +235,7 @@ void RunModelExecutable(std::string& strFile, int varpassthru) {
     texts = RunOnce(VorRun(base, folder), output_folder, display, started);
   }
   if (!started) {
-    EndUnstartedRun(state, texts, silent);
+    EndUnstartedRun(state, texts, refusal_silent);
     return;
   }
   if (!silent)
