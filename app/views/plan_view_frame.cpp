@@ -19,6 +19,21 @@ namespace {
 // their events may still reach the plan.
 PlanViewFrame* current_frame = nullptr;
 
+constexpr const char* kStartScale = "1 = 1000'";
+
+// The scale caption keeps the room of the start-up scale, measured in the font it is drawn
+// in, whatever the scale's digits: no scale widens the main window past the screen, and a
+// longer caption gives way with the whole text in its tool tip.
+class ScaleCaption : public platform::PathLabel {
+public:
+  using PathLabel::PathLabel;
+  QSize minimumSizeHint() const override {
+    return {fontMetrics().horizontalAdvance(kStartScale) + 2 * margin(),
+            PathLabel::minimumSizeHint().height()};
+  }
+  QSize sizeHint() const override { return minimumSizeHint(); }
+};
+
 } // namespace
 
 PlanViewFrame::PlanViewFrame(QWidget* parent) : QWidget(parent) {
@@ -53,13 +68,8 @@ PlanViewFrame::PlanViewFrame(QWidget* parent) : QWidget(parent) {
     });
   row->addStretch(1);
   row->addWidget(new QLabel("Scl:", zoom));
-  // The caption keeps the room of the start-up scale whatever the scale's digits, so that no
-  // scale widens the main window past the screen; a longer one gives way with the whole
-  // caption in its tool tip.
-  auto* scale = new platform::PathLabel(zoom);
-  scale->setText("1 = 1000'");
-  scale->setMinimumWidth(scale->fontMetrics().horizontalAdvance(scale->text()));
-  lblPlotScale = scale;
+  lblPlotScale = new ScaleCaption(zoom);
+  lblPlotScale->setText(kStartScale);
   lblPlotScale->setObjectName("lblPlotScale");
   row->addWidget(lblPlotScale);
   connect(chkAutoZoom, &QCheckBox::toggled, this, [] { ThePlanView().AutoZoomClick(); });
