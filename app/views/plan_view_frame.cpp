@@ -19,14 +19,18 @@ namespace {
 // their events may still reach the plan.
 PlanViewFrame* current_frame = nullptr;
 
-constexpr const char* kStartScale = "1 = 1000'";
+constexpr const char* kStartScale = "1 = 1000ft";
 
 // The scale caption keeps the room of the start-up scale, measured in the font it is drawn
 // in, whatever the scale's digits: no scale widens the main window past the screen, and a
 // longer caption gives way with the whole text in its tool tip.
 class ScaleCaption : public platform::PathLabel {
 public:
-  using PathLabel::PathLabel;
+  explicit ScaleCaption(QWidget* parent) : PathLabel(parent) {
+    // The room is asked for, not given way as a path gives it: the layout reads the hints.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setMinimumWidth(0);
+  }
   QSize minimumSizeHint() const override {
     return {fontMetrics().horizontalAdvance(kStartScale) + 2 * margin(),
             PathLabel::minimumSizeHint().height()};
