@@ -4,6 +4,7 @@
 // its fields (the first save may name, turn and round once), or when a VOR file saved, loaded
 // and saved again changes its bytes. The first byte chooses the editor mode, the table's unit
 // and the decimal comma.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -127,8 +128,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!SameRows(rows[r], again.rows[r]))
           Finding("scatfile", "saving the file again changes row " + std::to_string(r + 1),
                   Joined(lines) + "----\n" + Joined(resaved.lines));
-    // A VOR file keeps the values its loads read, so saving it again writes the same bytes.
-    if (choice.mode >= kEditorVorPlate && resaved.lines != lines)
+    // A VOR file keeps the values its loads read, so saving it again writes the same records;
+    // the header line is held to its name and description above.
+    if (choice.mode >= kEditorVorPlate &&
+        (resaved.lines.size() != lines.size() ||
+         !std::equal(lines.begin() + 1, lines.end(), resaved.lines.begin() + 1)))
       Finding("scatfile", "saving the loaded VOR file again changes its bytes",
               Joined(lines) + "----\n" + Joined(resaved.lines));
     rows = again.rows;

@@ -192,6 +192,9 @@ void LoadScatFile(frmPlateScatCreate& editor, const std::string& path) {
         for (std::size_t column = 0; column < result.rows[index].size(); ++column)
           editor.grdScat->SetTextMatrix(first_row + static_cast<int>(index),
                                         static_cast<int>(column) + 1, result.rows[index][column]);
+      // Kept by row: the record of table row n stands at n - 1, rows before the load's first
+      // hold none of it.
+      editor.RecordsAsRead.resize(static_cast<std::size_t>(first_row - 1));
       editor.RecordsAsRead.insert(editor.RecordsAsRead.end(), result.as_read.begin(),
                                   result.as_read.end());
       finished = result.finished;

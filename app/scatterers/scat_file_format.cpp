@@ -143,6 +143,10 @@ VorTypeLine ReadVorTypeLine(std::string_view line) {
   return type;
 }
 
+bool FitsVorValueField(double value) {
+  return FormatWithPattern(value, "#####0.0000").size() < static_cast<std::size_t>(kVorValueWidth);
+}
+
 std::string VorValueLine(const std::vector<double>& values) {
   std::string line = " ";
   for (const double value : values)

@@ -88,6 +88,8 @@ struct VorTypeLine {
 VorTypeLine ReadVorTypeLine(std::string_view line);
 
 // One blank, then each value "#####0.0000" right-aligned in 13 characters (cut to 13).
+// Whether a value's text leaves a blank before it in its field of a VOR value line.
+bool FitsVorValueField(double value);
 std::string VorValueLine(const std::vector<double>& values);
 
 // A point's range (feet) and bearing (0 to 360) from the file's origin, and back.

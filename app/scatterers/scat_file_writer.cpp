@@ -32,6 +32,7 @@ public:
   // `feet` is the table's feet per length unit: a length cell's limit is in feet.
   RowCells(const ScatTableRow& row, int row_number, double feet)
       : row_(row), row_number_(row_number), largest_(kLargestFileValue / feet) {}
+  int RowNumber() const { return row_number_; }
 
   std::string Text(int column) const {
     return column <= static_cast<int>(row_.size()) ? TrimBlanks(row_[column - 1]) : std::string();
@@ -141,15 +142,25 @@ bool SameCells(const RowCells& row, const ScatRecordAsRead& record, const ValueS
 // them; the others as the cells give them.
 void KeepValuesAsRead(const RowCells& row, const ScatFileWriteRequest& request,
                       std::vector<double>& values) {
+  // The record this row was loaded from, while the rows stand where the load put them: two
+  // rows of the same cells may hold values that differ below the cells' rounding.
+  const auto index = static_cast<std::size_t>(row.RowNumber() - 1);
+  if (index >= request.as_read.size())
+    return;
+  const ScatRecordAsRead& record = request.as_read[index];
+  if (record.mode != request.mode || record.dist_units != request.dist_units ||
+      record.values.size() < values.size())
+    return;
   for (const ValueSource& source : ValueSourcesOf(request.mode)) {
-    const auto record =
-        std::find_if(request.as_read.rbegin(), request.as_read.rend(), [&](const auto& read) {
-          return read.mode == request.mode && read.dist_units == request.dist_units &&
-                 read.values.size() >= values.size() && SameCells(row, read, source);
-        });
-    if (record != request.as_read.rend())
-      for (const std::size_t item : source.items)
-        values[item - 1] = record->values[item - 1];
+    if (!SameCells(row, record, source))
+      continue;
+    for (const std::size_t item : source.items) {
+      // A value as read that would fill its field up to the one before it is written as
+      // the cells give it, which the table check has already held to the field.
+      const double read = record.values[item - 1];
+      if (FitsVorValueField(read))
+        values[item - 1] = read;
+    }
   }
 }
 
